@@ -1,0 +1,120 @@
+// Change handlers of the ratio grid against the in-memory controls.
+#include "core/number_text.h"
+#include "tests/core/fake_controls.h"
+
+#include <gtest/gtest.h>
+
+namespace velra::test {
+namespace {
+
+using enum Control;
+
+// The cell captions a handler wrote, in writing order.
+std::vector<std::string> CellWrites(const std::vector<std::string>& log) {
+    std::vector<std::string> writes;
+    for (const std::string& entry : log)
+        if (entry.starts_with("StaticText")) writes.push_back(entry.substr(0, entry.find('=')));
+    return writes;
+}
+
+struct HandlerCase {
+    Control field;
+    std::vector<std::string> writes;
+    Control matchedList;
+};
+
+const std::vector<HandlerCase> kHandlerCases{
+    {fse1, {"StaticText9", "StaticText8", "StaticText7", "StaticText6", "StaticText5", "StaticText4",
+            "StaticText3", "StaticText2", "StaticText1"}, fexa},
+    {fse2, {"StaticText18", "StaticText17", "StaticText16", "StaticText15", "StaticText14",
+            "StaticText13", "StaticText12", "StaticText11", "StaticText10"}, fexa},
+    {fse3, {"StaticText27", "StaticText26", "StaticText25", "StaticText24", "StaticText23",
+            "StaticText22", "StaticText21", "StaticText20", "StaticText19"}, fexa},
+    {rse9, {"StaticText1", "StaticText10", "StaticText19"}, rexa},
+    {rse8, {"StaticText2", "StaticText11", "StaticText20"}, rexa},
+    {rse7, {"StaticText3", "StaticText12", "StaticText21"}, rexa},
+    {rse6, {"StaticText4", "StaticText13", "StaticText22"}, rexa},
+    {rse5, {"StaticText5", "StaticText14", "StaticText23"}, rexa},
+    {rse4, {"StaticText6", "StaticText15", "StaticText24"}, rexa},
+    {rse3, {"StaticText7", "StaticText16", "StaticText25"}, rexa},
+    {rse2, {"StaticText8", "StaticText17", "StaticText26"}, rexa},
+    {rse1, {"StaticText9", "StaticText18", "StaticText27"}, rexa},
+};
+
+void CallChangeHandler(Form1Handlers& h, Control field) {
+    switch (field) {
+        case fse1: h.fse1Change(); break;
+        case fse2: h.fse2Change(); break;
+        case fse3: h.fse3Change(); break;
+        case rse1: h.rse1Change(); break;
+        case rse2: h.rse2Change(); break;
+        case rse3: h.rse3Change(); break;
+        case rse4: h.rse4Change(); break;
+        case rse5: h.rse5Change(); break;
+        case rse6: h.rse6Change(); break;
+        case rse7: h.rse7Change(); break;
+        case rse8: h.rse8Change(); break;
+        default: h.rse9Change(); break;
+    }
+}
+
+TEST(GridHandlers, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) {
+    for (const HandlerCase& c : kHandlerCases) {
+        SCOPED_TRACE(Name(c.field));
+        FakeForm form;
+        std::array<std::string, 27> before;
+        for (int n = 1; n <= 27; ++n) before[n - 1] = form.text(Cell(n));
+        form.log.clear();
+
+        CallChangeHandler(form.handlers, c.field);
+
+        EXPECT_EQ(CellWrites(form.log), c.writes);
+        ASSERT_FALSE(form.log.empty());
+        // The matching runs last and selects the stored preset again.
+        EXPECT_EQ(form.log.back(), Name(c.matchedList) + ".index=0");
+        for (int n = 1; n <= 27; ++n) EXPECT_EQ(form.text(Cell(n)), before[n - 1]) << Name(Cell(n));
+    }
+}
+
+TEST(GridHandlers, ChangedFieldRewritesItsColumnOrRowWithTheNewRatios) {
+    FakeForm form;
+    form.setValue(fse1, 46);
+    EXPECT_EQ(form.text(StaticText1), "4.18");  // 46 / 11
+    EXPECT_EQ(form.text(StaticText9), "2.19");  // 46 / 21
+    form.setValue(rse5, 20);
+    EXPECT_EQ(form.text(StaticText5), "2.3");   // 46 / 20, never "2.29"
+    EXPECT_EQ(form.text(StaticText14), "2.1");  // 42 / 20
+    EXPECT_EQ(form.text(StaticText23), "1.5");  // 30 / 20
+}
+
+TEST(GridHandlers, UnchangedWriteRunsNothing) {
+    FakeForm form;
+    form.log.clear();
+    form.setValue(fse1, 52);
+    form.setValue(rse9, 11);
+    EXPECT_TRUE(form.log.empty());
+
+    // A write clamped to the value already shown is no change either.
+    form.setValue(rse1, 75);
+    ASSERT_EQ(form.text(rse1), "60");
+    form.log.clear();
+    form.setValue(rse1, 99);
+    EXPECT_TRUE(form.log.empty());
+    EXPECT_EQ(form.itemIndex(rexa), -1);
+}
+
+TEST(GridHandlers, HiddenCellsStayCurrent) {
+    FakeForm form;
+    form.ClickRadio(RadioButton2);  // third column hidden
+    form.ClickRadio(RadioButton5);  // top two rows hidden
+    form.setValue(rse5, 23);
+    EXPECT_FALSE(form.visible(StaticText23));
+    EXPECT_EQ(form.text(StaticText23), RatioText(form.value(fse3), 23));
+    form.setValue(fse1, 44);
+    EXPECT_FALSE(form.visible(StaticText1));
+    EXPECT_EQ(form.text(StaticText1), RatioText(44, form.value(rse9)));
+    EXPECT_EQ(form.text(StaticText2), RatioText(44, form.value(rse8)));
+}
+
+}  // namespace
+}  // namespace velra::test

@@ -1,0 +1,140 @@
+// Front and rear mode switches in the in-memory controls.
+#include "core/number_text.h"
+#include "core/presets.h"
+#include "tests/core/fake_controls.h"
+
+#include <gtest/gtest.h>
+
+namespace velra::test {
+namespace {
+
+using enum Control;
+
+// The visible set follows from the two modes alone: the third column shows in
+// triple mode, the top row in 9s, the second row in 9s and 8s.
+bool ExpectedVisible(FakeForm& form, Control c) {
+    const bool triple = form.checked(RadioButton1);
+    const bool row1 = form.checked(RadioButton3);
+    const bool row2 = row1 || form.checked(RadioButton4);
+    if (c == fse3) return triple;
+    if (c == rse9) return row1;
+    if (c == rse8) return row2;
+    if (c >= StaticText1 && c <= StaticText27) {
+        const int n = static_cast<int>(c) - static_cast<int>(StaticText1) + 1;
+        const int column = (n - 1) / 9 + 1;
+        const int row = (n - 1) % 9 + 1;
+        return (column != 3 || triple) && (row != 1 || row1) && (row != 2 || row2);
+    }
+    return true;
+}
+
+void ExpectVisibleSetMatchesModes(FakeForm& form) {
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto c = static_cast<Control>(i);
+        EXPECT_EQ(form.visible(c), ExpectedVisible(form, c)) << Name(c);
+    }
+}
+
+TEST(Modes, VisibleSetFollowsTheModePairInEveryOrderOfSwitching) {
+    constexpr std::array radios{RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
+    // Every sequence of four clicks: all six pairs, reached from every side.
+    for (int code = 0; code < 625; ++code) {
+        FakeForm form;
+        std::string path;
+        for (int step = 0, rest = code; step < 4; ++step, rest /= 5) {
+            const Control radio = radios[static_cast<std::size_t>(rest % 5)];
+            path += Name(radio) + " ";
+            form.ClickRadio(radio);
+            SCOPED_TRACE(path);
+            ExpectVisibleSetMatchesModes(form);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+std::vector<std::string> Texts(const PresetTable& table) {
+    std::vector<std::string> texts;
+    for (const Preset& row : table.rows) texts.emplace_back(row.text);
+    return texts;
+}
+
+TEST(Modes, DoubleThenTripleRestoresAndAppliesEachListsPosition) {
+    FakeForm form;
+    form.log.clear();
+    form.ClickRadio(RadioButton2);
+    EXPECT_EQ(form.items(fexa), Texts(kDoublePresets));
+    EXPECT_EQ(form.itemIndex(fexa), 0);
+    EXPECT_EQ(form.value(fse1), 53);
+    EXPECT_EQ(form.value(fse3), 30);
+    // fse2 already holds 42: only the first column is recomputed.
+    EXPECT_NE(std::find(form.log.begin(), form.log.end(), "fse1Change"), form.log.end());
+    EXPECT_EQ(std::find(form.log.begin(), form.log.end(), "fse2Change"), form.log.end());
+
+    form.ClickRadio(RadioButton1);
+    EXPECT_EQ(form.items(fexa), Texts(kTriplePresets));
+    EXPECT_EQ(form.itemIndex(fexa), 0);
+    EXPECT_EQ(form.value(fse1), 52);
+    EXPECT_EQ(form.text(StaticText21), "2.30");  // kept current while hidden
+    EXPECT_EQ(form.text(StaticText27), "1.42");
+}
+
+TEST(Modes, EightSpeedAppliesItsFirstRowAndLeavesRse9) {
+    FakeForm form;
+    form.ClickRadio(RadioButton4);
+    EXPECT_EQ(form.items(rexa), Texts(kCassette8Presets));
+    EXPECT_EQ(form.itemIndex(rexa), 0);
+    const std::array<int, 8> expected{11, 12, 14, 16, 18, 21, 24, 28};
+    for (int j = 8; j >= 1; --j) EXPECT_EQ(form.value(Rse(j)), expected[8 - j]) << j;
+    EXPECT_EQ(form.value(rse9), 11);
+    EXPECT_FALSE(form.visible(StaticText19));
+    EXPECT_TRUE(form.visible(StaticText20));
+}
+
+TEST(Modes, UnmatchedPositionIsRestoredAsNoSelectionAndNothingIsWritten) {
+    FakeForm form;
+    form.setValue(fse3, 31);
+    ASSERT_EQ(form.handlers.TripleIndex, -1);
+    form.ClickRadio(RadioButton2);
+    form.log.clear();
+    form.ClickRadio(RadioButton1);
+    EXPECT_EQ(form.itemIndex(fexa), -1);
+    EXPECT_EQ(form.value(fse1), 53);
+    EXPECT_EQ(form.value(fse3), 31);
+    for (const std::string& e : form.log) EXPECT_FALSE(e.ends_with("Change")) << e;
+}
+
+TEST(Modes, EachListKeepsItsOwnRememberedPosition) {
+    FakeForm form;
+    form.PickItem(rexa, 6);  // 12～25
+    form.ClickRadio(RadioButton4);
+    form.PickItem(rexa, 4);
+    form.ClickRadio(RadioButton5);
+    form.PickItem(rexa, 2);
+    form.PickItem(fexa, 5);
+    form.ClickRadio(RadioButton2);
+
+    form.ClickRadio(RadioButton3);
+    EXPECT_EQ(form.itemIndex(rexa), 6);
+    const auto& row = kCassette9Presets.rows[6];
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(form.value(kCassette9Presets.fields[i]), row.teeth[i]);
+    form.ClickRadio(RadioButton5);
+    EXPECT_EQ(form.itemIndex(rexa), 2);
+    form.ClickRadio(RadioButton4);
+    EXPECT_EQ(form.itemIndex(rexa), 4);
+    form.ClickRadio(RadioButton1);
+    EXPECT_EQ(form.itemIndex(fexa), 5);
+    EXPECT_EQ(form.value(fse1), 42);
+}
+
+TEST(Modes, ClickingTheButtonAlreadyOnChangesNothing) {
+    FakeForm form;
+    form.ClickRadio(RadioButton2);
+    form.ClickRadio(RadioButton4);
+    form.log.clear();
+    form.ClickRadio(RadioButton2);
+    form.ClickRadio(RadioButton4);
+    EXPECT_TRUE(form.log.empty());
+}
+
+}  // namespace
+}  // namespace velra::test

@@ -1,0 +1,24 @@
+#pragma once
+// Decimal texts of numbers: the general number text of a double, the ratio
+// text of a ratio cell and the integer text.
+#include <cstdint>
+#include <string>
+
+namespace velra {
+
+// x with 15 significant digits in the general form, using `separator` as the
+// decimal separator: rounded first to 18 significant digits and then to 15,
+// trailing zeros dropped, fixed form for decimal exponents -3..15 and
+// exponent form ("1E15", "1.5E-7") otherwise; "INF", "NAN", "0".
+std::string GeneralNumberText(double x, char separator);
+// The same with the user locale's separator.
+std::string GeneralNumberText(double x);
+
+// The first four bytes of the general number text of chainring / sprocket,
+// the quotient formed in double precision.
+std::string RatioText(int chainringTeeth, int sprocketTeeth);
+
+// Plain decimal form: "-" for negative values, no leading zeros.
+std::string IntegerText(std::int32_t i);
+
+}  // namespace velra

@@ -1,0 +1,75 @@
+#pragma once
+// In-memory controls of the main window for core tests. They keep the same
+// event rules as the Qt window: a changing write to a spin field or to Edit1
+// runs its change handler at once, an unchanged write runs nothing, list
+// selections and radio states set from code run nothing.
+#include "core/controls.h"
+#include "core/form1_handlers.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velra::test {
+
+class FakeForm : public FormControls {
+public:
+    // Loads the stored start state (no handler runs), then runs FormCreate.
+    FakeForm();
+
+    std::int32_t value(Control spin) override;
+    void setValue(Control spin, std::int32_t v) override;
+    std::string text(Control c) override { return texts_[Index(c)]; }
+    void setText(Control c, const std::string& t) override;
+    void setHint(Control c, const std::string& hint) override { hints_[Index(c)] = hint; }
+    void setVisible(Control c, bool visible) override { visible_[Index(c)] = visible; }
+    bool checked(Control radio) override { return checked_[Index(radio)]; }
+    int itemIndex(Control list) override { return itemIndex_[ListSlot(list)]; }
+    void setItemIndex(Control list, int index) override;
+    void clearItems(Control list) override;
+    void addItem(Control list, const std::string& t) override { items_[ListSlot(list)].push_back(t); }
+    void setFocus(Control c) override { focus_ = c; }
+    int showWarning(const std::string& message) override;
+
+    // What a user can do.
+    void ClickRadio(Control radio);            // runs its handler only when it turns on
+    void PickItem(Control list, int index);    // selects, then the click handler
+    void StepUp(Control spin);                 // the field's Up arrow
+    void StepDown(Control spin);
+    void TypeText(Control edit, const std::string& t);  // replaces the text (paste, typing)
+    void ClickCell(int n) { handlers.CellClick(n); }
+
+    // Inspection.
+    bool visible(Control c) const { return visible_[Index(c)]; }
+    std::string hint(Control c) const { return hints_[Index(c)]; }
+    const std::vector<std::string>& items(Control list) const { return items_[ListSlot(list)]; }
+    Control focus() const { return focus_; }
+
+    // Every write and handler run, in order: "StaticText9=2.47", "fse1Change",
+    // "fexa.index=3", "warning:...".
+    std::vector<std::string> log;
+    // Answers the warning boxes; OK unless a test says otherwise.
+    std::function<int(const std::string&)> answerWarning = [](const std::string&) { return 1; };
+
+    Form1Handlers handlers{*this};
+
+private:
+    static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }
+    static std::size_t ListSlot(Control list) { return list == Control::fexa ? 0 : 1; }
+    void RunChange(Control c);
+
+    std::array<std::string, kControlCount> texts_{};
+    std::array<std::string, kControlCount> hints_{};
+    std::array<bool, kControlCount> visible_{};
+    std::array<bool, kControlCount> checked_{};
+    std::array<std::vector<std::string>, 2> items_{};
+    std::array<int, 2> itemIndex_{-1, -1};
+    Control focus_ = Control::RadioButton1;
+    bool loaded_ = false;
+};
+
+// Names of controls for messages and logs.
+std::string Name(Control c);
+
+}  // namespace velra::test
