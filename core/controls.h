@@ -8,8 +8,10 @@
 //  2. setting a list's item index, clearing or filling a list runs nothing;
 //  3. a radio button's click handler runs only when the user turns it on;
 //  4. loading the start state runs no handler.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velra {
 
@@ -28,6 +30,19 @@ enum class Control : std::uint8_t {
 };
 
 inline constexpr int kControlCount = static_cast<int>(Control::Label6) + 1;
+
+// The controls' names, as the window's widgets carry them.
+inline constexpr std::array<std::string_view, kControlCount> kControlNames{
+    "fse1", "fse2", "fse3", "rse1", "rse2", "rse3", "rse4", "rse5", "rse6", "rse7", "rse8", "rse9",
+    "StaticText1", "StaticText2", "StaticText3", "StaticText4", "StaticText5", "StaticText6",
+    "StaticText7", "StaticText8", "StaticText9", "StaticText10", "StaticText11", "StaticText12",
+    "StaticText13", "StaticText14", "StaticText15", "StaticText16", "StaticText17", "StaticText18",
+    "StaticText19", "StaticText20", "StaticText21", "StaticText22", "StaticText23", "StaticText24",
+    "StaticText25", "StaticText26", "StaticText27",
+    "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+    "fexa", "rexa", "Edit1", "Edit2", "rpm", "Label5", "Label6"};
+
+constexpr std::string_view ControlName(Control c) { return kControlNames[static_cast<std::size_t>(c)]; }
 
 // Chainring field fse<c>, c = 1..3.
 constexpr Control Fse(int c) { return static_cast<Control>(static_cast<int>(Control::fse1) + c - 1); }

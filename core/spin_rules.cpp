@@ -20,7 +20,7 @@ std::optional<std::int32_t> ParseSpinText(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     std::string_view rest = text.substr(i);
-    if (rest.starts_with("0x") || rest.starts_with("0X")) return ParseHex(rest.substr(2));
+    if (rest.starts_with("0x")) return ParseHex(rest.substr(2));
     if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X'))
         return ParseHex(rest.substr(1));
 

@@ -7,16 +7,6 @@ namespace velra::test {
 
 namespace {
 
-constexpr std::array<const char*, kControlCount> kNames{
-    "fse1", "fse2", "fse3", "rse1", "rse2", "rse3", "rse4", "rse5", "rse6", "rse7", "rse8", "rse9",
-    "StaticText1", "StaticText2", "StaticText3", "StaticText4", "StaticText5", "StaticText6",
-    "StaticText7", "StaticText8", "StaticText9", "StaticText10", "StaticText11", "StaticText12",
-    "StaticText13", "StaticText14", "StaticText15", "StaticText16", "StaticText17", "StaticText18",
-    "StaticText19", "StaticText20", "StaticText21", "StaticText22", "StaticText23", "StaticText24",
-    "StaticText25", "StaticText26", "StaticText27",
-    "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-    "fexa", "rexa", "Edit1", "Edit2", "rpm", "Label5", "Label6"};
-
 // The stored state of the window: fse1..fse3, rse1..rse9 and the cell
 // captions of the layout.
 constexpr std::array<int, 12> kStoredTeeth{52, 42, 30, 21, 19, 17, 16, 15, 14, 13, 12, 11};
@@ -29,7 +19,7 @@ bool IsSpin(Control c) { return c <= Control::rse9; }
 
 }  // namespace
 
-std::string Name(Control c) { return kNames[static_cast<std::size_t>(c)]; }
+std::string Name(Control c) { return std::string(ControlName(c)); }
 
 FakeForm::FakeForm() {
     for (std::size_t i = 0; i < kStoredTeeth.size(); ++i) texts_[i] = std::to_string(kStoredTeeth[i]);
