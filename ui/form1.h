@@ -1,9 +1,15 @@
 #pragma once
-// The main window Form1. It builds its controls from the layout table and
-// wires their events to the calculation handlers; it computes nothing itself.
+// The main window Form1. It builds its controls from the stored layout and
+// wires their events to the handlers; it computes nothing itself.
+#include "core/form1_handlers.h"
+#include "ui/qt_form_controls.h"
+
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
+class QMenu;
 
 namespace velra::ui {
 
@@ -17,9 +23,24 @@ public:
     QAction* Exit1() const { return exit1_; }
     QAction* About1() const { return about1_; }
 
+    QWidget* ControlWidget(velra::Control c) const { return controls_->widget(c); }
+    Form1Handlers& Handlers() { return *handlers_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void BuildMenus();
+    void BuildControls(QWidget* client);
+    void WireEvents();
+
     QAction* exit1_ = nullptr;
     QAction* about1_ = nullptr;
+    // Attached to the edits and spin fields but never popped up, so that a
+    // right-click there opens no menu of the program's own.
+    QMenu* popupMenu1_ = nullptr;
+    std::unique_ptr<QtFormControls> controls_;
+    std::unique_ptr<Form1Handlers> handlers_;
 };
 
 }  // namespace velra::ui

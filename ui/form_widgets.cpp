@@ -1,0 +1,99 @@
+#include "ui/form_widgets.h"
+
+#include "ui/typed_char.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace velra::ui {
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+}
+
+int TListBox::ItemIndex() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+void TListBox::SetItemIndex(int index) {
+    const QSignalBlocker quiet(this);
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        setCurrentRow(-1);
+    } else {
+        setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+    viewport()->update();
+}
+
+// The user's action selects through Qt; `Click` follows when the selection
+// changed, or for a mouse press on an entry even if it was already selected.
+void TListBox::RunAsUser(const std::function<void()>& action, bool clickEvenIfUnchanged) {
+    const int before = ItemIndex();
+    action();
+    const int after = ItemIndex();
+    if (after != -1 && (after != before || clickEvenIfUnchanged)) emit Click();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+    const bool onItem = event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
+    RunAsUser([&] { QListWidget::mousePressEvent(event); }, onItem);
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event) {
+    RunAsUser([&] { QListWidget::mouseMoveEvent(event); }, false);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+    RunAsUser([&] { QListWidget::keyPressEvent(event); }, false);
+}
+
+TRadioButton::TRadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!turnedOnByUser_) return;
+        turnedOnByUser_ = false;
+        emit Click();
+    });
+}
+
+void TRadioButton::nextCheckState() {
+    const bool wasOn = isChecked();
+    QRadioButton::nextCheckState();
+    turnedOnByUser_ = !wasOn && isChecked();
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<char> typed = TypedChar(*event); typed && OnKeyPress) {
+        char key = *typed;
+        OnKeyPress(key);
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+}
+
+void TStaticText::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) emit Click();
+}
+
+}  // namespace velra::ui

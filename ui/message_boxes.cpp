@@ -1,0 +1,53 @@
+#include "ui/message_boxes.h"
+
+#include "core/error_text.h"
+#include "core/failures.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace velra::ui {
+
+namespace {
+
+// Qt's standard OK button may carry a mnemonic or a translation; both boxes
+// show exactly "OK".
+QPushButton* AddOkButton(QMessageBox& box) {
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    return ok;
+}
+
+}  // namespace
+
+int ShowWarning(const std::string& message) {
+    // Parentless, so that QDialog centres it on the screen and exec() makes it
+    // application modal.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), QString::fromStdString(message));
+    QPushButton* ok = AddOkButton(box);
+    // QMessageBox treats its close box like the escape button, so only a real
+    // click (mouse, Enter, Esc) tells OK apart from closing the window.
+    bool clicked = false;
+    QObject::connect(ok, &QPushButton::clicked, &box, [&clicked] { clicked = true; });
+    box.exec();
+    return clicked ? kWarningOk : kWarningClosed;
+}
+
+void ShowErrorBox(const std::exception& failure, SilentFailures silent) {
+    if (silent == SilentFailures::Drop && dynamic_cast<const EAbort*>(&failure) != nullptr) return;
+    // velra::Exception::Message() is its what(), so every failure reads the same way.
+    const std::string text = ErrorBoxText(failure.what());
+    const std::string title =
+        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                    QString::fromStdString(text));
+    AddOkButton(box);
+    box.exec();
+    if (previouslyActive != nullptr) previouslyActive->activateWindow();
+}
+
+}  // namespace velra::ui

@@ -1,0 +1,80 @@
+#include "ui/qt_form_controls.h"
+
+#include "ui/form_widgets.h"
+#include "ui/message_boxes.h"
+#include "ui/spin_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <stdexcept>
+
+namespace velra::ui {
+
+namespace {
+
+QString FromBytes(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+std::string ToBytes(const QString& t) { return t.toUtf8().toStdString(); }
+
+}  // namespace
+
+QtFormControls::QtFormControls(QWidget& window) {
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto c = static_cast<Control>(i);
+        const QString name = QString::fromUtf8(ControlName(c).data(), static_cast<qsizetype>(ControlName(c).size()));
+        widgets_[static_cast<std::size_t>(i)] = window.findChild<QWidget*>(name);
+        if (widgets_[static_cast<std::size_t>(i)] == nullptr)
+            throw std::logic_error("the window has no control " + name.toStdString());
+    }
+}
+
+template <class T>
+T* QtFormControls::as(Control c) const {
+    auto* w = qobject_cast<T*>(widget(c));
+    if (w == nullptr) throw std::logic_error("control " + std::string(ControlName(c)) + " has another kind");
+    return w;
+}
+
+std::int32_t QtFormControls::value(Control spin) { return as<TSpinField>(spin)->Value(); }
+
+void QtFormControls::setValue(Control spin, std::int32_t v) { as<TSpinField>(spin)->SetValue(v); }
+
+std::string QtFormControls::text(Control c) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget(c))) return ToBytes(edit->text());
+    return ToBytes(as<QLabel>(c)->text());
+}
+
+void QtFormControls::setText(Control c, const std::string& t) {
+    const QString text = FromBytes(t);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget(c))) {
+        edit->setText(text);  // emits textChanged only when the text differs
+        return;
+    }
+    auto* label = as<QLabel>(c);
+    label->setText(text);
+    // The readout labels size themselves to their text, growing to the right.
+    if (c == Control::Label5 || c == Control::Label6)
+        label->resize(std::max(4, label->fontMetrics().horizontalAdvance(text)), label->height());
+}
+
+void QtFormControls::setHint(Control c, const std::string& hint) { widget(c)->setToolTip(FromBytes(hint)); }
+
+void QtFormControls::setVisible(Control c, bool visible) { widget(c)->setVisible(visible); }
+
+bool QtFormControls::checked(Control radio) { return as<QRadioButton>(radio)->isChecked(); }
+
+int QtFormControls::itemIndex(Control list) { return as<TListBox>(list)->ItemIndex(); }
+
+void QtFormControls::setItemIndex(Control list, int index) { as<TListBox>(list)->SetItemIndex(index); }
+
+void QtFormControls::clearItems(Control list) { as<TListBox>(list)->clear(); }
+
+void QtFormControls::addItem(Control list, const std::string& t) { as<TListBox>(list)->addItem(FromBytes(t)); }
+
+void QtFormControls::setFocus(Control c) { widget(c)->setFocus(Qt::OtherFocusReason); }
+
+int QtFormControls::showWarning(const std::string& message) { return ShowWarning(message); }
+
+}  // namespace velra::ui

@@ -1,0 +1,254 @@
+#include "ui/spin_field.h"
+
+#include "core/decimal_separator.h"
+#include "core/spin_rules.h"
+#include "ui/beep.h"
+#include "ui/repeat_button.h"
+#include "ui/spin_arrows.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <string_view>
+
+namespace velra::ui {
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The bytes that a key types, as the owner's key-press sees them. Delete
+// types nothing although X11 reports DEL as its text, and Ctrl with a letter
+// types the letter's control code (Ctrl+V is 22) whether or not the platform
+// reports it so.
+QByteArray TypedBytes(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Delete) return {};
+    QByteArray bytes = event.text().toUtf8();
+    const bool ctrlOnly =
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (ctrlOnly && bytes.size() == 1 && IsAsciiLetter(bytes[0]))
+        bytes[0] = static_cast<char>(bytes[0] & 0x1F);
+    return bytes;
+}
+
+// Shift+Insert and Shift+Delete are named as well, for key schemes whose
+// paste and cut bindings lack them.
+bool IsPasteOrCut(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const bool shiftKey = modifiers == Qt::ShiftModifier &&
+                          (event.key() == Qt::Key_Insert || event.key() == Qt::Key_Delete);
+    return shiftKey || event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut);
+}
+
+}  // namespace
+
+TSpinField::TSpinField(QWidget* parent) : QLineEdit(parent), button_(new TSpinArrows(this)) {
+    button_->resize(15, 17);
+    // The edit's I-beam would otherwise be inherited by the arrows.
+    button_->setCursor(Qt::ArrowCursor);
+    button_->SetFocusControl(this);
+    button_->OnUpClick = [this] { UpClick(); };
+    button_->OnDownClick = [this] { DownClick(); };
+    for (QAbstractButton* arrow : {static_cast<QAbstractButton*>(button_->UpButton()),
+                                   static_cast<QAbstractButton*>(button_->DownButton())})
+        connect(arrow, &QAbstractButton::pressed, this, &TSpinField::SelectAllOnArrowPress);
+    setText("0");
+    setAcceptDrops(false);
+    setMinimumHeight(MinHeight());
+}
+
+std::int32_t TSpinField::Value() {
+    const QByteArray bytes = text().toUtf8();
+    if (const auto value = ParseSpinText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return *value;
+    ShowText(QString::number(minValue_));
+    return minValue_;
+}
+
+void TSpinField::SetValue(std::int32_t v) { ShowText(QString::number(CheckValue(v))); }
+
+std::int32_t TSpinField::CheckValue(std::int32_t v) const { return velra::CheckValue(v, minValue_, maxValue_); }
+
+void TSpinField::UpClick() { Step(true); }
+
+void TSpinField::DownClick() { Step(false); }
+
+void TSpinField::Step(bool up) {
+    if (isReadOnly()) {
+        Beep();
+        return;
+    }
+    // 32-bit arithmetic that wraps around, so that a step past the largest
+    // number of an unbounded field is defined.
+    const auto value = static_cast<std::uint32_t>(Value());
+    const auto increment = static_cast<std::uint32_t>(increment_);
+    SetValue(static_cast<std::int32_t>(up ? value + increment : value - increment));
+}
+
+bool TSpinField::IsValidChar(char key) const { return IsValidSpinChar(key, DecimalSeparator(), editorEnabled_); }
+
+void TSpinField::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    if (key == Qt::Key_Up)
+        UpClick();
+    else if (key == Qt::Key_Down)
+        DownClick();
+    if (OnKeyDown) OnKeyDown(key, event->modifiers());
+
+    const QByteArray typed = TypedBytes(*event);
+    if (typed.isEmpty()) {
+        if (key != 0)
+            EditKey(event);
+        else
+            event->accept();
+        return;
+    }
+    // A key that types acts through what it types alone, whatever became of
+    // its key-down: Backspace deletes if its character gets through.
+    const QByteArray kept = PassTyped(typed);
+    if (kept == typed) {
+        EditKey(event);
+    } else if (kept.isEmpty()) {
+        event->accept();
+    } else {
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString::fromUtf8(kept),
+                           event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        EditKey(&replaced);
+        event->setAccepted(replaced.isAccepted());
+    }
+}
+
+QByteArray TSpinField::PassTyped(const QByteArray& typed) {
+    QByteArray kept;
+    for (char c : typed) {
+        if (!IsValidChar(c)) {
+            Beep();
+            continue;
+        }
+        if (OnKeyPress) OnKeyPress(c);
+        if (c != '\0') kept.append(c);
+    }
+    return kept;
+}
+
+void TSpinField::EditKey(QKeyEvent* event) {
+    if (IsPasteOrCut(*event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TSpinField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        // Qt hands over the focus before it delivers the press, so whether
+        // the press is a left one in the text, where the caret goes, is known
+        // only when it arrives.
+        awaitingPress_ = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        // The window or a popup gave the focus back; the user did not come
+        // to this field.
+        break;
+    default:
+        selectAll();
+    }
+}
+
+void TSpinField::focusOutEvent(QFocusEvent* event) {
+    awaitingPress_ = false;
+    QLineEdit::focusOutEvent(event);
+    // Another window or a popup taking the focus does not leave the field.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    const std::int32_t value = Value();
+    if (CheckValue(value) != value) SetValue(value);
+}
+
+void TSpinField::mousePressEvent(QMouseEvent* event) {
+    const bool selectAfter = awaitingPress_ && event->button() != Qt::LeftButton;
+    awaitingPress_ = false;
+    QLineEdit::mousePressEvent(event);
+    if (selectAfter) selectAll();
+}
+
+void TSpinField::SelectAllOnArrowPress() {
+    if (!awaitingPress_) return;
+    awaitingPress_ = false;
+    selectAll();
+}
+
+void TSpinField::mouseReleaseEvent(QMouseEvent* event) {
+    // A middle click pastes the selection clipboard on X11.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TSpinField::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's standard edit menu would offer Paste and Cut; the field has no
+    // menu of its own.
+    event->accept();
+}
+
+QVariant TSpinField::inputMethodQuery(Qt::InputMethodQuery property) const {
+    // Text reaches the field only as key events, which its owner filters;
+    // an input method would commit past them. QLineEdit answers this query
+    // from its read-only state, not from WA_InputMethodEnabled.
+    if (property == Qt::ImEnabled) return false;
+    return QLineEdit::inputMethodQuery(property);
+}
+
+void TSpinField::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    PlaceButton();
+}
+
+void TSpinField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        setMinimumHeight(MinHeight());
+        PlaceButton();
+    }
+}
+
+void TSpinField::ShowText(const QString& text) {
+    // setText of the same text raises no textChanged but would still drop
+    // the selection and move the caret; showing the value already shown
+    // must change nothing at all.
+    if (text != this->text()) setText(text);
+}
+
+void TSpinField::PlaceButton() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame = option.lineWidth;
+    const int buttonWidth = button_->width();
+    if (frame > 0)
+        // Inside the sunken border, one pixel clear of its right and bottom.
+        button_->setGeometry(width() - frame - buttonWidth - 1, frame, buttonWidth,
+                             height() - 2 * frame - 1);
+    else
+        button_->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
+    // The text ends two pixels before the arrows instead of running under them.
+    setTextMargins(0, 0, buttonWidth + 2, 0);
+}
+
+int TSpinField::MinHeight() const {
+    // The edit centres its line of text in the contents rectangle less the
+    // text margins; the text is fully visible once that holds a line.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    return fontMetrics().height() + height() - contents.height() + margins.top() + margins.bottom();
+}
+
+}  // namespace velra::ui

@@ -1,0 +1,236 @@
+// The main window with real widgets and real Qt Test events.
+#include "core/number_text.h"
+#include "core/presets.h"
+#include "tests/widgets/widget_test_main.h"
+#include "ui/form1.h"
+#include "ui/form1_layout.h"
+#include "ui/form_widgets.h"
+#include "ui/spin_field.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace velra::test {
+namespace {
+
+using enum Control;
+using ui::TForm1;
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    template <class T = QWidget>
+    T* W(Control c) {
+        auto* w = qobject_cast<T*>(form.ControlWidget(c));
+        EXPECT_NE(w, nullptr) << ControlName(c);
+        return w;
+    }
+    std::string Text(Control c) {
+        if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(c))) return edit->text().toStdString();
+        return W<QLabel>(c)->text().toStdString();
+    }
+    int Value(Control c) { return W<ui::TSpinField>(c)->Value(); }
+    int Selected(Control list) { return W<ui::TListBox>(list)->ItemIndex(); }
+    void ClickRow(Control list, int row) {
+        auto* box = W<ui::TListBox>(list);
+        const QRect r = box->visualItemRect(box->item(row));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    TForm1 form;
+};
+
+TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
+    EXPECT_EQ(form.centralWidget()->size(), QSize(465, 361));
+    EXPECT_EQ(form.windowTitle(), "velra401");
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed size
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (const ui::ControlLayout& layout : ui::kForm1Layout) {
+        const QString name = QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
+        SCOPED_TRACE(name.toStdString());
+        auto* w = form.findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(layout.left, layout.top, layout.width, layout.height));
+        const QString parent = layout.parent.empty() ? QString("client") : QString::fromUtf8(layout.parent.data());
+        EXPECT_EQ(w->parentWidget()->objectName(), parent);
+        EXPECT_EQ(w->font().pixelSize(), layout.fontPixels);
+        EXPECT_FALSE(w->isHidden());
+        QString shown;
+        if (auto* box = qobject_cast<QGroupBox*>(w)) shown = box->title();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(w)) shown = edit->text();
+        else if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
+        if (!qobject_cast<QListWidget*>(w)) {
+            EXPECT_EQ(shown.toStdString(), std::string(layout.text));
+        }
+    }
+}
+
+TEST_F(Form1Test, StartStateShowsTheComputedGridWithoutRunningAnything) {
+    for (int n = 1; n <= 27; ++n) {
+        const int column = (n - 1) / 9 + 1, sprocket = 10 - ((n - 1) % 9 + 1);
+        EXPECT_EQ(Text(Cell(n)), RatioText(Value(Fse(column)), Value(Rse(sprocket)))) << n;
+        EXPECT_EQ(W(Cell(n))->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(W(Cell(n))->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(Text(StaticText1), "4.72");
+    EXPECT_EQ(Text(StaticText21), "2.30");
+    EXPECT_EQ(Text(rpm), "");
+    EXPECT_EQ(Text(Label5), "");
+    EXPECT_EQ(Text(Label6), "");
+    EXPECT_EQ(Text(Edit1), "2090");
+    EXPECT_EQ(Text(Edit2), "30");
+    EXPECT_EQ(W<QLineEdit>(Edit1)->maxLength(), 4);
+    EXPECT_EQ(W<QLineEdit>(Edit2)->maxLength(), 3);
+    EXPECT_FALSE(W(Edit1)->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(Selected(fexa), 0);
+    EXPECT_EQ(Selected(rexa), 0);
+    EXPECT_EQ(W<QListWidget>(fexa)->count(), 6);
+    EXPECT_EQ(W<QListWidget>(rexa)->count(), 12);
+    EXPECT_TRUE(W<QRadioButton>(RadioButton1)->isChecked());
+    EXPECT_TRUE(W<QRadioButton>(RadioButton3)->isChecked());
+    EXPECT_EQ(form.Handlers().LastCircumferenceText, "2090");
+}
+
+TEST_F(Form1Test, TabWalksTheStopsInTheirOrder) {
+    QApplication::setActiveWindow(&form);
+    W(RadioButton1)->setFocus(Qt::TabFocusReason);
+    const std::vector<std::string> expected{"RadioButton1", "fexa", "RadioButton3", "rexa", "Edit1", "Edit2",
+                                            "rse1", "rse2", "rse3", "rse4", "rse5", "rse6", "rse7", "rse8",
+                                            "rse9", "fse1", "fse2", "fse3", "RadioButton1"};
+    std::vector<std::string> walked;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(walked, expected);
+}
+
+TEST_F(Form1Test, StateSetFromCodeRaisesNoClick) {
+    auto* fexaBox = W<ui::TListBox>(fexa);
+    auto* radio = W<ui::TRadioButton>(RadioButton2);
+    QSignalSpy listClicks(fexaBox, &ui::TListBox::Click);
+    QSignalSpy radioClicks(radio, &ui::TRadioButton::Click);
+    fexaBox->SetItemIndex(3);
+    fexaBox->SetItemIndex(-1);
+    radio->setChecked(true);
+    EXPECT_EQ(listClicks.count(), 0);
+    EXPECT_EQ(radioClicks.count(), 0);
+}
+
+TEST_F(Form1Test, ListPickByMouseAndByKeyboardRunsTheCascade) {
+    ClickRow(fexa, 3);  // 46-34-24
+    EXPECT_EQ(Selected(fexa), 3);
+    EXPECT_EQ(Value(fse1), 46);
+    EXPECT_EQ(Value(fse3), 24);
+    EXPECT_EQ(Text(StaticText19), RatioText(24, 11));
+    EXPECT_EQ(form.Handlers().TripleIndex, 3);
+
+    W(rexa)->setFocus();
+    QTest::keyClick(W(rexa), Qt::Key_Down);  // 11～23
+    EXPECT_EQ(Selected(rexa), 1);
+    EXPECT_EQ(Value(rse1), 23);
+    EXPECT_EQ(Text(StaticText9), RatioText(46, 23));
+    QTest::keyClick(W(rexa), Qt::Key_End);  // 14～25
+    EXPECT_EQ(Selected(rexa), 11);
+    EXPECT_EQ(Value(rse9), 14);
+    EXPECT_EQ(form.Handlers().Cassette9Index, 11);
+}
+
+TEST_F(Form1Test, RadioSwitchByMouseAndByArrowKey) {
+    auto* doubleButton = W<QRadioButton>(RadioButton2);
+    QTest::mouseClick(doubleButton, Qt::LeftButton);
+    EXPECT_TRUE(W(fse3)->isHidden());
+    EXPECT_TRUE(W(StaticText19)->isHidden());
+    EXPECT_EQ(W<QListWidget>(fexa)->item(0)->text().toStdString(), "53-42");
+    EXPECT_EQ(Value(fse1), 53);
+    // A click on the button already on runs nothing.
+    W<ui::TSpinField>(fse1)->SetValue(50);
+    QTest::mouseClick(doubleButton, Qt::LeftButton);
+    EXPECT_EQ(Value(fse1), 50);
+
+    auto* nine = W<QRadioButton>(RadioButton3);
+    nine->setFocus();
+    QTest::keyClick(nine, Qt::Key_Down);  // 8s
+    EXPECT_TRUE(W<QRadioButton>(RadioButton4)->isChecked());
+    EXPECT_TRUE(W(rse9)->isHidden());
+    EXPECT_FALSE(W(rse8)->isHidden());
+    EXPECT_EQ(Selected(rexa), 0);
+    EXPECT_EQ(Value(rse1), 28);  // 8-speed 11～28
+}
+
+TEST_F(Form1Test, UpKeyStepsAToothCountAndTypingChangesNothing) {
+    auto* spin = W<ui::TSpinField>(rse5);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(Value(rse5), 16);
+    EXPECT_EQ(Text(StaticText5), "3.25");  // 52 / 16
+    EXPECT_EQ(Selected(rexa), -1);
+    QTest::keyClicks(spin, "7");
+    QTest::keyClick(spin, Qt::Key_Delete);
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    EXPECT_EQ(spin->text(), "16");
+}
+
+TEST_F(Form1Test, CellClickShowsTheCadence) {
+    QTest::mouseClick(W(StaticText27), Qt::LeftButton);
+    EXPECT_EQ(Text(rpm), "168.4");
+    EXPECT_EQ(W(rpm)->toolTip().toStdString(), "rpm=168.4");
+    EXPECT_EQ(Text(Label5), "1.42");
+    EXPECT_EQ(Text(Label6), "30-21");
+}
+
+TEST_F(Form1Test, LeadingZeroTypedIntoTheCircumferenceIsRefused) {
+    auto* edit = W<QLineEdit>(Edit1);
+    edit->setFocus();
+    edit->setText("209");
+    edit->setCursorPosition(0);
+    std::string warned;
+    ExpectModal([&](QWidget* box) {
+        warned = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text().toStdString() : "?";
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClicks(edit, "0");
+    EXPECT_EQ(warned, "1から9999までの値を入力してください");
+    EXPECT_EQ(edit->text(), "209");
+    EXPECT_EQ(form.Handlers().LastCircumferenceText, "209");
+
+    // Letters other than "d", signs and spaces never arrive.
+    edit->setText("");
+    QTest::keyClicks(edit, "x.- Dd5");
+    EXPECT_EQ(edit->text(), "d5");
+}
+
+TEST_F(Form1Test, FailureInACellClickIsShownAndChangesNoReadout) {
+    QTest::mouseClick(W(StaticText1), Qt::LeftButton);
+    W<QLineEdit>(Edit1)->setText("d");
+    std::string shown;
+    ExpectModal([&](QWidget* box) {
+        shown = qobject_cast<QMessageBox*>(box)->text().toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(W(StaticText2), Qt::LeftButton);
+    EXPECT_EQ(shown, "バリアントの型変換が不正です.");
+    EXPECT_EQ(Text(rpm), "50.6");
+    EXPECT_EQ(Text(Label6), "52-11");
+    // The next event runs as usual.
+    W<QLineEdit>(Edit1)->setText("2090");
+    QTest::mouseClick(W(StaticText3), Qt::LeftButton);
+    EXPECT_EQ(Text(rpm), "59.8");
+}
+
+}  // namespace
+}  // namespace velra::test

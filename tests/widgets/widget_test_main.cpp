@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/event_guard.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QPointer>
@@ -29,11 +31,23 @@ public:
         timer_.start();
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == handled_) {
+            watched->removeEventFilter(this);
+            handled_ = nullptr;
+        }
+        return false;
+    }
+
 private:
     void check() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || modal == handled_) return;
         handled_ = modal;
+        // A box that is hidden, not destroyed, may open again and then needs
+        // answering again.
+        modal->installEventFilter(this);
         if (Answers().empty()) {
             ADD_FAILURE() << "unexpected modal box: " << modal->windowTitle().toStdString();
             modal->close();
@@ -69,7 +83,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     QLocale::setDefault(QLocale::c());
-    QApplication app(argc, argv);
+    // The program's own application object, so that failures escaping an
+    // event reach the error box here as they do in the program.
+    velra::ui::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new velra::test::PendingModalCheck);
     velra::test::ModalWatchdog watchdog;

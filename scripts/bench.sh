@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the Release benchmarks into build-bench and runs them:
+#   scripts/bench.sh [pairs]   (default 10)
+# 1. the preset and mode cascades in the core and in the real widgets
+#    (Google Benchmark, offscreen platform);
+# 2. start-up: under a private X server, the time to the first complete frame
+#    (settled_ms) and the resident memory (rss_kb) of the program and of a
+#    bare Qt window with one label, started alternately, `pairs` times each.
+# Prints the medians and the median of the per-pair ratios program / bare.
+# Not part of the tests: the figures depend on the machine and its load.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pairs=${1:-10}
+first_frame_source=${FIRST_FRAME_SOURCE:-$PWD/../shared/tools/first-frame.c}
+
+scripts/deps.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
+cmake --build build-bench --target velra bare_window cascade_core_bench cascade_widgets_bench
+cc -O2 -o build-bench/first-frame "$first_frame_source" -lX11 -lXdamage
+
+echo "== Cascades (time per action; median of 5 runs)"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+build-bench/bench/cascade_core_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+QT_QPA_PLATFORM=offscreen build-bench/bench/cascade_widgets_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+
+echo "== Start-up under Xvfb, $pairs pairs"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+source scripts/xvfb.sh
+start_xvfb
+results=$(mktemp)
+# A private runtime directory, as a desktop session has one.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'stop_xvfb; rm -rf "$results" "$XDG_RUNTIME_DIR"' EXIT
+measure() {  # label command
+  local line
+  line=$(build-bench/first-frame -- "$2")
+  echo "$1 $line" | tee -a "$results"
+}
+# One unmeasured start of each fills the font and plug-in caches of the
+# system, so that the first pair is not the odd one out.
+build-bench/first-frame -- build-bench/app/velra >/dev/null
+build-bench/first-frame -- build-bench/bench/bare_window >/dev/null
+for ((i = 1; i <= pairs; i++)); do
+  measure velra build-bench/app/velra
+  measure bare build-bench/bench/bare_window
+done
+
+awk '
+  function field(name,   i, kv) {
+    for (i = 2; i <= NF; i++) { split($i, kv, "="); if (kv[1] == name) return kv[2] + 0 }
+  }
+  function median(a, n,   i, j, t) {
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  $1 == "velra" { n++; vt[n] = field("settled_ms"); vm[n] = field("rss_kb") }
+  $1 == "bare"  { m++; bt[m] = field("settled_ms"); bm[m] = field("rss_kb"); rt[m] = vt[m] / bt[m]; rm[m] = vm[m] / bm[m] }
+  END {
+    printf "\n%-22s %12s %12s %12s %8s\n", "start-up (median)", "velra", "bare window", "ratio", "target"
+    printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame, ms", median(vt, n), median(bt, m), median(rt, m), "<= 1.5"
+    printf "%-22s %12d %12d %12.2f %8s\n", "resident memory, kB", median(vm, n), median(bm, m), median(rm, m), "<= 1.3"
+  }' "$results"
