@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include <map>
 
@@ -34,6 +35,18 @@ char LocaleDecimalSeparator() {
     const QByteArray separator = QLocale().decimalPoint().toUtf8();
     return separator.size() == 1 ? separator.front() : '.';
 }
+
+// Qt's hint delay comes from the style of the widget under the pointer.
+class HintTimingStyle : public QProxyStyle {
+public:
+    explicit HintTimingStyle(QObject* owner) { setParent(owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return 500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 using Handler = void (Form1Handlers::*)();
 
@@ -82,6 +95,10 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
         case Kind::Readout: {
             auto* readout = new TStaticText(parent);
             readout->setText(Text(layout.text));
+            // The only control with a hint: it shows after the pointer has
+            // rested 500 ms and hides after 2.5 s.
+            readout->setStyle(new HintTimingStyle(readout));
+            readout->setToolTipDuration(2500);
             return readout;
         }
     }

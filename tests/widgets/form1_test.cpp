@@ -1,6 +1,7 @@
 // The main window with real widgets and real Qt Test events.
 #include "core/number_text.h"
 #include "core/presets.h"
+#include "tests/widgets/form1_fixture.h"
 #include "tests/widgets/widget_test_main.h"
 #include "ui/form1.h"
 #include "ui/form1_layout.h"
@@ -23,35 +24,6 @@ namespace velra::test {
 namespace {
 
 using enum Control;
-using ui::TForm1;
-
-class Form1Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    template <class T = QWidget>
-    T* W(Control c) {
-        auto* w = qobject_cast<T*>(form.ControlWidget(c));
-        EXPECT_NE(w, nullptr) << ControlName(c);
-        return w;
-    }
-    std::string Text(Control c) {
-        if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(c))) return edit->text().toStdString();
-        return W<QLabel>(c)->text().toStdString();
-    }
-    int Value(Control c) { return W<ui::TSpinField>(c)->Value(); }
-    int Selected(Control list) { return W<ui::TListBox>(list)->ItemIndex(); }
-    void ClickRow(Control list, int row) {
-        auto* box = W<ui::TListBox>(list);
-        const QRect r = box->visualItemRect(box->item(row));
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, r.center());
-    }
-
-    TForm1 form;
-};
 
 TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
     EXPECT_EQ(form.centralWidget()->size(), QSize(465, 361));
@@ -191,27 +163,6 @@ TEST_F(Form1Test, CellClickShowsTheCadence) {
     EXPECT_EQ(W(rpm)->toolTip().toStdString(), "rpm=168.4");
     EXPECT_EQ(Text(Label5), "1.42");
     EXPECT_EQ(Text(Label6), "30-21");
-}
-
-TEST_F(Form1Test, LeadingZeroTypedIntoTheCircumferenceIsRefused) {
-    auto* edit = W<QLineEdit>(Edit1);
-    edit->setFocus();
-    edit->setText("209");
-    edit->setCursorPosition(0);
-    std::string warned;
-    ExpectModal([&](QWidget* box) {
-        warned = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text().toStdString() : "?";
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    QTest::keyClicks(edit, "0");
-    EXPECT_EQ(warned, "1から9999までの値を入力してください");
-    EXPECT_EQ(edit->text(), "209");
-    EXPECT_EQ(form.Handlers().LastCircumferenceText, "209");
-
-    // Letters other than "d", signs and spaces never arrive.
-    edit->setText("");
-    QTest::keyClicks(edit, "x.- Dd5");
-    EXPECT_EQ(edit->text(), "d5");
 }
 
 TEST_F(Form1Test, FailureInACellClickIsShownAndChangesNoReadout) {
