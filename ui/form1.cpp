@@ -178,9 +178,9 @@ void TForm1::BuildControls(QWidget* client) {
     for (QGroupBox* box : client->findChildren<QGroupBox*>()) box->setFocusPolicy(Qt::NoFocus);
 
     auto* fexa = client->findChild<TListBox*>("fexa");
-    for (const Preset& row : kTriplePresets.rows) fexa->addItem(Text(row.text));
+    for (const Preset& row : kTriplePresets.rows) fexa->AddItem(Text(row.text));
     auto* rexa = client->findChild<TListBox*>("rexa");
-    for (const Preset& row : kCassette9Presets.rows) rexa->addItem(Text(row.text));
+    for (const Preset& row : kCassette9Presets.rows) rexa->AddItem(Text(row.text));
 }
 
 void TForm1::WireEvents() {

@@ -28,6 +28,11 @@ void TListBox::SetItemIndex(int index) {
     viewport()->update();
 }
 
+void TListBox::AddItem(const QString& text) {
+    auto* item = new QListWidgetItem(text, this);
+    item->setSizeHint(QSize(0, 12));
+}
+
 // The user's action selects through Qt; `Click` follows when the selection
 // changed, or for a mouse press on an entry even if it was already selected.
 void TListBox::RunAsUser(const std::function<void()>& action, bool clickEvenIfUnchanged) {

@@ -22,6 +22,8 @@ public:
     int ItemIndex() const;
     // Selects `index` (-1 or out of range clears the selection); raises nothing.
     void SetItemIndex(int index);
+    // Appends an entry 12 pixels high.
+    void AddItem(const QString& text);
 
 signals:
     void Click();

@@ -71,7 +71,7 @@ void QtFormControls::setItemIndex(Control list, int index) { as<TListBox>(list)-
 
 void QtFormControls::clearItems(Control list) { as<TListBox>(list)->clear(); }
 
-void QtFormControls::addItem(Control list, const std::string& t) { as<TListBox>(list)->addItem(FromBytes(t)); }
+void QtFormControls::addItem(Control list, const std::string& t) { as<TListBox>(list)->AddItem(FromBytes(t)); }
 
 void QtFormControls::setFocus(Control c) { widget(c)->setFocus(Qt::OtherFocusReason); }
 

@@ -79,6 +79,8 @@ TEST_F(Form1Test, StartStateShowsTheComputedGridWithoutRunningAnything) {
 
 TEST_F(Form1Test, TabWalksTheStopsInTheirOrder) {
     QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.focusWidget(), W(RadioButton1));  // the first stop has the focus at start
+    EXPECT_EQ(W<QListWidget>(fexa)->visualItemRect(W<QListWidget>(fexa)->item(1)).height(), 12);
     W(RadioButton1)->setFocus(Qt::TabFocusReason);
     const std::vector<std::string> expected{"RadioButton1", "fexa", "RadioButton3", "rexa", "Edit1", "Edit2",
                                             "rse1", "rse2", "rse3", "rse4", "rse5", "rse6", "rse7", "rse8",
