@@ -72,8 +72,10 @@ void TRadioButton::nextCheckState() {
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<char> typed = TypedChar(*event); typed && OnKeyPress) {
-        char key = *typed;
+    // A character is filtered by its first byte: the lead byte of a
+    // multi-byte character is 128 or more and never passes.
+    if (const QByteArray typed = TypedBytes(*event); !typed.isEmpty() && OnKeyPress) {
+        char key = typed.front();
         OnKeyPress(key);
         if (key == 0) {
             event->accept();

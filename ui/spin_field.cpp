@@ -5,6 +5,7 @@
 #include "ui/beep.h"
 #include "ui/repeat_button.h"
 #include "ui/spin_arrows.h"
+#include "ui/typed_char.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -16,22 +17,6 @@
 namespace velra::ui {
 
 namespace {
-
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The bytes that a key types, as the owner's key-press sees them. Delete
-// types nothing although X11 reports DEL as its text, and Ctrl with a letter
-// types the letter's control code (Ctrl+V is 22) whether or not the platform
-// reports it so.
-QByteArray TypedBytes(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Delete) return {};
-    QByteArray bytes = event.text().toUtf8();
-    const bool ctrlOnly =
-        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
-    if (ctrlOnly && bytes.size() == 1 && IsAsciiLetter(bytes[0]))
-        bytes[0] = static_cast<char>(bytes[0] & 0x1F);
-    return bytes;
-}
 
 // Shift+Insert and Shift+Delete are named as well, for key schemes whose
 // paste and cut bindings lack them.

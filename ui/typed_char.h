@@ -1,19 +1,20 @@
 #pragma once
-// The character a key press types, as a key filter sees it.
+// What a key press types, as a key filter sees it.
 #include <QKeyEvent>
-
-#include <optional>
 
 namespace velra::ui {
 
-// The first byte of the typed text in UTF-8, so a multi-byte character shows
-// its lead byte (128 or more). Keys that type nothing give none; Delete does
-// not count as typing although X11 reports DEL as its text.
-inline std::optional<char> TypedChar(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Delete) return std::nullopt;
-    const QByteArray bytes = event.text().toUtf8();
-    if (bytes.isEmpty()) return std::nullopt;
-    return bytes.front();
+// The bytes that a key types, in UTF-8, so every byte of a multi-byte
+// character is 128 or more. Delete types nothing although X11 reports DEL as
+// its text, and Ctrl with a letter types the letter's control code (Ctrl+V is
+// 22) whether or not the platform reports it so.
+inline QByteArray TypedBytes(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Delete) return {};
+    QByteArray bytes = event.text().toUtf8();
+    const bool ctrlOnly = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    const bool letter = bytes.size() == 1 && ((bytes[0] >= 'a' && bytes[0] <= 'z') || (bytes[0] >= 'A' && bytes[0] <= 'Z'));
+    if (ctrlOnly && letter) bytes[0] = static_cast<char>(bytes[0] & 0x1F);
+    return bytes;
 }
 
 }  // namespace velra::ui
