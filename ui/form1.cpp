@@ -75,7 +75,6 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
             auto* edit = new TEdit(parent);
             edit->setMaxLength(layout.maxLength);
             edit->setText(Text(layout.text));
-            edit->setAttribute(Qt::WA_InputMethodEnabled, false);
             return edit;
         }
         case Kind::SpinField: {

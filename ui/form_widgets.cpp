@@ -85,6 +85,13 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// QLineEdit answers whether it takes input-method text from its read-only
+// state alone, so the attribute is not enough.
+QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery property) const {
+    if (property == Qt::ImEnabled) return false;
+    return QLineEdit::inputMethodQuery(property);
+}
+
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);

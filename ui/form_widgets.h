@@ -67,6 +67,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    using QLineEdit::inputMethodQuery;
+    // The input method stays off: what it commits would pass by OnKeyPress.
+    QVariant inputMethodQuery(Qt::InputMethodQuery property) const override;
 };
 
 // A static text with a sunken border; `Click` runs on a left click inside.

@@ -68,7 +68,8 @@ void TRepeatButton::mouseReleaseEvent(QMouseEvent* event) {
 void TRepeatButton::TimerExpired() {
     // Switched once only: from then on the timer keeps its own cadence, where
     // restarting it at every tick would add each tick's latency to the next.
-    if (repeatTimer_.intervalAsDuration() != kRepeatInterval) repeatTimer_.setInterval(kRepeatInterval);
+    if (repeatTimer_.intervalAsDuration() != kRepeatInterval)
+        repeatTimer_.setInterval(kRepeatInterval);
     // Down means the left button is held with the pointer over this button;
     // dragged outside, the ticks go on but click nothing.
     if (!isDown()) return;

@@ -15,7 +15,7 @@ namespace velra::ui {
 
 class TRepeatButton : public QToolButton {
     Q_OBJECT
-public:
+  public:
     static constexpr std::chrono::milliseconds kFirstDelay{400};
     static constexpr std::chrono::milliseconds kRepeatInterval{100};
 
@@ -31,11 +31,11 @@ public:
     // report. An empty function restores the default, a warning on the log.
     static void SetErrorHandler(std::function<void(std::exception_ptr)> handler);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void TimerExpired();
 
     QTimer repeatTimer_;

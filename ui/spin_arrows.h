@@ -13,7 +13,7 @@ class TRepeatButton;
 
 class TSpinArrows : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TSpinArrows(QWidget* parent = nullptr);
 
     TRepeatButton* UpButton() const { return up_; }
@@ -33,10 +33,10 @@ public:
     std::function<void()> OnUpClick;
     std::function<void()> OnDownClick;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void FocusOnPress();
 
     TRepeatButton* up_ = nullptr;

@@ -47,7 +47,8 @@ TSpinField::TSpinField(QWidget* parent) : QLineEdit(parent), button_(new TSpinAr
 
 std::int32_t TSpinField::Value() {
     const QByteArray bytes = text().toUtf8();
-    if (const auto value = ParseSpinText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    if (const auto value = ParseSpinText(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         return *value;
     ShowText(QString::number(minValue_));
     return minValue_;
@@ -55,7 +56,9 @@ std::int32_t TSpinField::Value() {
 
 void TSpinField::SetValue(std::int32_t v) { ShowText(QString::number(CheckValue(v))); }
 
-std::int32_t TSpinField::CheckValue(std::int32_t v) const { return velra::CheckValue(v, minValue_, maxValue_); }
+std::int32_t TSpinField::CheckValue(std::int32_t v) const {
+    return velra::CheckValue(v, minValue_, maxValue_);
+}
 
 void TSpinField::UpClick() { Step(true); }
 
@@ -73,7 +76,9 @@ void TSpinField::Step(bool up) {
     SetValue(static_cast<std::int32_t>(up ? value + increment : value - increment));
 }
 
-bool TSpinField::IsValidChar(char key) const { return IsValidSpinChar(key, DecimalSeparator(), editorEnabled_); }
+bool TSpinField::IsValidChar(char key) const {
+    return IsValidSpinChar(key, DecimalSeparator(), editorEnabled_);
+}
 
 void TSpinField::keyPressEvent(QKeyEvent* event) {
     int key = event->key();
@@ -130,19 +135,19 @@ void TSpinField::EditKey(QKeyEvent* event) {
 void TSpinField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     switch (event->reason()) {
-    case Qt::MouseFocusReason:
-        // Qt hands over the focus before it delivers the press, so whether
-        // the press is a left one in the text, where the caret goes, is known
-        // only when it arrives.
-        awaitingPress_ = true;
-        break;
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-        // The window or a popup gave the focus back; the user did not come
-        // to this field.
-        break;
-    default:
-        selectAll();
+        case Qt::MouseFocusReason:
+            // Qt hands over the focus before it delivers the press, so whether
+            // the press is a left one in the text, where the caret goes, is known
+            // only when it arrives.
+            awaitingPress_ = true;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            // The window or a popup gave the focus back; the user did not come
+            // to this field.
+            break;
+        default:
+            selectAll();
     }
 }
 
@@ -150,7 +155,8 @@ void TSpinField::focusOutEvent(QFocusEvent* event) {
     awaitingPress_ = false;
     QLineEdit::focusOutEvent(event);
     // Another window or a popup taking the focus does not leave the field.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
     const std::int32_t value = Value();
     if (CheckValue(value) != value) SetValue(value);
 }

@@ -16,7 +16,7 @@ class TSpinArrows;
 
 class TSpinField : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TSpinField(QWidget* parent = nullptr);
 
     // The number in the text. A text that is no number is replaced by
@@ -49,7 +49,7 @@ public:
     std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
     std::function<void(char& key)> OnKeyPress;
 
-protected:
+  protected:
     // Whether a typed byte may reach OnKeyPress; a refused one beeps.
     virtual bool IsValidChar(char key) const;
 
@@ -64,7 +64,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void Step(bool up);
     void ShowText(const QString& text);
     QByteArray PassTyped(const QByteArray& typed);

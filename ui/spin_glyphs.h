@@ -17,6 +17,7 @@ inline constexpr QRgb kGlyphBackground = qRgb(128, 128, 0);
 // One string per pixel row, top row first: '#' is ink, '.' is background.
 using GlyphRows = std::array<std::string_view, kGlyphHeight>;
 
+// clang-format off
 inline constexpr GlyphRows kSpinUpGlyph = {
     ".........",
     "....#....",
@@ -34,6 +35,7 @@ inline constexpr GlyphRows kSpinDownGlyph = {
     "....#....",
     ".........",
 };
+// clang-format on
 
 constexpr bool RowsAreGlyphWide(const GlyphRows& rows) {
     for (std::string_view row : rows)

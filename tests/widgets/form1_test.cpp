@@ -67,7 +67,7 @@ TEST_F(Form1Test, StartStateShowsTheComputedGridWithoutRunningAnything) {
     EXPECT_EQ(Text(Edit2), "30");
     EXPECT_EQ(W<QLineEdit>(Edit1)->maxLength(), 4);
     EXPECT_EQ(W<QLineEdit>(Edit2)->maxLength(), 3);
-    EXPECT_FALSE(W(Edit1)->testAttribute(Qt::WA_InputMethodEnabled));
+    for (Control c : {Edit1, Edit2}) EXPECT_FALSE(W(c)->inputMethodQuery(Qt::ImEnabled).toBool());
     EXPECT_EQ(Selected(fexa), 0);
     EXPECT_EQ(Selected(rexa), 0);
     EXPECT_EQ(W<QListWidget>(fexa)->count(), 6);

@@ -1,98 +1,7 @@
-#include "ui/spin_field.h"
+#include "tests/widgets/spin_field_fixture.h"
 
-#include "tests/widgets/widget_test_main.h"
-#include "ui/beep.h"
-#include "ui/repeat_button.h"
-#include "ui/spin_arrows.h"
-
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QClipboard>
-#include <QEventLoop>
-#include <QInputMethodQueryEvent>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QSignalSpy>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-
-#include <array>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <utility>
-#include <vector>
-
-namespace velra::ui {
+namespace velra::ui::test {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Runs the event loop itself, so that timer ticks are handled on time.
-void RunEventsFor(std::chrono::milliseconds span) {
-    QEventLoop loop;
-    QTimer::singleShot(span, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Presses and releases `key` with the text that the platform reports for it.
-void Type(QWidget* widget, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::sendKeyEvent(QTest::Click, widget, key, text, modifiers);
-}
-
-class BeepCounter {
-public:
-    BeepCounter() { SetBeepSound([this] { ++count_; }); }
-    ~BeepCounter() { SetBeepSound({}); }
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-    int Count() const { return count_; }
-
-private:
-    int count_ = 0;
-};
-
-// A shown, active window with a spin field bounded like the main window's
-// and a plain edit in front of it in the tab order.
-class SpinFieldTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        field_ = new TSpinField(&window_);
-        field_->setGeometry(10, 10, 49, 27);
-        field_->SetMinValue(1);
-        field_->SetMaxValue(60);
-        other_ = new QLineEdit(&window_);
-        other_->setGeometry(80, 10, 60, 27);
-        QWidget::setTabOrder(other_, field_);
-        window_.resize(200, 60);
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-        other_->setFocus();
-    }
-
-    // Sets the text before any change is counted.
-    void Start(const QString& text) {
-        field_->setText(text);
-        changes_ = std::make_unique<QSignalSpy>(field_, &QLineEdit::textChanged);
-    }
-    int Changes() const { return static_cast<int>(changes_->count()); }
-    QAbstractButton* UpArrow() const { return field_->Button()->UpButton(); }
-    QAbstractButton* DownArrow() const { return field_->Button()->DownButton(); }
-
-    QWidget window_;
-    TSpinField* field_ = nullptr;
-    QLineEdit* other_ = nullptr;
-    std::unique_ptr<QSignalSpy> changes_;
-    BeepCounter beeps_;
-};
 
 // --- Value, bounds and stepping -------------------------------------------
 
@@ -102,12 +11,18 @@ TEST(SpinFieldValue, SetValueShowsTheClampedValue) {
         const char* shown;
     };
     const Row rows[] = {
-        {1, 60, 0, "1"},        {1, 60, 61, "60"},   {1, 60, 30, "30"},
-        {0, 0, -7, "-7"},       {0, 0, 2147483647, "2147483647"},
-        {10, 5, 7, "10"},       {10, 5, 12, "5"},    {10, 5, 10, "5"},
+        {1, 60, 0, "1"},
+        {1, 60, 61, "60"},
+        {1, 60, 30, "30"},
+        {0, 0, -7, "-7"},
+        {0, 0, 2147483647, "2147483647"},
+        {10, 5, 7, "10"},
+        {10, 5, 12, "5"},
+        {10, 5, 10, "5"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.min) + ".." + std::to_string(row.max) + " <- " + std::to_string(row.value));
+        SCOPED_TRACE(std::to_string(row.min) + ".." + std::to_string(row.max) + " <- " +
+                     std::to_string(row.value));
         TSpinField field;
         field.SetMinValue(row.min);
         field.SetMaxValue(row.max);
@@ -139,8 +54,8 @@ TEST(SpinFieldValue, ReadingRepairsOnlyATextThatIsNoNumber) {
         int changes;
     };
     const Row rows[] = {
-        {"", 1, "1", 1},       {"abc", 1, "1", 1},     {"12a", 1, "1", 1},
-        {" 42", 42, " 42", 0}, {"$1F", 31, "$1F", 0},  {"75", 75, "75", 0},
+        {"", 1, "1", 1},       {"abc", 1, "1", 1},    {"12a", 1, "1", 1},
+        {" 42", 42, " 42", 0}, {"$1F", 31, "$1F", 0}, {"75", 75, "75", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -167,7 +82,9 @@ TEST_F(SpinFieldTest, StepsByArrowsAndArrowKeysOnly) {
     const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) {
         return [this, k, m] { QTest::keyClick(field_, k, m); };
     };
-    const auto click = [](QAbstractButton* arrow) { return [arrow] { QTest::mouseClick(arrow, Qt::LeftButton); }; };
+    const auto click = [](QAbstractButton* arrow) {
+        return [arrow] { QTest::mouseClick(arrow, Qt::LeftButton); };
+    };
     const Row rows[] = {
         {"Up", key(Qt::Key_Up), 1, 60, 1, "30", "31", 1},
         {"Down", key(Qt::Key_Down), 1, 60, 1, "30", "29", 1},
@@ -272,41 +189,30 @@ TEST_F(SpinFieldTest, OwnerKeyPressDecidesWhatIsInserted) {
     }
 }
 
-TEST_F(SpinFieldTest, OwnerKeyDownRunsAfterTheStepAndCanStopTheEdit) {
-    std::vector<int> keysSeen;
-    field_->OnKeyDown = [&keysSeen](int& key, Qt::KeyboardModifiers) {
-        keysSeen.push_back(key);
+// The main window's owners discard every key and every typed byte.
+TEST_F(SpinFieldTest, OwnersThatDiscardEveryKeyLeaveOnlyTheArrowKeys) {
+    QString textWhenOwnerSawUp;
+    field_->OnKeyDown = [this, &textWhenOwnerSawUp](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Up) textWhenOwnerSawUp = field_->text();
         key = 0;
     };
-    Start("12");
-    QTest::keyClick(field_, Qt::Key_Up);
-    field_->setCursorPosition(0);
-    QTest::keyClick(field_, Qt::Key_Delete);
-    QTest::keyClick(field_, Qt::Key_End);
-    EXPECT_EQ(keysSeen, (std::vector<int>{Qt::Key_Up, Qt::Key_Delete, Qt::Key_End}));
-    EXPECT_EQ(field_->text(), "13");
-    EXPECT_EQ(field_->cursorPosition(), 0);
-    EXPECT_EQ(Changes(), 1);
-    // Typing still runs its own checks after a cleared key-down.
-    QTest::keyClick(field_, Qt::Key_A);
-    EXPECT_EQ(beeps_.Count(), 1);
-}
-
-TEST_F(SpinFieldTest, OwnersThatDiscardEveryKeyLeaveOnlyTheArrowKeys) {
-    field_->OnKeyDown = [](int& key, Qt::KeyboardModifiers) { key = 0; };
     field_->OnKeyPress = [](char& key) { key = '\0'; };
     QApplication::clipboard()->setText("42");
     Start("12");
+    QTest::keyClick(field_, Qt::Key_Up);
+    EXPECT_EQ(textWhenOwnerSawUp, "13");
     field_->setCursorPosition(1);
     QTest::keyClicks(field_, "5 -a");
     QTest::keyClick(field_, Qt::Key_Backspace);
     QTest::keyClick(field_, Qt::Key_Delete);
+    QTest::keyClick(field_, Qt::Key_End);
     QTest::keyClick(field_, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(field_->text(), "12");
-    EXPECT_EQ(Changes(), 0);
-    EXPECT_EQ(beeps_.Count(), 1);
+    EXPECT_EQ(field_->text(), "13");
+    EXPECT_EQ(field_->cursorPosition(), 1);
+    EXPECT_EQ(beeps_.Count(), 1);  // the letter, refused before the owner saw it
     QTest::keyClick(field_, Qt::Key_Down);
-    EXPECT_EQ(field_->text(), "11");
+    EXPECT_EQ(field_->text(), "12");
+    EXPECT_EQ(Changes(), 2);
 }
 
 // --- Clipboard and other routes for text -----------------------------------
@@ -336,7 +242,8 @@ TEST_F(SpinFieldTest, PasteAndCutKeysAreRefused) {
 }
 
 TEST_F(SpinFieldTest, CopyKeysStillCopy) {
-    for (const auto& [name, key] : {std::pair{"Ctrl+C", Qt::Key_C}, std::pair{"Ctrl+Insert", Qt::Key_Insert}}) {
+    for (const auto& [name, key] :
+         {std::pair{"Ctrl+C", Qt::Key_C}, std::pair{"Ctrl+Insert", Qt::Key_Insert}}) {
         SCOPED_TRACE(name);
         QApplication::clipboard()->setText("42");
         field_->setText("37");
@@ -359,7 +266,8 @@ TEST_F(SpinFieldTest, MiddleClickDoesNotPasteTheSelection) {
 TEST_F(SpinFieldTest, RightClickOffersNoEditMenu) {
     QApplication::clipboard()->setText("42");
     Start("37");
-    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 13), field_->mapToGlobal(QPoint(5, 13)));
+    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 13),
+                                  field_->mapToGlobal(QPoint(5, 13)));
     QApplication::sendEvent(field_, &menuRequest);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(field_->text(), "37");
@@ -369,8 +277,8 @@ TEST_F(SpinFieldTest, DraggedTextFindsNoTarget) {
     Start("37");
     QMimeData mime;
     mime.setText("42");
-    QDragEnterEvent enter(field_->mapTo(&window_, QPoint(5, 13)), Qt::CopyAction, &mime, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(field_->mapTo(&window_, QPoint(5, 13)), Qt::CopyAction, &mime,
+                          Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window_.windowHandle(), &enter);
     EXPECT_FALSE(enter.isAccepted());
     EXPECT_EQ(field_->text(), "37");
@@ -399,7 +307,12 @@ TEST_F(SpinFieldTest, ArrivingFocusSelectsAllUnlessALeftPressPlacesTheCaret) {
     const Row rows[] = {
         {"Tab", nullptr, Qt::NoButton, {}, Qt::StrongFocus, true},
         {"up arrow press", UpArrow(), Qt::LeftButton, {}, Qt::StrongFocus, true},
-        {"arrow press, field without click focus", DownArrow(), Qt::LeftButton, {}, Qt::TabFocus, true},
+        {"arrow press, field without click focus",
+         DownArrow(),
+         Qt::LeftButton,
+         {},
+         Qt::TabFocus,
+         true},
         {"right press in the text", field_, Qt::RightButton, inText, Qt::StrongFocus, true},
         {"left press in the text", field_, Qt::LeftButton, inText, Qt::StrongFocus, false},
     };
@@ -424,7 +337,8 @@ TEST_F(SpinFieldTest, LeavingTheFieldBringsItsTextWithinTheBounds) {
         const char* textAfter;
         int changes;
     };
-    for (const Row& row : {Row{"75", "60", 1}, Row{"0", "1", 1}, Row{"abc", "1", 1}, Row{"30", "30", 0}}) {
+    for (const Row& row :
+         {Row{"75", "60", 1}, Row{"0", "1", 1}, Row{"abc", "1", 1}, Row{"30", "30", 0}}) {
         SCOPED_TRACE(row.text);
         field_->setFocus();
         Start(row.text);
@@ -445,181 +359,5 @@ TEST_F(SpinFieldTest, AnotherWindowTakingTheFocusLeavesTheTextAlone) {
     EXPECT_EQ(field_->text(), "75");
     EXPECT_EQ(Changes(), 0);
 }
-
-// --- Held arrow buttons ---------------------------------------------------
-
-TEST_F(SpinFieldTest, ShortPressStepsOnce) {
-    Start("10");
-    QTest::mousePress(UpArrow(), Qt::LeftButton);
-    RunEventsFor(200ms);
-    QTest::mouseRelease(UpArrow(), Qt::LeftButton);
-    EXPECT_EQ(field_->text(), "11");
-    EXPECT_EQ(Changes(), 1);
-}
-
-TEST_F(SpinFieldTest, HoldingRepeatsEveryTenthOfASecondAfterTheFirstDelay) {
-    Start("10");
-    QTest::mousePress(UpArrow(), Qt::LeftButton);
-    RunEventsFor(1050ms);  // ticks at 400, 500, ..., 1000 ms, then the release
-    QTest::mouseRelease(UpArrow(), Qt::LeftButton);
-    EXPECT_EQ(field_->text(), "18");
-    EXPECT_EQ(Changes(), 8);
-}
-
-TEST_F(SpinFieldTest, HeldArrowClicksOnlyWhileThePointerIsOverIt) {
-    const QPoint outside(-20, 5);
-    Start("10");
-    QTest::mousePress(DownArrow(), Qt::LeftButton);
-    RunEventsFor(650ms);
-    const int beforeLeaving = Changes();
-    EXPECT_GE(beforeLeaving, 2);
-    QTest::mouseMove(DownArrow(), outside);
-    RunEventsFor(300ms);
-    EXPECT_EQ(Changes(), beforeLeaving);
-    // Back inside, the clicks go on at the repeat rate, without a new first delay.
-    QTest::mouseMove(DownArrow(), DownArrow()->rect().center());
-    RunEventsFor(250ms);
-    const int beforeRelease = Changes();
-    EXPECT_GT(beforeRelease, beforeLeaving);
-    QTest::mouseMove(DownArrow(), outside);
-    QTest::mouseRelease(DownArrow(), Qt::LeftButton, {}, outside);
-    RunEventsFor(200ms);
-    EXPECT_EQ(Changes(), beforeRelease);
-    EXPECT_EQ(field_->text(), QString::number(10 - beforeRelease));
-}
-
-// Shows where the caret is drawn.
-class CaretProbe : public TSpinField {
-public:
-    using TSpinField::TSpinField;
-    using QLineEdit::cursorRect;
-};
-
-class ThrowingField : public TSpinField {
-public:
-    using TSpinField::TSpinField;
-    void UpClick() override {
-        if (failing) throw std::runtime_error("step failed");
-        TSpinField::UpClick();
-    }
-    bool failing = true;
-};
-
-TEST_F(SpinFieldTest, FailedRepeatClickStopsTheTimerAndReachesTheErrorHandler) {
-    auto* field = new ThrowingField(&window_);
-    field->setGeometry(10, 40, 49, 27);
-    field->show();
-    std::vector<std::string> errors;
-    TRepeatButton::SetErrorHandler([&errors](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            errors.emplace_back(e.what());
-        }
-    });
-    QSignalSpy changes(field, &QLineEdit::textChanged);
-    QAbstractButton* up = field->Button()->UpButton();
-    QTest::mousePress(up, Qt::LeftButton);
-    RunEventsFor(650ms);
-    field->failing = false;
-    RunEventsFor(300ms);  // a timer still running would step now
-    QTest::mouseMove(up, QPoint(-20, 5));
-    QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(-20, 5));
-    TRepeatButton::SetErrorHandler({});
-    EXPECT_EQ(errors, std::vector<std::string>{"step failed"});
-    EXPECT_EQ(changes.count(), 0);
-}
-
-TEST_F(SpinFieldTest, ModalBoxOpenedByARepeatClickEndsTheHold) {
-    Start("10");
-    bool boxShown = false;
-    QObject::connect(field_, &QLineEdit::textChanged, field_, [this, &boxShown] {
-        if (std::exchange(boxShown, true)) return;
-        QMessageBox::warning(&window_, "warning", "stepped");
-    });
-    test::ExpectModal([](QWidget* box) { QTimer::singleShot(300ms, box, &QWidget::close); });
-    QTest::mousePress(UpArrow(), Qt::LeftButton);
-    RunEventsFor(1000ms);
-    QTest::mouseRelease(UpArrow(), Qt::LeftButton);
-    EXPECT_FALSE(UpArrow()->isDown());
-    EXPECT_EQ(field_->text(), "11");
-    EXPECT_EQ(Changes(), 1);
-}
-
-// --- Geometry and look ----------------------------------------------------
-
-TEST_F(SpinFieldTest, ArrowsSitInsideTheBorderAndTheTextStopsBeforeThem) {
-    struct Row {
-        const char* name;
-        const char* style;
-        bool frame;
-        QRect pair, up, down;
-    };
-    const Row rows[] = {
-        // The worked example: a 2-pixel sunken border leaves a 45 × 23 client
-        // area with the pair at client left 29, top 0.
-        {"2-pixel border", "Windows", true, {31, 2, 15, 22}, {0, 0, 15, 11}, {0, 10, 15, 12}},
-        {"1-pixel border", "Fusion", true, {32, 1, 15, 24}, {0, 0, 15, 12}, {0, 11, 15, 13}},
-        {"no border", "Fusion", false, {34, 0, 15, 27}, {0, 0, 15, 13}, {0, 12, 15, 15}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::unique_ptr<QStyle> style(QStyleFactory::create(row.style));
-        ASSERT_NE(style, nullptr);
-        CaretProbe field(&window_);
-        field.setFrame(row.frame);
-        field.setGeometry(10, 40, 49, 27);
-        field.show();
-        field.setStyle(style.get());  // on a shown field, so that the arrows move with it
-        EXPECT_EQ(field.size(), QSize(49, 27));
-        EXPECT_EQ(field.Button()->geometry(), row.pair);
-        EXPECT_EQ(field.Button()->UpButton()->geometry(), row.up);
-        EXPECT_EQ(field.Button()->DownButton()->geometry(), row.down);
-        field.setText("88888888");
-        field.end(false);
-        field.grab();  // the edit scrolls its text to the caret when it paints
-        // The rectangle is the input method's, some pixels wider than the caret.
-        EXPECT_LT(field.cursorRect().center().x(), row.pair.left());
-    }
-}
-
-TEST_F(SpinFieldTest, HeightNeverHidesTheText) {
-    // Fusion draws a one-pixel frame above and below the text.
-    field_->resize(49, 4);
-    EXPECT_GE(field_->height(), field_->fontMetrics().height() + 2);
-    QFont large = field_->font();
-    large.setPixelSize(40);
-    field_->setFont(large);
-    EXPECT_GE(field_->height(), QFontMetrics(large).height() + 2);
-    EXPECT_EQ(field_->width(), 49);
-}
-
-TEST(SpinArrowsGlyphs, DefaultGlyphsAreBlackTrianglesOnATransparentGround) {
-    TSpinArrows arrows;
-    struct Row {
-        const char* name;
-        QAbstractButton* button;
-        std::array<int, 6> inkPerRow;
-    };
-    const Row rows[] = {
-        {"up", arrows.UpButton(), {0, 1, 3, 5, 7, 0}},
-        {"down", arrows.DownButton(), {0, 7, 5, 3, 1, 0}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const QImage image = row.button->icon().pixmap(QSize(9, 6)).toImage();
-        ASSERT_EQ(image.size(), QSize(9, 6));
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 9; ++x) {
-                const bool ink = 2 * std::abs(x - 4) + 1 <= row.inkPerRow[static_cast<std::size_t>(y)];
-                const QRgb pixel = image.pixel(x, y);
-                EXPECT_EQ(qAlpha(pixel), ink ? 255 : 0) << x << "," << y;
-                if (ink) {
-                    EXPECT_EQ(qGray(pixel), 0) << x << "," << y;
-                }
-            }
-    }
-}
-
 }  // namespace
-}  // namespace velra::ui
+}  // namespace velra::ui::test
