@@ -12,8 +12,7 @@ cmake --build build
 ctest --test-dir build --output-on-failure -j2 --timeout 300
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELRA_SANITIZE=ON >/dev/null
-cmake --build build-asan --target core_tests widget_tests
+cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j2 --timeout 600 -L unit

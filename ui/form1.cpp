@@ -63,7 +63,12 @@ constexpr std::array<Handler, 5> kRadioHandlers{
 
 QWidget* Create(const ControlLayout& layout, QWidget* parent) {
     switch (layout.kind) {
-        case Kind::GroupBox: return new QGroupBox(Text(layout.text), parent);
+        case Kind::GroupBox: {
+            auto* box = new QGroupBox(Text(layout.text), parent);
+            // Qt would otherwise announce a nested box by its outer box's title.
+            box->setAccessibleName(box->title());
+            return box;
+        }
         case Kind::RadioButton: {
             auto* radio = new TRadioButton(Text(layout.text), parent);
             radio->setChecked(layout.checked);
@@ -153,6 +158,9 @@ void TForm1::BuildControls(QWidget* client) {
         w->setObjectName(Text(layout.name));
         w->setGeometry(layout.left, layout.top, layout.width, layout.height);
         if (layout.fontPixels != 12) w->setFont(WindowFont(layout.fontPixels));
+        // The stand-in face is wider than the original one: a radio button
+        // grows to the right so that its whole caption stays visible.
+        if (layout.kind == Kind::RadioButton) w->resize(std::max(layout.width, w->sizeHint().width()), layout.height);
         if (layout.kind == Kind::Edit || layout.kind == Kind::SpinField) {
             w->setContextMenuPolicy(Qt::CustomContextMenu);  // PopupMenu1, which never pops up
         }
@@ -175,6 +183,10 @@ void TForm1::BuildControls(QWidget* client) {
     walk(client);
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
     for (QGroupBox* box : client->findChildren<QGroupBox*>()) box->setFocusPolicy(Qt::NoFocus);
+
+    // The edits are announced by the labels in front of them.
+    qobject_cast<QLabel*>(byName.at("Label1"))->setBuddy(byName.at("Edit1"));
+    qobject_cast<QLabel*>(byName.at("Label2"))->setBuddy(byName.at("Edit2"));
 
     auto* fexa = client->findChild<TListBox*>("fexa");
     for (const Preset& row : kTriplePresets.rows) fexa->AddItem(Text(row.text));

@@ -35,7 +35,14 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
         SCOPED_TRACE(name.toStdString());
         auto* w = form.findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), QRect(layout.left, layout.top, layout.width, layout.height));
+        // Radio buttons may grow to the right to show their whole caption.
+        EXPECT_EQ(w->pos(), QPoint(layout.left, layout.top));
+        EXPECT_EQ(w->height(), layout.height);
+        if (qobject_cast<QRadioButton*>(w)) {
+            EXPECT_GE(w->width(), std::max(layout.width, w->sizeHint().width()));
+        } else {
+            EXPECT_EQ(w->width(), layout.width);
+        }
         const QString parent = layout.parent.empty() ? QString("client") : QString::fromUtf8(layout.parent.data());
         EXPECT_EQ(w->parentWidget()->objectName(), parent);
         EXPECT_EQ(w->font().pixelSize(), layout.fontPixels);
