@@ -5,17 +5,23 @@
 
 namespace velra {
 
+namespace {
+// rse<j> for j = 1..9 sits at index j - 1.
+constexpr int SprocketIndex(std::size_t i) { return static_cast<int>(i) + 1; }
+constexpr int ColumnIndex(std::size_t i) { return static_cast<int>(i) + 1; }
+}  // namespace
+
 // Column `column` from the bottom row (rse1) up; every row is computed, hidden
 // or not, so a later mode switch finds the cells already current.
 void Form1Handlers::ChainringChange(int column) {
     const std::int32_t chainring = c_.value(Fse(column));
     std::array<std::int32_t, 9> sprockets{};
-    for (int j = 1; j <= 9; ++j) sprockets[j - 1] = c_.value(Rse(j));
+    for (std::size_t i = 0; i < sprockets.size(); ++i) sprockets[i] = c_.value(Rse(SprocketIndex(i)));
 
     std::array<std::string, 9> ratios;
-    for (int j = 1; j <= 9; ++j) ratios[j - 1] = RatioText(chainring, sprockets[j - 1]);
+    for (std::size_t i = 0; i < ratios.size(); ++i) ratios[i] = RatioText(chainring, sprockets[i]);
 
-    for (int j = 1; j <= 9; ++j) c_.setText(Cell(CellNumber(column, j)), ratios[j - 1]);
+    for (std::size_t i = 0; i < ratios.size(); ++i) c_.setText(Cell(CellNumber(column, SprocketIndex(i))), ratios[i]);
     MatchChainringPreset();
 }
 
@@ -24,12 +30,12 @@ void Form1Handlers::ChainringChange(int column) {
 void Form1Handlers::SprocketChange(int sprocket) {
     const std::int32_t teeth = c_.value(Rse(sprocket));
     std::array<std::int32_t, 3> chainrings{};
-    for (int column = 1; column <= 3; ++column) chainrings[column - 1] = c_.value(Fse(column));
+    for (std::size_t i = 0; i < chainrings.size(); ++i) chainrings[i] = c_.value(Fse(ColumnIndex(i)));
 
     std::array<std::string, 3> ratios;
-    for (int column = 1; column <= 3; ++column) ratios[column - 1] = RatioText(chainrings[column - 1], teeth);
+    for (std::size_t i = 0; i < ratios.size(); ++i) ratios[i] = RatioText(chainrings[i], teeth);
 
-    for (int column = 1; column <= 3; ++column) c_.setText(Cell(CellNumber(column, sprocket)), ratios[column - 1]);
+    for (std::size_t i = 0; i < ratios.size(); ++i) c_.setText(Cell(CellNumber(ColumnIndex(i), sprocket)), ratios[i]);
     MatchCassettePreset();
 }
 

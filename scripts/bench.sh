@@ -19,6 +19,13 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >
 cmake --build build-bench --target velra bare_window cascade_core_bench cascade_widgets_bench
 cc -O2 -o build-bench/first-frame "$first_frame_source" -lX11 -lXdamage
 
+source scripts/xvfb.sh
+# A private runtime directory for the Qt programs, as a desktop session has one.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+results=$(mktemp)
+trap 'stop_xvfb; rm -rf "$results" "$XDG_RUNTIME_DIR"' EXIT
+
 echo "== Cascades (time per action; median of 5 runs)"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
@@ -27,16 +34,14 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/cascade_widgets_bench "${repeat[@]}"
 
 echo "== Start-up under Xvfb, $pairs pairs"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-source scripts/xvfb.sh
 start_xvfb
-results=$(mktemp)
-# A private runtime directory, as a desktop session has one.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'stop_xvfb; rm -rf "$results" "$XDG_RUNTIME_DIR"' EXIT
 measure() {  # label command
   local line
-  line=$(build-bench/first-frame -- "$2")
+  if ! line=$(build-bench/first-frame -- "$2"); then
+    kill -0 "$XVFB_PID" 2>/dev/null && state="running" || state="gone"
+    echo "first-frame failed for $1; the X server of $DISPLAY is $state" >&2
+    exit 1
+  fi
   echo "$1 $line" | tee -a "$results"
 }
 # One unmeasured start of each fills the font and plug-in caches of the

@@ -62,8 +62,8 @@ TEST(GridHandlers, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) 
     for (const HandlerCase& c : kHandlerCases) {
         SCOPED_TRACE(Name(c.field));
         FakeForm form;
-        std::array<std::string, 27> before;
-        for (int n = 1; n <= 27; ++n) before[n - 1] = form.text(Cell(n));
+        std::vector<std::string> before;
+        for (int n = 1; n <= 27; ++n) before.push_back(form.text(Cell(n)));
         form.log.clear();
 
         CallChangeHandler(form.handlers, c.field);
@@ -72,7 +72,7 @@ TEST(GridHandlers, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) 
         ASSERT_FALSE(form.log.empty());
         // The matching runs last and selects the stored preset again.
         EXPECT_EQ(form.log.back(), Name(c.matchedList) + ".index=0");
-        for (int n = 1; n <= 27; ++n) EXPECT_EQ(form.text(Cell(n)), before[n - 1]) << Name(Cell(n));
+        for (int n = 1; n <= 27; ++n) EXPECT_EQ(form.text(Cell(n)), before.at(static_cast<std::size_t>(n - 1))) << n;
     }
 }
 

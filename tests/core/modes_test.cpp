@@ -84,7 +84,7 @@ TEST(Modes, EightSpeedAppliesItsFirstRowAndLeavesRse9) {
     EXPECT_EQ(form.items(rexa), Texts(kCassette8Presets));
     EXPECT_EQ(form.itemIndex(rexa), 0);
     const std::array<int, 8> expected{11, 12, 14, 16, 18, 21, 24, 28};
-    for (int j = 8; j >= 1; --j) EXPECT_EQ(form.value(Rse(j)), expected[8 - j]) << j;
+    for (int j = 8; j >= 1; --j) EXPECT_EQ(form.value(Rse(j)), expected.at(static_cast<std::size_t>(8 - j))) << j;
     EXPECT_EQ(form.value(rse9), 11);
     EXPECT_FALSE(form.visible(StaticText19));
     EXPECT_TRUE(form.visible(StaticText20));

@@ -140,7 +140,7 @@ TEST(Presets, SevenSpeed1326HasNo19AndItsNeighbourMatchesNothing) {
               (std::vector<int>{13, 14, 15, 17, 21, 23, 26}));
     EXPECT_EQ(form.itemIndex(rexa), 6);
     const std::array<int, 7> other{13, 15, 17, 19, 21, 23, 26};
-    for (int j = 7; j >= 1; --j) form.setValue(Rse(j), other[7 - j]);
+    for (int j = 7; j >= 1; --j) form.setValue(Rse(j), other.at(static_cast<std::size_t>(7 - j)));
     EXPECT_EQ(form.itemIndex(rexa), -1);
     EXPECT_EQ(form.handlers.Cassette7Index, -1);
 }

@@ -1,0 +1,107 @@
+#include "tests/core/form_invariants.h"
+
+#include "core/number_text.h"
+#include "core/text.h"
+
+#include <tuple>
+
+namespace velra::test {
+
+namespace {
+
+using enum Control;
+
+std::int32_t FrontRemembered(FakeForm& f) {
+    return f.checked(RadioButton1) ? f.handlers.TripleIndex : f.handlers.DoubleIndex;
+}
+
+std::int32_t RearRemembered(FakeForm& f) {
+    if (f.checked(RadioButton3)) return f.handlers.Cassette9Index;
+    return f.checked(RadioButton4) ? f.handlers.Cassette8Index : f.handlers.Cassette7Index;
+}
+
+std::string CellViolation(FakeForm& f) {
+    for (int n = 1; n <= 27; ++n) {
+        const int column = (n - 1) / 9 + 1;
+        const int sprocket = 10 - ((n - 1) % 9 + 1);
+        const std::string expected = RatioText(f.value(Fse(column)), f.value(Rse(sprocket)));
+        if (f.text(Cell(n)) != expected)
+            return Name(Cell(n)) + " shows \"" + f.text(Cell(n)) + "\", not \"" + expected + "\"";
+    }
+    return {};
+}
+
+std::string VisibilityViolation(FakeForm& f) {
+    const bool triple = f.checked(RadioButton1);
+    const bool row1 = f.checked(RadioButton3);
+    const bool row2 = row1 || f.checked(RadioButton4);
+    for (auto [field, expected] : {std::pair{fse3, triple}, std::pair{rse9, row1}, std::pair{rse8, row2}}) {
+        if (f.visible(field) != expected) return Name(field) + (expected ? " is hidden" : " is shown");
+    }
+    for (int n = 1; n <= 27; ++n) {
+        const int column = (n - 1) / 9 + 1;
+        const int row = (n - 1) % 9 + 1;
+        const bool expected = (column != 3 || triple) && (row != 1 || row1) && (row != 2 || row2);
+        if (f.visible(Cell(n)) != expected) return Name(Cell(n)) + (expected ? " is hidden" : " is shown");
+    }
+    return {};
+}
+
+std::string ListViolation(FakeForm& f) {
+    for (auto [list, table, remembered] : {std::tuple{fexa, &FrontTable(f), FrontRemembered(f)},
+                                           std::tuple{rexa, &RearTable(f), RearRemembered(f)}}) {
+        const std::vector<std::string>& items = f.items(list);
+        if (items.size() != table->rows.size())
+            return Name(list) + " holds " + std::to_string(items.size()) + " items, not " +
+                   std::to_string(table->rows.size());
+        for (std::size_t r = 0; r < items.size(); ++r) {
+            if (items[r] != table->rows[r].text) return Name(list) + " item " + std::to_string(r) + " is " + items[r];
+        }
+        const int selected = f.itemIndex(list);
+        if (selected != remembered)
+            return Name(list) + " selects " + std::to_string(selected) + " but remembers " +
+                   std::to_string(remembered);
+        if (selected != -1 && selected != FirstMatch(f, *table))
+            return Name(list) + " selects " + std::to_string(selected) + " but the counts match " +
+                   std::to_string(FirstMatch(f, *table));
+    }
+    return {};
+}
+
+std::string CircumferenceViolation(FakeForm& f) {
+    const std::string shown = f.text(Edit1);
+    if (TextEquals(SubText(shown, 1, 1), "0")) return {};
+    if (shown != f.handlers.LastCircumferenceText)
+        return "Edit1 shows \"" + shown + "\" but the last accepted text is \"" + f.handlers.LastCircumferenceText +
+               "\"";
+    return {};
+}
+
+}  // namespace
+
+const PresetTable& FrontTable(FakeForm& f) { return f.checked(RadioButton1) ? kTriplePresets : kDoublePresets; }
+
+const PresetTable& RearTable(FakeForm& f) {
+    if (f.checked(RadioButton3)) return kCassette9Presets;
+    return f.checked(RadioButton4) ? kCassette8Presets : kCassette7Presets;
+}
+
+int FirstMatch(FakeForm& f, const PresetTable& table) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        bool equal = true;
+        for (std::size_t i = 0; i < table.fields.size(); ++i)
+            equal = equal && f.value(table.fields[i]) == table.rows[r].teeth[i];
+        if (equal) return static_cast<int>(r);
+    }
+    return -1;
+}
+
+std::string InvariantViolation(FakeForm& form) {
+    for (auto check : {CellViolation, VisibilityViolation, ListViolation, CircumferenceViolation}) {
+        std::string violation = check(form);
+        if (!violation.empty()) return violation;
+    }
+    return {};
+}
+
+}  // namespace velra::test
