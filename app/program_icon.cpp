@@ -1,17 +1,18 @@
 #include "app/program_icon.h"
 
-// The icons live in a static library, whose resource initialiser the linker
-// would drop unless something refers to it. The macro has to be used outside
-// any namespace.
-static void RegisterIconResources() { Q_INIT_RESOURCE(velra); }
+#include <QPixmap>
+
+// The XPM sources are C arrays: compiled in, they are read by Qt's built-in
+// XPM reader, and no image plug-in is looked for at start-up.
+#include "app/icons/velra16.xpm"
+#include "app/icons/velra32.xpm"
 
 namespace velra::app {
 
 QIcon ProgramIcon() {
-    [[maybe_unused]] static const bool registered = (RegisterIconResources(), true);
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/velra32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/velra16.xpm"), QSize(16, 16));
+    icon.addPixmap(QPixmap(velra32_xpm));
+    icon.addPixmap(QPixmap(velra16_xpm));
     return icon;
 }
 
