@@ -42,6 +42,12 @@ void TListBox::RunAsUser(const std::function<void()>& action, bool clickEvenIfUn
     if (after != -1 && (after != before || clickEvenIfUnchanged)) emit Click();
 }
 
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    return flags & QItemSelectionModel::Deselect ? QItemSelectionModel::NoUpdate : flags;
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event) {
     const bool onItem = event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
     RunAsUser([&] { QListWidget::mousePressEvent(event); }, onItem);
@@ -72,17 +78,27 @@ void TRadioButton::nextCheckState() {
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    // A character is filtered by its first byte: the lead byte of a
-    // multi-byte character is 128 or more and never passes.
-    if (const QByteArray typed = TypedBytes(*event); !typed.isEmpty() && OnKeyPress) {
-        char key = typed.front();
-        OnKeyPress(key);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
+    const QByteArray typed = TypedBytes(*event);
+    if (typed.isEmpty() || !OnKeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
     }
-    QLineEdit::keyPressEvent(event);
+    QByteArray kept;
+    for (char c : typed) {
+        OnKeyPress(c);
+        if (c != '\0') kept.append(c);
+    }
+    if (kept == "\b") {
+        // Whatever key typed it (Backspace, Ctrl+H), the code deletes one
+        // character, or the selection.
+        backspace();
+    } else if (kept == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    } else if (!kept.isEmpty()) {
+        insert(QString::fromUtf8(kept));
+    }
+    event->accept();
 }
 
 // QLineEdit answers whether it takes input-method text from its read-only

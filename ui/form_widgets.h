@@ -32,6 +32,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The user selects but never deselects: Ctrl+click or Ctrl+Space on the
+    // selected entry would clear it behind the handlers' back.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void RunAsUser(const std::function<void()>& action, bool clickEvenIfUnchanged);
@@ -56,8 +60,9 @@ private:
 };
 
 // Single-line edit whose owner filters typed characters: `OnKeyPress` sees
-// each typed byte first and discards it by setting it to 0. Keys that type
-// nothing (Delete, arrows, Home, End, Shift+Insert) are not filtered.
+// each typed byte first and discards it by setting it to 0; a kept backspace
+// deletes one character. Keys that type nothing (Delete, arrows, Home, End,
+// Shift+Insert) are not filtered.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

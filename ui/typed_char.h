@@ -7,11 +7,13 @@ namespace velra::ui {
 // The bytes that a key types, in UTF-8, so every byte of a multi-byte
 // character is 128 or more. Delete types nothing although X11 reports DEL as
 // its text, and Ctrl with a letter types the letter's control code (Ctrl+V is
-// 22) whether or not the platform reports it so.
+// 22) whether or not the platform reports it so; Ctrl+Backspace types DEL
+// (127), not a backspace.
 inline QByteArray TypedBytes(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Delete) return {};
-    QByteArray bytes = event.text().toUtf8();
     const bool ctrlOnly = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (ctrlOnly && event.key() == Qt::Key_Backspace) return QByteArrayLiteral("\x7f");
+    QByteArray bytes = event.text().toUtf8();
     const bool letter = bytes.size() == 1 && ((bytes[0] >= 'a' && bytes[0] <= 'z') || (bytes[0] >= 'A' && bytes[0] <= 'Z'));
     if (ctrlOnly && letter) bytes[0] = static_cast<char>(bytes[0] & 0x1F);
     return bytes;

@@ -36,6 +36,7 @@ FakeForm::FakeForm() {
 }
 
 std::int32_t FakeForm::value(Control spin) {
+    log.push_back("?" + Name(spin));
     if (auto v = ParseSpinText(texts_[Index(spin)])) return *v;
     // A text that is no number is repaired to the lower bound, which is a change.
     setText(spin, "1");
@@ -59,7 +60,18 @@ void FakeForm::setItemIndex(Control list, int index) {
     log.push_back(Name(list) + ".index=" + std::to_string(itemIndex_[ListSlot(list)]));
 }
 
+void FakeForm::setVisible(Control c, bool visible) {
+    visible_[Index(c)] = visible;
+    log.push_back("visible:" + Name(c) + (visible ? "=1" : "=0"));
+}
+
+void FakeForm::addItem(Control list, const std::string& t) {
+    items_[ListSlot(list)].push_back(t);
+    log.push_back(Name(list) + "+" + t);
+}
+
 void FakeForm::clearItems(Control list) {
+    log.push_back(Name(list) + ".clear");
     items_[ListSlot(list)].clear();
     itemIndex_[ListSlot(list)] = -1;
 }

@@ -23,12 +23,12 @@ public:
     std::string text(Control c) override { return texts_[Index(c)]; }
     void setText(Control c, const std::string& t) override;
     void setHint(Control c, const std::string& hint) override { hints_[Index(c)] = hint; }
-    void setVisible(Control c, bool visible) override { visible_[Index(c)] = visible; }
+    void setVisible(Control c, bool visible) override;
     bool checked(Control radio) override { return checked_[Index(radio)]; }
     int itemIndex(Control list) override { return itemIndex_[ListSlot(list)]; }
     void setItemIndex(Control list, int index) override;
     void clearItems(Control list) override;
-    void addItem(Control list, const std::string& t) override { items_[ListSlot(list)].push_back(t); }
+    void addItem(Control list, const std::string& t) override;
     void setFocus(Control c) override { focus_ = c; }
     int showWarning(const std::string& message) override;
 
@@ -46,8 +46,9 @@ public:
     const std::vector<std::string>& items(Control list) const { return items_[ListSlot(list)]; }
     Control focus() const { return focus_; }
 
-    // Every write and handler run, in order: "StaticText9=2.47", "fse1Change",
-    // "fexa.index=3", "warning:...".
+    // Every read of a tooth count, write and handler run, in order: "?fse1",
+    // "StaticText9=2.47", "fse1Change", "visible:fse3=0", "fexa.clear",
+    // "fexa+52-42-30", "fexa.index=3", "warning:...".
     std::vector<std::string> log;
     // Answers the warning boxes; OK unless a test says otherwise.
     std::function<int(const std::string&)> answerWarning = [](const std::string&) { return 1; };

@@ -76,6 +76,22 @@ TEST(GridHandlers, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) 
     }
 }
 
+TEST(GridHandlers, EveryFieldIsReadBeforeTheFirstCellIsWritten) {
+    FakeForm form;
+    form.log.clear();
+    form.handlers.fse2Change();
+    const std::vector<std::string> reads(form.log.begin(), form.log.begin() + 10);
+    EXPECT_EQ(reads, (std::vector<std::string>{"?fse2", "?rse1", "?rse2", "?rse3", "?rse4", "?rse5", "?rse6",
+                                               "?rse7", "?rse8", "?rse9"}));
+    EXPECT_TRUE(form.log.at(10).starts_with("StaticText18="));
+
+    form.log.clear();
+    form.handlers.rse4Change();
+    const std::vector<std::string> rowReads(form.log.begin(), form.log.begin() + 4);
+    EXPECT_EQ(rowReads, (std::vector<std::string>{"?rse4", "?fse1", "?fse2", "?fse3"}));
+    EXPECT_TRUE(form.log.at(4).starts_with("StaticText6="));
+}
+
 TEST(GridHandlers, ChangedFieldRewritesItsColumnOrRowWithTheNewRatios) {
     FakeForm form;
     form.setValue(fse1, 46);

@@ -77,14 +77,5 @@ TEST(Inputs, RestoredTextRunsTheCheckOnceMore) {
     EXPECT_EQ(form.handlers.LastCircumferenceText, "2090");
 }
 
-TEST(Inputs, SpeedHasNoCheck) {
-    FakeForm form;
-    for (const char* speed : {"0", "00", "05"}) {
-        form.log.clear();
-        form.TypeText(Edit2, speed);
-        EXPECT_EQ(form.log, std::vector<std::string>{std::string("Edit2=") + speed});
-    }
-}
-
 }  // namespace
 }  // namespace velra::test

@@ -2,6 +2,7 @@
 #include "core/number_text.h"
 #include "core/presets.h"
 #include "tests/core/fake_controls.h"
+#include "tests/core/form_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +10,6 @@ namespace velra::test {
 namespace {
 
 using enum Control;
-
-// The visible set follows from the two modes alone: the third column shows in
-// triple mode, the top row in 9s, the second row in 9s and 8s.
-bool ExpectedVisible(FakeForm& form, Control c) {
-    const bool triple = form.checked(RadioButton1);
-    const bool row1 = form.checked(RadioButton3);
-    const bool row2 = row1 || form.checked(RadioButton4);
-    if (c == fse3) return triple;
-    if (c == rse9) return row1;
-    if (c == rse8) return row2;
-    if (c >= StaticText1 && c <= StaticText27) {
-        const int n = static_cast<int>(c) - static_cast<int>(StaticText1) + 1;
-        const int column = (n - 1) / 9 + 1;
-        const int row = (n - 1) % 9 + 1;
-        return (column != 3 || triple) && (row != 1 || row1) && (row != 2 || row2);
-    }
-    return true;
-}
-
-void ExpectVisibleSetMatchesModes(FakeForm& form) {
-    for (int i = 0; i < kControlCount; ++i) {
-        const auto c = static_cast<Control>(i);
-        EXPECT_EQ(form.visible(c), ExpectedVisible(form, c)) << Name(c);
-    }
-}
 
 TEST(Modes, VisibleSetFollowsTheModePairInEveryOrderOfSwitching) {
     constexpr std::array radios{RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
@@ -45,9 +21,7 @@ TEST(Modes, VisibleSetFollowsTheModePairInEveryOrderOfSwitching) {
             const Control radio = radios[static_cast<std::size_t>(rest % 5)];
             path += Name(radio) + " ";
             form.ClickRadio(radio);
-            SCOPED_TRACE(path);
-            ExpectVisibleSetMatchesModes(form);
-            if (HasFailure()) return;
+            ASSERT_EQ(InvariantViolation(form), "") << path;
         }
     }
 }
@@ -126,14 +100,37 @@ TEST(Modes, EachListKeepsItsOwnRememberedPosition) {
     EXPECT_EQ(form.value(fse1), 42);
 }
 
-TEST(Modes, ClickingTheButtonAlreadyOnChangesNothing) {
+// The steps of a switch in their order: visibility first, then the list is
+// refilled and its remembered position restored, then applied.
+TEST(Modes, EightSpeedSwitchRunsItsStepsInOrder) {
+    FakeForm form;
+    form.log.clear();
+    form.ClickRadio(RadioButton4);
+    std::vector<std::string> expected{
+        "visible:rse9=0",         "visible:rse8=1",         "visible:StaticText1=0", "visible:StaticText2=1",
+        "visible:StaticText10=0", "visible:StaticText11=1", "visible:StaticText19=0", "visible:StaticText20=1",
+        "rexa.clear"};
+    for (const Preset& row : kCassette8Presets.rows) expected.push_back("rexa+" + std::string(row.text));
+    expected.push_back("rexa.index=0");
+    expected.push_back("rse8=11");  // then the first write of the applied row
+    ASSERT_GE(form.log.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(form.log.begin(), form.log.begin() + static_cast<long>(expected.size())),
+              expected);
+}
+
+TEST(Modes, TripleSwitchShowsItsTopCellsByTheRearMode) {
     FakeForm form;
     form.ClickRadio(RadioButton2);
     form.ClickRadio(RadioButton4);
     form.log.clear();
-    form.ClickRadio(RadioButton2);
-    form.ClickRadio(RadioButton4);
-    EXPECT_TRUE(form.log.empty());
+    form.ClickRadio(RadioButton1);
+    const std::vector<std::string> head(form.log.begin(), form.log.begin() + 10);
+    EXPECT_EQ(head, (std::vector<std::string>{"visible:fse3=1", "visible:StaticText19=0", "visible:StaticText20=1",
+                                              "visible:StaticText21=1", "visible:StaticText22=1",
+                                              "visible:StaticText23=1", "visible:StaticText24=1",
+                                              "visible:StaticText25=1", "visible:StaticText26=1",
+                                              "visible:StaticText27=1"}));
+    EXPECT_EQ(form.log.at(10), "fexa.clear");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/number_text.h"
 
+#include "tests/core/separator_override.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -13,16 +15,10 @@
 namespace velra {
 namespace {
 
+using test::SeparatorOverride;
+
 // Sets the locale's separator for one test and puts "." back even when the
 // test fails, so that no other test sees it.
-class SeparatorOverride {
-  public:
-    explicit SeparatorOverride(char separator) { SetDecimalSeparator(separator); }
-    ~SeparatorOverride() { SetDecimalSeparator('.'); }
-    SeparatorOverride(const SeparatorOverride&) = delete;
-    SeparatorOverride& operator=(const SeparatorOverride&) = delete;
-};
-
 // The exact decimal expansion of a / b by long division, with at most
 // `fractionDigits` digits after the point and no trailing zeros.
 std::string ExactExpansion(int a, int b, int fractionDigits) {

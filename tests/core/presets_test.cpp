@@ -20,17 +20,67 @@ std::vector<int> Selections(const std::vector<std::string>& log, Control list) {
     return seen;
 }
 
-std::vector<int> Values(FakeForm& form, std::initializer_list<Control> fields) {
+std::vector<int> Values(FakeForm& form, const std::vector<Control>& fields) {
     std::vector<int> v;
     for (Control f : fields) v.push_back(form.value(f));
     return v;
 }
 
-TEST(Presets, ListTextsAreExactAndNoTwoRowsOfATableAreEqual) {
-    EXPECT_EQ(kTriplePresets.rows[3].text, "46-34-24");
-    EXPECT_EQ(kDoublePresets.rows[5].text, "46-36");
-    EXPECT_EQ(kCassette9Presets.rows[0].text, "11\xEF\xBD\x9E" "21");  // full-width wave dash
-    EXPECT_EQ(kCassette7Presets.rows[6].text, "13\xEF\xBD\x9E" "26");
+// The catalogue as the rider knows it, written out here on its own: every
+// entry's list text and the counts a pick of it leaves in the named fields.
+struct Catalogue {
+    Control front, rear, list;
+    std::vector<Control> fields;
+    std::vector<std::pair<std::string, std::vector<int>>> rows;
+};
+
+const std::vector<Catalogue>& Catalogues() {
+    static const std::vector<Catalogue> catalogues{
+        {RadioButton1, RadioButton3, fexa, {fse1, fse2, fse3},
+         {{"52-42-30", {52, 42, 30}}, {"48-36-26", {48, 36, 26}}, {"46-36-26", {46, 36, 26}},
+          {"46-34-24", {46, 34, 24}}, {"44-32-22", {44, 32, 22}}, {"42-32-22", {42, 32, 22}}}},
+        {RadioButton2, RadioButton3, fexa, {fse1, fse2},
+         {{"53-42", {53, 42}}, {"53-39", {53, 39}}, {"52-42", {52, 42}}, {"52-39", {52, 39}}, {"50-39", {50, 39}},
+          {"46-36", {46, 36}}}},
+        {RadioButton1, RadioButton3, rexa, {rse9, rse8, rse7, rse6, rse5, rse4, rse3, rse2, rse1},
+         {{"11～21", {11, 12, 13, 14, 15, 16, 17, 19, 21}}, {"11～23", {11, 12, 13, 14, 15, 17, 19, 21, 23}},
+          {"11～32", {11, 12, 14, 16, 18, 21, 24, 28, 32}}, {"11～34", {11, 13, 15, 17, 20, 23, 26, 30, 34}},
+          {"12～21", {12, 13, 14, 15, 16, 17, 18, 19, 21}}, {"12～23", {12, 13, 14, 15, 16, 17, 19, 21, 23}},
+          {"12～25", {12, 13, 14, 15, 17, 19, 21, 23, 25}}, {"12～27", {12, 13, 14, 15, 17, 19, 21, 24, 27}},
+          {"12～34", {12, 14, 16, 18, 20, 23, 26, 30, 34}}, {"13～23", {13, 14, 15, 16, 17, 18, 19, 21, 23}},
+          {"13～25", {13, 14, 15, 16, 17, 19, 21, 23, 25}}, {"14～25", {14, 15, 16, 17, 18, 19, 21, 23, 25}}}},
+        {RadioButton1, RadioButton4, rexa, {rse8, rse7, rse6, rse5, rse4, rse3, rse2, rse1},
+         {{"11～28", {11, 12, 14, 16, 18, 21, 24, 28}}, {"11～30", {11, 13, 15, 17, 20, 23, 26, 30}},
+          {"12～21", {12, 13, 14, 15, 16, 17, 19, 21}}, {"12～23", {12, 13, 14, 15, 17, 19, 21, 23}},
+          {"12～25", {12, 13, 15, 17, 19, 21, 23, 25}}, {"13～23", {13, 14, 15, 16, 17, 19, 21, 23}},
+          {"13～26", {13, 14, 15, 17, 19, 21, 23, 26}}}},
+        {RadioButton1, RadioButton5, rexa, {rse7, rse6, rse5, rse4, rse3, rse2, rse1},
+         {{"11～28", {11, 13, 15, 18, 21, 24, 28}}, {"11～30", {11, 13, 15, 18, 21, 24, 30}},
+          {"12～21", {12, 13, 14, 15, 17, 19, 21}}, {"12～28", {12, 14, 16, 18, 21, 24, 28}},
+          {"13～21", {13, 14, 15, 16, 17, 19, 21}}, {"13～23", {13, 14, 15, 17, 19, 21, 23}},
+          {"13～26", {13, 14, 15, 17, 21, 23, 26}}, {"13～28", {13, 15, 17, 19, 21, 24, 28}}}},
+    };
+    return catalogues;
+}
+
+TEST(Presets, EveryEntryShowsItsTextAndFillsItsFields) {
+    for (const Catalogue& catalogue : Catalogues()) {
+        for (std::size_t i = 0; i < catalogue.rows.size(); ++i) {
+            const auto& [text, teeth] = catalogue.rows[i];
+            SCOPED_TRACE(text);
+            FakeForm form;
+            form.ClickRadio(catalogue.front);
+            form.ClickRadio(catalogue.rear);
+            ASSERT_EQ(form.items(catalogue.list).size(), catalogue.rows.size());
+            EXPECT_EQ(form.items(catalogue.list)[i], text);
+            form.PickItem(catalogue.list, static_cast<int>(i));
+            EXPECT_EQ(Values(form, catalogue.fields), teeth);
+            EXPECT_EQ(form.itemIndex(catalogue.list), static_cast<int>(i));
+        }
+    }
+}
+
+TEST(Presets, NoTwoRowsOfATableAreEqual) {
     for (const PresetTable* table :
          {&kTriplePresets, &kDoublePresets, &kCassette9Presets, &kCassette8Presets, &kCassette7Presets}) {
         std::set<std::array<std::int32_t, 9>> distinct;

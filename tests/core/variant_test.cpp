@@ -1,5 +1,7 @@
 #include "core/variant.h"
 
+#include "tests/core/separator_override.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -16,16 +18,10 @@
 namespace velra {
 namespace {
 
+using test::SeparatorOverride;
+
 // Sets the locale's separator for one test and puts "." back even when the
 // test fails, so that no other test sees it.
-class SeparatorOverride {
-  public:
-    explicit SeparatorOverride(char separator) { SetDecimalSeparator(separator); }
-    ~SeparatorOverride() { SetDecimalSeparator('.'); }
-    SeparatorOverride(const SeparatorOverride&) = delete;
-    SeparatorOverride& operator=(const SeparatorOverride&) = delete;
-};
-
 Variant I(std::int32_t i) { return VariantFromInteger(i); }
 Variant D(double d) { return Variant::FromDouble(d); }
 Variant T(std::string t) { return VariantFromText(std::move(t)); }

@@ -114,6 +114,15 @@ TEST_F(Form1Test, OnlyDigitsBackspaceAndLowerCaseDAreTyped) {
         QTest::keyClicks(edit, "15");
         QTest::keyClick(edit, Qt::Key_Backspace);
         EXPECT_EQ(edit->text(), "d1") << ControlName(c);
+        // Ctrl+Backspace types DEL, which is dropped; Ctrl+H types a backspace.
+        QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "d1") << ControlName(c);
+        QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "d") << ControlName(c);
+        // A key event carrying several characters keeps only those that pass.
+        QKeyEvent several(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "2x.3");
+        QApplication::sendEvent(edit, &several);
+        EXPECT_EQ(edit->text(), "d23") << ControlName(c);
     }
 }
 

@@ -131,6 +131,17 @@ TEST_F(Form1Test, ListPickByMouseAndByKeyboardRunsTheCascade) {
     EXPECT_EQ(form.Handlers().Cassette9Index, 11);
 }
 
+TEST_F(Form1Test, UserCannotDeselectAnEntry) {
+    auto* box = W<ui::TListBox>(fexa);
+    box->setFocus();
+    const QRect first = box->visualItemRect(box->item(0));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier, first.center());
+    EXPECT_EQ(Selected(fexa), 0);
+    QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(Selected(fexa), 0);
+    EXPECT_EQ(form.Handlers().TripleIndex, 0);
+}
+
 TEST_F(Form1Test, RadioSwitchByMouseAndByArrowKey) {
     auto* doubleButton = W<QRadioButton>(RadioButton2);
     QTest::mouseClick(doubleButton, Qt::LeftButton);
