@@ -7,28 +7,8 @@
 #include <QPixmap>
 #include <QtGlobal>
 
-#include <utility>
 
 namespace velra::ui {
-
-namespace {
-
-void WarnAboutError(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const std::exception& e) {
-        qWarning("spin button repeat click failed: %s", e.what());
-    } catch (...) {
-        qWarning("spin button repeat click failed");
-    }
-}
-
-std::function<void(std::exception_ptr)>& ErrorHandler() {
-    static std::function<void(std::exception_ptr)> handler = WarnAboutError;
-    return handler;
-}
-
-}  // namespace
 
 TRepeatButton::TRepeatButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -49,18 +29,16 @@ void TRepeatButton::SetGlyph(const QImage& glyph) {
     setIconSize(glyph.size());
 }
 
-void TRepeatButton::SetErrorHandler(std::function<void(std::exception_ptr)> handler) {
-    ErrorHandler() = handler ? std::move(handler) : WarnAboutError;
-}
-
 void TRepeatButton::mousePressEvent(QMouseEvent* event) {
     QToolButton::mousePressEvent(event);
     repeatTimer_.start(kFirstDelay);
+    // A press of another button starts the timer but neither presses the
+    // arrow nor reaches the field beneath it.
+    event->accept();
 }
 
 void TRepeatButton::mouseReleaseEvent(QMouseEvent* event) {
-    // Stopped before the release click, which may throw on to the
-    // application's error report.
+    // Stopped before the release click, whose handler may open a box.
     repeatTimer_.stop();
     QToolButton::mouseReleaseEvent(event);
 }
@@ -81,12 +59,7 @@ void TRepeatButton::TimerExpired() {
         setDown(false);
         return;
     }
-    try {
-        emit clicked(isChecked());
-    } catch (...) {
-        repeatTimer_.stop();
-        ErrorHandler()(std::current_exception());
-    }
+    emit clicked(isChecked());
 }
 
 }  // namespace velra::ui

@@ -6,8 +6,6 @@
 #include <QToolButton>
 
 #include <chrono>
-#include <exception>
-#include <functional>
 
 class QImage;
 
@@ -25,11 +23,8 @@ class TRepeatButton : public QToolButton {
     // Qt derives the disabled look. An empty image shows no glyph.
     void SetGlyph(const QImage& glyph);
 
-    // Receives what a click made by the repeat timer threw; the timer has
-    // stopped by then. Nothing may be thrown back through Qt's timer
-    // dispatch, so this is how such an error reaches the application's error
-    // report. An empty function restores the default, a warning on the log.
-    static void SetErrorHandler(std::function<void(std::exception_ptr)> handler);
+    // Ends a hold: no more clicks until the next press.
+    void StopRepeat() { repeatTimer_.stop(); }
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/spin_arrows.h"
 
+#include "ui/event_guard.h"
+
 #include "ui/repeat_button.h"
 #include "ui/spin_glyphs.h"
 
@@ -28,12 +30,8 @@ TSpinArrows::TSpinArrows(QWidget* parent)
     SetDownGlyph({});
     for (TRepeatButton* button : {up_, down_})
         connect(button, &QAbstractButton::pressed, this, &TSpinArrows::FocusOnPress);
-    connect(up_, &QAbstractButton::clicked, this, [this] {
-        if (OnUpClick) OnUpClick();
-    });
-    connect(down_, &QAbstractButton::clicked, this, [this] {
-        if (OnDownClick) OnDownClick();
-    });
+    connect(up_, &QAbstractButton::clicked, this, [this] { Click(up_, OnUpClick); });
+    connect(down_, &QAbstractButton::clicked, this, [this] { Click(down_, OnDownClick); });
     resize(20, 25);
 }
 
@@ -54,6 +52,16 @@ void TSpinArrows::resizeEvent(QResizeEvent* event) {
     const int upHeight = height() / 2;
     up_->setGeometry(0, 0, width(), upHeight);
     down_->setGeometry(0, upHeight - 1, width(), height() - upHeight + 1);
+}
+
+void TSpinArrows::Click(TRepeatButton* button, const std::function<void()>& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (...) {
+        button->StopRepeat();
+        Guarded([failure = std::current_exception()] { std::rethrow_exception(failure); });
+    }
 }
 
 void TSpinArrows::FocusOnPress() {

@@ -38,6 +38,9 @@ class TSpinArrows : public QWidget {
 
   private:
     void FocusOnPress();
+    // Runs a click's handler; a failure ends the button's hold and is shown
+    // like any handler's.
+    static void Click(TRepeatButton* button, const std::function<void()>& handler);
 
     TRepeatButton* up_ = nullptr;
     TRepeatButton* down_ = nullptr;

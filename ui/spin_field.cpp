@@ -41,6 +41,7 @@ TSpinField::TSpinField(QWidget* parent) : QLineEdit(parent), button_(new TSpinAr
                                    static_cast<QAbstractButton*>(button_->DownButton())})
         connect(arrow, &QAbstractButton::pressed, this, &TSpinField::SelectAllOnArrowPress);
     setText("0");
+    setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(false);
     setMinimumHeight(MinHeight());
 }
@@ -162,6 +163,9 @@ void TSpinField::focusOutEvent(QFocusEvent* event) {
 }
 
 void TSpinField::mousePressEvent(QMouseEvent* event) {
+    // The field takes the focus for a press in its text itself: Qt's click
+    // focus would also hand it over for a press of any button on the arrows.
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
     const bool selectAfter = awaitingPress_ && event->button() != Qt::LeftButton;
     awaitingPress_ = false;
     QLineEdit::mousePressEvent(event);
@@ -222,10 +226,11 @@ void TSpinField::PlaceButton() {
     initStyleOption(&option);
     const int frame = option.lineWidth;
     const int buttonWidth = button_->width();
+    // Placed in the client area inside the border, which is the field less
+    // the border on each side: left at field width - button width - 5, as
+    // high as the field less 5.
     if (frame > 0)
-        // Inside the sunken border, one pixel clear of its right and bottom.
-        button_->setGeometry(width() - frame - buttonWidth - 1, frame, buttonWidth,
-                             height() - 2 * frame - 1);
+        button_->setGeometry(frame + width() - buttonWidth - 5, frame, buttonWidth, height() - 5);
     else
         button_->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
     // The text ends two pixels before the arrows instead of running under them.

@@ -64,17 +64,14 @@ class ThrowingField : public TSpinField {
     bool failing = true;
 };
 
-TEST_F(SpinFieldTest, FailedRepeatClickStopsTheTimerAndReachesTheErrorHandler) {
+TEST_F(SpinFieldTest, FailedRepeatClickStopsTheTimerAndReachesTheErrorBox) {
     auto* field = new ThrowingField(&window_);
     field->setGeometry(10, 40, 49, 27);
     field->show();
-    std::vector<std::string> errors;
-    TRepeatButton::SetErrorHandler([&errors](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            errors.emplace_back(e.what());
-        }
+    std::string shown;
+    velra::test::ExpectModal([&shown](QWidget* box) {
+        shown = qobject_cast<QMessageBox*>(box)->text().toStdString();
+        box->close();
     });
     QSignalSpy changes(field, &QLineEdit::textChanged);
     QAbstractButton* up = field->Button()->UpButton();
@@ -84,8 +81,7 @@ TEST_F(SpinFieldTest, FailedRepeatClickStopsTheTimerAndReachesTheErrorHandler) {
     RunEventsFor(300ms);  // a timer still running would step now
     QTest::mouseMove(up, QPoint(-20, 5));
     QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(-20, 5));
-    TRepeatButton::SetErrorHandler({});
-    EXPECT_EQ(errors, std::vector<std::string>{"step failed"});
+    EXPECT_EQ(shown, "step failed.");
     EXPECT_EQ(changes.count(), 0);
 }
 
@@ -115,10 +111,11 @@ TEST_F(SpinFieldTest, ArrowsSitInsideTheBorderAndTheTextStopsBeforeThem) {
         QRect pair, up, down;
     };
     const Row rows[] = {
-        // A 2-pixel sunken border leaves a 45 × 23 client area, with the
-        // pair at client left 29, top 0.
+        // Inside the border the pair stands at field width - 20 and is
+        // field height - 5 high: a 2-pixel sunken border leaves a 45 × 23
+        // client area with the pair at client left 29, top 0.
         {"2-pixel border", "Windows", true, {31, 2, 15, 22}, {0, 0, 15, 11}, {0, 10, 15, 12}},
-        {"1-pixel border", "Fusion", true, {32, 1, 15, 24}, {0, 0, 15, 12}, {0, 11, 15, 13}},
+        {"1-pixel border", "Fusion", true, {30, 1, 15, 22}, {0, 0, 15, 11}, {0, 10, 15, 12}},
         {"no border", "Fusion", false, {34, 0, 15, 27}, {0, 0, 15, 13}, {0, 12, 15, 15}},
     };
     for (const Row& row : rows) {

@@ -300,32 +300,28 @@ TEST_F(SpinFieldTest, ArrivingFocusSelectsAllUnlessALeftPressPlacesTheCaret) {
         QWidget* pressed;  // none: the focus comes by Tab
         Qt::MouseButton button;
         QPoint at;
-        Qt::FocusPolicy policy;
+        bool focused;
         bool selectsAll;
     };
     const QPoint inText(8, 13);
     const Row rows[] = {
-        {"Tab", nullptr, Qt::NoButton, {}, Qt::StrongFocus, true},
-        {"up arrow press", UpArrow(), Qt::LeftButton, {}, Qt::StrongFocus, true},
-        {"arrow press, field without click focus",
-         DownArrow(),
-         Qt::LeftButton,
-         {},
-         Qt::TabFocus,
-         true},
-        {"right press in the text", field_, Qt::RightButton, inText, Qt::StrongFocus, true},
-        {"left press in the text", field_, Qt::LeftButton, inText, Qt::StrongFocus, false},
+        {"Tab", nullptr, Qt::NoButton, {}, true, true},
+        {"up arrow left press", UpArrow(), Qt::LeftButton, {}, true, true},
+        {"down arrow left press", DownArrow(), Qt::LeftButton, {}, true, true},
+        {"up arrow right press", UpArrow(), Qt::RightButton, {}, false, false},
+        {"down arrow middle press", DownArrow(), Qt::MiddleButton, {}, false, false},
+        {"right press in the text", field_, Qt::RightButton, inText, true, true},
+        {"left press in the text", field_, Qt::LeftButton, inText, true, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        field_->setFocusPolicy(row.policy);
         field_->setText("37");
         other_->setFocus();
         if (row.pressed == nullptr)
             QTest::keyClick(other_, Qt::Key_Tab);
         else
             QTest::mousePress(row.pressed, row.button, {}, row.at);
-        EXPECT_TRUE(field_->hasFocus());
+        EXPECT_EQ(field_->hasFocus(), row.focused);
         EXPECT_EQ(field_->selectedText(), row.selectsAll ? "37" : "");
         if (row.pressed != nullptr) QTest::mouseRelease(row.pressed, row.button, {}, row.at);
     }
