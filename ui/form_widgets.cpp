@@ -88,15 +88,9 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         OnKeyPress(c);
         if (c != '\0') kept.append(c);
     }
-    if (kept == "\b") {
-        // Whatever key typed it (Backspace, Ctrl+H), the code deletes one
-        // character, or the selection.
-        backspace();
-    } else if (kept == typed) {
+    if (ActOnKept(*this, typed, kept)) {
         QLineEdit::keyPressEvent(event);
         return;
-    } else if (!kept.isEmpty()) {
-        insert(QString::fromUtf8(kept));
     }
     event->accept();
 }

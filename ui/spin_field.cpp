@@ -5,8 +5,10 @@
 #include "ui/beep.h"
 #include "ui/repeat_button.h"
 #include "ui/spin_arrows.h"
+#include "ui/spin_field_accessible.h"
 #include "ui/typed_char.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QStyle>
@@ -31,6 +33,8 @@ bool IsPasteOrCut(const QKeyEvent& event) {
 }  // namespace
 
 TSpinField::TSpinField(QWidget* parent) : QLineEdit(parent), button_(new TSpinArrows(this)) {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&SpinFieldAccessible::Factory), true);
     button_->resize(15, 17);
     // The edit's I-beam would otherwise be inherited by the arrows.
     button_->setCursor(Qt::ArrowCursor);
@@ -99,17 +103,11 @@ void TSpinField::keyPressEvent(QKeyEvent* event) {
     }
     // A key that types acts through what it types alone, whatever became of
     // its key-down: Backspace deletes if its character gets through.
-    const QByteArray kept = PassTyped(typed);
-    if (kept == typed) {
+    if (ActOnKept(*this, typed, PassTyped(typed))) {
         EditKey(event);
-    } else if (kept.isEmpty()) {
-        event->accept();
-    } else {
-        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString::fromUtf8(kept),
-                           event->isAutoRepeat(), static_cast<quint16>(event->count()));
-        EditKey(&replaced);
-        event->setAccepted(replaced.isAccepted());
+        return;
     }
+    event->accept();
 }
 
 QByteArray TSpinField::PassTyped(const QByteArray& typed) {

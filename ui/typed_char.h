@@ -1,6 +1,7 @@
 #pragma once
 // What a key press types, as a key filter sees it.
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace velra::ui {
 
@@ -17,6 +18,20 @@ inline QByteArray TypedBytes(const QKeyEvent& event) {
     const bool letter = bytes.size() == 1 && ((bytes[0] >= 'a' && bytes[0] <= 'z') || (bytes[0] >= 'A' && bytes[0] <= 'Z'));
     if (ctrlOnly && letter) bytes[0] = static_cast<char>(bytes[0] & 0x1F);
     return bytes;
+}
+
+// Acts on what a key filter kept of the bytes a key typed. A lone backspace
+// deletes one character, or the selection, whatever key typed it. When
+// everything was kept the key itself should go on to the edit: returns true.
+// Otherwise the kept bytes, if any, are inserted as typed text.
+inline bool ActOnKept(QLineEdit& edit, const QByteArray& typed, const QByteArray& kept) {
+    if (kept == "\b") {
+        edit.backspace();
+        return false;
+    }
+    if (kept == typed) return true;
+    if (!kept.isEmpty()) edit.insert(QString::fromUtf8(kept));
+    return false;
 }
 
 }  // namespace velra::ui

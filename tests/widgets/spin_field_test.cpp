@@ -1,5 +1,7 @@
 #include "tests/widgets/spin_field_fixture.h"
 
+#include <QAccessible>
+
 namespace velra::ui::test {
 namespace {
 
@@ -282,6 +284,17 @@ TEST_F(SpinFieldTest, DraggedTextFindsNoTarget) {
     QApplication::sendEvent(window_.windowHandle(), &enter);
     EXPECT_FALSE(enter.isAccepted());
     EXPECT_EQ(field_->text(), "37");
+}
+
+TEST_F(SpinFieldTest, AssistiveTechnologyReadsButCannotEdit) {
+    Start("37");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field_);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->editableTextInterface(), nullptr);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), "37");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "37");
+    EXPECT_EQ(Changes(), 0);
 }
 
 TEST_F(SpinFieldTest, InputMethodIsOff) {
