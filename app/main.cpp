@@ -29,9 +29,6 @@ int main(int /*argc*/, char* argv[]) {
     // The program takes no arguments; Qt's own options (-reverse, -style, ...)
     // would otherwise change how it looks.
     int qtArgc = 1;
-    // The window keeps a fixed look of its own (face, sizes, colours), so the
-    // desktop's theme plug-in would only cost start-up time and memory.
-    QApplication::setDesktopSettingsAware(false);
     // The menu stays in the window with its access keys; exporting it to a
     // desktop's global menu would also cost a D-Bus round trip at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

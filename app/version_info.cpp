@@ -1,5 +1,7 @@
 #include "app/version_info.h"
 
+#include "ui/japanese_font.h"
+
 #include "app/program_icon.h"
 #include "ui/event_guard.h"
 
@@ -10,17 +12,6 @@
 namespace velra::app {
 
 namespace {
-
-// IPA P Gothic stands in for the proportional Japanese UI face that the
-// layout's pixel sizes were made for.
-constexpr auto kJapaneseFace = "IPAPGothic";
-
-QFont JapaneseFont(int pixelSize, bool bold) {
-    QFont font(QString::fromLatin1(kJapaneseFace));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // The stand-in face runs a few pixels larger than the face that the layout's
 // sizes were made for, so a label grows to its text rather than clip it.
@@ -37,7 +28,7 @@ TVersionInfo::TVersionInfo(QWidget* parent)
     setObjectName(QStringLiteral("VersionInfo"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setWindowIcon(ProgramIcon());
-    setFont(JapaneseFont(12, false));
+    setFont(ui::JapaneseFont(12, false));
     setFixedSize(203, 83);
 
     auto* image1 = new QLabel(this);
@@ -47,7 +38,7 @@ TVersionInfo::TVersionInfo(QWidget* parent)
 
     auto* label1 = new QLabel(QStringLiteral("velra4.01"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(JapaneseFont(17, true));
+    label1->setFont(ui::JapaneseFont(17, true));
     PlaceLabel(*label1, QRect(48, 4, 70, 17));
 
     auto* label2 = new QLabel(QStringLiteral("自転車ギア比計算機"), this);

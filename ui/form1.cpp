@@ -5,6 +5,7 @@
 #include "ui/event_guard.h"
 #include "ui/form1_layout.h"
 #include "ui/form_widgets.h"
+#include "ui/japanese_font.h"
 #include "ui/spin_field.h"
 
 #include <QEvent>
@@ -20,14 +21,6 @@ namespace velra::ui {
 namespace {
 
 QString Text(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// The Japanese UI face of the original is not on Linux; IPAPGothic takes its
-// place at the same character heights.
-QFont WindowFont(int pixels) {
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // The locale's decimal separator as one byte; "." when it is not a single
 // ASCII character.
@@ -116,7 +109,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("velra401");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(WindowFont(12));
+    setFont(JapaneseFont(12));
     SetDecimalSeparator(LocaleDecimalSeparator());
 
     BuildMenus();
@@ -137,6 +130,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::BuildMenus() {
+    menuBar()->setObjectName("MainMenu1");
     QMenu* velra400 = menuBar()->addMenu("velra401(&V)");
     velra400->setObjectName("velra400");
     exit1_ = velra400->addAction("終了(&X)");
@@ -145,8 +139,6 @@ void TForm1::BuildMenus() {
     help->setObjectName("Help");
     about1_ = help->addAction("バージョン情報(&A)");
     about1_->setObjectName("About1");
-    popupMenu1_ = new QMenu(this);
-    popupMenu1_->setObjectName("PopupMenu1");
 }
 
 void TForm1::BuildControls(QWidget* client) {
@@ -157,12 +149,20 @@ void TForm1::BuildControls(QWidget* client) {
         QWidget* w = Create(layout, parent);
         w->setObjectName(Text(layout.name));
         w->setGeometry(layout.left, layout.top, layout.width, layout.height);
-        if (layout.fontPixels != 12) w->setFont(WindowFont(layout.fontPixels));
+        if (layout.fontPixels != 12) w->setFont(JapaneseFont(layout.fontPixels));
         // The stand-in face is wider than the original one: a radio button
         // grows to the right so that its whole caption stays visible.
         if (layout.kind == Kind::RadioButton) w->resize(std::max(layout.width, w->sizeHint().width()), layout.height);
+        // A caption label is sized to its text and keeps its right edge, so
+        // that the captions still line up in front of the fields.
+        if (layout.kind == Kind::Label && !layout.text.empty()) {
+            const QSize text = w->sizeHint();
+            w->setGeometry(layout.left + layout.width - text.width(), layout.top, text.width(), text.height());
+        }
         if (layout.kind == Kind::Edit || layout.kind == Kind::SpinField) {
-            w->setContextMenuPolicy(Qt::CustomContextMenu);  // PopupMenu1, which never pops up
+            // Their context menu has no items and never pops up by itself:
+            // a right-click there opens no menu of the program's own.
+            w->setContextMenuPolicy(Qt::CustomContextMenu);
         }
         if (layout.tabOrder < 0) {
             w->setFocusPolicy(Qt::NoFocus);

@@ -9,7 +9,6 @@
 #include <memory>
 
 class QAction;
-class QMenu;
 
 namespace velra::ui {
 
@@ -36,9 +35,6 @@ private:
 
     QAction* exit1_ = nullptr;
     QAction* about1_ = nullptr;
-    // Attached to the edits and spin fields but never popped up, so that a
-    // right-click there opens no menu of the program's own.
-    QMenu* popupMenu1_ = nullptr;
     std::unique_ptr<QtFormControls> controls_;
     std::unique_ptr<Form1Handlers> handlers_;
 };

@@ -4,6 +4,7 @@
 #include "core/failures.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +29,7 @@ int ShowWarning(const std::string& message) {
     // application modal.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), QString::fromStdString(message));
     QPushButton* ok = AddOkButton(box);
+    if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
     // QMessageBox treats its close box like the escape button, so only a real
     // click (mouse, Enter, Esc) tells OK apart from closing the window.
     bool clicked = false;

@@ -55,8 +55,7 @@ void QtFormControls::setText(Control c, const std::string& t) {
     auto* label = as<QLabel>(c);
     label->setText(text);
     // The readout labels size themselves to their text, growing to the right.
-    if (c == Control::Label5 || c == Control::Label6)
-        label->resize(std::max(4, label->fontMetrics().horizontalAdvance(text)), label->height());
+    if (c == Control::Label5 || c == Control::Label6) label->resize(label->sizeHint().expandedTo(QSize(4, 12)));
 }
 
 void QtFormControls::setHint(Control c, const std::string& hint) { widget(c)->setToolTip(FromBytes(hint)); }

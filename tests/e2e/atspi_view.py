@@ -69,6 +69,9 @@ CLIENT_WIDTH, CLIENT_HEIGHT = 465, 361
 # area, and the two readouts size themselves to their text.
 _POSITION_ONLY = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
                   "Label5", "Label6"}
+# Caption labels are sized to their text and keep their right edge, so that
+# the captions line up in front of the fields whatever the face's widths.
+_RIGHT_EDGE = {"Label1", "Label2", "Label3", "Label4"}
 
 
 def client_rect(name):
@@ -167,9 +170,14 @@ class MainWindow:
         k = self.unit
         for name, (_parent, role, *_rest) in LAYOUT.items():
             left, top, width, height = (k * v for v in client_rect(name))
-            hits = [acc for acc, r, (x, y, w, h) in candidates
-                    if r == role and abs(x - ox - left) <= k and abs(y - oy - top) <= k
-                    and (name in _POSITION_ONLY or (abs(w - width) <= k and abs(h - height) <= k))]
+            if name in _RIGHT_EDGE:
+                hits = [acc for acc, r, (x, y, w, h) in candidates
+                        if r == role and abs(x + w - ox - (left + width)) <= k and abs(y - oy - top) <= k
+                        and w >= width - k]
+            else:
+                hits = [acc for acc, r, (x, y, w, h) in candidates
+                        if r == role and abs(x - ox - left) <= k and abs(y - oy - top) <= k
+                        and (name in _POSITION_ONLY or (abs(w - width) <= k and abs(h - height) <= k))]
             if len(hits) != 1:
                 found = [(a.getRoleName(), a.name, e) for a, r, e in candidates
                          if abs(e[0] - ox - left) <= 3 and abs(e[1] - oy - top) <= 3]

@@ -35,12 +35,19 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
         SCOPED_TRACE(name.toStdString());
         auto* w = form.findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr);
-        // Radio buttons may grow to the right to show their whole caption.
-        EXPECT_EQ(w->pos(), QPoint(layout.left, layout.top));
-        EXPECT_EQ(w->height(), layout.height);
+        // Radio buttons may grow to the right to show their whole caption;
+        // caption labels are sized to their text and keep their right edge.
+        const bool captionLabel = layout.kind == ui::Kind::Label && !layout.text.empty();
+        if (captionLabel) {
+            EXPECT_EQ(w->geometry().right() + 1, layout.left + layout.width);
+            EXPECT_EQ(w->size(), w->sizeHint());
+        } else {
+            EXPECT_EQ(w->pos(), QPoint(layout.left, layout.top));
+            EXPECT_EQ(w->height(), layout.height);
+        }
         if (qobject_cast<QRadioButton*>(w)) {
             EXPECT_GE(w->width(), std::max(layout.width, w->sizeHint().width()));
-        } else {
+        } else if (!captionLabel) {
             EXPECT_EQ(w->width(), layout.width);
         }
         const QString parent = layout.parent.empty() ? QString("client") : QString::fromUtf8(layout.parent.data());

@@ -112,6 +112,19 @@ TEST(ShowWarning, ShowsTheMessageUnderItsCaptionWithTheWarningIconAndOneOkButton
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
 }
 
+TEST(ShowWarning, CentresItsOkButtonBelowTheMessage) {
+    SeenBox seen;
+    int offCentre = -1;
+    ExpectBox(seen, [&offCentre](QMessageBox& box) {
+        const QAbstractButton* ok = box.buttons().front();
+        offCentre = std::abs(ok->mapTo(&box, ok->rect().center()).x() - box.width() / 2);
+        PressKey(box, Qt::Key_Return);
+    });
+    ShowWarning("タイヤ周長が入力されていません");
+    EXPECT_GE(offCentre, 0);
+    EXPECT_LE(offCentre, 2);
+}
+
 TEST(ShowWarning, WrapsALongMessageWithinHalfTheScreenAndCentresTheBox) {
     const std::string sentence = "the quick brown fox jumps over the lazy dog ";
     std::string message;
