@@ -62,6 +62,13 @@ std::size_t Warnings(const FakeForm& form) {
     }));
 }
 
+// Everything the form logged but reads of tooth counts: what an action did.
+std::size_t Effects(const FakeForm& form) {
+    return static_cast<std::size_t>(std::count_if(form.log.begin(), form.log.end(), [](const std::string& entry) {
+        return !entry.starts_with("?");
+    }));
+}
+
 std::array<std::int32_t, 5> Remembered(const FakeForm& form) {
     const velra::Form1Handlers& h = form.handlers;
     return {h.TripleIndex, h.DoubleIndex, h.Cassette9Index, h.Cassette8Index, h.Cassette7Index};
@@ -80,10 +87,10 @@ void Pick(Session& s, Control list, int index) {
 // matches the same row again, and the other modes' positions are not written.
 void Switch(Session& s, Control radio) {
     const bool alreadyOn = s.form.checked(radio);
-    const std::size_t logged = s.form.log.size();
+    const std::size_t logged = Effects(s.form);
     const auto before = Remembered(s.form);
     s.form.ClickRadio(radio);
-    if (alreadyOn && s.form.log.size() != logged) Fail("clicking the checked " + Name(radio) + " ran something");
+    if (alreadyOn && Effects(s.form) != logged) Fail("clicking the checked " + Name(radio) + " ran something");
     if (Remembered(s.form) != before) Fail("switching to " + Name(radio) + " changed a remembered position");
 }
 
@@ -91,12 +98,12 @@ void Switch(Session& s, Control radio) {
 // changes nothing at all.
 void Step(Session& s, Control spin, bool up) {
     const std::int32_t before = s.form.value(spin);
-    const std::size_t logged = s.form.log.size();
+    const std::size_t logged = Effects(s.form);
     up ? s.form.StepUp(spin) : s.form.StepDown(spin);
     const std::int32_t after = s.form.value(spin);
     if (after != std::clamp(before + (up ? 1 : -1), 1, 60)) Fail(Name(spin) + " stepped to " + std::to_string(after));
     if (after == before) {
-        if (s.form.log.size() != logged) Fail("a step at the bound of " + Name(spin) + " ran something");
+        if (Effects(s.form) != logged) Fail("a step at the bound of " + Name(spin) + " ran something");
         return;
     }
     const bool front = spin <= fse3;
