@@ -296,6 +296,24 @@ def journey_circumference(velra):
     return program
 
 
+def journey_selection_paste(velra):
+    """Text selected in Edit1 becomes X11's primary selection. A middle click
+    pastes it into the speed field, but never into a tooth count."""
+    program, w = start(velra)
+    train = check_start_state(w)
+    click(*w.centre("Edit1"))
+    eventually(lambda: expect(w.focused("Edit1"), "Edit1 has no focus"))
+    keys(program.window, "End", "shift+Home")
+    click(*w.centre("rse1"), button=2)
+    time.sleep(0.3)
+    expect_equal("rse1 after a middle click", w.text("rse1"), "21")
+    check_counts_and_grid(w, train)
+    # The same click on the speed field shows that the selection was there.
+    click(*w.centre("Edit2"), button=2)
+    eventually(lambda: expect(w.text("Edit2") != "30", "the middle click pasted nothing into Edit2 either"))
+    return program
+
+
 # Worked examples for the start values: 2090 mm at 30 km/h.
 DEFAULT_CADENCES = [("StaticText1", "50.6", "4.72", "52-11"), ("StaticText27", "168.4", "1.42", "30-21"),
                     ("StaticText12", "74.0", "3.23", "42-13"), ("StaticText21", "104.0", "2.30", "30-13")]
@@ -376,7 +394,7 @@ def journey_about_exit(velra):
 
 JOURNEYS = {"presets": journey_presets, "modes": journey_modes, "autorepeat": journey_autorepeat,
             "circumference": journey_circumference, "cadence": journey_cadence,
-            "about_exit": journey_about_exit}
+            "selection_paste": journey_selection_paste, "about_exit": journey_about_exit}
 SHOTS = "."
 
 
