@@ -247,5 +247,29 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{"SilentFailure", [] { throw EAbort(); }, nullptr}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// A failure thrown by a widget's own event code, outside any handler, is
+// caught by the application object and shown the same way.
+class FailingKeys : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override {
+        if (++presses == 1) throw Exception("キー処理の失敗");
+    }
+};
+
+TEST(Application, ShowsAFailureEscapingAnEventAndGoesOn) {
+    FailingKeys widget;
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    SeenBox seen;
+    ExpectBox(seen, [](QMessageBox& box) { PressKey(box, Qt::Key_Return); });
+    QTest::keyClick(&widget, Qt::Key_A);
+    QTest::keyClick(&widget, Qt::Key_B);
+    EXPECT_EQ(seen.text, QStringLiteral("キー処理の失敗."));
+    EXPECT_EQ(widget.presses, 2);
+}
+
 }  // namespace
 }  // namespace velra::ui

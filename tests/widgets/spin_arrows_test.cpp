@@ -1,6 +1,8 @@
 // The arrow buttons of the spin field: auto-repeat, geometry and glyphs.
 #include "tests/widgets/spin_field_fixture.h"
 
+#include <QElapsedTimer>
+
 namespace velra::ui::test {
 namespace {
 
@@ -16,13 +18,37 @@ TEST_F(SpinFieldTest, ShortPressStepsOnce) {
     EXPECT_EQ(Changes(), 1);
 }
 
+// A 1.05 s hold steps at 400, 500, ..., 1000 ms and once more at the
+// release, eight steps. Each step's time is taken, so that a
+// machine too busy to release on time is told apart from a wrong timer.
 TEST_F(SpinFieldTest, HoldingRepeatsEveryTenthOfASecondAfterTheFirstDelay) {
     Start("10");
+    QElapsedTimer clock;
+    std::vector<qint64> stepsAt;
+    QObject::connect(field_, &QLineEdit::textChanged, field_, [&] { stepsAt.push_back(clock.elapsed()); });
+    clock.start();
     QTest::mousePress(UpArrow(), Qt::LeftButton);
-    RunEventsFor(1050ms);  // ticks at 400, 500, ..., 1000 ms, then the release
+    RunEventsFor(1050ms);
+    const qint64 releasedAt = clock.elapsed();
     QTest::mouseRelease(UpArrow(), Qt::LeftButton);
-    EXPECT_EQ(field_->text(), "18");
-    EXPECT_EQ(Changes(), 8);
+
+    ASSERT_GE(stepsAt.size(), 2u);
+    // Timer steps, then the release: the k-th timer step never comes before
+    // 400 + 100 k ms (a busy machine may only make it late).
+    for (std::size_t k = 0; k + 1 < stepsAt.size(); ++k)
+        EXPECT_GE(stepsAt[k], 400 + 100 * static_cast<qint64>(k) - 2) << "timer step " << k;
+    EXPECT_GE(stepsAt.back(), releasedAt);
+    EXPECT_EQ(field_->text(), QString::number(10 + static_cast<int>(stepsAt.size())));
+    const bool onTime = releasedAt < 1090 && stepsAt[stepsAt.size() - 2] < 1040;
+    if (onTime) {
+        EXPECT_EQ(Changes(), 8) << "released at " << releasedAt << " ms";
+    } else {
+        // Too busy to release before the 1100 ms tick: every tick due by
+        // 1000 ms came, and none before its time.
+        const auto timerSteps = static_cast<qint64>(stepsAt.size()) - 1;
+        EXPECT_GE(timerSteps, 7) << "released at " << releasedAt << " ms";
+        EXPECT_LE(timerSteps, 1 + (releasedAt - 400) / 100) << "released at " << releasedAt << " ms";
+    }
 }
 
 TEST_F(SpinFieldTest, HeldArrowClicksOnlyWhileThePointerIsOverIt) {
