@@ -15,14 +15,17 @@ namespace {
 std::string CutToOneDecimal(const std::string& quotient) {
     std::size_t point = quotient.find('.');
     if (point == std::string::npos) point = quotient.find(DecimalSeparator());
-    if (point == std::string::npos) return JoinText(JoinText(quotient, std::string(1, DecimalSeparator())), "0");
+    if (point == std::string::npos)
+        return JoinText(JoinText(quotient, std::string(1, DecimalSeparator())), "0");
     return SubText(quotient, 1, static_cast<int>(point) + 2);
 }
 
-bool WarnAboutEmptyInput(FormControls& c, const std::string& circumference, const std::string& speed) {
+bool WarnAboutEmptyInput(FormControls& c, const std::string& circumference,
+                         const std::string& speed) {
     if (!circumference.empty() && !speed.empty()) return false;
     if (circumference.empty() && speed.empty()) {
-        if (c.showWarning("タイヤ周長と走行速度が入力されていません") == 1) c.setFocus(Control::Edit1);
+        if (c.showWarning("タイヤ周長と走行速度が入力されていません") == 1)
+            c.setFocus(Control::Edit1);
     } else if (circumference.empty()) {
         if (c.showWarning("タイヤ周長が入力されていません") == 1) c.setFocus(Control::Edit1);
     } else {
@@ -33,7 +36,9 @@ bool WarnAboutEmptyInput(FormControls& c, const std::string& circumference, cons
 
 }  // namespace
 
-void Form1Handlers::CellClick(int n) { ShowCadence(Cell(n), Fse(CellColumn(n)), Rse(CellSprocket(n))); }
+void Form1Handlers::CellClick(int n) {
+    ShowCadence(Cell(n), Fse(CellColumn(n)), Rse(CellSprocket(n)));
+}
 
 void Form1Handlers::ShowCadence(Control cell, Control chainring, Control sprocket) {
     const std::string circumference = c_.text(Control::Edit1);
@@ -47,7 +52,8 @@ void Form1Handlers::ShowCadence(Control cell, Control chainring, Control sprocke
 
     // Everything is worked out before the first write, so a failure leaves
     // every readout as it was.
-    const Variant mmPerTurn = VariantMultiply(VariantFromText(circumference), VariantFromText(c_.text(cell)));
+    const Variant mmPerTurn =
+        VariantMultiply(VariantFromText(circumference), VariantFromText(c_.text(cell)));
     const Variant kmPerMinute = VariantDivide(VariantFromText(speed), VariantFromInteger(60));
     const Variant mmPerMinute = VariantMultiply(kmPerMinute, VariantFromInteger(1000000));
     const Variant turnsPerMinute = VariantDivide(mmPerMinute, mmPerTurn);
@@ -56,8 +62,8 @@ void Form1Handlers::ShowCadence(Control cell, Control chainring, Control sprocke
     c_.setText(Control::rpm, cadence);
     c_.setHint(Control::rpm, JoinText("rpm=", c_.text(Control::rpm)));
     c_.setText(Control::Label5, c_.text(cell));
-    c_.setText(Control::Label6,
-               JoinText(JoinText(IntegerText(c_.value(chainring)), "-"), IntegerText(c_.value(sprocket))));
+    c_.setText(Control::Label6, JoinText(JoinText(IntegerText(c_.value(chainring)), "-"),
+                                         IntegerText(c_.value(sprocket))));
 }
 
 }  // namespace velra

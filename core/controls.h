@@ -15,6 +15,7 @@
 
 namespace velra {
 
+// clang-format off
 enum class Control : std::uint8_t {
     fse1, fse2, fse3,
     rse1, rse2, rse3, rse4, rse5, rse6, rse7, rse8, rse9,
@@ -28,10 +29,12 @@ enum class Control : std::uint8_t {
     Edit1, Edit2,
     rpm, Label5, Label6,
 };
+// clang-format on
 
 inline constexpr int kControlCount = static_cast<int>(Control::Label6) + 1;
 
 // The controls' names, as the window's widgets carry them.
+// clang-format off
 inline constexpr std::array<std::string_view, kControlCount> kControlNames{
     "fse1", "fse2", "fse3", "rse1", "rse2", "rse3", "rse4", "rse5", "rse6", "rse7", "rse8", "rse9",
     "StaticText1", "StaticText2", "StaticText3", "StaticText4", "StaticText5", "StaticText6",
@@ -41,13 +44,20 @@ inline constexpr std::array<std::string_view, kControlCount> kControlNames{
     "StaticText25", "StaticText26", "StaticText27",
     "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
     "fexa", "rexa", "Edit1", "Edit2", "rpm", "Label5", "Label6"};
+// clang-format on
 
-constexpr std::string_view ControlName(Control c) { return kControlNames[static_cast<std::size_t>(c)]; }
+constexpr std::string_view ControlName(Control c) {
+    return kControlNames[static_cast<std::size_t>(c)];
+}
 
 // Chainring field fse<c>, c = 1..3.
-constexpr Control Fse(int c) { return static_cast<Control>(static_cast<int>(Control::fse1) + c - 1); }
+constexpr Control Fse(int c) {
+    return static_cast<Control>(static_cast<int>(Control::fse1) + c - 1);
+}
 // Sprocket field rse<j>, j = 1..9; rse9 stands beside the top row.
-constexpr Control Rse(int j) { return static_cast<Control>(static_cast<int>(Control::rse1) + j - 1); }
+constexpr Control Rse(int j) {
+    return static_cast<Control>(static_cast<int>(Control::rse1) + j - 1);
+}
 // Ratio cell StaticText<n>, n = 1..27.
 constexpr Control Cell(int n) {
     return static_cast<Control>(static_cast<int>(Control::StaticText1) + n - 1);
@@ -59,7 +69,7 @@ constexpr int CellColumn(int n) { return (n + 8) / 9; }
 constexpr int CellSprocket(int n) { return 10 - (n - 9 * (CellColumn(n) - 1)); }
 
 class FormControls {
-public:
+  public:
     virtual ~FormControls() = default;
 
     // Spin fields: Value read (repairs a bad text to MinValue) and written

@@ -11,7 +11,7 @@
 namespace velra {
 
 class Form1Handlers {
-public:
+  public:
     explicit Form1Handlers(FormControls& controls) : c_(controls) {}
 
     // Selects the first preset of both lists; nothing is applied.
@@ -71,7 +71,7 @@ public:
     // The last accepted text of Edit1.
     std::string LastCircumferenceText;
 
-private:
+  private:
     FormControls& c_;
 };
 

@@ -16,12 +16,14 @@ constexpr int ColumnIndex(std::size_t i) { return static_cast<int>(i) + 1; }
 void Form1Handlers::ChainringChange(int column) {
     const std::int32_t chainring = c_.value(Fse(column));
     std::array<std::int32_t, 9> sprockets{};
-    for (std::size_t i = 0; i < sprockets.size(); ++i) sprockets[i] = c_.value(Rse(SprocketIndex(i)));
+    for (std::size_t i = 0; i < sprockets.size(); ++i)
+        sprockets[i] = c_.value(Rse(SprocketIndex(i)));
 
     std::array<std::string, 9> ratios;
     for (std::size_t i = 0; i < ratios.size(); ++i) ratios[i] = RatioText(chainring, sprockets[i]);
 
-    for (std::size_t i = 0; i < ratios.size(); ++i) c_.setText(Cell(CellNumber(column, SprocketIndex(i))), ratios[i]);
+    for (std::size_t i = 0; i < ratios.size(); ++i)
+        c_.setText(Cell(CellNumber(column, SprocketIndex(i))), ratios[i]);
     MatchChainringPreset();
 }
 
@@ -30,12 +32,14 @@ void Form1Handlers::ChainringChange(int column) {
 void Form1Handlers::SprocketChange(int sprocket) {
     const std::int32_t teeth = c_.value(Rse(sprocket));
     std::array<std::int32_t, 3> chainrings{};
-    for (std::size_t i = 0; i < chainrings.size(); ++i) chainrings[i] = c_.value(Fse(ColumnIndex(i)));
+    for (std::size_t i = 0; i < chainrings.size(); ++i)
+        chainrings[i] = c_.value(Fse(ColumnIndex(i)));
 
     std::array<std::string, 3> ratios;
     for (std::size_t i = 0; i < ratios.size(); ++i) ratios[i] = RatioText(chainrings[i], teeth);
 
-    for (std::size_t i = 0; i < ratios.size(); ++i) c_.setText(Cell(CellNumber(ColumnIndex(i), sprocket)), ratios[i]);
+    for (std::size_t i = 0; i < ratios.size(); ++i)
+        c_.setText(Cell(CellNumber(ColumnIndex(i), sprocket)), ratios[i]);
     MatchCassettePreset();
 }
 

@@ -19,6 +19,7 @@ struct VisibilityStep {
 
 using enum Control;
 
+// clang-format off
 inline constexpr std::array kTripleSteps = std::to_array<VisibilityStep>({
     {fse3, Show::Yes},
     {StaticText19, Show::If9s}, {StaticText20, Show::If9sOr8s},
@@ -47,14 +48,20 @@ inline constexpr std::array kCassette7Steps = std::to_array<VisibilityStep>({
     {StaticText1, Show::No}, {StaticText2, Show::No}, {StaticText10, Show::No}, {StaticText11, Show::No},
     {StaticText19, Show::No}, {StaticText20, Show::No},
 });
+// clang-format on
 
 bool Visible(FormControls& c, Show show) {
     switch (show) {
-        case Show::Yes: return true;
-        case Show::No: return false;
-        case Show::IfTriple: return c.checked(RadioButton1);
-        case Show::If9s: return c.checked(RadioButton3);
-        case Show::If9sOr8s: return c.checked(RadioButton3) || c.checked(RadioButton4);
+        case Show::Yes:
+            return true;
+        case Show::No:
+            return false;
+        case Show::IfTriple:
+            return c.checked(RadioButton1);
+        case Show::If9s:
+            return c.checked(RadioButton3);
+        case Show::If9sOr8s:
+            return c.checked(RadioButton3) || c.checked(RadioButton4);
     }
     return false;
 }

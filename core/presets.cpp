@@ -7,20 +7,26 @@ namespace velra {
 void ApplyPreset(FormControls& controls, const PresetTable& table, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= table.rows.size()) return;
     const Preset& row = table.rows[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < table.fields.size(); ++i) controls.setValue(table.fields[i], row.teeth[i]);
+    for (std::size_t i = 0; i < table.fields.size(); ++i)
+        controls.setValue(table.fields[i], row.teeth[i]);
 }
 
 int MatchPreset(FormControls& controls, const PresetTable& table) {
     std::array<std::int32_t, 9> shown{};
-    for (std::size_t i = 0; i < table.fields.size(); ++i) shown[i] = controls.value(table.fields[i]);
+    for (std::size_t i = 0; i < table.fields.size(); ++i)
+        shown[i] = controls.value(table.fields[i]);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         if (table.rows[r].teeth == shown) return static_cast<int>(r);
     }
     return -1;
 }
 
-void Form1Handlers::ApplyTriplePreset() { ApplyPreset(c_, kTriplePresets, c_.itemIndex(Control::fexa)); }
-void Form1Handlers::ApplyDoublePreset() { ApplyPreset(c_, kDoublePresets, c_.itemIndex(Control::fexa)); }
+void Form1Handlers::ApplyTriplePreset() {
+    ApplyPreset(c_, kTriplePresets, c_.itemIndex(Control::fexa));
+}
+void Form1Handlers::ApplyDoublePreset() {
+    ApplyPreset(c_, kDoublePresets, c_.itemIndex(Control::fexa));
+}
 void Form1Handlers::ApplyCassette9Preset() {
     ApplyPreset(c_, kCassette9Presets, c_.itemIndex(Control::rexa));
 }

@@ -8,7 +8,7 @@
 namespace velra {
 
 class Variant {
-public:
+  public:
     enum class Kind : std::uint16_t { Integer = 3, Double = 5, Text = 0x100 };
 
     static Variant FromInteger(std::int32_t i) { return Variant(i); }
@@ -20,7 +20,7 @@ public:
     double real() const { return std::get<double>(value_); }
     const std::string& text() const { return std::get<std::string>(value_); }
 
-private:
+  private:
     static constexpr std::uint16_t kKinds[] = {3, 5, 0x100};
     explicit Variant(std::int32_t i) : value_(i) {}
     explicit Variant(double d) : value_(d) {}

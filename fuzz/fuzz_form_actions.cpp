@@ -38,13 +38,13 @@ constexpr std::size_t kEdit2MaxLength = 3;
 std::size_t MaxLength(Control edit) { return edit == Edit1 ? kEdit1MaxLength : kEdit2MaxLength; }
 
 class Bytes {
-public:
+  public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool more() const { return at_ < size_; }
     std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
     int below(std::size_t n) { return static_cast<int>(next() % n); }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;
@@ -57,16 +57,16 @@ struct Session {
 };
 
 std::size_t Warnings(const FakeForm& form) {
-    return static_cast<std::size_t>(std::count_if(form.log.begin(), form.log.end(), [](const std::string& entry) {
-        return entry.starts_with("warning:");
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(form.log.begin(), form.log.end(),
+                      [](const std::string& entry) { return entry.starts_with("warning:"); }));
 }
 
 // Everything the form logged but reads of tooth counts: what an action did.
 std::size_t Effects(const FakeForm& form) {
-    return static_cast<std::size_t>(std::count_if(form.log.begin(), form.log.end(), [](const std::string& entry) {
-        return !entry.starts_with("?");
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(form.log.begin(), form.log.end(),
+                      [](const std::string& entry) { return !entry.starts_with("?"); }));
 }
 
 std::array<std::int32_t, 5> Remembered(const FakeForm& form) {
@@ -77,7 +77,8 @@ std::array<std::int32_t, 5> Remembered(const FakeForm& form) {
 // A pick ends with the list on the picked row and the mode's fields holding it.
 void Pick(Session& s, Control list, int index) {
     s.form.PickItem(list, index);
-    const velra::PresetTable& table = list == fexa ? velra::test::FrontTable(s.form) : velra::test::RearTable(s.form);
+    const velra::PresetTable& table =
+        list == fexa ? velra::test::FrontTable(s.form) : velra::test::RearTable(s.form);
     if (s.form.itemIndex(list) != index || FirstMatch(s.form, table) != index)
         Fail("picking row " + std::to_string(index) + " of " + Name(list) + " ended on " +
              std::to_string(s.form.itemIndex(list)));
@@ -90,8 +91,10 @@ void Switch(Session& s, Control radio) {
     const std::size_t logged = Effects(s.form);
     const auto before = Remembered(s.form);
     s.form.ClickRadio(radio);
-    if (alreadyOn && Effects(s.form) != logged) Fail("clicking the checked " + Name(radio) + " ran something");
-    if (Remembered(s.form) != before) Fail("switching to " + Name(radio) + " changed a remembered position");
+    if (alreadyOn && Effects(s.form) != logged)
+        Fail("clicking the checked " + Name(radio) + " ran something");
+    if (Remembered(s.form) != before)
+        Fail("switching to " + Name(radio) + " changed a remembered position");
 }
 
 // A step that changes a count re-matches its group's list; one at a bound
@@ -101,16 +104,20 @@ void Step(Session& s, Control spin, bool up) {
     const std::size_t logged = Effects(s.form);
     up ? s.form.StepUp(spin) : s.form.StepDown(spin);
     const std::int32_t after = s.form.value(spin);
-    if (after != std::clamp(before + (up ? 1 : -1), 1, 60)) Fail(Name(spin) + " stepped to " + std::to_string(after));
+    if (after != std::clamp(before + (up ? 1 : -1), 1, 60))
+        Fail(Name(spin) + " stepped to " + std::to_string(after));
     if (after == before) {
-        if (Effects(s.form) != logged) Fail("a step at the bound of " + Name(spin) + " ran something");
+        if (Effects(s.form) != logged)
+            Fail("a step at the bound of " + Name(spin) + " ran something");
         return;
     }
     const bool front = spin <= fse3;
     const Control list = front ? fexa : rexa;
-    const velra::PresetTable& table = front ? velra::test::FrontTable(s.form) : velra::test::RearTable(s.form);
+    const velra::PresetTable& table =
+        front ? velra::test::FrontTable(s.form) : velra::test::RearTable(s.form);
     if (s.form.itemIndex(list) != FirstMatch(s.form, table))
-        Fail("after a step of " + Name(spin) + ", " + Name(list) + " selects " + std::to_string(s.form.itemIndex(list)));
+        Fail("after a step of " + Name(spin) + ", " + Name(list) + " selects " +
+             std::to_string(s.form.itemIndex(list)));
 }
 
 // A new text of an edit as the user makes it. Edit1 refuses a text starting
@@ -123,9 +130,11 @@ void Change(Session& s, Control edit, const std::string& text) {
     s.form.TypeText(edit, text);
     const bool changed = text != shown;
     const bool refused = changed && edit == Edit1 && text.starts_with('0');
-    if (Warnings(s.form) != warnings + (refused ? 1 : 0)) Fail("wrong number of warnings for " + Shown(text));
+    if (Warnings(s.form) != warnings + (refused ? 1 : 0))
+        Fail("wrong number of warnings for " + Shown(text));
     const std::string expected = refused && s.answer == 1 ? accepted : text;
-    if (s.form.text(edit) != expected) Fail(Name(edit) + " shows " + Shown(s.form.text(edit)) + " after " + Shown(text));
+    if (s.form.text(edit) != expected)
+        Fail(Name(edit) + " shows " + Shown(s.form.text(edit)) + " after " + Shown(text));
     if (edit == Edit1 && refused && s.form.handlers.LastCircumferenceText != accepted)
         Fail("a refused circumference changed the last accepted one");
 }
@@ -161,37 +170,43 @@ struct Readouts {
     bool operator==(const Readouts&) const = default;
 };
 
-Readouts Read(FakeForm& form) { return {form.text(rpm), form.hint(rpm), form.text(Label5), form.text(Label6)}; }
+Readouts Read(FakeForm& form) {
+    return {form.text(rpm), form.hint(rpm), form.text(Label5), form.text(Label6)};
+}
 
 bool IsNumeral(const std::string& t) {
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The cadence text: digits, ".", one digit, and no more than 0.1 below the
 // quotient worked out here (the quotient's 15-digit text may round up to a
 // whole number, so it may lie a hair above it).
-void CheckCadence(const std::string& shown, const std::string& circumference, const std::string& speed,
-                  const std::string& ratio) {
+void CheckCadence(const std::string& shown, const std::string& circumference,
+                  const std::string& speed, const std::string& ratio) {
     const std::size_t point = shown.find('.');
     if (point == std::string::npos || point == 0 || point + 2 != shown.size() ||
         !IsNumeral(shown.substr(0, point) + shown.substr(point + 1)))
         Fail("cadence text " + Shown(shown) + " is not digits, a point and one digit");
-    const long double quotient = std::strtold(speed.c_str(), nullptr) / 60 * 1000000 /
-                                 (std::strtold(circumference.c_str(), nullptr) * std::strtold(ratio.c_str(), nullptr));
+    const long double quotient =
+        std::strtold(speed.c_str(), nullptr) / 60 * 1000000 /
+        (std::strtold(circumference.c_str(), nullptr) * std::strtold(ratio.c_str(), nullptr));
     const long double cadence = std::strtold(shown.c_str(), nullptr);
     const long double slack = quotient * 1e-12L;
     if (cadence > quotient + slack || cadence <= quotient - 0.1L - slack)
-        Fail("cadence " + Shown(shown) + " for " + Shown(circumference) + " mm, " + Shown(speed) + " km/h, ratio " +
-             Shown(ratio));
+        Fail("cadence " + Shown(shown) + " for " + Shown(circumference) + " mm, " + Shown(speed) +
+             " km/h, ratio " + Shown(ratio));
 }
 
 // An empty input: exactly one warning, no readout written, and on OK the
 // focus in the first empty edit.
-void CheckEmptyInputClick(Session& s, const Readouts& before, Control focusBefore, std::size_t warnings,
-                          bool circumferenceEmpty) {
-    if (Read(s.form) != before || Warnings(s.form) != warnings + 1) Fail("a click with an empty input did more than warn");
+void CheckEmptyInputClick(Session& s, const Readouts& before, Control focusBefore,
+                          std::size_t warnings, bool circumferenceEmpty) {
+    if (Read(s.form) != before || Warnings(s.form) != warnings + 1)
+        Fail("a click with an empty input did more than warn");
     const Control expected = s.answer != 1 ? focusBefore : circumferenceEmpty ? Edit1 : Edit2;
-    if (s.form.focus() != expected) Fail("the focus is on " + Name(s.form.focus()) + " after the warning");
+    if (s.form.focus() != expected)
+        Fail("the focus is on " + Name(s.form.focus()) + " after the warning");
 }
 
 // A click as the window dispatches it: a velra::Exception goes to the error
@@ -207,8 +222,10 @@ void ClickCell(Session& s, int n) {
         s.form.ClickCell(n);
     } catch (const velra::Exception& e) {
         // Every number is worked out before the first write.
-        if (Read(s.form) != before) Fail(std::string("a failing click (") + e.what() + ") changed a readout");
-        if (IsNumeral(circumference) && IsNumeral(speed) && std::strtold(circumference.c_str(), nullptr) != 0)
+        if (Read(s.form) != before)
+            Fail(std::string("a failing click (") + e.what() + ") changed a readout");
+        if (IsNumeral(circumference) && IsNumeral(speed) &&
+            std::strtold(circumference.c_str(), nullptr) != 0)
             Fail(std::string("a click on numbers failed: ") + e.what());
         return;
     }
@@ -219,13 +236,15 @@ void ClickCell(Session& s, int n) {
         if (after != Readouts{"0", before.hint, before.ratio, before.combination})
             Fail("a click at speed 0 did more than show 0");
     } else {
-        if (!IsNumeral(circumference) || !IsNumeral(speed)) Fail("a click computed with a text that is no number");
+        if (!IsNumeral(circumference) || !IsNumeral(speed))
+            Fail("a click computed with a text that is no number");
         CheckCadence(after.rpm, circumference, speed, ratio);
-        const std::string combination = velra::IntegerText(s.form.value(velra::Fse(velra::CellColumn(n)))) + "-" +
-                                        velra::IntegerText(s.form.value(velra::Rse(velra::CellSprocket(n))));
+        const std::string combination =
+            velra::IntegerText(s.form.value(velra::Fse(velra::CellColumn(n)))) + "-" +
+            velra::IntegerText(s.form.value(velra::Rse(velra::CellSprocket(n))));
         if (after != Readouts{after.rpm, "rpm=" + after.rpm, ratio, combination})
-            Fail("readouts " + Shown(after.hint) + ", " + Shown(after.ratio) + ", " + Shown(after.combination) +
-                 " after a click on cell " + std::to_string(n));
+            Fail("readouts " + Shown(after.hint) + ", " + Shown(after.ratio) + ", " +
+                 Shown(after.combination) + " after a click on cell " + std::to_string(n));
     }
 }
 
@@ -233,17 +252,28 @@ void ClickCell(Session& s, int n) {
 // three of the digits and "d".
 void CheckEdit(FakeForm& form, Control edit) {
     const std::string text = form.text(edit);
-    const bool allowed = std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == 'd'; });
+    const bool allowed = std::all_of(text.begin(), text.end(),
+                                     [](char c) { return (c >= '0' && c <= '9') || c == 'd'; });
     if (text.size() > MaxLength(edit) || !allowed) Fail(Name(edit) + " holds " + Shown(text));
 }
 
 void Act(Session& s, Bytes& in) {
     switch (in.below(9)) {
-        case 0: Pick(s, fexa, in.below(s.form.items(fexa).size())); break;
-        case 1: Pick(s, rexa, in.below(s.form.items(rexa).size())); break;
-        case 2: Switch(s, static_cast<Control>(static_cast<int>(RadioButton1) + in.below(5))); break;
-        case 3: Step(s, static_cast<Control>(in.below(12)), true); break;
-        case 4: Step(s, static_cast<Control>(in.below(12)), false); break;
+        case 0:
+            Pick(s, fexa, in.below(s.form.items(fexa).size()));
+            break;
+        case 1:
+            Pick(s, rexa, in.below(s.form.items(rexa).size()));
+            break;
+        case 2:
+            Switch(s, static_cast<Control>(static_cast<int>(RadioButton1) + in.below(5)));
+            break;
+        case 3:
+            Step(s, static_cast<Control>(in.below(12)), true);
+            break;
+        case 4:
+            Step(s, static_cast<Control>(in.below(12)), false);
+            break;
         case 5: {
             const Control edit = in.next() & 1 ? Edit2 : Edit1;
             const auto key = static_cast<char>(in.next());
@@ -255,7 +285,9 @@ void Act(Session& s, Bytes& in) {
             DeleteKey(s, edit, in.next());
             break;
         }
-        case 7: ClickCell(s, in.below(27) + 1); break;
+        case 7:
+            ClickCell(s, in.below(27) + 1);
+            break;
         default: {
             s.answer = in.next() & 1 ? 2 : 1;
             s.form.answerWarning = [answer = s.answer](const std::string&) { return answer; };

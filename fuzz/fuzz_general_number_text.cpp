@@ -52,7 +52,8 @@ Decimal Expected(double x) {
     d.digits.resize(15);
     if (up) {
         int i = 14;
-        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+            d.digits[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
             // All fifteen were "9": the carry makes 1 followed by zeros.
             d.digits[0] = '1';
@@ -130,19 +131,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (char c : text)
-        if (!IsDigit(c) && c != '-' && c != 'E' && c != separator) Fail("a foreign character in " + Shown(text));
+        if (!IsDigit(c) && c != '-' && c != 'E' && c != separator)
+            Fail("a foreign character in " + Shown(text));
 
     const Decimal expected = Expected(x);
     const Decimal shown = Parse(text, separator);
     if (shown.negative != expected.negative) Fail("wrong sign in " + Shown(text));
     if (shown.digits != expected.digits || shown.exponent != expected.exponent)
-        Fail(Shown(text) + " is not 0." + expected.digits + "E" + std::to_string(expected.exponent));
+        Fail(Shown(text) + " is not 0." + expected.digits + "E" +
+             std::to_string(expected.exponent));
     const bool fixed = expected.exponent >= -3 && expected.exponent <= 15;
-    if (fixed != (text.find('E') == std::string::npos)) Fail("wrong form for the exponent: " + Shown(text));
+    if (fixed != (text.find('E') == std::string::npos))
+        Fail("wrong form for the exponent: " + Shown(text));
 
     char rounded[64];
-    std::snprintf(rounded, sizeof rounded, "%s0.%se%d", expected.negative ? "-" : "", expected.digits.c_str(),
-                  expected.exponent);
+    std::snprintf(rounded, sizeof rounded, "%s0.%se%d", expected.negative ? "-" : "",
+                  expected.digits.c_str(), expected.exponent);
     if (ReadBack(text, separator) != std::strtod(rounded, nullptr))
         Fail(Shown(text) + " does not read back as " + rounded);
     return 0;

@@ -35,9 +35,10 @@ std::string Expected(const std::string& t, std::int64_t start, std::int64_t coun
 void Check(const std::string& t, int start, int count) {
     const std::string got = velra::SubText(t, start, count);
     const std::string expected = Expected(t, start, count);
-    if (got.size() != expected.size() || !velra::TextEquals(got, expected) || velra::TextDiffers(got, expected))
-        Fail("SubText(" + Shown(t) + ", " + std::to_string(start) + ", " + std::to_string(count) + ") = " +
-             Shown(got) + ", not " + Shown(expected));
+    if (got.size() != expected.size() || !velra::TextEquals(got, expected) ||
+        velra::TextDiffers(got, expected))
+        Fail("SubText(" + Shown(t) + ", " + std::to_string(start) + ", " + std::to_string(count) +
+             ") = " + Shown(got) + ", not " + Shown(expected));
 }
 
 }  // namespace
@@ -59,9 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Cutting at any position from 1 to one past the end loses no byte.
     const auto length = static_cast<std::int64_t>(text.size());
     if (start >= 1 && start <= length + 1) {
-        const std::string joined = velra::JoinText(velra::SubText(text, 1, start - 1), velra::SubText(text, start, INT_MAX));
+        const std::string joined = velra::JoinText(velra::SubText(text, 1, start - 1),
+                                                   velra::SubText(text, start, INT_MAX));
         if (!velra::TextEquals(joined, text))
-            Fail("the cut at " + std::to_string(start) + " joins to " + Shown(joined) + ", not " + Shown(text));
+            Fail("the cut at " + std::to_string(start) + " joins to " + Shown(joined) + ", not " +
+                 Shown(text));
     }
     return 0;
 }

@@ -87,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reference nearest = ReadWithStrtod(text, separator);
     if (value != nearest.value)
         Fail("read " + Shown(text) + " as " + std::to_string(value) + ", not the nearest double");
-    if (value == 0 && !AllZeroDigits(text)) Fail("a numeral that is not zero was read as 0: " + Shown(text));
+    if (value == 0 && !AllZeroDigits(text))
+        Fail("a numeral that is not zero was read as 0: " + Shown(text));
     return 0;
 }

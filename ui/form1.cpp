@@ -20,7 +20,9 @@ namespace velra::ui {
 
 namespace {
 
-QString Text(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+QString Text(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 // The locale's decimal separator as one byte; "." when it is not a single
 // ASCII character.
@@ -31,7 +33,7 @@ char LocaleDecimalSeparator() {
 
 // Qt's hint delay comes from the style of the widget under the pointer.
 class HintTimingStyle : public QProxyStyle {
-public:
+  public:
     explicit HintTimingStyle(QObject* owner) { setParent(owner); }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -51,8 +53,9 @@ constexpr std::array<Handler, 12> kChangeHandlers{
     &Form1Handlers::rse7Change, &Form1Handlers::rse8Change, &Form1Handlers::rse9Change};
 
 constexpr std::array<Handler, 5> kRadioHandlers{
-    &Form1Handlers::RadioButton1Click, &Form1Handlers::RadioButton2Click, &Form1Handlers::RadioButton3Click,
-    &Form1Handlers::RadioButton4Click, &Form1Handlers::RadioButton5Click};
+    &Form1Handlers::RadioButton1Click, &Form1Handlers::RadioButton2Click,
+    &Form1Handlers::RadioButton3Click, &Form1Handlers::RadioButton4Click,
+    &Form1Handlers::RadioButton5Click};
 
 QWidget* Create(const ControlLayout& layout, QWidget* parent) {
     switch (layout.kind) {
@@ -67,8 +70,10 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
             radio->setChecked(layout.checked);
             return radio;
         }
-        case Kind::ListBox: return new TListBox(parent);
-        case Kind::Label: return new QLabel(Text(layout.text), parent);
+        case Kind::ListBox:
+            return new TListBox(parent);
+        case Kind::Label:
+            return new QLabel(Text(layout.text), parent);
         case Kind::Edit: {
             auto* edit = new TEdit(parent);
             edit->setMaxLength(layout.maxLength);
@@ -107,8 +112,9 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("velra401");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFont(JapaneseFont(12));
     SetDecimalSeparator(LocaleDecimalSeparator());
 
@@ -152,12 +158,14 @@ void TForm1::BuildControls(QWidget* client) {
         if (layout.fontPixels != 12) w->setFont(JapaneseFont(layout.fontPixels));
         // The stand-in face is wider than the original one: a radio button
         // grows to the right so that its whole caption stays visible.
-        if (layout.kind == Kind::RadioButton) w->resize(std::max(layout.width, w->sizeHint().width()), layout.height);
+        if (layout.kind == Kind::RadioButton)
+            w->resize(std::max(layout.width, w->sizeHint().width()), layout.height);
         // A caption label is sized to its text and keeps its right edge, so
         // that the captions still line up in front of the fields.
         if (layout.kind == Kind::Label && !layout.text.empty()) {
             const QSize text = w->sizeHint();
-            w->setGeometry(layout.left + layout.width - text.width(), layout.top, text.width(), text.height());
+            w->setGeometry(layout.left + layout.width - text.width(), layout.top, text.width(),
+                           text.height());
         }
         if (layout.kind == Kind::Edit || layout.kind == Kind::SpinField) {
             // Their context menu has no items and never pops up by itself:
@@ -199,13 +207,16 @@ void TForm1::WireEvents() {
     for (int i = 0; i < 12; ++i) {
         auto* spin = qobject_cast<TSpinField*>(controls_->widget(static_cast<velra::Control>(i)));
         const Handler change = kChangeHandlers[static_cast<std::size_t>(i)];
-        connect(spin, &QLineEdit::textChanged, this, [h, change] { Guarded([&] { (h->*change)(); }); });
-        spin->OnKeyDown = [h](int& key, Qt::KeyboardModifiers) { Guarded([&] { h->rse9KeyDown(key); }); };
+        connect(spin, &QLineEdit::textChanged, this,
+                [h, change] { Guarded([&] { (h->*change)(); }); });
+        spin->OnKeyDown = [h](int& key, Qt::KeyboardModifiers) {
+            Guarded([&] { h->rse9KeyDown(key); });
+        };
         spin->OnKeyPress = [h](char& key) { Guarded([&] { h->rse9KeyPress(key); }); };
     }
     for (int i = 0; i < 5; ++i) {
-        auto* radio = qobject_cast<TRadioButton*>(controls_->widget(static_cast<velra::Control>(
-            static_cast<int>(velra::Control::RadioButton1) + i)));
+        auto* radio = qobject_cast<TRadioButton*>(controls_->widget(
+            static_cast<velra::Control>(static_cast<int>(velra::Control::RadioButton1) + i)));
         const Handler click = kRadioHandlers[static_cast<std::size_t>(i)];
         connect(radio, &TRadioButton::Click, this, [h, click] { Guarded([&] { (h->*click)(); }); });
     }
@@ -218,8 +229,8 @@ void TForm1::WireEvents() {
         auto* edit = qobject_cast<TEdit*>(controls_->widget(c));
         edit->OnKeyPress = [h](char& key) { Guarded([&] { h->Edit1KeyPress(key); }); };
     }
-    connect(qobject_cast<TEdit*>(controls_->widget(velra::Control::Edit1)), &QLineEdit::textChanged, this,
-            [h] { Guarded([&] { h->Edit1Change(); }); });
+    connect(qobject_cast<TEdit*>(controls_->widget(velra::Control::Edit1)), &QLineEdit::textChanged,
+            this, [h] { Guarded([&] { h->Edit1Change(); }); });
 
     for (int n = 1; n <= 27; ++n) {
         auto* cell = qobject_cast<TStaticText*>(controls_->widget(Cell(n)));

@@ -14,7 +14,7 @@ namespace velra::ui {
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -25,10 +25,10 @@ public:
     QWidget* ControlWidget(velra::Control c) const { return controls_->widget(c); }
     Form1Handlers& Handlers() { return *handlers_; }
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildControls(QWidget* client);
     void WireEvents();

@@ -8,7 +8,16 @@
 
 namespace velra::ui {
 
-enum class Kind : std::uint8_t { GroupBox, RadioButton, ListBox, Label, Edit, SpinField, Cell, Readout };
+enum class Kind : std::uint8_t {
+    GroupBox,
+    RadioButton,
+    ListBox,
+    Label,
+    Edit,
+    SpinField,
+    Cell,
+    Readout
+};
 
 struct ControlLayout {
     std::string_view name;
@@ -17,9 +26,9 @@ struct ControlLayout {
     int left, top, width, height;
     std::string_view text;  // caption, edit text or spin value; list items come from the presets
     int fontPixels = 12;
-    int tabOrder = -1;      // among the parent's children; -1 takes no focus
-    int maxLength = 0;      // edits only
-    bool checked = false;   // radio buttons only
+    int tabOrder = -1;     // among the parent's children; -1 takes no focus
+    int maxLength = 0;     // edits only
+    bool checked = false;  // radio buttons only
 };
 
 inline constexpr int kClientWidth = 465;

@@ -49,7 +49,8 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
-    const bool onItem = event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
+    const bool onItem =
+        event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
     RunAsUser([&] { QListWidget::mousePressEvent(event); }, onItem);
 }
 
@@ -61,7 +62,8 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
     RunAsUser([&] { QListWidget::keyPressEvent(event); }, false);
 }
 
-TRadioButton::TRadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (!turnedOnByUser_) return;
         turnedOnByUser_ = false;
@@ -114,7 +116,8 @@ void TStaticText::mousePressEvent(QMouseEvent* event) {
 }
 
 void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) emit Click();

@@ -15,7 +15,7 @@ namespace velra::ui {
 // mouse or the keyboard, also on the entry already selected.
 class TListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit TListBox(QWidget* parent = nullptr);
 
     // The selected position, or -1.
@@ -25,19 +25,19 @@ public:
     // Appends an entry 12 pixels high.
     void AddItem(const QString& text);
 
-signals:
+  signals:
     void Click();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The user selects but never deselects: Ctrl+click or Ctrl+Space on the
     // selected entry would clear it behind the handlers' back.
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event = nullptr) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
 
-private:
+  private:
     void RunAsUser(const std::function<void()>& action, bool clickEvenIfUnchanged);
 };
 
@@ -45,17 +45,17 @@ private:
 // as off; a button already on, or a state set from code, raises nothing.
 class TRadioButton : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     explicit TRadioButton(const QString& caption, QWidget* parent = nullptr);
 
-signals:
+  signals:
     void Click();
 
-protected:
+  protected:
     // Runs for the user's click and arrow keys only, never for setChecked.
     void nextCheckState() override;
 
-private:
+  private:
     bool turnedOnByUser_ = false;
 };
 
@@ -65,12 +65,12 @@ private:
 // Shift+Insert) are not filtered.
 class TEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TEdit(QWidget* parent = nullptr);
 
     std::function<void(char& key)> OnKeyPress;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     using QLineEdit::inputMethodQuery;
     // The input method stays off: what it commits would pass by OnKeyPress.
@@ -80,17 +80,17 @@ protected:
 // A static text with a sunken border; `Click` runs on a left click inside.
 class TStaticText : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TStaticText(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void Click();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 

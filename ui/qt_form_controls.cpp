@@ -14,7 +14,9 @@ namespace velra::ui {
 
 namespace {
 
-QString FromBytes(const std::string& t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+QString FromBytes(const std::string& t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 std::string ToBytes(const QString& t) { return t.toUtf8().toStdString(); }
 
@@ -23,7 +25,8 @@ std::string ToBytes(const QString& t) { return t.toUtf8().toStdString(); }
 QtFormControls::QtFormControls(QWidget& window) {
     for (int i = 0; i < kControlCount; ++i) {
         const auto c = static_cast<Control>(i);
-        const QString name = QString::fromUtf8(ControlName(c).data(), static_cast<qsizetype>(ControlName(c).size()));
+        const QString name =
+            QString::fromUtf8(ControlName(c).data(), static_cast<qsizetype>(ControlName(c).size()));
         widgets_[static_cast<std::size_t>(i)] = window.findChild<QWidget*>(name);
         if (widgets_[static_cast<std::size_t>(i)] == nullptr)
             throw std::logic_error("the window has no control " + name.toStdString());
@@ -33,7 +36,8 @@ QtFormControls::QtFormControls(QWidget& window) {
 template <class T>
 T* QtFormControls::as(Control c) const {
     auto* w = qobject_cast<T*>(widget(c));
-    if (w == nullptr) throw std::logic_error("control " + std::string(ControlName(c)) + " has another kind");
+    if (w == nullptr)
+        throw std::logic_error("control " + std::string(ControlName(c)) + " has another kind");
     return w;
 }
 
@@ -55,10 +59,13 @@ void QtFormControls::setText(Control c, const std::string& t) {
     auto* label = as<QLabel>(c);
     label->setText(text);
     // The readout labels size themselves to their text, growing to the right.
-    if (c == Control::Label5 || c == Control::Label6) label->resize(label->sizeHint().expandedTo(QSize(4, 12)));
+    if (c == Control::Label5 || c == Control::Label6)
+        label->resize(label->sizeHint().expandedTo(QSize(4, 12)));
 }
 
-void QtFormControls::setHint(Control c, const std::string& hint) { widget(c)->setToolTip(FromBytes(hint)); }
+void QtFormControls::setHint(Control c, const std::string& hint) {
+    widget(c)->setToolTip(FromBytes(hint));
+}
 
 void QtFormControls::setVisible(Control c, bool visible) { widget(c)->setVisible(visible); }
 
@@ -66,11 +73,15 @@ bool QtFormControls::checked(Control radio) { return as<QRadioButton>(radio)->is
 
 int QtFormControls::itemIndex(Control list) { return as<TListBox>(list)->ItemIndex(); }
 
-void QtFormControls::setItemIndex(Control list, int index) { as<TListBox>(list)->SetItemIndex(index); }
+void QtFormControls::setItemIndex(Control list, int index) {
+    as<TListBox>(list)->SetItemIndex(index);
+}
 
 void QtFormControls::clearItems(Control list) { as<TListBox>(list)->clear(); }
 
-void QtFormControls::addItem(Control list, const std::string& t) { as<TListBox>(list)->AddItem(FromBytes(t)); }
+void QtFormControls::addItem(Control list, const std::string& t) {
+    as<TListBox>(list)->AddItem(FromBytes(t));
+}
 
 void QtFormControls::setFocus(Control c) { widget(c)->setFocus(Qt::OtherFocusReason); }
 

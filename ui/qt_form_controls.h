@@ -9,7 +9,7 @@
 namespace velra::ui {
 
 class QtFormControls : public FormControls {
-public:
+  public:
     // Finds every named control among `window`'s children.
     explicit QtFormControls(QWidget& window);
 
@@ -29,7 +29,7 @@ public:
 
     QWidget* widget(Control c) const { return widgets_[static_cast<std::size_t>(c)]; }
 
-private:
+  private:
     template <class T>
     T* as(Control c) const;
 

@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QtGlobal>
 
-
 namespace velra::ui {
 
 TRepeatButton::TRepeatButton(QWidget* parent) : QToolButton(parent) {

@@ -10,7 +10,7 @@ namespace velra::ui {
 class TSpinField;
 
 class SpinFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
+  public:
     explicit SpinFieldAccessible(TSpinField* field);
 
     // Serves every spin field; installed once with QAccessible::installFactory.
@@ -33,7 +33,7 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-private:
+  private:
     TSpinField* field() const;
 };
 

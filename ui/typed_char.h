@@ -12,10 +12,12 @@ namespace velra::ui {
 // (127), not a backspace.
 inline QByteArray TypedBytes(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Delete) return {};
-    const bool ctrlOnly = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    const bool ctrlOnly =
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
     if (ctrlOnly && event.key() == Qt::Key_Backspace) return QByteArrayLiteral("\x7f");
     QByteArray bytes = event.text().toUtf8();
-    const bool letter = bytes.size() == 1 && ((bytes[0] >= 'a' && bytes[0] <= 'z') || (bytes[0] >= 'A' && bytes[0] <= 'Z'));
+    const bool letter = bytes.size() == 1 && ((bytes[0] >= 'a' && bytes[0] <= 'z') ||
+                                              (bytes[0] >= 'A' && bytes[0] <= 'Z'));
     if (ctrlOnly && letter) bytes[0] = static_cast<char>(bytes[0] & 0x1F);
     return bytes;
 }

@@ -46,13 +46,15 @@ TEST(Cadence, WorkedExamplesWithTheStartInputs) {
 TEST(Cadence, EveryCellNamesItsChainringAndSprocket) {
     FakeForm form;
     const std::array<int, 3> chainrings{53, 39, 24};
-    for (int c = 1; c <= 3; ++c) form.setValue(Fse(c), chainrings.at(static_cast<std::size_t>(c - 1)));
+    for (int c = 1; c <= 3; ++c)
+        form.setValue(Fse(c), chainrings.at(static_cast<std::size_t>(c - 1)));
     for (int j = 1; j <= 9; ++j) form.setValue(Rse(j), 40 - j);
     for (int n = 1; n <= 27; ++n) {
         form.ClickCell(n);
         const int column = (n - 1) / 9 + 1, row = (n - 1) % 9 + 1;
-        EXPECT_EQ(form.text(Label6), std::to_string(chainrings.at(static_cast<std::size_t>(column - 1))) + "-" +
-                                         std::to_string(40 - (10 - row)))
+        EXPECT_EQ(form.text(Label6),
+                  std::to_string(chainrings.at(static_cast<std::size_t>(column - 1))) + "-" +
+                      std::to_string(40 - (10 - row)))
             << n;
         EXPECT_EQ(form.text(Label5), form.text(Cell(n))) << n;
     }

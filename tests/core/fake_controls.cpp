@@ -22,8 +22,10 @@ bool IsSpin(Control c) { return c <= Control::rse9; }
 std::string Name(Control c) { return std::string(ControlName(c)); }
 
 FakeForm::FakeForm() {
-    for (std::size_t i = 0; i < kStoredTeeth.size(); ++i) texts_[i] = std::to_string(kStoredTeeth[i]);
-    for (int n = 1; n <= 27; ++n) texts_[Index(Cell(n))] = kStoredCaptions[static_cast<std::size_t>(n - 1)];
+    for (std::size_t i = 0; i < kStoredTeeth.size(); ++i)
+        texts_[i] = std::to_string(kStoredTeeth[i]);
+    for (int n = 1; n <= 27; ++n)
+        texts_[Index(Cell(n))] = kStoredCaptions[static_cast<std::size_t>(n - 1)];
     texts_[Index(Control::Edit1)] = "2090";
     texts_[Index(Control::Edit2)] = "30";
     visible_.fill(true);
@@ -44,7 +46,9 @@ std::int32_t FakeForm::value(Control spin) {
     return 1;
 }
 
-void FakeForm::setValue(Control spin, std::int32_t v) { setText(spin, std::to_string(CheckValue(v, 1, 60))); }
+void FakeForm::setValue(Control spin, std::int32_t v) {
+    setText(spin, std::to_string(CheckValue(v, 1, 60)));
+}
 
 void FakeForm::setText(Control c, const std::string& t) {
     std::string& current = texts_[Index(c)];
@@ -90,11 +94,21 @@ void FakeForm::ClickRadio(Control radio) {
     for (auto r = Index(first); r <= Index(last); ++r) checked_[r] = false;
     checked_[Index(radio)] = true;
     switch (radio) {
-        case Control::RadioButton1: handlers.RadioButton1Click(); break;
-        case Control::RadioButton2: handlers.RadioButton2Click(); break;
-        case Control::RadioButton3: handlers.RadioButton3Click(); break;
-        case Control::RadioButton4: handlers.RadioButton4Click(); break;
-        default: handlers.RadioButton5Click(); break;
+        case Control::RadioButton1:
+            handlers.RadioButton1Click();
+            break;
+        case Control::RadioButton2:
+            handlers.RadioButton2Click();
+            break;
+        case Control::RadioButton3:
+            handlers.RadioButton3Click();
+            break;
+        case Control::RadioButton4:
+            handlers.RadioButton4Click();
+            break;
+        default:
+            handlers.RadioButton5Click();
+            break;
     }
 }
 

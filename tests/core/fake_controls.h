@@ -14,7 +14,7 @@
 namespace velra::test {
 
 class FakeForm : public FormControls {
-public:
+  public:
     // Loads the stored start state (no handler runs), then runs FormCreate.
     FakeForm();
 
@@ -33,9 +33,9 @@ public:
     int showWarning(const std::string& message) override;
 
     // What a user can do.
-    void ClickRadio(Control radio);            // runs its handler only when it turns on
-    void PickItem(Control list, int index);    // selects, then the click handler
-    void StepUp(Control spin);                 // the field's Up arrow
+    void ClickRadio(Control radio);          // runs its handler only when it turns on
+    void PickItem(Control list, int index);  // selects, then the click handler
+    void StepUp(Control spin);               // the field's Up arrow
     void StepDown(Control spin);
     void TypeText(Control edit, const std::string& t);  // replaces the text (paste, typing)
     void ClickCell(int n) { handlers.CellClick(n); }
@@ -55,7 +55,7 @@ public:
 
     Form1Handlers handlers{*this};
 
-private:
+  private:
     static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }
     static std::size_t ListSlot(Control list) { return list == Control::fexa ? 0 : 1; }
     void RunChange(Control c);

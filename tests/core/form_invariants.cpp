@@ -35,14 +35,17 @@ std::string VisibilityViolation(FakeForm& f) {
     const bool triple = f.checked(RadioButton1);
     const bool row1 = f.checked(RadioButton3);
     const bool row2 = row1 || f.checked(RadioButton4);
-    for (auto [field, expected] : {std::pair{fse3, triple}, std::pair{rse9, row1}, std::pair{rse8, row2}}) {
-        if (f.visible(field) != expected) return Name(field) + (expected ? " is hidden" : " is shown");
+    for (auto [field, expected] :
+         {std::pair{fse3, triple}, std::pair{rse9, row1}, std::pair{rse8, row2}}) {
+        if (f.visible(field) != expected)
+            return Name(field) + (expected ? " is hidden" : " is shown");
     }
     for (int n = 1; n <= 27; ++n) {
         const int column = (n - 1) / 9 + 1;
         const int row = (n - 1) % 9 + 1;
         const bool expected = (column != 3 || triple) && (row != 1 || row1) && (row != 2 || row2);
-        if (f.visible(Cell(n)) != expected) return Name(Cell(n)) + (expected ? " is hidden" : " is shown");
+        if (f.visible(Cell(n)) != expected)
+            return Name(Cell(n)) + (expected ? " is hidden" : " is shown");
     }
     return {};
 }
@@ -55,7 +58,8 @@ std::string ListViolation(FakeForm& f) {
             return Name(list) + " holds " + std::to_string(items.size()) + " items, not " +
                    std::to_string(table->rows.size());
         for (std::size_t r = 0; r < items.size(); ++r) {
-            if (items[r] != table->rows[r].text) return Name(list) + " item " + std::to_string(r) + " is " + items[r];
+            if (items[r] != table->rows[r].text)
+                return Name(list) + " item " + std::to_string(r) + " is " + items[r];
         }
         const int selected = f.itemIndex(list);
         if (selected != remembered)
@@ -72,14 +76,16 @@ std::string CircumferenceViolation(FakeForm& f) {
     const std::string shown = f.text(Edit1);
     if (TextEquals(SubText(shown, 1, 1), "0")) return {};
     if (shown != f.handlers.LastCircumferenceText)
-        return "Edit1 shows \"" + shown + "\" but the last accepted text is \"" + f.handlers.LastCircumferenceText +
-               "\"";
+        return "Edit1 shows \"" + shown + "\" but the last accepted text is \"" +
+               f.handlers.LastCircumferenceText + "\"";
     return {};
 }
 
 }  // namespace
 
-const PresetTable& FrontTable(FakeForm& f) { return f.checked(RadioButton1) ? kTriplePresets : kDoublePresets; }
+const PresetTable& FrontTable(FakeForm& f) {
+    return f.checked(RadioButton1) ? kTriplePresets : kDoublePresets;
+}
 
 const PresetTable& RearTable(FakeForm& f) {
     if (f.checked(RadioButton3)) return kCassette9Presets;

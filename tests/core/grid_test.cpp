@@ -24,12 +24,18 @@ struct HandlerCase {
 };
 
 const std::vector<HandlerCase> kHandlerCases{
-    {fse1, {"StaticText9", "StaticText8", "StaticText7", "StaticText6", "StaticText5", "StaticText4",
-            "StaticText3", "StaticText2", "StaticText1"}, fexa},
-    {fse2, {"StaticText18", "StaticText17", "StaticText16", "StaticText15", "StaticText14",
-            "StaticText13", "StaticText12", "StaticText11", "StaticText10"}, fexa},
-    {fse3, {"StaticText27", "StaticText26", "StaticText25", "StaticText24", "StaticText23",
-            "StaticText22", "StaticText21", "StaticText20", "StaticText19"}, fexa},
+    {fse1,
+     {"StaticText9", "StaticText8", "StaticText7", "StaticText6", "StaticText5", "StaticText4",
+      "StaticText3", "StaticText2", "StaticText1"},
+     fexa},
+    {fse2,
+     {"StaticText18", "StaticText17", "StaticText16", "StaticText15", "StaticText14",
+      "StaticText13", "StaticText12", "StaticText11", "StaticText10"},
+     fexa},
+    {fse3,
+     {"StaticText27", "StaticText26", "StaticText25", "StaticText24", "StaticText23",
+      "StaticText22", "StaticText21", "StaticText20", "StaticText19"},
+     fexa},
     {rse9, {"StaticText1", "StaticText10", "StaticText19"}, rexa},
     {rse8, {"StaticText2", "StaticText11", "StaticText20"}, rexa},
     {rse7, {"StaticText3", "StaticText12", "StaticText21"}, rexa},
@@ -43,18 +49,42 @@ const std::vector<HandlerCase> kHandlerCases{
 
 void CallChangeHandler(Form1Handlers& h, Control field) {
     switch (field) {
-        case fse1: h.fse1Change(); break;
-        case fse2: h.fse2Change(); break;
-        case fse3: h.fse3Change(); break;
-        case rse1: h.rse1Change(); break;
-        case rse2: h.rse2Change(); break;
-        case rse3: h.rse3Change(); break;
-        case rse4: h.rse4Change(); break;
-        case rse5: h.rse5Change(); break;
-        case rse6: h.rse6Change(); break;
-        case rse7: h.rse7Change(); break;
-        case rse8: h.rse8Change(); break;
-        default: h.rse9Change(); break;
+        case fse1:
+            h.fse1Change();
+            break;
+        case fse2:
+            h.fse2Change();
+            break;
+        case fse3:
+            h.fse3Change();
+            break;
+        case rse1:
+            h.rse1Change();
+            break;
+        case rse2:
+            h.rse2Change();
+            break;
+        case rse3:
+            h.rse3Change();
+            break;
+        case rse4:
+            h.rse4Change();
+            break;
+        case rse5:
+            h.rse5Change();
+            break;
+        case rse6:
+            h.rse6Change();
+            break;
+        case rse7:
+            h.rse7Change();
+            break;
+        case rse8:
+            h.rse8Change();
+            break;
+        default:
+            h.rse9Change();
+            break;
     }
 }
 
@@ -72,7 +102,8 @@ TEST(GridHandlers, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) 
         ASSERT_FALSE(form.log.empty());
         // The matching runs last and selects the stored preset again.
         EXPECT_EQ(form.log.back(), Name(c.matchedList) + ".index=0");
-        for (int n = 1; n <= 27; ++n) EXPECT_EQ(form.text(Cell(n)), before.at(static_cast<std::size_t>(n - 1))) << n;
+        for (int n = 1; n <= 27; ++n)
+            EXPECT_EQ(form.text(Cell(n)), before.at(static_cast<std::size_t>(n - 1))) << n;
     }
 }
 
@@ -81,8 +112,8 @@ TEST(GridHandlers, EveryFieldIsReadBeforeTheFirstCellIsWritten) {
     form.log.clear();
     form.handlers.fse2Change();
     const std::vector<std::string> reads(form.log.begin(), form.log.begin() + 10);
-    EXPECT_EQ(reads, (std::vector<std::string>{"?fse2", "?rse1", "?rse2", "?rse3", "?rse4", "?rse5", "?rse6",
-                                               "?rse7", "?rse8", "?rse9"}));
+    EXPECT_EQ(reads, (std::vector<std::string>{"?fse2", "?rse1", "?rse2", "?rse3", "?rse4", "?rse5",
+                                               "?rse6", "?rse7", "?rse8", "?rse9"}));
     EXPECT_TRUE(form.log.at(10).starts_with("StaticText18="));
 
     form.log.clear();

@@ -35,11 +35,11 @@ TEST(Inputs, ToothCountKeysAreAllDiscarded) {
 
 struct CircumferenceCase {
     const char* name;
-    std::string before;     // accepted text in the field
-    std::string typed;      // the field's text after the edit
-    int answer;             // warning box result
-    std::string after;      // field text afterwards
-    std::string last;       // LastCircumferenceText afterwards
+    std::string before;  // accepted text in the field
+    std::string typed;   // the field's text after the edit
+    int answer;          // warning box result
+    std::string after;   // field text afterwards
+    std::string last;    // LastCircumferenceText afterwards
     bool warned;
 };
 
@@ -63,7 +63,8 @@ TEST(Inputs, CircumferenceMayNotStartWithZero) {
         form.TypeText(Edit1, c.typed);
         EXPECT_EQ(form.text(Edit1), c.after);
         EXPECT_EQ(form.handlers.LastCircumferenceText, c.last);
-        const auto warnings = std::count(form.log.begin(), form.log.end(), std::string("warning:") + kLeadingZero);
+        const auto warnings =
+            std::count(form.log.begin(), form.log.end(), std::string("warning:") + kLeadingZero);
         EXPECT_EQ(warnings, c.warned ? 1 : 0);
     }
 }
@@ -72,7 +73,8 @@ TEST(Inputs, RestoredTextRunsTheCheckOnceMore) {
     FakeForm form;
     form.log.clear();
     form.TypeText(Edit1, "0209");
-    EXPECT_EQ(form.log, (std::vector<std::string>{"Edit1=0209", "Edit1Change", std::string("warning:") + kLeadingZero,
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Edit1=0209", "Edit1Change",
+                                                  std::string("warning:") + kLeadingZero,
                                                   "Edit1=2090", "Edit1Change"}));
     EXPECT_EQ(form.handlers.LastCircumferenceText, "2090");
 }

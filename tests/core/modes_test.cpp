@@ -12,7 +12,8 @@ namespace {
 using enum Control;
 
 TEST(Modes, VisibleSetFollowsTheModePairInEveryOrderOfSwitching) {
-    constexpr std::array radios{RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
+    constexpr std::array radios{RadioButton1, RadioButton2, RadioButton3, RadioButton4,
+                                RadioButton5};
     // Every sequence of four clicks: all six pairs, reached from every side.
     for (int code = 0; code < 625; ++code) {
         FakeForm form;
@@ -58,7 +59,8 @@ TEST(Modes, EightSpeedAppliesItsFirstRowAndLeavesRse9) {
     EXPECT_EQ(form.items(rexa), Texts(kCassette8Presets));
     EXPECT_EQ(form.itemIndex(rexa), 0);
     const std::array<int, 8> expected{11, 12, 14, 16, 18, 21, 24, 28};
-    for (int j = 8; j >= 1; --j) EXPECT_EQ(form.value(Rse(j)), expected.at(static_cast<std::size_t>(8 - j))) << j;
+    for (int j = 8; j >= 1; --j)
+        EXPECT_EQ(form.value(Rse(j)), expected.at(static_cast<std::size_t>(8 - j))) << j;
     EXPECT_EQ(form.value(rse9), 11);
     EXPECT_FALSE(form.visible(StaticText19));
     EXPECT_TRUE(form.visible(StaticText20));
@@ -90,7 +92,8 @@ TEST(Modes, EachListKeepsItsOwnRememberedPosition) {
     form.ClickRadio(RadioButton3);
     EXPECT_EQ(form.itemIndex(rexa), 6);
     const auto& row = kCassette9Presets.rows[6];
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(form.value(kCassette9Presets.fields[i]), row.teeth[i]);
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(form.value(kCassette9Presets.fields[i]), row.teeth[i]);
     form.ClickRadio(RadioButton5);
     EXPECT_EQ(form.itemIndex(rexa), 2);
     form.ClickRadio(RadioButton4);
@@ -107,14 +110,16 @@ TEST(Modes, EightSpeedSwitchRunsItsStepsInOrder) {
     form.log.clear();
     form.ClickRadio(RadioButton4);
     std::vector<std::string> expected{
-        "visible:rse9=0",         "visible:rse8=1",         "visible:StaticText1=0", "visible:StaticText2=1",
-        "visible:StaticText10=0", "visible:StaticText11=1", "visible:StaticText19=0", "visible:StaticText20=1",
-        "rexa.clear"};
-    for (const Preset& row : kCassette8Presets.rows) expected.push_back("rexa+" + std::string(row.text));
+        "visible:rse9=0",         "visible:rse8=1",         "visible:StaticText1=0",
+        "visible:StaticText2=1",  "visible:StaticText10=0", "visible:StaticText11=1",
+        "visible:StaticText19=0", "visible:StaticText20=1", "rexa.clear"};
+    for (const Preset& row : kCassette8Presets.rows)
+        expected.push_back("rexa+" + std::string(row.text));
     expected.push_back("rexa.index=0");
     expected.push_back("rse8=11");  // then the first write of the applied row
     ASSERT_GE(form.log.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(form.log.begin(), form.log.begin() + static_cast<long>(expected.size())),
+    EXPECT_EQ(std::vector<std::string>(form.log.begin(),
+                                       form.log.begin() + static_cast<long>(expected.size())),
               expected);
 }
 
@@ -125,11 +130,11 @@ TEST(Modes, TripleSwitchShowsItsTopCellsByTheRearMode) {
     form.log.clear();
     form.ClickRadio(RadioButton1);
     const std::vector<std::string> head(form.log.begin(), form.log.begin() + 10);
-    EXPECT_EQ(head, (std::vector<std::string>{"visible:fse3=1", "visible:StaticText19=0", "visible:StaticText20=1",
-                                              "visible:StaticText21=1", "visible:StaticText22=1",
-                                              "visible:StaticText23=1", "visible:StaticText24=1",
-                                              "visible:StaticText25=1", "visible:StaticText26=1",
-                                              "visible:StaticText27=1"}));
+    EXPECT_EQ(head, (std::vector<std::string>{"visible:fse3=1", "visible:StaticText19=0",
+                                              "visible:StaticText20=1", "visible:StaticText21=1",
+                                              "visible:StaticText22=1", "visible:StaticText23=1",
+                                              "visible:StaticText24=1", "visible:StaticText25=1",
+                                              "visible:StaticText26=1", "visible:StaticText27=1"}));
     EXPECT_EQ(form.log.at(10), "fexa.clear");
 }
 

@@ -6,7 +6,7 @@
 namespace velra::test {
 
 class SeparatorOverride {
-public:
+  public:
     explicit SeparatorOverride(char separator) { SetDecimalSeparator(separator); }
     ~SeparatorOverride() { SetDecimalSeparator('.'); }
     SeparatorOverride(const SeparatorOverride&) = delete;

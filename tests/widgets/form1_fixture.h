@@ -13,7 +13,7 @@
 namespace velra::test {
 
 class Form1Test : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -26,7 +26,8 @@ protected:
         return w;
     }
     std::string Text(Control c) {
-        if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(c))) return edit->text().toStdString();
+        if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(c)))
+            return edit->text().toStdString();
         return W<QLabel>(c)->text().toStdString();
     }
     int Value(Control c) { return W<ui::TSpinField>(c)->Value(); }

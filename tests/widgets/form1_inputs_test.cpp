@@ -34,7 +34,7 @@ void AnswerWarning(std::string* text, std::optional<Qt::Key> key = Qt::Key_Retur
 }
 
 class CircumferenceTest : public Form1Test {
-protected:
+  protected:
     void SetUp() override {
         Form1Test::SetUp();
         edit = W<QLineEdit>(Edit1);
@@ -108,7 +108,8 @@ TEST_F(Form1Test, OnlyDigitsBackspaceAndLowerCaseDAreTyped) {
         edit->setFocus();
         edit->clear();
         QTest::keyClicks(edit, "x.- D+d");
-        QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+        QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier,
+                           QString::fromUtf8("\xC3\xA9"));
         QApplication::sendEvent(edit, &accented);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // a control character as well
         QTest::keyClicks(edit, "15");
@@ -196,7 +197,8 @@ TEST_F(Form1Test, NoMenuOfTheProgramsOwnOnRightClick) {
                 popup->close();
             }
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), W(c)->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                W(c)->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(W(c), &event);
         QTest::qWait(100);
         EXPECT_FALSE(opened) << ControlName(c);

@@ -1,9 +1,9 @@
 // The main window with real widgets and real Qt Test events.
+#include "ui/form1.h"
 #include "core/number_text.h"
 #include "core/presets.h"
 #include "tests/widgets/form1_fixture.h"
 #include "tests/widgets/widget_test_main.h"
-#include "ui/form1.h"
 #include "ui/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/spin_field.h"
@@ -31,7 +31,8 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
     EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed size
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     for (const ui::ControlLayout& layout : ui::kForm1Layout) {
-        const QString name = QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
+        const QString name =
+            QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
         SCOPED_TRACE(name.toStdString());
         auto* w = form.findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr);
@@ -50,15 +51,20 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
         } else if (!captionLabel) {
             EXPECT_EQ(w->width(), layout.width);
         }
-        const QString parent = layout.parent.empty() ? QString("client") : QString::fromUtf8(layout.parent.data());
+        const QString parent =
+            layout.parent.empty() ? QString("client") : QString::fromUtf8(layout.parent.data());
         EXPECT_EQ(w->parentWidget()->objectName(), parent);
         EXPECT_EQ(w->font().pixelSize(), layout.fontPixels);
         EXPECT_FALSE(w->isHidden());
         QString shown;
-        if (auto* box = qobject_cast<QGroupBox*>(w)) shown = box->title();
-        else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
-        else if (auto* edit = qobject_cast<QLineEdit*>(w)) shown = edit->text();
-        else if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            shown = box->title();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            shown = button->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            shown = edit->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            shown = label->text();
         if (!qobject_cast<QListWidget*>(w)) {
             EXPECT_EQ(shown.toStdString(), std::string(layout.text));
         }
@@ -96,9 +102,10 @@ TEST_F(Form1Test, TabWalksTheStopsInTheirOrder) {
     EXPECT_EQ(form.focusWidget(), W(RadioButton1));  // the first stop has the focus at start
     EXPECT_EQ(W<QListWidget>(fexa)->visualItemRect(W<QListWidget>(fexa)->item(1)).height(), 12);
     W(RadioButton1)->setFocus(Qt::TabFocusReason);
-    const std::vector<std::string> expected{"RadioButton1", "fexa", "RadioButton3", "rexa", "Edit1", "Edit2",
-                                            "rse1", "rse2", "rse3", "rse4", "rse5", "rse6", "rse7", "rse8",
-                                            "rse9", "fse1", "fse2", "fse3", "RadioButton1"};
+    const std::vector<std::string> expected{
+        "RadioButton1", "fexa", "RadioButton3", "rexa", "Edit1",       "Edit2", "rse1",
+        "rse2",         "rse3", "rse4",         "rse5", "rse6",        "rse7",  "rse8",
+        "rse9",         "fse1", "fse2",         "fse3", "RadioButton1"};
     std::vector<std::string> walked;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         walked.push_back(QApplication::focusWidget()->objectName().toStdString());

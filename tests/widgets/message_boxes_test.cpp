@@ -250,10 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A failure thrown by a widget's own event code, outside any handler, is
 // caught by the application object and shown the same way.
 class FailingKeys : public QWidget {
-public:
+  public:
     int presses = 0;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent*) override {
         if (++presses == 1) throw Exception("キー処理の失敗");
     }

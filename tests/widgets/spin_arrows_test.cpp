@@ -6,7 +6,6 @@
 namespace velra::ui::test {
 namespace {
 
-
 // --- Held arrow buttons ---------------------------------------------------
 
 TEST_F(SpinFieldTest, ShortPressStepsOnce) {
@@ -25,7 +24,8 @@ TEST_F(SpinFieldTest, HoldingRepeatsEveryTenthOfASecondAfterTheFirstDelay) {
     Start("10");
     QElapsedTimer clock;
     std::vector<qint64> stepsAt;
-    QObject::connect(field_, &QLineEdit::textChanged, field_, [&] { stepsAt.push_back(clock.elapsed()); });
+    QObject::connect(field_, &QLineEdit::textChanged, field_,
+                     [&] { stepsAt.push_back(clock.elapsed()); });
     clock.start();
     QTest::mousePress(UpArrow(), Qt::LeftButton);
     RunEventsFor(1050ms);
@@ -47,7 +47,8 @@ TEST_F(SpinFieldTest, HoldingRepeatsEveryTenthOfASecondAfterTheFirstDelay) {
         // 1000 ms came, and none before its time.
         const auto timerSteps = static_cast<qint64>(stepsAt.size()) - 1;
         EXPECT_GE(timerSteps, 7) << "released at " << releasedAt << " ms";
-        EXPECT_LE(timerSteps, 1 + (releasedAt - 400) / 100) << "released at " << releasedAt << " ms";
+        EXPECT_LE(timerSteps, 1 + (releasedAt - 400) / 100)
+            << "released at " << releasedAt << " ms";
     }
 }
 

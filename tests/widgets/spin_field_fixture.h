@@ -1,10 +1,10 @@
 #pragma once
 // A shown, active window holding one spin field, for the spin field tests.
-#include "ui/spin_field.h"
 #include "tests/widgets/widget_test_main.h"
 #include "ui/beep.h"
 #include "ui/repeat_button.h"
 #include "ui/spin_arrows.h"
+#include "ui/spin_field.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ inline void RunEventsFor(std::chrono::milliseconds span) {
 }
 
 // Presses and releases `key` with the text that the platform reports for it.
-inline void Type(QWidget* widget, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+inline void Type(QWidget* widget, Qt::Key key, const QString& text,
+                 Qt::KeyboardModifiers modifiers = {}) {
     QTest::sendKeyEvent(QTest::Click, widget, key, text, modifiers);
 }
 

@@ -284,7 +284,8 @@ TEST_F(SpinFieldTest, AssistiveTechnologyReadsButCannotEdit) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->editableTextInterface(), nullptr);
     ASSERT_NE(accessible->textInterface(), nullptr);
-    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), "37");
+    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
+              "37");
     EXPECT_EQ(accessible->text(QAccessible::Value), "37");
     EXPECT_EQ(Changes(), 0);
 }

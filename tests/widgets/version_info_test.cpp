@@ -86,8 +86,10 @@ TEST(VersionInfo, CentresTheFirstTimeAndReopensWhereItWasMoved) {
         // Moved by the window system, as a user drags it, not by code.
         open.windowHandle()->setPosition(40, 50);
         // The window system reports the move as an event of its own.
-        EXPECT_TRUE(QTest::qWaitFor([&open] { return open.geometry().topLeft() == QPoint(40, 50); }))
-            << open.pos().x() << "," << open.pos().y() << " " << open.geometry().x() << "," << open.geometry().y();
+        EXPECT_TRUE(QTest::qWaitFor([&open] {
+            return open.geometry().topLeft() == QPoint(40, 50);
+        })) << open.pos().x()
+            << "," << open.pos().y() << " " << open.geometry().x() << "," << open.geometry().y();
         open.Button1Click();
     });
     const QPoint desktop = box.screen()->availableGeometry().center();

@@ -24,14 +24,14 @@ std::deque<std::function<void(QWidget*)>>& Answers() {
 // Looks for a newly opened modal box a few times a second. Boxes run nested
 // event loops, so this timer fires inside them too.
 class ModalWatchdog : public QObject {
-public:
+  public:
     ModalWatchdog() {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { check(); });
         timer_.start();
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && watched == handled_) {
             watched->removeEventFilter(this);
@@ -40,7 +40,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void check() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || modal == handled_) return;
