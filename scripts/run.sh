@@ -16,9 +16,12 @@ fi
 shot="$PWD/build-release/velra-main-window.png"
 source scripts/xvfb.sh
 start_xvfb
+# A private runtime directory, as a desktop session would give the program.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 build-release/app/velra &
 app=$!
-trap 'kill $app 2>/dev/null; stop_xvfb' EXIT
+trap 'kill $app 2>/dev/null; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^velra401$' | head -n 1)
 sleep 0.5  # let the first frame settle
 import -window "$window" "$shot"
