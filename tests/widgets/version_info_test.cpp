@@ -88,8 +88,7 @@ TEST(VersionInfo, CentresTheFirstTimeAndReopensWhereItWasMoved) {
         // The window system reports the move as an event of its own.
         EXPECT_TRUE(QTest::qWaitFor([&open] {
             return open.geometry().topLeft() == QPoint(40, 50);
-        })) << open.pos().x()
-            << "," << open.pos().y() << " " << open.geometry().x() << "," << open.geometry().y();
+        })) << "the box never learnt of its move";
         open.Button1Click();
     });
     const QPoint desktop = box.screen()->availableGeometry().center();
