@@ -1,0 +1,61 @@
+#pragma once
+// Every figure of the gear table, computed from a set-up. Figures that are
+// rational for whole-millimetre circumferences are rounded on their exact
+// value with integers; rounding is half away from zero.
+#include "core/gear/setup.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velra::gear {
+
+// A rounded decimal: `scaled` ÷ 10^decimals, exactly.
+struct Figure {
+    std::int64_t scaled = 0;
+    int decimals = 0;
+
+    double value() const;
+    // Always "." as the decimal point, e.g. "76.6".
+    std::string text() const;
+    friend bool operator==(const Figure&, const Figure&) = default;
+};
+
+struct GearRow {
+    int chainring = 0;       // teeth
+    int sprocket = 0;        // teeth
+    int chainringIndex = 0;  // position in Setup::chainrings
+    int sprocketIndex = 0;   // position in ascending sprocket order
+    double ratio = 0;        // chainring ÷ sprocket
+    std::string ratioText;   // cut to four characters as in the main window
+    Figure gearInches;       // 1 decimal
+    Figure development;      // metres, 2 decimals
+    Figure gainRatio;        // 2 decimals
+    Figure speed;            // at the set-up's cadence, in its unit, 1 decimal
+    Figure cadence;          // rpm at the set-up's speed, 1 decimal
+    // Per cent to the next-harder gear on the same chainring, 1 decimal;
+    // none for the hardest gear of a ring.
+    std::optional<Figure> step;
+    bool nearDuplicate = false;  // another gear within 2 %
+    bool crossChained = false;
+};
+
+struct Summary {
+    Figure lowestGearInches, highestGearInches;
+    Figure lowestSpeed, highestSpeed;
+    Figure rangePercent;    // highest ÷ lowest, 0 decimals
+    int distinctGears = 0;  // after removing near-duplicates
+    std::optional<Figure> largestStep;
+};
+
+struct GearTable {
+    // The gear ladder: all gears by ratio ascending.
+    std::vector<GearRow> rows;
+    Summary summary;
+};
+
+// `setup` must be valid (see Validate).
+GearTable ComputeTable(const Setup& setup);
+
+}  // namespace velra::gear

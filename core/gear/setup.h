@@ -1,0 +1,57 @@
+#pragma once
+// A drivetrain set-up of the gear table: chainrings, sprockets, wheel, crank,
+// cadence, speed and units. A plain value; every range a control enforces is
+// written here once.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velra::gear {
+
+enum class SpeedUnit : std::uint8_t { Kmh, Mph };
+
+// An inclusive range of whole numbers.
+struct IntRange {
+    int min;
+    int max;
+    constexpr bool contains(int v) const { return v >= min && v <= max; }
+};
+
+inline constexpr int kMaxChainrings = 3;
+inline constexpr int kMaxSprockets = 13;
+inline constexpr IntRange kChainringTeeth{10, 80};
+inline constexpr IntRange kSprocketTeeth{9, 60};
+inline constexpr IntRange kCircumferenceMm{500, 3500};
+// Crank length in tenths of a millimetre, in steps of 2.5 mm.
+inline constexpr IntRange kCrankTenthMm{1500, 1850};
+inline constexpr int kCrankStepTenthMm = 25;
+inline constexpr IntRange kCadenceRpm{30, 200};
+// Speed in thousandths of the unit (km/h or mph): 1 to 120.
+inline constexpr IntRange kSpeedMilli{1000, 120000};
+
+struct Setup {
+    // As entered, 1 to 3 rings; the figures do not depend on their order.
+    std::vector<int> chainrings{50, 34};
+    // 1 to 13 sprockets; the table shows them in ascending order.
+    std::vector<int> sprockets{11, 12, 13, 14, 15, 17, 19, 21, 24, 28};
+    int circumferenceMm = 2096;
+    int crankTenthMm = 1700;
+    int cadenceRpm = 90;
+    // Exact decimal speed, so that figures derived from it round on exact values.
+    int speedMilli = 30000;
+    SpeedUnit unit = SpeedUnit::Kmh;
+
+    friend bool operator==(const Setup&, const Setup&) = default;
+};
+
+// The first problem of a set-up, in the words shown beside its control.
+struct SetupProblem {
+    std::string field;    // e.g. "chainrings[1]"
+    std::string message;  // e.g. the valid range
+};
+
+// Nothing when every field is in range.
+std::optional<SetupProblem> Validate(const Setup& setup);
+
+}  // namespace velra::gear
