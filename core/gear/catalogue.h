@@ -28,7 +28,7 @@ struct Crankset {
 };
 
 struct Tyre {
-    std::string_view iso;         // ETRTO width-BSD, e.g. "28-622"
+    std::string_view iso;  // ETRTO width-BSD, e.g. "28-622"
     int bsdMm;
     int widthMm;
     std::string_view commonName;  // e.g. "700×28C"

@@ -9,12 +9,16 @@ namespace velra::gear {
 enum class TargetKind : std::uint8_t { Speed, GearInches, Development };
 
 struct NearGear {
-    int row = 0;              // index into GearTable::rows
-    Figure differencePercent; // (gear − target) ÷ target, signed, 1 decimal
+    int row = 0;               // index into GearTable::rows
+    Figure differencePercent;  // (gear − target) ÷ target, signed, 1 decimal
 };
 
-// The `count` gears nearest to `target` (closest first).
-std::vector<NearGear> NearestGears(const GearTable& table, TargetKind kind, double target,
-                                   int count = 3);
+// The `count` gears of `table`, computed from `setup`, nearest to `target`
+// (closest first; equally close gears in row order). The target is a speed at
+// the set-up's cadence in its unit, gear inches or development in metres; the
+// gears' unrounded figures are compared. Nothing for a target that is not a
+// positive number.
+std::vector<NearGear> NearestGears(const Setup& setup, const GearTable& table, TargetKind kind,
+                                   double target, int count = 3);
 
 }  // namespace velra::gear
