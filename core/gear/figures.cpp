@@ -60,13 +60,17 @@ bool LadderOrder(const GearRow& a, const GearRow& b) {
     return a.sprocketIndex < b.sprocketIndex;
 }
 
+// The near-duplicate band, 2 %, as the fraction 51/50 = 1.02.
+constexpr Int kBandNumerator = 51;
+constexpr Int kBandDenominator = 50;
+
 // Two gears are near-duplicates when the larger ratio is at most 2 % above
-// the smaller: larger ÷ smaller ≤ 1.02, i.e. 50 × larger ≤ 51 × smaller in
-// cross products. Equal ratios are near-duplicates too.
+// the smaller: larger ÷ smaller ≤ 51/50, compared in cross products. Equal
+// ratios are near-duplicates too.
 bool WithinNearDuplicateBand(const GearRow& a, const GearRow& b) {
     const Int aCross = RatioCross(a, b);
     const Int bCross = RatioCross(b, a);
-    return 50 * std::max(aCross, bCross) <= 51 * std::min(aCross, bCross);
+    return kBandDenominator * std::max(aCross, bCross) <= kBandNumerator * std::min(aCross, bCross);
 }
 
 Int MmPerUnit(SpeedUnit unit) { return unit == SpeedUnit::Kmh ? kMmPerKm : kMmPerMile; }
