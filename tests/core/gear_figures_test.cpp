@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ struct TieCase {
     Figure GearRow::*figure;
     Figure expected;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const TieCase& c, std::ostream* os) { *os << c.name; }
 
 Setup WithSpeed(Setup s, int cadenceRpm, int speedMilli, SpeedUnit unit) {
     s.cadenceRpm = cadenceRpm;

@@ -1,6 +1,7 @@
 // The reverse look-up on the default set-up: 50-34 on 11-28, 2096 mm, 90 rpm.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ struct LookupCase {
     // chainring, sprocket and difference in tenths of a per cent, closest first.
     std::vector<std::pair<std::pair<int, int>, std::int64_t>> expected;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
 class GearLookup : public ::testing::TestWithParam<LookupCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "core/gear/setup.h"
@@ -16,6 +17,9 @@ struct ProblemCase {
     const char* field;    // "" when the set-up is valid
     const char* message;  // checked when not null
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
 
 class GearValidate : public ::testing::TestWithParam<ProblemCase> {};
 
@@ -102,6 +106,9 @@ struct SpeedTextCase {
     const char* text;
     std::optional<int> milli;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const SpeedTextCase& c, std::ostream* os) { *os << c.name; }
 
 class GearSpeedText : public ::testing::TestWithParam<SpeedTextCase> {};
 
