@@ -1,0 +1,47 @@
+#include "app/display_check.h"
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace velra::app {
+
+namespace {
+
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+// Connects the way the toolkit's X11 platform will (DISPLAY, XAUTHORITY) and
+// hangs up again.
+bool XServerAnswers() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+}  // namespace
+
+bool PlatformIsOnlyX11(std::string_view platformVariable) {
+    if (platformVariable.empty()) return true;
+    for (std::size_t start = 0; start <= platformVariable.size();) {
+        const std::size_t end = std::min(platformVariable.find(';', start), platformVariable.size());
+        const std::string_view entry = platformVariable.substr(start, end - start);
+        if (entry.substr(0, entry.find(':')) != "xcb") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool DisplayReachable() {
+    const std::string_view platform = Variable("QT_QPA_PLATFORM");
+    if (!PlatformIsOnlyX11(platform)) return true;
+    if (XServerAnswers()) return true;
+    // Unless told otherwise, the toolkit turns to Wayland in a Wayland session.
+    return platform.empty() && !Variable("WAYLAND_DISPLAY").empty();
+}
+
+}  // namespace velra::app
