@@ -27,10 +27,10 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments, const ConsoleTe
         const QStringList unknown = parser.unknownOptionNames();
         // Otherwise a value was given to an option that takes none
         // ("--help=x"); the parser's own sentence says which.
-        return {kUsageError, {},
-                unknown.isEmpty()
-                    ? QStringLiteral("velra: %1\n").arg(parser.errorText())
-                    : QString::fromUtf8(texts.unknownOption).arg(unknown.first())};
+        return {kUsageError,
+                {},
+                unknown.isEmpty() ? QStringLiteral("velra: %1\n").arg(parser.errorText())
+                                  : QString::fromUtf8(texts.unknownOption).arg(unknown.first())};
     }
     if (parser.isSet(help)) return {0, QString::fromUtf8(texts.usage), {}};
     if (parser.isSet(version)) {

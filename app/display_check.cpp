@@ -28,7 +28,8 @@ bool XServerAnswers() {
 bool PlatformIsOnlyX11(std::string_view platformVariable) {
     if (platformVariable.empty()) return true;
     for (std::size_t start = 0; start <= platformVariable.size();) {
-        const std::size_t end = std::min(platformVariable.find(';', start), platformVariable.size());
+        const std::size_t end =
+            std::min(platformVariable.find(';', start), platformVariable.size());
         const std::string_view entry = platformVariable.substr(start, end - start);
         if (entry.substr(0, entry.find(':')) != "xcb") return false;
         start = end + 1;
