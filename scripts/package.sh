@@ -24,4 +24,4 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_TESTS=OFF "${flags[@]}" "${launcher[@]}" >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB >/dev/null)
-ls "$PWD/$build"/velra_*.deb
+ls "$(cd "$build" && pwd)"/velra_*.deb
