@@ -56,8 +56,13 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
     "$usr/share/doc/velra/copyright" || fail "the copyright file is not machine-readable"
 zcat "$usr/share/doc/velra/changelog.Debian.gz" | head -n1 | grep -qF "velra ($(field Version))" ||
     fail "the changelog's first entry is not this version"
-zcat "$usr/share/man/man1/velra.1.gz" | grep -q "^\.TH VELRA 1 .*\"velra $version\"" ||
-    fail "the manual page does not name version $version"
+for page in man1 ja/man1; do
+    zcat "$usr/share/man/$page/velra.1.gz" | grep -q "^\.TH VELRA 1 .*\"velra $version\"" ||
+        fail "the manual page in $page does not name version $version"
+    # troff's own complaints: lines it cannot break or fill, unknown requests.
+    out=$(zcat "$usr/share/man/$page/velra.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
+    [[ -z $out ]] || fail "the manual page in $page: $out"
+done
 [[ $("$usr/bin/velra" --version) == "velra $version" ]] || fail "--version of the packaged program"
 
 # The desktop entry and the software-centre entry, found under one id.
