@@ -37,12 +37,17 @@ bool PlatformIsOnlyX11(std::string_view platformVariable) {
     return true;
 }
 
-bool DisplayReachable() {
-    const std::string_view platform = Variable("QT_QPA_PLATFORM");
-    if (!PlatformIsOnlyX11(platform)) return true;
-    if (XServerAnswers()) return true;
+bool DisplayReachable(std::string_view platformVariable, std::string_view waylandDisplay,
+                      bool (*xServerAnswers)()) {
+    if (!PlatformIsOnlyX11(platformVariable)) return true;
+    if (xServerAnswers()) return true;
     // Unless told otherwise, the toolkit turns to Wayland in a Wayland session.
-    return platform.empty() && !Variable("WAYLAND_DISPLAY").empty();
+    return platformVariable.empty() && !waylandDisplay.empty();
+}
+
+bool DisplayReachable() {
+    return DisplayReachable(Variable("QT_QPA_PLATFORM"), Variable("WAYLAND_DISPLAY"),
+                            XServerAnswers);
 }
 
 }  // namespace velra::app

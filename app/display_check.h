@@ -14,7 +14,12 @@ bool PlatformIsOnlyX11(std::string_view platformVariable);
 // False when the program would need an X server and none answers, nor could
 // the toolkit turn to a Wayland compositor instead. Other platforms (the
 // offscreen one of the tests, Wayland asked for by name) report their own
-// failures.
+// failures. xServerAnswers is asked only when X11 matters.
+bool DisplayReachable(std::string_view platformVariable, std::string_view waylandDisplay,
+                      bool (*xServerAnswers)());
+
+// The same for this process: QT_QPA_PLATFORM, WAYLAND_DISPLAY and a
+// connection to the X server that DISPLAY names.
 bool DisplayReachable();
 
 }  // namespace velra::app

@@ -146,5 +146,42 @@ INSTANTIATE_TEST_SUITE_P(
         return name + "_" + std::to_string(tested.index);
     });
 
+struct ReachCase {
+    const char* name;
+    const char* platformVariable;
+    const char* waylandDisplay;
+    bool (*xServerAnswers)();
+    bool reachable;
+};
+
+bool Answers() { return true; }
+bool Silent() { return false; }
+// Platforms other than X11 must start without any X connection being tried.
+bool NotToBeAsked() {
+    ADD_FAILURE() << "the X server was asked";
+    return false;
+}
+
+class Display : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(Display, IsReachableUnlessOnlyASilentXServerIsLeft) {
+    const ReachCase& tested = GetParam();
+    EXPECT_EQ(
+        DisplayReachable(tested.platformVariable, tested.waylandDisplay, tested.xServerAnswers),
+        tested.reachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, Display,
+    ::testing::Values(ReachCase{"DefaultWithX", "", "", Answers, true},
+                      ReachCase{"DefaultNoX", "", "", Silent, false},
+                      ReachCase{"DefaultNoXInAWaylandSession", "", "wayland-0", Silent, true},
+                      ReachCase{"XcbWithX", "xcb", "", Answers, true},
+                      // Asked for X11 by name, a Wayland session does not help.
+                      ReachCase{"XcbNoXInAWaylandSession", "xcb", "wayland-0", Silent, false},
+                      ReachCase{"Offscreen", "offscreen", "", NotToBeAsked, true},
+                      ReachCase{"WaylandByName", "wayland", "", NotToBeAsked, true}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 }  // namespace
 }  // namespace velra::app
