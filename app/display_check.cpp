@@ -41,7 +41,8 @@ bool DisplayReachable(std::string_view platformVariable, std::string_view waylan
                       bool (*xServerAnswers)()) {
     if (!PlatformIsOnlyX11(platformVariable)) return true;
     if (xServerAnswers()) return true;
-    // Unless told otherwise, the toolkit turns to Wayland in a Wayland session.
+    // Nothing forces X11, and in a Wayland session the toolkit may take the
+    // compositor (it does when the session type says Wayland): its call.
     return platformVariable.empty() && !waylandDisplay.empty();
 }
 
