@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                         ""},
         // Help wins over version, whatever the order.
         CommandLineCase{"HelpAndVersion",
+                        {QStringLiteral("--help"), QStringLiteral("--version")},
+                        0,
+                        kEnglishTexts.usage,
+                        ""},
+        CommandLineCase{"VersionAndHelp",
                         {QStringLiteral("-v"), QStringLiteral("-h")},
                         0,
                         kEnglishTexts.usage,
