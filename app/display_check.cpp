@@ -3,7 +3,11 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace velra::app {
 
@@ -14,13 +18,25 @@ std::string_view Variable(const char* name) {
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
+// A local server answers within milliseconds, a remote one through a slow
+// link within a second or two.
+constexpr std::chrono::seconds kAnswerTime{5};
+
 // Connects the way the toolkit's X11 platform will (DISPLAY, XAUTHORITY) and
-// hangs up again.
+// hangs up again. A server that takes the connection but never replies (one
+// that is stopped or hung) would hold the program, and then the toolkit, for
+// ever: the connection is made on a thread of its own, which the process
+// leaves behind when it gives up.
 bool XServerAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> answered = answer->get_future();
+    std::thread([answer] {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const bool answers = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        answer->set_value(answers);
+    }).detach();
+    return answered.wait_for(kAnswerTime) == std::future_status::ready && answered.get();
 }
 
 }  // namespace

@@ -95,6 +95,14 @@ run_bare LC_ALL=C QT_QPA_PLATFORM=xcb;            expect_run "QT_QPA_PLATFORM=xc
 source "$xvfb_helper"
 start_xvfb || { echo "FAIL: no Xvfb" >&2; exit 1; }
 
+# A server that takes the connection but never replies: the program gives
+# up after a few seconds with the same line.
+kill -STOP "$XVFB_PID"
+env -i PATH="$PATH" DISPLAY="$DISPLAY" LC_ALL=C timeout "$step_timeout" "$velra" >"$work/out" 2>"$work/err"
+status=$?
+kill -CONT "$XVFB_PID"
+expect_run "a stopped X server" 1 "" "$no_display_english"
+
 # Starts the program under the X server in a clean environment plus the given
 # VAR=value words, waits for its window, closes it from the keyboard and
 # checks that it ended with status 0; its standard error is left in $work/err.
