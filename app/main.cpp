@@ -1,7 +1,13 @@
-// Entry point: builds the main window and the hidden About box, then runs the
-// event loop until the main window closes. The exit code is always 0.
+// Entry point: reads the command line, makes sure there is a display, builds
+// the main window and the hidden About box, then runs the event loop until the
+// main window closes. Once the window is up the exit code is always 0.
+#include "app/command_line.h"
+#include "app/console_texts.h"
+#include "app/display_check.h"
+#include "app/font_check.h"
 #include "app/menu_commands.h"
 #include "app/program_icon.h"
+#include "app/release_info.h"
 #include "app/version_info.h"
 #include "ui/event_guard.h"
 #include "ui/form1.h"
@@ -10,6 +16,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -23,19 +30,44 @@ void ShowCentred(QWidget& window) {
     window.show();
 }
 
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 }  // namespace
 
-int main(int /*argc*/, char* argv[]) {
-    // The program takes no arguments; Qt's own options (-reverse, -style, ...)
-    // would otherwise change how it looks.
+int main(int argc, char* argv[]) {
+    // The locale is read from the environment; no application object is
+    // needed for it, nor for the parser.
+    const velra::app::ConsoleTexts& texts = velra::app::ConsoleTextsFor(QLocale::system());
+    const velra::app::CommandLineOutcome commandLine =
+        velra::app::ReadCommandLine(ArgumentsOf(argc, argv), texts);
+    Print(stdout, commandLine.standardOutput);
+    Print(stderr, commandLine.standardError);
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
+    if (!velra::app::DisplayReachable()) {
+        Print(stderr, QString::fromUtf8(texts.noDisplay));
+        return 1;
+    }
+
+    // The toolkit sees no argument: its own options (-reverse, -style, ...)
+    // would otherwise change how the window looks.
     int qtArgc = 1;
     // The menu stays in the window with its access keys; exporting it to a
     // desktop's global menu would also cost a D-Bus round trip at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     velra::ui::Application application(qtArgc, argv);
+    if (!velra::app::JapaneseFaceInstalled())
+        Print(stderr, QString::fromUtf8(texts.missingJapaneseFont));
     try {
         QApplication::setWindowIcon(velra::app::ProgramIcon());
-        QGuiApplication::setDesktopFileName(QStringLiteral("velra"));
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(velra::app::kDesktopId));
         velra::ui::TForm1 form1;
         velra::app::TVersionInfo versionInfo;
         velra::app::ConnectMenuCommands(form1, versionInfo);

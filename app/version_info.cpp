@@ -3,6 +3,7 @@
 #include "ui/japanese_font.h"
 
 #include "app/program_icon.h"
+#include "app/release_info.h"
 #include "ui/event_guard.h"
 
 #include <QKeyEvent>
@@ -41,7 +42,10 @@ TVersionInfo::TVersionInfo(QWidget* parent)
     label1->setFont(ui::JapaneseFont(17, true));
     PlaceLabel(*label1, QRect(48, 4, 70, 17));
 
-    auto* label2 = new QLabel(QStringLiteral("自転車ギア比計算機"), this);
+    // The title above is the program's fixed caption; this line carries the
+    // version the build was made from.
+    auto* label2 =
+        new QLabel(QStringLiteral("自転車ギア比計算機 %1").arg(QString::fromUtf8(kVersion)), this);
     label2->setObjectName(QStringLiteral("Label2"));
     PlaceLabel(*label2, QRect(48, 26, 144, 12));
 

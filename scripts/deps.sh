@@ -8,10 +8,16 @@ packages=(
   # build
   cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # build: the display check (xcb) and the icon theme's PNGs (Qt SVG)
+  libxcb1-dev qt6-svg-dev
+  # packaging: the .deb, its dependencies (dpkg-shlibdeps) and its checks
+  dpkg-dev file lintian appstream desktop-file-utils
   # run: the X11 platform plug-in and the Japanese UI face
   qt6-qpa-plugins fonts-ipafont-gothic
   # tests and screenshots in a private X server
   xvfb xauth xdotool x11-utils imagemagick
+  # tests under other locales (scripts/locales.sh) and with a reduced font set
+  locales fontconfig
   dbus at-spi2-core python3-pyatspi
   # fuzzing: libFuzzer and clang's sanitizer runtimes
   libclang-rt-14-dev

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs
-# every test: core, widgets and end-to-end in a private X server; then the core
+# every test: core, widgets, end-to-end in a private X server and the Debian
+# package (built in a Release folder of its own and checked); then the core
 # and widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
+scripts/locales.sh ja_JP.UTF-8
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build

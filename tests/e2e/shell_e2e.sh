@@ -81,8 +81,10 @@ type_into() {
 
 about=バージョン情報
 
-# Arguments are ignored; the program must start as usual with them.
-QT_QPA_PLATFORM=xcb "$velra" -reverse unused-argument >"$work/velra.log" 2>&1 &
+# Words that are not options are ignored; the program must start as usual
+# with them. (Options, the toolkit's included, are checked in
+# command_line_e2e.sh.)
+QT_QPA_PLATFORM=xcb "$velra" unused-argument another >"$work/velra.log" 2>&1 &
 velra_pid=$!
 
 main=$(find_window velra401)

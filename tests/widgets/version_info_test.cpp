@@ -2,6 +2,7 @@
 
 #include "app/menu_commands.h"
 #include "app/program_icon.h"
+#include "app/release_info.h"
 #include "tests/widgets/widget_test_main.h"
 #include "ui/form1.h"
 
@@ -117,7 +118,7 @@ TEST(VersionInfo, HasItsCaptionFixedClientSizeAndOnlyACloseButton) {
 struct ControlCase {
     const char* name;
     QRect geometry;  // a label may grow past its size to fit its text
-    const char* text;
+    std::string text;
 };
 
 class VersionInfoControls : public ::testing::TestWithParam<ControlCase> {};
@@ -133,7 +134,7 @@ TEST_P(VersionInfoControls, StandAtTheirPlaceWithTheirWholeTextInsideTheBox) {
     } else {
         EXPECT_EQ(control->size(), GetParam().geometry.size());
     }
-    EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(control->property("text").toString(), QString::fromStdString(GetParam().text));
     const QSize textSize = control->fontMetrics().size(0, control->property("text").toString());
     EXPECT_LE(textSize.width(), control->width());
     EXPECT_LE(textSize.height(), control->height());
@@ -143,8 +144,10 @@ TEST_P(VersionInfoControls, StandAtTheirPlaceWithTheirWholeTextInsideTheBox) {
 INSTANTIATE_TEST_SUITE_P(VersionInfo, VersionInfoControls,
                          ::testing::Values(ControlCase{"Image1", QRect(8, 8, 32, 32), ""},
                                            ControlCase{"Label1", QRect(48, 4, 70, 17), "velra4.01"},
-                                           ControlCase{"Label2", QRect(48, 26, 144, 12),
-                                                       "自転車ギア比計算機"},
+                                           // The free second line names the build's version.
+                                           ControlCase{
+                                               "Label2", QRect(48, 26, 144, 12),
+                                               std::string("自転車ギア比計算機 ") + kVersion},
                                            ControlCase{"Button1", QRect(48, 48, 105, 25), "OK"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 

@@ -1,0 +1,42 @@
+#include "app/command_line.h"
+
+#include "app/release_info.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace velra::app {
+
+namespace {
+
+// The exit status of a usage error, as the shell's own tools use it.
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+CommandLineOutcome ReadCommandLine(const QStringList& arguments, const ConsoleTexts& texts) {
+    QCommandLineParser parser;
+    // "-reverse" is then one unknown option, not the short options r, e, v...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        // Otherwise a value was given to an option that takes none
+        // ("--help=x"); the parser's own sentence says which.
+        return {kUsageError,
+                {},
+                unknown.isEmpty() ? QStringLiteral("velra: %1\n").arg(parser.errorText())
+                                  : QString::fromUtf8(texts.unknownOption).arg(unknown.first())};
+    }
+    if (parser.isSet(help)) return {0, QString::fromUtf8(texts.usage), {}};
+    if (parser.isSet(version)) {
+        return {0, QStringLiteral("velra %1\n").arg(QString::fromUtf8(kVersion)), {}};
+    }
+    return {};
+}
+
+}  // namespace velra::app

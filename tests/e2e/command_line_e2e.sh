@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The program from a terminal: --help in English and in Japanese, --version,
+# an unknown option, a start without a usable display, a start with a missing
+# or unwritable HOME and no XDG_RUNTIME_DIR, and the report of a missing
+# Japanese font.
+#
+#   command_line_e2e.sh PATH_TO_VELRA VERSION XVFB_HELPER
+set -uo pipefail
+
+velra=${1:?usage: command_line_e2e.sh PATH_TO_VELRA VERSION XVFB_HELPER}
+version=${2:?no version}
+xvfb_helper=${3:?no Xvfb helper}
+step_timeout=15
+
+work=$(mktemp -d)
+velra_pid=""
+cleanup() {
+    [[ -n $velra_pid ]] && kill "$velra_pid" 2>/dev/null && wait "$velra_pid" 2>/dev/null
+    stop_xvfb 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+[[ -x $velra ]] || { echo "FAIL: no program at $velra" >&2; exit 1; }
+
+# Runs the program without any display in a clean environment plus the
+# given VAR=value words; leaves its status in $status and its output in
+# $work/out and $work/err.
+run_bare() {
+    local vars=()
+    while [[ $# -gt 0 && $1 == *=* ]]; do vars+=("$1"); shift; done
+    env -i PATH="$PATH" HOME="$work" "${vars[@]}" timeout "$step_timeout" "$velra" "$@" \
+        >"$work/out" 2>"$work/err"
+    status=$?
+}
+
+lines() { wc -l <"$1"; }
+
+# name, expected status, expected stdout, expected stderr.
+expect_run() {
+    local name=$1 want_status=$2 want_out=$3 want_err=$4
+    [[ $status == "$want_status" ]] || fail "$name: exit status $status, expected $want_status"
+    [[ $(cat "$work/out") == "$want_out" ]] || fail "$name: standard output was '$(cat "$work/out")'"
+    [[ $(cat "$work/err") == "$want_err" ]] || fail "$name: standard error was '$(cat "$work/err")'"
+}
+
+english_usage='Usage: velra [OPTION]
+Bicycle gear ratio and cadence calculator. Without an option it opens its window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit'
+japanese_usage='使い方: velra [オプション]
+自転車のギア比とケイデンスの計算機です。オプションなしで起動するとウィンドウを開きます。
+
+  -h, --help     この使い方を表示して終了します
+  -v, --version  バージョンを表示して終了します'
+unknown_english="velra: unknown option 'bogus' (velra --help lists the options)"
+unknown_japanese="velra: 不明なオプション 'bogus' です (velra --help で一覧を表示します)"
+no_display_english='velra: cannot open a display; set DISPLAY to a running X server or start velra in a desktop session'
+no_display_japanese='velra: ディスプレイを開けません。DISPLAY に動作中の X サーバーを指定するか、デスクトップ環境で起動してください'
+
+# Options work without a display; the language follows LC_ALL, then
+# LC_MESSAGES, then LANG.
+run_bare LC_ALL=C --help;                         expect_run "--help (C)" 0 "$english_usage" ""
+run_bare LC_ALL=C -h;                             expect_run "-h (C)" 0 "$english_usage" ""
+run_bare LC_ALL=ja_JP.UTF-8 --help;               expect_run "--help (LC_ALL=ja)" 0 "$japanese_usage" ""
+run_bare LANG=ja_JP.UTF-8 --help;                 expect_run "--help (LANG=ja)" 0 "$japanese_usage" ""
+run_bare LANG=ja_JP.UTF-8 LC_ALL=en_US.UTF-8 -h;  expect_run "-h (LC_ALL over LANG)" 0 "$english_usage" ""
+run_bare LC_ALL=C --version;                      expect_run "--version" 0 "velra $version" ""
+run_bare LC_ALL=ja_JP.UTF-8 -v;                   expect_run "-v (ja)" 0 "velra $version" ""
+run_bare LC_ALL=C --bogus;                        expect_run "--bogus (C)" 2 "" "$unknown_english"
+run_bare LC_ALL=ja_JP.UTF-8 --bogus;              expect_run "--bogus (ja)" 2 "" "$unknown_japanese"
+# The toolkit's own options are not taken, even with a display at hand.
+run_bare LC_ALL=C DISPLAY=:0 -reverse;            expect_run "-reverse" 2 "" "$(sed 's/bogus/reverse/' <<<"$unknown_english")"
+
+# No display at all, and a display where no server answers.
+run_bare LC_ALL=C;                                expect_run "no DISPLAY (C)" 1 "" "$no_display_english"
+run_bare LANG=ja_JP.UTF-8;                        expect_run "no DISPLAY (ja)" 1 "" "$no_display_japanese"
+silent=99
+while [[ -e /tmp/.X11-unix/X$silent || -e /tmp/.X$silent-lock ]]; do silent=$((silent + 1)); done
+run_bare LC_ALL=C DISPLAY=":$silent";             expect_run "DISPLAY=:$silent, no server" 1 "" "$no_display_english"
+run_bare LC_ALL=C QT_QPA_PLATFORM=xcb;            expect_run "QT_QPA_PLATFORM=xcb, no DISPLAY" 1 "" "$no_display_english"
+
+# With a server: odd environments still give the window, and it closes
+# normally with Alt+V X. The start-up reports of a missing font are checked
+# in the same runs.
+# shellcheck source=/dev/null
+source "$xvfb_helper"
+start_xvfb || { echo "FAIL: no Xvfb" >&2; exit 1; }
+
+# A server that takes the connection but never replies: the program gives
+# up after a few seconds with the same line.
+kill -STOP "$XVFB_PID"
+env -i PATH="$PATH" DISPLAY="$DISPLAY" LC_ALL=C timeout "$step_timeout" "$velra" >"$work/out" 2>"$work/err"
+status=$?
+kill -CONT "$XVFB_PID"
+expect_run "a stopped X server" 1 "" "$no_display_english"
+
+# Starts the program under the X server in a clean environment plus the given
+# VAR=value words, waits for its window, closes it from the keyboard and
+# checks that it ended with status 0; its standard error is left in $work/err.
+start_and_close() {
+    local name=$1
+    shift
+    env -i PATH="$PATH" DISPLAY="$DISPLAY" LC_ALL=C.UTF-8 "$@" "$velra" >"$work/out" 2>"$work/err" &
+    velra_pid=$!
+    local window
+    window=$(timeout "$step_timeout" xdotool search --sync --onlyvisible --pid "$velra_pid" --name '^velra401$' | head -n1)
+    if [[ -z $window ]]; then
+        fail "$name: no window: $(cat "$work/err")"
+        kill "$velra_pid" 2>/dev/null
+        wait "$velra_pid" 2>/dev/null
+        velra_pid=""
+        return
+    fi
+    xdotool windowfocus --sync "$window" key --delay 50 alt+v x
+    local i
+    for ((i = 0; i < step_timeout * 10; i++)); do
+        kill -0 "$velra_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$velra_pid" 2>/dev/null; then
+        fail "$name: Alt+V X did not end the program"
+        kill "$velra_pid"
+    fi
+    wait "$velra_pid"
+    local code=$?
+    velra_pid=""
+    ((code == 0)) || fail "$name: ended with status $code: $(cat "$work/err")"
+}
+
+font_line="velra: no Japanese font is installed, the window's text cannot be shown; install the package fonts-ipafont-gothic"
+
+# Root may write anywhere it has permission bits for; /proc refuses everyone.
+for home in "" /nonexistent/home /proc; do
+    if [[ -z $home ]]; then
+        start_and_close "no HOME, no XDG_RUNTIME_DIR"
+    else
+        start_and_close "HOME=$home, no XDG_RUNTIME_DIR" HOME="$home"
+    fi
+    ! grep -q fonts-ipafont-gothic "$work/err" || fail "a missing font was reported with the fonts installed"
+done
+
+# Fonts limited to one Latin family: the window comes up, and the missing
+# Japanese face is reported once, with the package to install.
+latin_fonts=$(fc-list -f '%{file}\n' :lang=en | grep -m1 -i dejavu)
+if [[ -n $latin_fonts ]]; then
+    cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$(dirname "$latin_fonts")</dir>
+  <cachedir>$work/font-cache</cachedir>
+</fontconfig>
+CONF
+    start_and_close "no Japanese font" HOME="$work" FONTCONFIG_FILE="$work/fonts.conf"
+    [[ $(grep -c fonts-ipafont-gothic "$work/err") == 1 ]] ||
+        fail "missing font: standard error was '$(cat "$work/err")'"
+    grep -qxF "$font_line" "$work/err" || fail "missing font: not the expected line: '$(cat "$work/err")'"
+else
+    fail "no DejaVu font to build a font set without Japanese from"
+fi
+
+((failures == 0)) || exit 1
+echo PASS
