@@ -111,7 +111,7 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
-    setWindowTitle("velra401");
+    setWindowTitle(QStringLiteral("velra401"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -137,13 +137,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildMenus() {
     menuBar()->setObjectName("MainMenu1");
-    QMenu* velra400 = menuBar()->addMenu("velra401(&V)");
+    QMenu* velra400 = menuBar()->addMenu(QStringLiteral("velra401(&V)"));
     velra400->setObjectName("velra400");
-    exit1_ = velra400->addAction("終了(&X)");
+    exit1_ = velra400->addAction(QStringLiteral("終了(&X)"));
     exit1_->setObjectName("Exit1");
-    QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName("Help");
-    about1_ = help->addAction("バージョン情報(&A)");
+    about1_ = help->addAction(QStringLiteral("バージョン情報(&A)"));
     about1_->setObjectName("About1");
 }
 
@@ -196,9 +196,9 @@ void TForm1::BuildControls(QWidget* client) {
     qobject_cast<QLabel*>(byName.at("Label1"))->setBuddy(byName.at("Edit1"));
     qobject_cast<QLabel*>(byName.at("Label2"))->setBuddy(byName.at("Edit2"));
 
-    auto* fexa = client->findChild<TListBox*>("fexa");
+    auto* fexa = client->findChild<TListBox*>(QStringLiteral("fexa"));
     for (const Preset& row : kTriplePresets.rows) fexa->AddItem(Text(row.text));
-    auto* rexa = client->findChild<TListBox*>("rexa");
+    auto* rexa = client->findChild<TListBox*>(QStringLiteral("rexa"));
     for (const Preset& row : kCassette9Presets.rows) rexa->AddItem(Text(row.text));
 }
 

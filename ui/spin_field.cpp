@@ -44,7 +44,7 @@ TSpinField::TSpinField(QWidget* parent) : QLineEdit(parent), button_(new TSpinAr
     for (QAbstractButton* arrow : {static_cast<QAbstractButton*>(button_->UpButton()),
                                    static_cast<QAbstractButton*>(button_->DownButton())})
         connect(arrow, &QAbstractButton::pressed, this, &TSpinField::SelectAllOnArrowPress);
-    setText("0");
+    setText(QStringLiteral("0"));
     setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(false);
     setMinimumHeight(MinHeight());

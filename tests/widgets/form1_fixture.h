@@ -12,6 +12,8 @@
 
 namespace velra::test {
 
+using namespace Qt::StringLiterals;
+
 class Form1Test : public ::testing::Test {
   protected:
     void SetUp() override {
