@@ -58,7 +58,11 @@ class Form1Handlers {
     void rse9KeyDown(int& key);
     void rse9KeyPress(char& key);
 
-    // Cadence of a ratio cell. StaticText<n>Click is CellClick(n).
+    // Cadence of a ratio cell: StaticTextClick<n> serves StaticText<n>.
+    template <int n>
+    void StaticTextClick() {
+        CellClick(n);
+    }
     void CellClick(int n);
     void ShowCadence(Control cell, Control chainring, Control sprocket);
 

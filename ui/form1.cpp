@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "core/decimal_separator.h"
+#include "core/form1_events.h"
 #include "core/presets.h"
 #include "ui/event_guard.h"
 #include "ui/form1_layout.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 
+#include <functional>
 #include <map>
 
 namespace velra::ui {
@@ -43,19 +45,14 @@ class HintTimingStyle : public QProxyStyle {
     }
 };
 
-using Handler = void (Form1Handlers::*)();
-
-// Change handlers in the order of the spin fields fse1..fse3, rse1..rse9.
-constexpr std::array<Handler, 12> kChangeHandlers{
-    &Form1Handlers::fse1Change, &Form1Handlers::fse2Change, &Form1Handlers::fse3Change,
-    &Form1Handlers::rse1Change, &Form1Handlers::rse2Change, &Form1Handlers::rse3Change,
-    &Form1Handlers::rse4Change, &Form1Handlers::rse5Change, &Form1Handlers::rse6Change,
-    &Form1Handlers::rse7Change, &Form1Handlers::rse8Change, &Form1Handlers::rse9Change};
-
-constexpr std::array<Handler, 5> kRadioHandlers{
-    &Form1Handlers::RadioButton1Click, &Form1Handlers::RadioButton2Click,
-    &Form1Handlers::RadioButton3Click, &Form1Handlers::RadioButton4Click,
-    &Form1Handlers::RadioButton5Click};
+// Binds `run` to the click of whichever clickable kind `w` is.
+template <class Clickable>
+bool ConnectClick(QWidget* w, QObject* context, const std::function<void()>& run) {
+    auto* clickable = qobject_cast<Clickable*>(w);
+    if (clickable == nullptr) return false;
+    QObject::connect(clickable, &Clickable::Click, context, run);
+    return true;
+}
 
 QWidget* Create(const ControlLayout& layout, QWidget* parent) {
     switch (layout.kind) {
@@ -204,37 +201,31 @@ void TForm1::BuildControls(QWidget* client) {
 
 void TForm1::WireEvents() {
     Form1Handlers* h = handlers_.get();
-    for (int i = 0; i < 12; ++i) {
-        auto* spin = qobject_cast<TSpinField*>(controls_->widget(static_cast<velra::Control>(i)));
-        const Handler change = kChangeHandlers[static_cast<std::size_t>(i)];
-        connect(spin, &QLineEdit::textChanged, this,
-                [h, change] { Guarded([&] { (h->*change)(); }); });
-        spin->OnKeyDown = [h](int& key, Qt::KeyboardModifiers) {
-            Guarded([&] { h->rse9KeyDown(key); });
-        };
-        spin->OnKeyPress = [h](char& key) { Guarded([&] { h->rse9KeyPress(key); }); };
-    }
-    for (int i = 0; i < 5; ++i) {
-        auto* radio = qobject_cast<TRadioButton*>(controls_->widget(
-            static_cast<velra::Control>(static_cast<int>(velra::Control::RadioButton1) + i)));
-        const Handler click = kRadioHandlers[static_cast<std::size_t>(i)];
-        connect(radio, &TRadioButton::Click, this, [h, click] { Guarded([&] { (h->*click)(); }); });
-    }
-    auto* fexa = qobject_cast<TListBox*>(controls_->widget(velra::Control::fexa));
-    connect(fexa, &TListBox::Click, this, [h] { Guarded([&] { h->fexaClick(); }); });
-    auto* rexa = qobject_cast<TListBox*>(controls_->widget(velra::Control::rexa));
-    connect(rexa, &TListBox::Click, this, [h] { Guarded([&] { h->rexaClick(); }); });
-
-    for (velra::Control c : {velra::Control::Edit1, velra::Control::Edit2}) {
-        auto* edit = qobject_cast<TEdit*>(controls_->widget(c));
-        edit->OnKeyPress = [h](char& key) { Guarded([&] { h->Edit1KeyPress(key); }); };
-    }
-    connect(qobject_cast<TEdit*>(controls_->widget(velra::Control::Edit1)), &QLineEdit::textChanged,
-            this, [h] { Guarded([&] { h->Edit1Change(); }); });
-
-    for (int n = 1; n <= 27; ++n) {
-        auto* cell = qobject_cast<TStaticText*>(controls_->widget(Cell(n)));
-        connect(cell, &TStaticText::Click, this, [h, n] { Guarded([&] { h->CellClick(n); }); });
+    for (const ControlEvents& events : kForm1Events) {
+        QWidget* w = controls_->widget(events.control);
+        if (const auto change = events.change) {
+            connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textChanged, this,
+                    [h, change] { Guarded([&] { (h->*change)(); }); });
+        }
+        if (const auto click = events.click) {
+            const std::function<void()> run = [h, click] { Guarded([&] { (h->*click)(); }); };
+            if (!ConnectClick<TRadioButton>(w, this, run) && !ConnectClick<TListBox>(w, this, run))
+                ConnectClick<TStaticText>(w, this, run);
+        }
+        if (const auto keyDown = events.keyDown) {
+            qobject_cast<TSpinField*>(w)->OnKeyDown = [h, keyDown](int& key,
+                                                                   Qt::KeyboardModifiers) {
+                Guarded([&] { (h->*keyDown)(key); });
+            };
+        }
+        if (const auto keyPress = events.keyPress) {
+            const auto run = [h, keyPress](char& key) { Guarded([&] { (h->*keyPress)(key); }); };
+            if (auto* spin = qobject_cast<TSpinField*>(w)) {
+                spin->OnKeyPress = run;
+            } else {
+                qobject_cast<TEdit*>(w)->OnKeyPress = run;
+            }
+        }
     }
 }
 

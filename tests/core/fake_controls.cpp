@@ -1,5 +1,6 @@
 #include "tests/core/fake_controls.h"
 
+#include "core/form1_events.h"
 #include "core/presets.h"
 #include "core/spin_rules.h"
 
@@ -56,7 +57,7 @@ void FakeForm::setText(Control c, const std::string& t) {
     if (hasChangeEvent && current == t) return;
     current = t;
     log.push_back(Name(c) + "=" + t);
-    if (loaded_ && (IsSpin(c) || c == Control::Edit1)) RunChange(c);
+    if (loaded_ && EventsOf(c).change != nullptr) RunChange(c);
 }
 
 void FakeForm::setItemIndex(Control list, int index) {
@@ -93,33 +94,15 @@ void FakeForm::ClickRadio(Control radio) {
     const Control last = front ? Control::RadioButton2 : Control::RadioButton5;
     for (auto r = Index(first); r <= Index(last); ++r) checked_[r] = false;
     checked_[Index(radio)] = true;
-    switch (radio) {
-        case Control::RadioButton1:
-            handlers.RadioButton1Click();
-            break;
-        case Control::RadioButton2:
-            handlers.RadioButton2Click();
-            break;
-        case Control::RadioButton3:
-            handlers.RadioButton3Click();
-            break;
-        case Control::RadioButton4:
-            handlers.RadioButton4Click();
-            break;
-        default:
-            handlers.RadioButton5Click();
-            break;
-    }
+    (handlers.*EventsOf(radio).click)();
 }
 
 void FakeForm::PickItem(Control list, int index) {
     setItemIndex(list, index);
-    if (list == Control::fexa) {
-        handlers.fexaClick();
-    } else {
-        handlers.rexaClick();
-    }
+    (handlers.*EventsOf(list).click)();
 }
+
+void FakeForm::ClickCell(int n) { (handlers.*EventsOf(Cell(n)).click)(); }
 
 void FakeForm::StepUp(Control spin) { setValue(spin, value(spin) + 1); }
 
@@ -129,13 +112,7 @@ void FakeForm::TypeText(Control edit, const std::string& t) { setText(edit, t); 
 
 void FakeForm::RunChange(Control c) {
     log.push_back(Name(c) + "Change");
-    if (c == Control::Edit1) {
-        handlers.Edit1Change();
-    } else if (c <= Control::fse3) {
-        handlers.ChainringChange(static_cast<int>(c) - static_cast<int>(Control::fse1) + 1);
-    } else {
-        handlers.SprocketChange(static_cast<int>(c) - static_cast<int>(Control::rse1) + 1);
-    }
+    (handlers.*EventsOf(c).change)();
 }
 
 }  // namespace velra::test

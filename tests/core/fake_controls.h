@@ -38,7 +38,7 @@ class FakeForm : public FormControls {
     void StepUp(Control spin);               // the field's Up arrow
     void StepDown(Control spin);
     void TypeText(Control edit, const std::string& t);  // replaces the text (paste, typing)
-    void ClickCell(int n) { handlers.CellClick(n); }
+    void ClickCell(int n);
 
     // Inspection.
     bool visible(Control c) const { return visible_[Index(c)]; }
