@@ -79,8 +79,8 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
         }
         case Kind::SpinField: {
             auto* spin = new TSpinField(parent);
-            spin->SetMinValue(1);
-            spin->SetMaxValue(60);
+            spin->SetMinValue(kMinTeeth);
+            spin->SetMaxValue(kMaxTeeth);
             spin->SetIncrement(1);
             spin->SetValue(Text(layout.text).toInt());
             return spin;

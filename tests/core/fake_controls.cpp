@@ -25,7 +25,7 @@ std::string Name(Control c) { return std::string(ControlName(c)); }
 FakeForm::FakeForm() {
     for (std::size_t i = 0; i < kStoredTeeth.size(); ++i)
         texts_[i] = std::to_string(kStoredTeeth[i]);
-    for (int n = 1; n <= 27; ++n)
+    for (int n = 1; n <= kCellCount; ++n)
         texts_[Index(Cell(n))] = kStoredCaptions[static_cast<std::size_t>(n - 1)];
     texts_[Index(Control::Edit1)] = "2090";
     texts_[Index(Control::Edit2)] = "30";
@@ -43,12 +43,12 @@ std::int32_t FakeForm::value(Control spin) {
     log.push_back(std::string("?").append(ControlName(spin)));
     if (auto v = ParseSpinText(texts_[Index(spin)])) return *v;
     // A text that is no number is repaired to the lower bound, which is a change.
-    setText(spin, "1");
-    return 1;
+    setText(spin, std::to_string(kMinTeeth));
+    return kMinTeeth;
 }
 
 void FakeForm::setValue(Control spin, std::int32_t v) {
-    setText(spin, std::to_string(CheckValue(v, 1, 60)));
+    setText(spin, std::to_string(CheckValue(v, kMinTeeth, kMaxTeeth)));
 }
 
 void FakeForm::setText(Control c, const std::string& t) {

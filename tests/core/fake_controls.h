@@ -51,7 +51,9 @@ class FakeForm : public FormControls {
     // "fexa+52-42-30", "fexa.index=3", "warning:...".
     std::vector<std::string> log;
     // Answers the warning boxes; OK unless a test says otherwise.
-    std::function<int(const std::string&)> answerWarning = [](const std::string&) { return 1; };
+    std::function<int(const std::string&)> answerWarning = [](const std::string&) {
+        return kWarningOk;
+    };
 
     Form1Handlers handlers{*this};
 
