@@ -4,7 +4,7 @@
 #include "core/form1_events.h"
 #include "core/presets.h"
 #include "ui/event_guard.h"
-#include "ui/form1_layout.h"
+#include "core/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/japanese_font.h"
 #include "ui/spin_field.h"

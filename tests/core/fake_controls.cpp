@@ -1,20 +1,13 @@
 #include "tests/core/fake_controls.h"
 
 #include "core/form1_events.h"
+#include "core/form1_layout.h"
 #include "core/presets.h"
 #include "core/spin_rules.h"
 
 namespace velra::test {
 
 namespace {
-
-// The stored state of the window: fse1..fse3, rse1..rse9 and the cell
-// captions of the layout.
-constexpr std::array<int, 12> kStoredTeeth{52, 42, 30, 21, 19, 17, 16, 15, 14, 13, 12, 11};
-constexpr std::array<const char*, 27> kStoredCaptions{
-    "4.72", "4.33", "4",    "3.71", "3.46", "3.25", "3.05", "2.73", "2.47",
-    "3.81", "3.5",  "3.23", "3",    "2.8",  "2.62", "2.47", "2.21", "2",
-    "2.72", "2.5",  "2.30", "2.14", "2",    "1.87", "1.76", "1.57", "1.42"};
 
 bool IsSpin(Control c) { return c <= Control::rse9; }
 
@@ -23,15 +16,12 @@ bool IsSpin(Control c) { return c <= Control::rse9; }
 std::string Name(Control c) { return std::string(ControlName(c)); }
 
 FakeForm::FakeForm() {
-    for (std::size_t i = 0; i < kStoredTeeth.size(); ++i)
-        texts_[i] = std::to_string(kStoredTeeth[i]);
-    for (int n = 1; n <= kCellCount; ++n)
-        texts_[Index(Cell(n))] = kStoredCaptions[static_cast<std::size_t>(n - 1)];
-    texts_[Index(Control::Edit1)] = "2090";
-    texts_[Index(Control::Edit2)] = "30";
+    for (int i = 0; i < kControlCount; ++i) {
+        const ControlLayout& stored = LayoutOf(static_cast<Control>(i));
+        texts_[static_cast<std::size_t>(i)] = stored.text;
+        checked_[static_cast<std::size_t>(i)] = stored.checked;
+    }
     visible_.fill(true);
-    checked_[Index(Control::RadioButton1)] = true;
-    checked_[Index(Control::RadioButton3)] = true;
     for (const Preset& row : kTriplePresets.rows) items_[0].emplace_back(row.text);
     for (const Preset& row : kCassette9Presets.rows) items_[1].emplace_back(row.text);
     loaded_ = true;

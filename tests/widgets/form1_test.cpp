@@ -4,7 +4,7 @@
 #include "core/presets.h"
 #include "tests/widgets/form1_fixture.h"
 #include "tests/widgets/widget_test_main.h"
-#include "ui/form1_layout.h"
+#include "core/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/spin_field.h"
 
@@ -30,7 +30,7 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
     EXPECT_EQ(form.windowTitle(), u"velra401"_s);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed size
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    for (const ui::ControlLayout& layout : ui::kForm1Layout) {
+    for (const ControlLayout& layout : kForm1Layout) {
         const QString name =
             QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
         SCOPED_TRACE(name.toStdString());
@@ -38,7 +38,7 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
         ASSERT_NE(w, nullptr);
         // Radio buttons may grow to the right to show their whole caption;
         // caption labels are sized to their text and keep their right edge.
-        const bool captionLabel = layout.kind == ui::Kind::Label && !layout.text.empty();
+        const bool captionLabel = layout.kind == Kind::Label && !layout.text.empty();
         if (captionLabel) {
             EXPECT_EQ(w->geometry().right() + 1, layout.left + layout.width);
             EXPECT_EQ(w->size(), w->sizeHint());
