@@ -1,6 +1,7 @@
 #include "ui/spin_field.h"
 
 #include "core/decimal_separator.h"
+#include "core/form1_numbers.h"
 #include "core/spin_rules.h"
 #include "ui/beep.h"
 #include "ui/repeat_button.h"
@@ -93,34 +94,31 @@ void TSpinField::keyPressEvent(QKeyEvent* event) {
         DownClick();
     if (OnKeyDown) OnKeyDown(key, event->modifiers());
 
-    const QByteArray typed = TypedBytes(*event);
-    if (typed.isEmpty()) {
-        if (key != 0)
-            EditKey(event);
-        else
-            event->accept();
-        return;
-    }
     // A key that types acts through what it types alone, whatever became of
     // its key-down: Backspace deletes if its character gets through.
-    if (ActOnKept(*this, typed, PassTyped(typed))) {
-        EditKey(event);
-        return;
-    }
-    event->accept();
-}
-
-QByteArray TSpinField::PassTyped(const QByteArray& typed) {
-    QByteArray kept;
-    for (char c : typed) {
+    const auto keep = [this](char& c) {
         if (!IsValidChar(c)) {
             Beep();
-            continue;
+            return false;
         }
         if (OnKeyPress) OnKeyPress(c);
-        if (c != '\0') kept.append(c);
+        return true;
+    };
+    switch (FilterTypedKey(*this, *event, keep)) {
+        case TypedKey::NoText:
+            if (key != kDiscardedKey) {
+                EditKey(event);
+            } else {
+                event->accept();
+            }
+            return;
+        case TypedKey::PassOn:
+            EditKey(event);
+            return;
+        case TypedKey::Done:
+            event->accept();
+            return;
     }
-    return kept;
 }
 
 void TSpinField::EditKey(QKeyEvent* event) {
