@@ -2,12 +2,13 @@
 
 #include "core/decimal_separator.h"
 #include "core/form1_events.h"
+#include "core/form1_layout.h"
 #include "core/presets.h"
 #include "ui/event_guard.h"
-#include "core/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/japanese_font.h"
 #include "ui/spin_field.h"
+#include "ui/utf8_text.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -22,14 +23,10 @@ namespace velra::ui {
 
 namespace {
 
-QString Text(std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
 // The locale's decimal separator as one byte; "." when it is not a single
 // ASCII character.
 char LocaleDecimalSeparator() {
-    const QByteArray separator = QLocale().decimalPoint().toUtf8();
+    const std::string separator = ToUtf8(QLocale().decimalPoint());
     return separator.size() == 1 ? separator.front() : '.';
 }
 
@@ -57,24 +54,24 @@ bool ConnectClick(QWidget* w, QObject* context, const std::function<void()>& run
 QWidget* Create(const ControlLayout& layout, QWidget* parent) {
     switch (layout.kind) {
         case Kind::GroupBox: {
-            auto* box = new QGroupBox(Text(layout.text), parent);
+            auto* box = new QGroupBox(ToQString(layout.text), parent);
             // Qt would otherwise announce a nested box by its outer box's title.
             box->setAccessibleName(box->title());
             return box;
         }
         case Kind::RadioButton: {
-            auto* radio = new TRadioButton(Text(layout.text), parent);
+            auto* radio = new TRadioButton(ToQString(layout.text), parent);
             radio->setChecked(layout.checked);
             return radio;
         }
         case Kind::ListBox:
             return new TListBox(parent);
         case Kind::Label:
-            return new QLabel(Text(layout.text), parent);
+            return new QLabel(ToQString(layout.text), parent);
         case Kind::Edit: {
             auto* edit = new TEdit(parent);
             edit->setMaxLength(layout.maxLength);
-            edit->setText(Text(layout.text));
+            edit->setText(ToQString(layout.text));
             return edit;
         }
         case Kind::SpinField: {
@@ -82,18 +79,18 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
             spin->SetMinValue(kMinTeeth);
             spin->SetMaxValue(kMaxTeeth);
             spin->SetIncrement(1);
-            spin->SetValue(Text(layout.text).toInt());
+            spin->SetValue(ToQString(layout.text).toInt());
             return spin;
         }
         case Kind::Cell: {
             auto* cell = new TStaticText(parent);
-            cell->setText(Text(layout.text));
+            cell->setText(ToQString(layout.text));
             cell->setCursor(Qt::PointingHandCursor);
             return cell;
         }
         case Kind::Readout: {
             auto* readout = new TStaticText(parent);
-            readout->setText(Text(layout.text));
+            readout->setText(ToQString(layout.text));
             // The only control with a hint: it shows after the pointer has
             // rested 500 ms and hides after 2.5 s.
             readout->setStyle(new HintTimingStyle(readout));
@@ -150,7 +147,7 @@ void TForm1::BuildControls(QWidget* client) {
     for (const ControlLayout& layout : kForm1Layout) {
         QWidget* parent = byName.at(layout.parent);
         QWidget* w = Create(layout, parent);
-        w->setObjectName(Text(layout.name));
+        w->setObjectName(ToQString(layout.name));
         w->setGeometry(layout.left, layout.top, layout.width, layout.height);
         if (layout.fontPixels != 12) w->setFont(JapaneseFont(layout.fontPixels));
         // The stand-in face is wider than the original one: a radio button
@@ -194,9 +191,9 @@ void TForm1::BuildControls(QWidget* client) {
     qobject_cast<QLabel*>(byName.at("Label2"))->setBuddy(byName.at("Edit2"));
 
     auto* fexa = client->findChild<TListBox*>(QStringLiteral("fexa"));
-    for (const Preset& row : kTriplePresets.rows) fexa->AddItem(Text(row.text));
+    for (const Preset& row : kTriplePresets.rows) fexa->AddItem(ToQString(row.text));
     auto* rexa = client->findChild<TListBox*>(QStringLiteral("rexa"));
-    for (const Preset& row : kCassette9Presets.rows) rexa->AddItem(Text(row.text));
+    for (const Preset& row : kCassette9Presets.rows) rexa->AddItem(ToQString(row.text));
 }
 
 void TForm1::WireEvents() {

@@ -8,14 +8,13 @@
 #include "ui/spin_arrows.h"
 #include "ui/spin_field_accessible.h"
 #include "ui/typed_char.h"
+#include "ui/utf8_text.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-#include <string_view>
 
 namespace velra::ui {
 
@@ -52,10 +51,7 @@ TSpinField::TSpinField(QWidget* parent) : QLineEdit(parent), button_(new TSpinAr
 }
 
 std::int32_t TSpinField::Value() {
-    const QByteArray bytes = text().toUtf8();
-    if (const auto value = ParseSpinText(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return *value;
+    if (const auto value = ParseSpinText(ToUtf8(text()))) return *value;
     ShowText(QString::number(minValue_));
     return minValue_;
 }

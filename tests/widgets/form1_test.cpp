@@ -1,10 +1,10 @@
 // The main window with real widgets and real Qt Test events.
 #include "ui/form1.h"
+#include "core/form1_layout.h"
 #include "core/number_text.h"
 #include "core/presets.h"
 #include "tests/widgets/form1_fixture.h"
 #include "tests/widgets/widget_test_main.h"
-#include "core/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/spin_field.h"
 
@@ -31,9 +31,8 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
     EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed size
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     for (const ControlLayout& layout : kForm1Layout) {
-        const QString name =
-            QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
-        SCOPED_TRACE(name.toStdString());
+        const QString name = ui::ToQString(layout.name);
+        SCOPED_TRACE(layout.name);
         auto* w = form.findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr);
         // Radio buttons may grow to the right to show their whole caption;
@@ -51,8 +50,7 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
         } else if (!captionLabel) {
             EXPECT_EQ(w->width(), layout.width);
         }
-        const QString parent =
-            layout.parent.empty() ? u"client"_s : QString::fromUtf8(layout.parent.data());
+        const QString parent = layout.parent.empty() ? u"client"_s : ui::ToQString(layout.parent);
         EXPECT_EQ(w->parentWidget()->objectName(), parent);
         EXPECT_EQ(w->font().pixelSize(), layout.fontPixels);
         EXPECT_FALSE(w->isHidden());
