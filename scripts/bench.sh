@@ -24,7 +24,11 @@ source scripts/xvfb.sh
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 results=$(mktemp)
-trap 'stop_xvfb; rm -rf "$results" "$XDG_RUNTIME_DIR"' EXIT
+cleanup() {
+  stop_xvfb
+  rm -rf "$results" "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
 
 echo "== Cascades (time per action; median of 5 runs)"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
