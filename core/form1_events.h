@@ -6,6 +6,8 @@
 #include "core/form1_handlers.h"
 
 #include <array>
+#include <cstddef>
+#include <utility>
 
 namespace velra {
 
@@ -31,41 +33,44 @@ constexpr ControlEvents Clicked(Control control, void (H::*click)()) {
     return {control, nullptr, click};
 }
 
-// clang-format off
-inline constexpr auto kTable = std::to_array<ControlEvents>({
-    ToothField(fse1, &H::fse1Change), ToothField(fse2, &H::fse2Change),
-    ToothField(fse3, &H::fse3Change),
-    ToothField(rse1, &H::rse1Change), ToothField(rse2, &H::rse2Change),
-    ToothField(rse3, &H::rse3Change), ToothField(rse4, &H::rse4Change),
-    ToothField(rse5, &H::rse5Change), ToothField(rse6, &H::rse6Change),
-    ToothField(rse7, &H::rse7Change), ToothField(rse8, &H::rse8Change),
-    ToothField(rse9, &H::rse9Change),
+// Every cell StaticText<n> runs StaticTextClick<n>; the cells are
+// numbered by the index sequence.
+template <std::size_t... cell>
+constexpr auto Table(std::index_sequence<cell...>) {
+    // clang-format off
+    return std::to_array<ControlEvents>({
+        ToothField(fse1, &H::fse1Change), ToothField(fse2, &H::fse2Change),
+        ToothField(fse3, &H::fse3Change),
+        ToothField(rse1, &H::rse1Change), ToothField(rse2, &H::rse2Change),
+        ToothField(rse3, &H::rse3Change), ToothField(rse4, &H::rse4Change),
+        ToothField(rse5, &H::rse5Change), ToothField(rse6, &H::rse6Change),
+        ToothField(rse7, &H::rse7Change), ToothField(rse8, &H::rse8Change),
+        ToothField(rse9, &H::rse9Change),
 
-    Clicked(StaticText1, &H::StaticTextClick<1>), Clicked(StaticText2, &H::StaticTextClick<2>),
-    Clicked(StaticText3, &H::StaticTextClick<3>), Clicked(StaticText4, &H::StaticTextClick<4>),
-    Clicked(StaticText5, &H::StaticTextClick<5>), Clicked(StaticText6, &H::StaticTextClick<6>),
-    Clicked(StaticText7, &H::StaticTextClick<7>), Clicked(StaticText8, &H::StaticTextClick<8>),
-    Clicked(StaticText9, &H::StaticTextClick<9>), Clicked(StaticText10, &H::StaticTextClick<10>),
-    Clicked(StaticText11, &H::StaticTextClick<11>), Clicked(StaticText12, &H::StaticTextClick<12>),
-    Clicked(StaticText13, &H::StaticTextClick<13>), Clicked(StaticText14, &H::StaticTextClick<14>),
-    Clicked(StaticText15, &H::StaticTextClick<15>), Clicked(StaticText16, &H::StaticTextClick<16>),
-    Clicked(StaticText17, &H::StaticTextClick<17>), Clicked(StaticText18, &H::StaticTextClick<18>),
-    Clicked(StaticText19, &H::StaticTextClick<19>), Clicked(StaticText20, &H::StaticTextClick<20>),
-    Clicked(StaticText21, &H::StaticTextClick<21>), Clicked(StaticText22, &H::StaticTextClick<22>),
-    Clicked(StaticText23, &H::StaticTextClick<23>), Clicked(StaticText24, &H::StaticTextClick<24>),
-    Clicked(StaticText25, &H::StaticTextClick<25>), Clicked(StaticText26, &H::StaticTextClick<26>),
-    Clicked(StaticText27, &H::StaticTextClick<27>),
+        Clicked(Cell(static_cast<int>(cell) + 1), &H::StaticTextClick<static_cast<int>(cell) + 1>)...,
 
-    Clicked(RadioButton1, &H::RadioButton1Click), Clicked(RadioButton2, &H::RadioButton2Click),
-    Clicked(RadioButton3, &H::RadioButton3Click), Clicked(RadioButton4, &H::RadioButton4Click),
-    Clicked(RadioButton5, &H::RadioButton5Click),
-    Clicked(fexa, &H::fexaClick), Clicked(rexa, &H::rexaClick),
+        Clicked(RadioButton1, &H::RadioButton1Click), Clicked(RadioButton2, &H::RadioButton2Click),
+        Clicked(RadioButton3, &H::RadioButton3Click), Clicked(RadioButton4, &H::RadioButton4Click),
+        Clicked(RadioButton5, &H::RadioButton5Click),
+        Clicked(fexa, &H::fexaClick), Clicked(rexa, &H::rexaClick),
 
-    // Edit2 has no change handler: only the circumference is checked.
-    {Edit1, &H::Edit1Change, nullptr, nullptr, &H::Edit1KeyPress},
-    {Edit2, nullptr, nullptr, nullptr, &H::Edit1KeyPress},
-});
-// clang-format on
+        // Edit2 has no change handler: only the circumference is checked.
+        {Edit1, &H::Edit1Change, nullptr, nullptr, &H::Edit1KeyPress},
+        {Edit2, nullptr, nullptr, nullptr, &H::Edit1KeyPress},
+    });
+    // clang-format on
+}
+
+inline constexpr auto kTable = Table(std::make_index_sequence<kCellCount>{});
+
+// One entry a control, so that EventsOf finds all of a control's handlers.
+constexpr bool EachControlOnce() {
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        for (std::size_t j = i + 1; j < kTable.size(); ++j)
+            if (kTable[i].control == kTable[j].control) return false;
+    return true;
+}
+static_assert(EachControlOnce());
 
 }  // namespace events
 
