@@ -13,8 +13,6 @@
 
 namespace velra::test {
 
-using namespace Qt::StringLiterals;
-
 class Form1Test : public ::testing::Test {
   protected:
     void SetUp() override {

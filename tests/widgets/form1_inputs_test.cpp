@@ -15,6 +15,8 @@
 namespace velra::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using enum Control;
 
 constexpr const char* kLeadingZero = "1から9999までの値を入力してください";

@@ -23,6 +23,8 @@
 namespace velra::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using enum Control;
 
 TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
