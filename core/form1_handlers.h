@@ -58,12 +58,13 @@ class Form1Handlers {
     void rse9KeyDown(int& key);
     void rse9KeyPress(char& key);
 
-    // Cadence of a ratio cell: StaticTextClick<n> serves StaticText<n>.
+    // Cadence of a ratio cell. StaticText<n>Click is CellClick(n).
+    void CellClick(int n);
+    // The same as bound to StaticText<n> by the table of events.
     template <int n>
     void StaticTextClick() {
         CellClick(n);
     }
-    void CellClick(int n);
     void ShowCadence(Control cell, Control chainring, Control sprocket);
 
     // Remembered list positions, -1 for none.
