@@ -1,5 +1,6 @@
 #include "core/decimal_separator.h"
 #include "core/form1_handlers.h"
+#include "core/form1_numbers.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "core/variant.h"
@@ -24,12 +25,13 @@ bool WarnAboutEmptyInput(FormControls& c, const std::string& circumference,
                          const std::string& speed) {
     if (!circumference.empty() && !speed.empty()) return false;
     if (circumference.empty() && speed.empty()) {
-        if (c.showWarning("タイヤ周長と走行速度が入力されていません") == 1)
+        if (c.showWarning("タイヤ周長と走行速度が入力されていません") == kWarningOk)
             c.setFocus(Control::Edit1);
     } else if (circumference.empty()) {
-        if (c.showWarning("タイヤ周長が入力されていません") == 1) c.setFocus(Control::Edit1);
+        if (c.showWarning("タイヤ周長が入力されていません") == kWarningOk)
+            c.setFocus(Control::Edit1);
     } else {
-        if (c.showWarning("走行速度が入力されていません") == 1) c.setFocus(Control::Edit2);
+        if (c.showWarning("走行速度が入力されていません") == kWarningOk) c.setFocus(Control::Edit2);
     }
     return true;
 }
@@ -54,8 +56,10 @@ void Form1Handlers::ShowCadence(Control cell, Control chainring, Control sprocke
     // every readout as it was.
     const Variant mmPerTurn =
         VariantMultiply(VariantFromText(circumference), VariantFromText(c_.text(cell)));
-    const Variant kmPerMinute = VariantDivide(VariantFromText(speed), VariantFromInteger(60));
-    const Variant mmPerMinute = VariantMultiply(kmPerMinute, VariantFromInteger(1000000));
+    const Variant kmPerMinute =
+        VariantDivide(VariantFromText(speed), VariantFromInteger(kMinutesPerHour));
+    const Variant mmPerMinute =
+        VariantMultiply(kmPerMinute, VariantFromInteger(kMillimetresPerKilometre));
     const Variant turnsPerMinute = VariantDivide(mmPerMinute, mmPerTurn);
     const std::string cadence = CutToOneDecimal(VariantToText(turnsPerMinute));
 

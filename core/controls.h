@@ -8,6 +8,8 @@
 //  2. setting a list's item index, clearing or filling a list runs nothing;
 //  3. a radio button's click handler runs only when the user turns it on;
 //  4. loading the start state runs no handler.
+#include "core/form1_numbers.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -50,23 +52,27 @@ constexpr std::string_view ControlName(Control c) {
     return kControlNames[static_cast<std::size_t>(c)];
 }
 
-// Chainring field fse<c>, c = 1..3.
+// Chainring field fse<c>, c = 1..kChainringCount.
 constexpr Control Fse(int c) {
     return static_cast<Control>(static_cast<int>(Control::fse1) + c - 1);
 }
-// Sprocket field rse<j>, j = 1..9; rse9 stands beside the top row.
+// Sprocket field rse<j>, j = 1..kSprocketCount; rse9 stands beside the top row.
 constexpr Control Rse(int j) {
     return static_cast<Control>(static_cast<int>(Control::rse1) + j - 1);
 }
-// Ratio cell StaticText<n>, n = 1..27.
+// Ratio cell StaticText<n>, n = 1..kCellCount, numbered down each column.
 constexpr Control Cell(int n) {
     return static_cast<Control>(static_cast<int>(Control::StaticText1) + n - 1);
 }
 // Cell of column c (fse<c>) and sprocket field rse<j>.
-constexpr int CellNumber(int c, int j) { return 9 * (c - 1) + (10 - j); }
+constexpr int CellNumber(int c, int j) {
+    return kSprocketCount * (c - 1) + (kSprocketCount + 1 - j);
+}
 // The chainring column c and sprocket index j of cell n.
-constexpr int CellColumn(int n) { return (n + 8) / 9; }
-constexpr int CellSprocket(int n) { return 10 - (n - 9 * (CellColumn(n) - 1)); }
+constexpr int CellColumn(int n) { return (n - 1) / kSprocketCount + 1; }
+constexpr int CellSprocket(int n) {
+    return kSprocketCount + 1 - (n - kSprocketCount * (CellColumn(n) - 1));
+}
 
 class FormControls {
   public:
@@ -93,7 +99,7 @@ class FormControls {
 
     virtual void setFocus(Control c) = 0;
 
-    // The modal warning box: 1 for OK (button, Enter, Esc), 2 for the close box.
+    // The modal warning box: kWarningOk or kWarningClosed.
     virtual int showWarning(const std::string& message) = 0;
 };
 

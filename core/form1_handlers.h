@@ -60,6 +60,11 @@ class Form1Handlers {
 
     // Cadence of a ratio cell. StaticText<n>Click is CellClick(n).
     void CellClick(int n);
+    // The same as bound to StaticText<n> by the table of events.
+    template <int n>
+    void StaticTextClick() {
+        CellClick(n);
+    }
     void ShowCadence(Control cell, Control chainring, Control sprocket);
 
     // Remembered list positions, -1 for none.

@@ -1,4 +1,5 @@
 #include "core/form1_handlers.h"
+#include "core/form1_numbers.h"
 #include "core/number_text.h"
 
 #include <array>
@@ -15,11 +16,11 @@ constexpr int ColumnIndex(std::size_t i) { return static_cast<int>(i) + 1; }
 // or not, so a later mode switch finds the cells already current.
 void Form1Handlers::ChainringChange(int column) {
     const std::int32_t chainring = c_.value(Fse(column));
-    std::array<std::int32_t, 9> sprockets{};
+    std::array<std::int32_t, kSprocketCount> sprockets{};
     for (std::size_t i = 0; i < sprockets.size(); ++i)
         sprockets[i] = c_.value(Rse(SprocketIndex(i)));
 
-    std::array<std::string, 9> ratios;
+    std::array<std::string, kSprocketCount> ratios;
     for (std::size_t i = 0; i < ratios.size(); ++i) ratios[i] = RatioText(chainring, sprockets[i]);
 
     for (std::size_t i = 0; i < ratios.size(); ++i)
@@ -31,11 +32,11 @@ void Form1Handlers::ChainringChange(int column) {
 // computed in double mode too.
 void Form1Handlers::SprocketChange(int sprocket) {
     const std::int32_t teeth = c_.value(Rse(sprocket));
-    std::array<std::int32_t, 3> chainrings{};
+    std::array<std::int32_t, kChainringCount> chainrings{};
     for (std::size_t i = 0; i < chainrings.size(); ++i)
         chainrings[i] = c_.value(Fse(ColumnIndex(i)));
 
-    std::array<std::string, 3> ratios;
+    std::array<std::string, kChainringCount> ratios;
     for (std::size_t i = 0; i < ratios.size(); ++i) ratios[i] = RatioText(chainrings[i], teeth);
 
     for (std::size_t i = 0; i < ratios.size(); ++i)

@@ -12,7 +12,7 @@ void ApplyPreset(FormControls& controls, const PresetTable& table, int index) {
 }
 
 int MatchPreset(FormControls& controls, const PresetTable& table) {
-    std::array<std::int32_t, 9> shown{};
+    std::array<std::int32_t, kSprocketCount> shown{};
     for (std::size_t i = 0; i < table.fields.size(); ++i)
         shown[i] = controls.value(table.fields[i]);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {

@@ -2,6 +2,7 @@
 // The crankset and cassette presets. A row's position in its table is its
 // key; the list text is a label only and is never parsed.
 #include "core/controls.h"
+#include "core/form1_numbers.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace velra {
 struct Preset {
     std::string_view text;
     // Tooth counts in the order of the table's fields; unused slots stay 0.
-    std::array<std::int32_t, 9> teeth;
+    std::array<std::int32_t, kSprocketCount> teeth;
 };
 
 struct PresetTable {

@@ -1,15 +1,32 @@
 #include "core/spin_rules.h"
 
 #include <charconv>
+#include <limits>
 
 namespace velra {
 
 namespace {
 
+// A hexadecimal text is a 32-bit pattern, read as a signed value.
+constexpr std::size_t kMaxHexDigits = 8;
+constexpr int kHexBase = 16;
+constexpr std::int64_t kDecimalBase = 10;
+constexpr std::int64_t kLargestValue = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kLargestMagnitude = -std::int64_t{std::numeric_limits<std::int32_t>::min()};
+
+// Typed codes, read as signed bytes. The field takes every code below that of
+// the digit "2" (not below the space, 32), except the carriage return.
+constexpr signed char kFirstRefusedCode = '2';
+constexpr signed char kCarriageReturn = 13;
+constexpr signed char kBackspace = 8;
+// The Delete key's virtual-key code, compared with the typed byte: it is ".".
+constexpr signed char kDeleteKeyCode = 46;
+
 std::optional<std::int32_t> ParseHex(std::string_view digits) {
-    if (digits.empty() || digits.size() > 8) return std::nullopt;
+    if (digits.empty() || digits.size() > kMaxHexDigits) return std::nullopt;
     std::uint32_t pattern = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pattern, 16);
+    auto [end, ec] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), pattern, kHexBase);
     if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
     return static_cast<std::int32_t>(pattern);
 }
@@ -35,19 +52,21 @@ std::optional<std::int32_t> ParseSpinText(std::string_view text) {
         if (c < '0' || c > '9') return std::nullopt;
     std::int64_t magnitude = 0;
     for (char c : rest) {
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > 2147483648LL) return std::nullopt;
+        magnitude = magnitude * kDecimalBase + (c - '0');
+        if (magnitude > kLargestMagnitude) return std::nullopt;
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > 2147483647LL) return std::nullopt;
+    if (value > kLargestValue) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 
 bool IsValidSpinChar(char c, char decimalSeparator, bool editorEnabled) {
     const auto code = static_cast<signed char>(c);
     bool valid = c == decimalSeparator || c == '+' || c == '-' || (c >= '0' && c <= '9') ||
-                 (code < 50 && code != 13);
-    if (valid && !editorEnabled && (code >= 50 || code == 8 || code == 46)) valid = false;
+                 (code < kFirstRefusedCode && code != kCarriageReturn);
+    if (valid && !editorEnabled &&
+        (code >= kFirstRefusedCode || code == kBackspace || code == kDeleteKeyCode))
+        valid = false;
     return valid;
 }
 

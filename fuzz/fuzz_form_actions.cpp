@@ -9,6 +9,7 @@
 // Input: one byte chooses the action, the bytes after it its details; a
 // missing byte reads as 0.
 #include "core/failures.h"
+#include "core/form1_numbers.h"
 #include "core/number_text.h"
 #include "fuzz/fail.h"
 #include "tests/core/fake_controls.h"
@@ -104,7 +105,7 @@ void Step(Session& s, Control spin, bool up) {
     const std::size_t logged = Effects(s.form);
     up ? s.form.StepUp(spin) : s.form.StepDown(spin);
     const std::int32_t after = s.form.value(spin);
-    if (after != std::clamp(before + (up ? 1 : -1), 1, 60))
+    if (after != std::clamp(before + (up ? 1 : -1), velra::kMinTeeth, velra::kMaxTeeth))
         Fail(Name(spin) + " stepped to " + std::to_string(after));
     if (after == before) {
         if (Effects(s.form) != logged)
@@ -269,10 +270,10 @@ void Act(Session& s, Bytes& in) {
             Switch(s, static_cast<Control>(static_cast<int>(RadioButton1) + in.below(5)));
             break;
         case 3:
-            Step(s, static_cast<Control>(in.below(12)), true);
+            Step(s, static_cast<Control>(in.below(velra::kToothFieldCount)), true);
             break;
         case 4:
-            Step(s, static_cast<Control>(in.below(12)), false);
+            Step(s, static_cast<Control>(in.below(velra::kToothFieldCount)), false);
             break;
         case 5: {
             const Control edit = in.next() & 1 ? Edit2 : Edit1;
@@ -286,7 +287,7 @@ void Act(Session& s, Bytes& in) {
             break;
         }
         case 7:
-            ClickCell(s, in.below(27) + 1);
+            ClickCell(s, in.below(velra::kCellCount) + 1);
             break;
         default: {
             s.answer = in.next() & 1 ? 2 : 1;

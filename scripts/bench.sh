@@ -13,20 +13,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pairs=${1:-10}
-first_frame_source=${FIRST_FRAME_SOURCE:-$PWD/../shared/tools/first-frame.c}
 
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
-cmake --build build-bench --target velra bare_window cascade_core_bench cascade_widgets_bench \
+cmake --build build-bench --target velra bare_window first_frame cascade_core_bench cascade_widgets_bench \
   gear_table_bench
-cc -O2 -o build-bench/first-frame "$first_frame_source" -lX11 -lXdamage
 
 source scripts/xvfb.sh
 # A private runtime directory for the Qt programs, as a desktop session has one.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 results=$(mktemp)
-trap 'stop_xvfb; rm -rf "$results" "$XDG_RUNTIME_DIR"' EXIT
+cleanup() {
+  stop_xvfb
+  rm -rf "$results" "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
 
 echo "== Cascades (time per action; median of 5 runs)"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -42,17 +44,17 @@ echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 start_xvfb
 measure() {  # label command
   local line
-  if ! line=$(build-bench/first-frame -- "$2"); then
+  if ! line=$(build-bench/bench/first_frame -- "$2"); then
     kill -0 "$XVFB_PID" 2>/dev/null && state="running" || state="gone"
-    echo "first-frame failed for $1; the X server of $DISPLAY is $state" >&2
+    echo "first_frame failed for $1; the X server of $DISPLAY is $state" >&2
     exit 1
   fi
   echo "$1 $line" | tee -a "$results"
 }
 # One unmeasured start of each fills the font and plug-in caches of the
 # system, so that the first pair is not the odd one out.
-build-bench/first-frame -- build-bench/app/velra >/dev/null
-build-bench/first-frame -- build-bench/bench/bare_window >/dev/null
+build-bench/bench/first_frame -- build-bench/app/velra >/dev/null
+build-bench/bench/first_frame -- build-bench/bench/bare_window >/dev/null
 for ((i = 1; i <= pairs; i++)); do
   measure velra build-bench/app/velra
   measure bare build-bench/bench/bare_window

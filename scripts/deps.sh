@@ -1,29 +1,53 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever of the build, run and test
-# dependencies this machine is missing. Safe to run again: it installs nothing
-# when all is there.
+# Installs, from Debian's packages, whatever this machine is missing of the
+# named groups of dependencies; safe to run again, it installs nothing when
+# all is there.
+#
+#   scripts/deps.sh [GROUP...]       installs the groups (default: all of them)
+#   scripts/deps.sh --list GROUP...  prints the groups' packages, one a line
+#
+#   build  compilers, CMake and the Qt headers, for the program itself
+#   run    what the installed program needs at run time, and nothing else
+#   test   the test frameworks, the private X server and the accessibility
+#          stack of the end-to-end tests, clang's libFuzzer for the fuzzing
+#   package  the .deb, its dependencies (dpkg-shlibdeps) and its checks
+#   bench  Google Benchmark and the X libraries of the first-frame tool
 set -euo pipefail
 
-packages=(
-  # build
-  cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # build: the display check (xcb) and the icon theme's PNGs (Qt SVG)
-  libxcb1-dev qt6-svg-dev
-  # packaging: the .deb, its dependencies (dpkg-shlibdeps) and its checks
-  dpkg-dev file lintian appstream desktop-file-utils
-  # run: the X11 platform plug-in and the Japanese UI face
-  qt6-qpa-plugins fonts-ipafont-gothic
-  # tests and screenshots in a private X server
-  xvfb xauth xdotool x11-utils imagemagick
-  # tests under other locales (scripts/locales.sh) and with a reduced font set
-  locales fontconfig
-  dbus at-spi2-core python3-pyatspi
-  # fuzzing: libFuzzer and clang's sanitizer runtimes
-  libclang-rt-14-dev
-  # start-up benchmark: the first-frame tool
-  libx11-dev libxdamage-dev
+declare -A groups=(
+  [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+           libxcb1-dev qt6-svg-dev"
+  [run]="libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic"
+  [test]="googletest libgtest-dev libgmock-dev
+          xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
+          locales fontconfig clang libclang-rt-14-dev"
+  [package]="dpkg-dev file lintian appstream desktop-file-utils"
+  [bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 )
+all_groups=(build run test package bench)
+
+list=false
+if [[ ${1:-} == --list ]]; then
+  list=true
+  shift
+fi
+chosen=("$@")
+[[ ${#chosen[@]} -gt 0 ]] || chosen=("${all_groups[@]}")
+
+packages=()
+for group in "${chosen[@]}"; do
+  if [[ -z ${groups[$group]+set} ]]; then
+    echo "deps.sh: no group '$group'; the groups are: ${all_groups[*]}" >&2
+    exit 2
+  fi
+  read -r -d '' -a members <<<"${groups[$group]}" || true
+  packages+=("${members[@]}")
+done
+
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

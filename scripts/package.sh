@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-package}
 
-scripts/deps.sh
+scripts/deps.sh build run package
 
 # The flags Debian builds its own packages with: fortified functions, stack
 # protector, position-independent code, read-only relocations bound at start.

@@ -15,13 +15,19 @@ fi
 
 shot="$PWD/build-release/velra-main-window.png"
 source scripts/xvfb.sh
-start_xvfb
 # A private runtime directory, as a desktop session would give the program.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
+app=""
+cleanup() {
+  if [[ -n $app ]]; then kill "$app" 2>/dev/null || true; fi
+  stop_xvfb
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+start_xvfb
 build-release/app/velra &
 app=$!
-trap 'kill $app 2>/dev/null; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^velra401$' | head -n 1)
 sleep 0.5  # let the first frame settle
 import -window "$window" "$shot"

@@ -1,12 +1,14 @@
 #include "ui/form1.h"
 
 #include "core/decimal_separator.h"
+#include "core/form1_events.h"
+#include "core/form1_layout.h"
 #include "core/presets.h"
 #include "ui/event_guard.h"
-#include "ui/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/japanese_font.h"
 #include "ui/spin_field.h"
+#include "ui/utf8_text.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -14,20 +16,17 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 
+#include <functional>
 #include <map>
 
 namespace velra::ui {
 
 namespace {
 
-QString Text(std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
 // The locale's decimal separator as one byte; "." when it is not a single
 // ASCII character.
 char LocaleDecimalSeparator() {
-    const QByteArray separator = QLocale().decimalPoint().toUtf8();
+    const std::string separator = ToUtf8(QLocale().decimalPoint());
     return separator.size() == 1 ? separator.front() : '.';
 }
 
@@ -43,60 +42,55 @@ class HintTimingStyle : public QProxyStyle {
     }
 };
 
-using Handler = void (Form1Handlers::*)();
-
-// Change handlers in the order of the spin fields fse1..fse3, rse1..rse9.
-constexpr std::array<Handler, 12> kChangeHandlers{
-    &Form1Handlers::fse1Change, &Form1Handlers::fse2Change, &Form1Handlers::fse3Change,
-    &Form1Handlers::rse1Change, &Form1Handlers::rse2Change, &Form1Handlers::rse3Change,
-    &Form1Handlers::rse4Change, &Form1Handlers::rse5Change, &Form1Handlers::rse6Change,
-    &Form1Handlers::rse7Change, &Form1Handlers::rse8Change, &Form1Handlers::rse9Change};
-
-constexpr std::array<Handler, 5> kRadioHandlers{
-    &Form1Handlers::RadioButton1Click, &Form1Handlers::RadioButton2Click,
-    &Form1Handlers::RadioButton3Click, &Form1Handlers::RadioButton4Click,
-    &Form1Handlers::RadioButton5Click};
+// Binds `run` to the click of whichever clickable kind `w` is.
+template <class Clickable>
+bool ConnectClick(QWidget* w, QObject* context, const std::function<void()>& run) {
+    auto* clickable = qobject_cast<Clickable*>(w);
+    if (clickable == nullptr) return false;
+    QObject::connect(clickable, &Clickable::Click, context, run);
+    return true;
+}
 
 QWidget* Create(const ControlLayout& layout, QWidget* parent) {
     switch (layout.kind) {
         case Kind::GroupBox: {
-            auto* box = new QGroupBox(Text(layout.text), parent);
+            auto* box = new QGroupBox(ToQString(layout.text), parent);
             // Qt would otherwise announce a nested box by its outer box's title.
             box->setAccessibleName(box->title());
             return box;
         }
         case Kind::RadioButton: {
-            auto* radio = new TRadioButton(Text(layout.text), parent);
+            auto* radio = new TRadioButton(ToQString(layout.text), parent);
             radio->setChecked(layout.checked);
             return radio;
         }
         case Kind::ListBox:
             return new TListBox(parent);
         case Kind::Label:
-            return new QLabel(Text(layout.text), parent);
+            return new QLabel(ToQString(layout.text), parent);
         case Kind::Edit: {
             auto* edit = new TEdit(parent);
             edit->setMaxLength(layout.maxLength);
-            edit->setText(Text(layout.text));
+            edit->setText(ToQString(layout.text));
             return edit;
         }
         case Kind::SpinField: {
             auto* spin = new TSpinField(parent);
-            spin->SetMinValue(1);
-            spin->SetMaxValue(60);
+            spin->SetMinValue(kMinTeeth);
+            spin->SetMaxValue(kMaxTeeth);
             spin->SetIncrement(1);
-            spin->SetValue(Text(layout.text).toInt());
+            spin->SetValue(ToQString(layout.text).toInt());
             return spin;
         }
         case Kind::Cell: {
             auto* cell = new TStaticText(parent);
-            cell->setText(Text(layout.text));
+            cell->setText(ToQString(layout.text));
             cell->setCursor(Qt::PointingHandCursor);
             return cell;
         }
         case Kind::Readout: {
             auto* readout = new TStaticText(parent);
-            readout->setText(Text(layout.text));
+            readout->setText(ToQString(layout.text));
             // The only control with a hint: it shows after the pointer has
             // rested 500 ms and hides after 2.5 s.
             readout->setStyle(new HintTimingStyle(readout));
@@ -111,7 +105,7 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
-    setWindowTitle("velra401");
+    setWindowTitle(QStringLiteral("velra401"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -137,13 +131,13 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildMenus() {
     menuBar()->setObjectName("MainMenu1");
-    QMenu* velra400 = menuBar()->addMenu("velra401(&V)");
+    QMenu* velra400 = menuBar()->addMenu(QStringLiteral("velra401(&V)"));
     velra400->setObjectName("velra400");
-    exit1_ = velra400->addAction("終了(&X)");
+    exit1_ = velra400->addAction(QStringLiteral("終了(&X)"));
     exit1_->setObjectName("Exit1");
-    QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName("Help");
-    about1_ = help->addAction("バージョン情報(&A)");
+    about1_ = help->addAction(QStringLiteral("バージョン情報(&A)"));
     about1_->setObjectName("About1");
 }
 
@@ -153,7 +147,7 @@ void TForm1::BuildControls(QWidget* client) {
     for (const ControlLayout& layout : kForm1Layout) {
         QWidget* parent = byName.at(layout.parent);
         QWidget* w = Create(layout, parent);
-        w->setObjectName(Text(layout.name));
+        w->setObjectName(ToQString(layout.name));
         w->setGeometry(layout.left, layout.top, layout.width, layout.height);
         if (layout.fontPixels != 12) w->setFont(JapaneseFont(layout.fontPixels));
         // The stand-in face is wider than the original one: a radio button
@@ -196,45 +190,39 @@ void TForm1::BuildControls(QWidget* client) {
     qobject_cast<QLabel*>(byName.at("Label1"))->setBuddy(byName.at("Edit1"));
     qobject_cast<QLabel*>(byName.at("Label2"))->setBuddy(byName.at("Edit2"));
 
-    auto* fexa = client->findChild<TListBox*>("fexa");
-    for (const Preset& row : kTriplePresets.rows) fexa->AddItem(Text(row.text));
-    auto* rexa = client->findChild<TListBox*>("rexa");
-    for (const Preset& row : kCassette9Presets.rows) rexa->AddItem(Text(row.text));
+    auto* fexa = client->findChild<TListBox*>(QStringLiteral("fexa"));
+    for (const Preset& row : kTriplePresets.rows) fexa->AddItem(ToQString(row.text));
+    auto* rexa = client->findChild<TListBox*>(QStringLiteral("rexa"));
+    for (const Preset& row : kCassette9Presets.rows) rexa->AddItem(ToQString(row.text));
 }
 
 void TForm1::WireEvents() {
     Form1Handlers* h = handlers_.get();
-    for (int i = 0; i < 12; ++i) {
-        auto* spin = qobject_cast<TSpinField*>(controls_->widget(static_cast<velra::Control>(i)));
-        const Handler change = kChangeHandlers[static_cast<std::size_t>(i)];
-        connect(spin, &QLineEdit::textChanged, this,
-                [h, change] { Guarded([&] { (h->*change)(); }); });
-        spin->OnKeyDown = [h](int& key, Qt::KeyboardModifiers) {
-            Guarded([&] { h->rse9KeyDown(key); });
-        };
-        spin->OnKeyPress = [h](char& key) { Guarded([&] { h->rse9KeyPress(key); }); };
-    }
-    for (int i = 0; i < 5; ++i) {
-        auto* radio = qobject_cast<TRadioButton*>(controls_->widget(
-            static_cast<velra::Control>(static_cast<int>(velra::Control::RadioButton1) + i)));
-        const Handler click = kRadioHandlers[static_cast<std::size_t>(i)];
-        connect(radio, &TRadioButton::Click, this, [h, click] { Guarded([&] { (h->*click)(); }); });
-    }
-    auto* fexa = qobject_cast<TListBox*>(controls_->widget(velra::Control::fexa));
-    connect(fexa, &TListBox::Click, this, [h] { Guarded([&] { h->fexaClick(); }); });
-    auto* rexa = qobject_cast<TListBox*>(controls_->widget(velra::Control::rexa));
-    connect(rexa, &TListBox::Click, this, [h] { Guarded([&] { h->rexaClick(); }); });
-
-    for (velra::Control c : {velra::Control::Edit1, velra::Control::Edit2}) {
-        auto* edit = qobject_cast<TEdit*>(controls_->widget(c));
-        edit->OnKeyPress = [h](char& key) { Guarded([&] { h->Edit1KeyPress(key); }); };
-    }
-    connect(qobject_cast<TEdit*>(controls_->widget(velra::Control::Edit1)), &QLineEdit::textChanged,
-            this, [h] { Guarded([&] { h->Edit1Change(); }); });
-
-    for (int n = 1; n <= 27; ++n) {
-        auto* cell = qobject_cast<TStaticText*>(controls_->widget(Cell(n)));
-        connect(cell, &TStaticText::Click, this, [h, n] { Guarded([&] { h->CellClick(n); }); });
+    for (const ControlEvents& events : kForm1Events) {
+        QWidget* w = controls_->widget(events.control);
+        if (const auto change = events.change) {
+            connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textChanged, this,
+                    [h, change] { Guarded([&] { (h->*change)(); }); });
+        }
+        if (const auto click = events.click) {
+            const std::function<void()> run = [h, click] { Guarded([&] { (h->*click)(); }); };
+            if (!ConnectClick<TRadioButton>(w, this, run) && !ConnectClick<TListBox>(w, this, run))
+                ConnectClick<TStaticText>(w, this, run);
+        }
+        if (const auto keyDown = events.keyDown) {
+            qobject_cast<TSpinField*>(w)->OnKeyDown = [h, keyDown](int& key,
+                                                                   Qt::KeyboardModifiers) {
+                Guarded([&] { (h->*keyDown)(key); });
+            };
+        }
+        if (const auto keyPress = events.keyPress) {
+            const auto run = [h, keyPress](char& key) { Guarded([&] { (h->*keyPress)(key); }); };
+            if (auto* spin = qobject_cast<TSpinField*>(w)) {
+                spin->OnKeyPress = run;
+            } else {
+                qobject_cast<TEdit*>(w)->OnKeyPress = run;
+            }
+        }
     }
 }
 

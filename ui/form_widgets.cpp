@@ -80,21 +80,17 @@ void TRadioButton::nextCheckState() {
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    const QByteArray typed = TypedBytes(*event);
-    if (typed.isEmpty() || !OnKeyPress) {
-        QLineEdit::keyPressEvent(event);
-        return;
+    if (OnKeyPress) {
+        const auto keep = [this](char& c) {
+            OnKeyPress(c);
+            return true;
+        };
+        if (FilterTypedKey(*this, *event, keep) == TypedKey::Done) {
+            event->accept();
+            return;
+        }
     }
-    QByteArray kept;
-    for (char c : typed) {
-        OnKeyPress(c);
-        if (c != '\0') kept.append(c);
-    }
-    if (ActOnKept(*this, typed, kept)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
+    QLineEdit::keyPressEvent(event);
 }
 
 // QLineEdit answers whether it takes input-method text from its read-only

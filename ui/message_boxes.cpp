@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "core/failures.h"
+#include "ui/utf8_text.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -27,7 +28,7 @@ QPushButton* AddOkButton(QMessageBox& box) {
 int ShowWarning(const std::string& message) {
     // Parentless, so that QDialog centres it on the screen and exec() makes it
     // application modal.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), QString::fromStdString(message));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), ToQString(message));
     QPushButton* ok = AddOkButton(box);
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
     // QMessageBox treats its close box like the escape button, so only a real
@@ -42,11 +43,9 @@ void ShowErrorBox(const std::exception& failure, SilentFailures silent) {
     if (silent == SilentFailures::Drop && dynamic_cast<const EAbort*>(&failure) != nullptr) return;
     // velra::Exception::Message() is its what(), so every failure reads the same way.
     const std::string text = ErrorBoxText(failure.what());
-    const std::string title =
-        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+    const std::string title = ApplicationTitle(ToUtf8(QCoreApplication::applicationFilePath()));
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
-                    QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text));
     AddOkButton(box);
     box.exec();
     if (previouslyActive != nullptr) previouslyActive->activateWindow();

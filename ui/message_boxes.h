@@ -1,21 +1,16 @@
 #pragma once
 // The program's two modal boxes: the warning box for input problems that a
 // handler finds itself, and the error box for failures that escape a handler.
+#include "core/form1_numbers.h"
+
 #include <exception>
 #include <string>
 
 namespace velra::ui {
 
-// Result of ShowWarning when the box was closed with its OK button (click,
-// Enter or Esc). Callers act only on this one.
-inline constexpr int kWarningOk = 1;
-// Result of ShowWarning when the box was closed by the window's close box or
-// Alt+F4.
-inline constexpr int kWarningClosed = 2;
-
 // Shows `message` (UTF-8) under the caption "警告" with the warning icon and
 // one OK button, centred on the screen; the other windows take no input until
-// it is closed.
+// it is closed. Answers kWarningOk or kWarningClosed.
 int ShowWarning(const std::string& message);
 
 // Whether the error box drops a silent failure (velra::EAbort). Start-up

@@ -3,6 +3,7 @@
 #include "ui/form_widgets.h"
 #include "ui/message_boxes.h"
 #include "ui/spin_field.h"
+#include "ui/utf8_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,24 +13,13 @@
 
 namespace velra::ui {
 
-namespace {
-
-QString FromBytes(const std::string& t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-std::string ToBytes(const QString& t) { return t.toUtf8().toStdString(); }
-
-}  // namespace
-
 QtFormControls::QtFormControls(QWidget& window) {
     for (int i = 0; i < kControlCount; ++i) {
         const auto c = static_cast<Control>(i);
-        const QString name =
-            QString::fromUtf8(ControlName(c).data(), static_cast<qsizetype>(ControlName(c).size()));
+        const QString name = ToQString(ControlName(c));
         widgets_[static_cast<std::size_t>(i)] = window.findChild<QWidget*>(name);
         if (widgets_[static_cast<std::size_t>(i)] == nullptr)
-            throw std::logic_error("the window has no control " + name.toStdString());
+            throw std::logic_error("the window has no control " + ToUtf8(name));
     }
 }
 
@@ -46,12 +36,12 @@ std::int32_t QtFormControls::value(Control spin) { return as<TSpinField>(spin)->
 void QtFormControls::setValue(Control spin, std::int32_t v) { as<TSpinField>(spin)->SetValue(v); }
 
 std::string QtFormControls::text(Control c) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget(c))) return ToBytes(edit->text());
-    return ToBytes(as<QLabel>(c)->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(widget(c))) return ToUtf8(edit->text());
+    return ToUtf8(as<QLabel>(c)->text());
 }
 
 void QtFormControls::setText(Control c, const std::string& t) {
-    const QString text = FromBytes(t);
+    const QString text = ToQString(t);
     if (auto* edit = qobject_cast<QLineEdit*>(widget(c))) {
         edit->setText(text);  // emits textChanged only when the text differs
         return;
@@ -64,7 +54,7 @@ void QtFormControls::setText(Control c, const std::string& t) {
 }
 
 void QtFormControls::setHint(Control c, const std::string& hint) {
-    widget(c)->setToolTip(FromBytes(hint));
+    widget(c)->setToolTip(ToQString(hint));
 }
 
 void QtFormControls::setVisible(Control c, bool visible) { widget(c)->setVisible(visible); }
@@ -80,7 +70,7 @@ void QtFormControls::setItemIndex(Control list, int index) {
 void QtFormControls::clearItems(Control list) { as<TListBox>(list)->clear(); }
 
 void QtFormControls::addItem(Control list, const std::string& t) {
-    as<TListBox>(list)->AddItem(FromBytes(t));
+    as<TListBox>(list)->AddItem(ToQString(t));
 }
 
 void QtFormControls::setFocus(Control c) { widget(c)->setFocus(Qt::OtherFocusReason); }

@@ -1,20 +1,20 @@
 #include "ui/spin_field.h"
 
 #include "core/decimal_separator.h"
+#include "core/form1_numbers.h"
 #include "core/spin_rules.h"
 #include "ui/beep.h"
 #include "ui/repeat_button.h"
 #include "ui/spin_arrows.h"
 #include "ui/spin_field_accessible.h"
 #include "ui/typed_char.h"
+#include "ui/utf8_text.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-#include <string_view>
 
 namespace velra::ui {
 
@@ -44,17 +44,14 @@ TSpinField::TSpinField(QWidget* parent) : QLineEdit(parent), button_(new TSpinAr
     for (QAbstractButton* arrow : {static_cast<QAbstractButton*>(button_->UpButton()),
                                    static_cast<QAbstractButton*>(button_->DownButton())})
         connect(arrow, &QAbstractButton::pressed, this, &TSpinField::SelectAllOnArrowPress);
-    setText("0");
+    setText(QStringLiteral("0"));
     setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(false);
     setMinimumHeight(MinHeight());
 }
 
 std::int32_t TSpinField::Value() {
-    const QByteArray bytes = text().toUtf8();
-    if (const auto value = ParseSpinText(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return *value;
+    if (const auto value = ParseSpinText(ToUtf8(text()))) return *value;
     ShowText(QString::number(minValue_));
     return minValue_;
 }
@@ -93,34 +90,31 @@ void TSpinField::keyPressEvent(QKeyEvent* event) {
         DownClick();
     if (OnKeyDown) OnKeyDown(key, event->modifiers());
 
-    const QByteArray typed = TypedBytes(*event);
-    if (typed.isEmpty()) {
-        if (key != 0)
-            EditKey(event);
-        else
-            event->accept();
-        return;
-    }
     // A key that types acts through what it types alone, whatever became of
     // its key-down: Backspace deletes if its character gets through.
-    if (ActOnKept(*this, typed, PassTyped(typed))) {
-        EditKey(event);
-        return;
-    }
-    event->accept();
-}
-
-QByteArray TSpinField::PassTyped(const QByteArray& typed) {
-    QByteArray kept;
-    for (char c : typed) {
+    const auto keep = [this](char& c) {
         if (!IsValidChar(c)) {
             Beep();
-            continue;
+            return false;
         }
         if (OnKeyPress) OnKeyPress(c);
-        if (c != '\0') kept.append(c);
+        return true;
+    };
+    switch (FilterTypedKey(*this, *event, keep)) {
+        case TypedKey::NoText:
+            if (key != kDiscardedKey) {
+                EditKey(event);
+            } else {
+                event->accept();
+            }
+            return;
+        case TypedKey::PassOn:
+            EditKey(event);
+            return;
+        case TypedKey::Done:
+            event->accept();
+            return;
     }
-    return kept;
 }
 
 void TSpinField::EditKey(QKeyEvent* event) {

@@ -67,7 +67,6 @@ class TSpinField : public QLineEdit {
   private:
     void Step(bool up);
     void ShowText(const QString& text);
-    QByteArray PassTyped(const QByteArray& typed);
     void EditKey(QKeyEvent* event);
     void SelectAllOnArrowPress();
     void PlaceButton();

@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <cstdint>
+#include <functional>
+
 namespace velra::ui {
 
 // The bytes that a key types, in UTF-8, so every byte of a multi-byte
@@ -22,18 +25,31 @@ inline QByteArray TypedBytes(const QKeyEvent& event) {
     return bytes;
 }
 
-// Acts on what a key filter kept of the bytes a key typed. A lone backspace
-// deletes one character, or the selection, whatever key typed it. When
-// everything was kept the key itself should go on to the edit: returns true.
-// Otherwise the kept bytes, if any, are inserted as typed text.
-inline bool ActOnKept(QLineEdit& edit, const QByteArray& typed, const QByteArray& kept) {
+// What became of a key press in a filtered edit.
+enum class TypedKey : std::uint8_t {
+    NoText,  // it types nothing and acts as a key
+    PassOn,  // every byte it types was kept: the key itself goes on to the edit
+    Done,    // what was kept of its bytes has been acted on here
+};
+
+// Runs each byte that `event` types through `keep`, which refuses a byte by
+// returning false and may replace it, or discard it by setting it to '\0'.
+// A lone kept backspace deletes one character, or the selection, whatever key
+// typed it; kept bytes that differ from the typed ones are inserted as text.
+inline TypedKey FilterTypedKey(QLineEdit& edit, const QKeyEvent& event,
+                               const std::function<bool(char&)>& keep) {
+    const QByteArray typed = TypedBytes(event);
+    if (typed.isEmpty()) return TypedKey::NoText;
+    QByteArray kept;
+    for (char c : typed)
+        if (keep(c) && c != '\0') kept.append(c);
     if (kept == "\b") {
         edit.backspace();
-        return false;
+        return TypedKey::Done;
     }
-    if (kept == typed) return true;
+    if (kept == typed) return TypedKey::PassOn;
     if (!kept.isEmpty()) edit.insert(QString::fromUtf8(kept));
-    return false;
+    return TypedKey::Done;
 }
 
 }  // namespace velra::ui

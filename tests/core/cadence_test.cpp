@@ -101,7 +101,7 @@ TEST(Cadence, EmptyInputsWarnAndMoveTheFocusOnlyOnOk) {
         {"2090", "", "走行速度が入力されていません", Edit2},
     };
     for (const EmptyCase& c : cases) {
-        for (int answer : {1, 2}) {
+        for (int answer : {kWarningOk, kWarningClosed}) {
             SCOPED_TRACE(std::string(c.message) + " answer " + std::to_string(answer));
             FakeForm form;
             form.ClickCell(1);
@@ -116,7 +116,7 @@ TEST(Cadence, EmptyInputsWarnAndMoveTheFocusOnlyOnOk) {
             };
             form.ClickCell(9);
             EXPECT_EQ(shown, std::vector<std::string>{c.message});
-            EXPECT_EQ(form.focus(), answer == 1 ? c.focusOnOk : fse1);
+            EXPECT_EQ(form.focus(), answer == kWarningOk ? c.focusOnOk : fse1);
             EXPECT_EQ(Read(form), before);
         }
     }
@@ -141,7 +141,9 @@ TEST(Cadence, FailuresLeaveEveryReadoutAsItWas) {
         FakeForm form;
         form.ClickCell(1);
         const Readouts before = Read(form);
-        form.answerWarning = [](const std::string&) { return 2; };  // keep a leading "0"
+        form.answerWarning = [](const std::string&) {
+            return kWarningClosed;
+        };  // keep a leading "0"
         form.TypeText(Edit1, c.circumference);
         form.TypeText(Edit2, c.speed);
         ASSERT_EQ(form.text(Edit1), c.circumference);

@@ -1,19 +1,13 @@
 #include "tests/core/fake_controls.h"
 
+#include "core/form1_events.h"
+#include "core/form1_layout.h"
 #include "core/presets.h"
 #include "core/spin_rules.h"
 
 namespace velra::test {
 
 namespace {
-
-// The stored state of the window: fse1..fse3, rse1..rse9 and the cell
-// captions of the layout.
-constexpr std::array<int, 12> kStoredTeeth{52, 42, 30, 21, 19, 17, 16, 15, 14, 13, 12, 11};
-constexpr std::array<const char*, 27> kStoredCaptions{
-    "4.72", "4.33", "4",    "3.71", "3.46", "3.25", "3.05", "2.73", "2.47",
-    "3.81", "3.5",  "3.23", "3",    "2.8",  "2.62", "2.47", "2.21", "2",
-    "2.72", "2.5",  "2.30", "2.14", "2",    "1.87", "1.76", "1.57", "1.42"};
 
 bool IsSpin(Control c) { return c <= Control::rse9; }
 
@@ -22,15 +16,12 @@ bool IsSpin(Control c) { return c <= Control::rse9; }
 std::string Name(Control c) { return std::string(ControlName(c)); }
 
 FakeForm::FakeForm() {
-    for (std::size_t i = 0; i < kStoredTeeth.size(); ++i)
-        texts_[i] = std::to_string(kStoredTeeth[i]);
-    for (int n = 1; n <= 27; ++n)
-        texts_[Index(Cell(n))] = kStoredCaptions[static_cast<std::size_t>(n - 1)];
-    texts_[Index(Control::Edit1)] = "2090";
-    texts_[Index(Control::Edit2)] = "30";
+    for (int i = 0; i < kControlCount; ++i) {
+        const ControlLayout& stored = LayoutOf(static_cast<Control>(i));
+        texts_[static_cast<std::size_t>(i)] = stored.text;
+        checked_[static_cast<std::size_t>(i)] = stored.checked;
+    }
     visible_.fill(true);
-    checked_[Index(Control::RadioButton1)] = true;
-    checked_[Index(Control::RadioButton3)] = true;
     for (const Preset& row : kTriplePresets.rows) items_[0].emplace_back(row.text);
     for (const Preset& row : kCassette9Presets.rows) items_[1].emplace_back(row.text);
     loaded_ = true;
@@ -42,12 +33,12 @@ std::int32_t FakeForm::value(Control spin) {
     log.push_back(std::string("?").append(ControlName(spin)));
     if (auto v = ParseSpinText(texts_[Index(spin)])) return *v;
     // A text that is no number is repaired to the lower bound, which is a change.
-    setText(spin, "1");
-    return 1;
+    setText(spin, std::to_string(kMinTeeth));
+    return kMinTeeth;
 }
 
 void FakeForm::setValue(Control spin, std::int32_t v) {
-    setText(spin, std::to_string(CheckValue(v, 1, 60)));
+    setText(spin, std::to_string(CheckValue(v, kMinTeeth, kMaxTeeth)));
 }
 
 void FakeForm::setText(Control c, const std::string& t) {
@@ -56,7 +47,7 @@ void FakeForm::setText(Control c, const std::string& t) {
     if (hasChangeEvent && current == t) return;
     current = t;
     log.push_back(Name(c) + "=" + t);
-    if (loaded_ && (IsSpin(c) || c == Control::Edit1)) RunChange(c);
+    if (loaded_ && EventsOf(c).change != nullptr) RunChange(c);
 }
 
 void FakeForm::setItemIndex(Control list, int index) {
@@ -93,33 +84,15 @@ void FakeForm::ClickRadio(Control radio) {
     const Control last = front ? Control::RadioButton2 : Control::RadioButton5;
     for (auto r = Index(first); r <= Index(last); ++r) checked_[r] = false;
     checked_[Index(radio)] = true;
-    switch (radio) {
-        case Control::RadioButton1:
-            handlers.RadioButton1Click();
-            break;
-        case Control::RadioButton2:
-            handlers.RadioButton2Click();
-            break;
-        case Control::RadioButton3:
-            handlers.RadioButton3Click();
-            break;
-        case Control::RadioButton4:
-            handlers.RadioButton4Click();
-            break;
-        default:
-            handlers.RadioButton5Click();
-            break;
-    }
+    (handlers.*EventsOf(radio).click)();
 }
 
 void FakeForm::PickItem(Control list, int index) {
     setItemIndex(list, index);
-    if (list == Control::fexa) {
-        handlers.fexaClick();
-    } else {
-        handlers.rexaClick();
-    }
+    (handlers.*EventsOf(list).click)();
 }
+
+void FakeForm::ClickCell(int n) { (handlers.*EventsOf(Cell(n)).click)(); }
 
 void FakeForm::StepUp(Control spin) { setValue(spin, value(spin) + 1); }
 
@@ -129,13 +102,7 @@ void FakeForm::TypeText(Control edit, const std::string& t) { setText(edit, t); 
 
 void FakeForm::RunChange(Control c) {
     log.push_back(Name(c) + "Change");
-    if (c == Control::Edit1) {
-        handlers.Edit1Change();
-    } else if (c <= Control::fse3) {
-        handlers.ChainringChange(static_cast<int>(c) - static_cast<int>(Control::fse1) + 1);
-    } else {
-        handlers.SprocketChange(static_cast<int>(c) - static_cast<int>(Control::rse1) + 1);
-    }
+    (handlers.*EventsOf(c).change)();
 }
 
 }  // namespace velra::test

@@ -38,7 +38,7 @@ class FakeForm : public FormControls {
     void StepUp(Control spin);               // the field's Up arrow
     void StepDown(Control spin);
     void TypeText(Control edit, const std::string& t);  // replaces the text (paste, typing)
-    void ClickCell(int n) { handlers.CellClick(n); }
+    void ClickCell(int n);
 
     // Inspection.
     bool visible(Control c) const { return visible_[Index(c)]; }
@@ -51,7 +51,9 @@ class FakeForm : public FormControls {
     // "fexa+52-42-30", "fexa.index=3", "warning:...".
     std::vector<std::string> log;
     // Answers the warning boxes; OK unless a test says otherwise.
-    std::function<int(const std::string&)> answerWarning = [](const std::string&) { return 1; };
+    std::function<int(const std::string&)> answerWarning = [](const std::string&) {
+        return kWarningOk;
+    };
 
     Form1Handlers handlers{*this};
 

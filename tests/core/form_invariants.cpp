@@ -21,9 +21,9 @@ std::int32_t RearRemembered(FakeForm& f) {
 }
 
 std::string CellViolation(FakeForm& f) {
-    for (int n = 1; n <= 27; ++n) {
-        const int column = (n - 1) / 9 + 1;
-        const int sprocket = 10 - ((n - 1) % 9 + 1);
+    for (int n = 1; n <= kCellCount; ++n) {
+        const int column = (n - 1) / kSprocketCount + 1;
+        const int sprocket = kSprocketCount + 1 - ((n - 1) % kSprocketCount + 1);
         const std::string expected = RatioText(f.value(Fse(column)), f.value(Rse(sprocket)));
         if (f.text(Cell(n)) != expected)
             return Name(Cell(n)) + " shows \"" + f.text(Cell(n)) + "\", not \"" + expected + "\"";
@@ -40,9 +40,9 @@ std::string VisibilityViolation(FakeForm& f) {
         if (f.visible(field) != expected)
             return Name(field) + (expected ? " is hidden" : " is shown");
     }
-    for (int n = 1; n <= 27; ++n) {
-        const int column = (n - 1) / 9 + 1;
-        const int row = (n - 1) % 9 + 1;
+    for (int n = 1; n <= kCellCount; ++n) {
+        const int column = (n - 1) / kSprocketCount + 1;
+        const int row = (n - 1) % kSprocketCount + 1;
         const bool expected = (column != 3 || triple) && (row != 1 || row1) && (row != 2 || row2);
         if (f.visible(Cell(n)) != expected)
             return Name(Cell(n)) + (expected ? " is hidden" : " is shown");

@@ -1,4 +1,5 @@
 // Change handlers of the ratio grid against the in-memory controls.
+#include "core/form1_events.h"
 #include "core/number_text.h"
 #include "tests/core/fake_controls.h"
 
@@ -47,47 +48,6 @@ const std::vector<HandlerCase> kHandlerCases{
     {rse1, {"StaticText9", "StaticText18", "StaticText27"}, rexa},
 };
 
-void CallChangeHandler(Form1Handlers& h, Control field) {
-    switch (field) {
-        case fse1:
-            h.fse1Change();
-            break;
-        case fse2:
-            h.fse2Change();
-            break;
-        case fse3:
-            h.fse3Change();
-            break;
-        case rse1:
-            h.rse1Change();
-            break;
-        case rse2:
-            h.rse2Change();
-            break;
-        case rse3:
-            h.rse3Change();
-            break;
-        case rse4:
-            h.rse4Change();
-            break;
-        case rse5:
-            h.rse5Change();
-            break;
-        case rse6:
-            h.rse6Change();
-            break;
-        case rse7:
-            h.rse7Change();
-            break;
-        case rse8:
-            h.rse8Change();
-            break;
-        default:
-            h.rse9Change();
-            break;
-    }
-}
-
 TEST(GridHandlers, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) {
     for (const HandlerCase& c : kHandlerCases) {
         SCOPED_TRACE(Name(c.field));
@@ -96,7 +56,7 @@ TEST(GridHandlers, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) 
         for (int n = 1; n <= 27; ++n) before.push_back(form.text(Cell(n)));
         form.log.clear();
 
-        CallChangeHandler(form.handlers, c.field);
+        (form.handlers.*EventsOf(c.field).change)();
 
         EXPECT_EQ(CellWrites(form.log), c.writes);
         ASSERT_FALSE(form.log.empty());

@@ -45,13 +45,13 @@ struct CircumferenceCase {
 
 TEST(Inputs, CircumferenceMayNotStartWithZero) {
     const std::vector<CircumferenceCase> cases{
-        {"typed zero in front, OK", "209", "0209", 1, "209", "209", true},
-        {"typed zero in front, close box", "209", "0209", 2, "0209", "209", true},
-        {"deleted first digit, OK", "1050", "050", 1, "1050", "1050", true},
-        {"emptied then zero, OK", "", "0", 1, "", "", true},
-        {"ordinary edit", "2090", "2100", 1, "2100", "2100", false},
-        {"letter d accepted", "2090", "d", 1, "d", "d", false},
-        {"emptied", "2090", "", 1, "", "", false},
+        {"typed zero in front, OK", "209", "0209", kWarningOk, "209", "209", true},
+        {"typed zero in front, close box", "209", "0209", kWarningClosed, "0209", "209", true},
+        {"deleted first digit, OK", "1050", "050", kWarningOk, "1050", "1050", true},
+        {"emptied then zero, OK", "", "0", kWarningOk, "", "", true},
+        {"ordinary edit", "2090", "2100", kWarningOk, "2100", "2100", false},
+        {"letter d accepted", "2090", "d", kWarningOk, "d", "d", false},
+        {"emptied", "2090", "", kWarningOk, "", "", false},
     };
     for (const CircumferenceCase& c : cases) {
         SCOPED_TRACE(c.name);

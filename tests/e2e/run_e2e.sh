@@ -10,7 +10,8 @@
 # the program itself and ends them when it ends. reap.py collects whatever
 # the session leaves running or unreaped (bus daemons, the AT-SPI registry).
 # Whatever way this runner ends, the trap takes down the session (timeout
-# signals its whole process group, the program included) and then Xvfb.
+# signals its whole process group, the program included) and then Xvfb,
+# which scripts/xvfb.sh starts.
 set -uo pipefail
 
 velra=${1:?usage: run_e2e.sh PATH_TO_VELRA SCREENSHOT_DIR SCRIPT.py [ARGS...]}
@@ -19,19 +20,16 @@ script=${3:?no test script}
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 limit=${E2E_TIME_LIMIT:-100}  # seconds for the whole script
+source "$here/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
-xvfb_pid=""
 session_pid=""
 cleanup() {
     if [[ -n $session_pid ]] && kill -0 "$session_pid" 2>/dev/null; then
         kill -TERM "$session_pid" 2>/dev/null
         wait "$session_pid" 2>/dev/null
     fi
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -48,31 +46,8 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 [[ -x $velra ]] || fail "no program at $velra"
 
-# Starts Xvfb on a free display, large enough for the window at twice its
-# size, and succeeds once a client can connect to it. -noreset: by default
-# the server resets whenever its last client leaves, and refuses
-# connections meanwhile; the bus launcher and xdpyinfo come and go before
-# the program connects.
-start_xvfb() {
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for ((i = 0; i < 200; i++)); do
-        [[ -s $work/display ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    [[ -s $work/display ]] || return 1
-    export DISPLAY=":$(head -n1 "$work/display")"
-    timeout 10 xdpyinfo >/dev/null 2>&1
-}
-
-for attempt in 1 2 3; do
-    start_xvfb && break
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-    ((attempt == 3)) && fail "no usable Xvfb after three tries: $(cat "$work/xvfb.log")"
-done
+# Large enough for the window at twice its size.
+start_xvfb 1280x1024 || fail "no usable Xvfb"
 
 # Private runtime folder: the accessibility bus puts its socket there, and
 # Qt wants one.

@@ -10,13 +10,13 @@ set -uo pipefail
 
 velra=${1:?usage: shell_e2e.sh PATH_TO_VELRA}
 step_timeout=10
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
-xvfb_pid=""
 velra_pid=""
 cleanup() {
     [[ -n $velra_pid ]] && kill "$velra_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,21 +27,13 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdpyinfo xdotool; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 [[ -x $velra ]] || fail "no program at $velra"
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < step_timeout * 10; i++)); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not report its display"
-export DISPLAY=":$(head -n1 "$work/display")"
+# The centring checks below take the screen to be 1024 x 768.
+start_xvfb 1024x768 || fail "no usable Xvfb"
 
 # The one visible window whose name is exactly $1, waiting for it to appear.
 find_window() {

@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 #include "ui/form_widgets.h"
 #include "ui/spin_field.h"
+#include "ui/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ class Form1Test : public ::testing::Test {
     }
     std::string Text(Control c) {
         if (auto* edit = qobject_cast<QLineEdit*>(form.ControlWidget(c)))
-            return edit->text().toStdString();
-        return W<QLabel>(c)->text().toStdString();
+            return ui::ToUtf8(edit->text());
+        return ui::ToUtf8(W<QLabel>(c)->text());
     }
     int Value(Control c) { return W<ui::TSpinField>(c)->Value(); }
     int Selected(Control list) { return W<ui::TListBox>(list)->ItemIndex(); }

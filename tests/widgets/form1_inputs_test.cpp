@@ -15,6 +15,8 @@
 namespace velra::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using enum Control;
 
 constexpr const char* kLeadingZero = "1から9999までの値を入力してください";
@@ -44,62 +46,62 @@ class CircumferenceTest : public Form1Test {
 };
 
 TEST_F(CircumferenceTest, LeadingZeroTypedInFrontIsRefusedOnOk) {
-    edit->setText("209");
+    edit->setText(u"209"_s);
     edit->setCursorPosition(0);
     std::string warned;
     AnswerWarning(&warned);
     QTest::keyClick(edit, Qt::Key_0);
     EXPECT_EQ(warned, kLeadingZero);
-    EXPECT_EQ(edit->text(), "209");
+    EXPECT_EQ(edit->text(), u"209"_s);
     EXPECT_EQ(form.Handlers().LastCircumferenceText, "209");
 }
 
 TEST_F(CircumferenceTest, RefusedTextStaysWhenTheBoxIsClosed) {
-    edit->setText("209");
+    edit->setText(u"209"_s);
     edit->setCursorPosition(0);
     std::string warned;
     AnswerWarning(&warned, std::nullopt);
     QTest::keyClick(edit, Qt::Key_0);
     EXPECT_EQ(warned, kLeadingZero);
-    EXPECT_EQ(edit->text(), "0209");
+    EXPECT_EQ(edit->text(), u"0209"_s);
     EXPECT_EQ(form.Handlers().LastCircumferenceText, "209");
 }
 
 TEST_F(CircumferenceTest, DeletingTheFirstDigitIsCheckedToo) {
-    edit->setText("1050");
+    edit->setText(u"1050"_s);
     edit->setCursorPosition(0);
     std::string warned;
     AnswerWarning(&warned);
     QTest::keyClick(edit, Qt::Key_Delete);
     EXPECT_EQ(warned, kLeadingZero);
-    EXPECT_EQ(edit->text(), "1050");
+    EXPECT_EQ(edit->text(), u"1050"_s);
 }
 
 TEST_F(CircumferenceTest, EmptiedFieldComesBackEmpty) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    ASSERT_EQ(edit->text(), "");
+    ASSERT_EQ(edit->text(), u""_s);
     EXPECT_EQ(form.Handlers().LastCircumferenceText, "");
     std::string warned;
     AnswerWarning(&warned);
     QTest::keyClick(edit, Qt::Key_0);
-    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(edit->text(), u""_s);
 }
 
 TEST_F(CircumferenceTest, FifthDigitIsKeptOutWithoutACheck) {
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_5);  // the watchdog fails the test on any box
-    EXPECT_EQ(edit->text(), "2090");
+    EXPECT_EQ(edit->text(), u"2090"_s);
 }
 
 TEST_F(CircumferenceTest, PastedTextGoesThroughTheCheck) {
-    QApplication::clipboard()->setText("0123");
+    QApplication::clipboard()->setText(u"0123"_s);
     edit->selectAll();
     std::string warned;
     AnswerWarning(&warned);
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(warned, kLeadingZero);
-    EXPECT_EQ(edit->text(), "2090");
+    EXPECT_EQ(edit->text(), u"2090"_s);
 }
 
 TEST_F(Form1Test, OnlyDigitsBackspaceAndLowerCaseDAreTyped) {
@@ -107,23 +109,23 @@ TEST_F(Form1Test, OnlyDigitsBackspaceAndLowerCaseDAreTyped) {
         auto* edit = W<QLineEdit>(c);
         edit->setFocus();
         edit->clear();
-        QTest::keyClicks(edit, "x.- D+d");
+        QTest::keyClicks(edit, u"x.- D+d"_s);
         QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier,
                            QString::fromUtf8("\xC3\xA9"));
         QApplication::sendEvent(edit, &accented);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // a control character as well
-        QTest::keyClicks(edit, "15");
+        QTest::keyClicks(edit, u"15"_s);
         QTest::keyClick(edit, Qt::Key_Backspace);
-        EXPECT_EQ(edit->text(), "d1") << ControlName(c);
+        EXPECT_EQ(edit->text(), u"d1"_s) << ControlName(c);
         // Ctrl+Backspace types DEL, which is dropped; Ctrl+H types a backspace.
         QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier);
-        EXPECT_EQ(edit->text(), "d1") << ControlName(c);
+        EXPECT_EQ(edit->text(), u"d1"_s) << ControlName(c);
         QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
-        EXPECT_EQ(edit->text(), "d") << ControlName(c);
+        EXPECT_EQ(edit->text(), u"d"_s) << ControlName(c);
         // A key event carrying several characters keeps only those that pass.
-        QKeyEvent several(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "2x.3");
+        QKeyEvent several(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"2x.3"_s);
         QApplication::sendEvent(edit, &several);
-        EXPECT_EQ(edit->text(), "d23") << ControlName(c);
+        EXPECT_EQ(edit->text(), u"d23"_s) << ControlName(c);
     }
 }
 
@@ -132,7 +134,7 @@ TEST_F(Form1Test, SpeedTakesZerosWithoutAWord) {
     edit->setFocus();
     for (const char* speed : {"0", "00", "05"}) {
         edit->clear();
-        QTest::keyClicks(edit, speed);
+        QTest::keyClicks(edit, QString::fromUtf8(speed));
         EXPECT_EQ(edit->text().toStdString(), speed);
     }
 }
@@ -151,8 +153,8 @@ class EmptyInputTest : public Form1Test, public ::testing::WithParamInterface<Em
 
 TEST_P(EmptyInputTest, WarnsAndMovesTheFocusOnlyAfterOk) {
     QApplication::setActiveWindow(&form);
-    W<QLineEdit>(Edit1)->setText(GetParam().circumference);
-    W<QLineEdit>(Edit2)->setText(GetParam().speed);
+    W<QLineEdit>(Edit1)->setText(QString::fromUtf8(GetParam().circumference));
+    W<QLineEdit>(Edit2)->setText(QString::fromUtf8(GetParam().speed));
     for (bool ok : {false, true}) {
         W(rse5)->setFocus();
         std::string warned;

@@ -1,10 +1,10 @@
 // The main window with real widgets and real Qt Test events.
 #include "ui/form1.h"
+#include "core/form1_layout.h"
 #include "core/number_text.h"
 #include "core/presets.h"
 #include "tests/widgets/form1_fixture.h"
 #include "tests/widgets/widget_test_main.h"
-#include "ui/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/spin_field.h"
 
@@ -23,22 +23,23 @@
 namespace velra::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using enum Control;
 
 TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
     EXPECT_EQ(form.centralWidget()->size(), QSize(465, 361));
-    EXPECT_EQ(form.windowTitle(), "velra401");
+    EXPECT_EQ(form.windowTitle(), u"velra401"_s);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed size
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    for (const ui::ControlLayout& layout : ui::kForm1Layout) {
-        const QString name =
-            QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
-        SCOPED_TRACE(name.toStdString());
+    for (const ControlLayout& layout : kForm1Layout) {
+        const QString name = ui::ToQString(layout.name);
+        SCOPED_TRACE(layout.name);
         auto* w = form.findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr);
         // Radio buttons may grow to the right to show their whole caption;
         // caption labels are sized to their text and keep their right edge.
-        const bool captionLabel = layout.kind == ui::Kind::Label && !layout.text.empty();
+        const bool captionLabel = layout.kind == Kind::Label && !layout.text.empty();
         if (captionLabel) {
             EXPECT_EQ(w->geometry().right() + 1, layout.left + layout.width);
             EXPECT_EQ(w->size(), w->sizeHint());
@@ -51,8 +52,7 @@ TEST_F(Form1Test, EveryControlStandsAtItsStoredPlaceWithItsText) {
         } else if (!captionLabel) {
             EXPECT_EQ(w->width(), layout.width);
         }
-        const QString parent =
-            layout.parent.empty() ? QString("client") : QString::fromUtf8(layout.parent.data());
+        const QString parent = layout.parent.empty() ? u"client"_s : ui::ToQString(layout.parent);
         EXPECT_EQ(w->parentWidget()->objectName(), parent);
         EXPECT_EQ(w->font().pixelSize(), layout.fontPixels);
         EXPECT_FALSE(w->isHidden());
@@ -185,10 +185,10 @@ TEST_F(Form1Test, UpKeyStepsAToothCountAndTypingChangesNothing) {
     EXPECT_EQ(Value(rse5), 16);
     EXPECT_EQ(Text(StaticText5), "3.25");  // 52 / 16
     EXPECT_EQ(Selected(rexa), -1);
-    QTest::keyClicks(spin, "7");
+    QTest::keyClicks(spin, u"7"_s);
     QTest::keyClick(spin, Qt::Key_Delete);
     QTest::keyClick(spin, Qt::Key_Backspace);
-    EXPECT_EQ(spin->text(), "16");
+    EXPECT_EQ(spin->text(), u"16"_s);
 }
 
 TEST_F(Form1Test, CellClickShowsTheCadence) {
@@ -201,7 +201,7 @@ TEST_F(Form1Test, CellClickShowsTheCadence) {
 
 TEST_F(Form1Test, FailureInACellClickIsShownAndChangesNoReadout) {
     QTest::mouseClick(W(StaticText1), Qt::LeftButton);
-    W<QLineEdit>(Edit1)->setText("d");
+    W<QLineEdit>(Edit1)->setText(u"d"_s);
     std::string shown;
     ExpectModal([&](QWidget* box) {
         shown = qobject_cast<QMessageBox*>(box)->text().toStdString();
@@ -212,7 +212,7 @@ TEST_F(Form1Test, FailureInACellClickIsShownAndChangesNoReadout) {
     EXPECT_EQ(Text(rpm), "50.6");
     EXPECT_EQ(Text(Label6), "52-11");
     // The next event runs as usual.
-    W<QLineEdit>(Edit1)->setText("2090");
+    W<QLineEdit>(Edit1)->setText(u"2090"_s);
     QTest::mouseClick(W(StaticText3), Qt::LeftButton);
     EXPECT_EQ(Text(rpm), "59.8");
 }

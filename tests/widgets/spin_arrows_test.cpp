@@ -9,11 +9,11 @@ namespace {
 // --- Held arrow buttons ---------------------------------------------------
 
 TEST_F(SpinFieldTest, ShortPressStepsOnce) {
-    Start("10");
+    Start(u"10"_s);
     QTest::mousePress(UpArrow(), Qt::LeftButton);
     RunEventsFor(200ms);
     QTest::mouseRelease(UpArrow(), Qt::LeftButton);
-    EXPECT_EQ(field_->text(), "11");
+    EXPECT_EQ(field_->text(), u"11"_s);
     EXPECT_EQ(Changes(), 1);
 }
 
@@ -21,7 +21,7 @@ TEST_F(SpinFieldTest, ShortPressStepsOnce) {
 // release, eight steps. Each step's time is taken, so that a
 // machine too busy to release on time is told apart from a wrong timer.
 TEST_F(SpinFieldTest, HoldingRepeatsEveryTenthOfASecondAfterTheFirstDelay) {
-    Start("10");
+    Start(u"10"_s);
     QElapsedTimer clock;
     std::vector<qint64> stepsAt;
     QObject::connect(field_, &QLineEdit::textChanged, field_,
@@ -54,7 +54,7 @@ TEST_F(SpinFieldTest, HoldingRepeatsEveryTenthOfASecondAfterTheFirstDelay) {
 
 TEST_F(SpinFieldTest, HeldArrowClicksOnlyWhileThePointerIsOverIt) {
     const QPoint outside(-20, 5);
-    Start("10");
+    Start(u"10"_s);
     QTest::mousePress(DownArrow(), Qt::LeftButton);
     RunEventsFor(650ms);
     const int beforeLeaving = Changes();
@@ -113,18 +113,18 @@ TEST_F(SpinFieldTest, FailedRepeatClickStopsTheTimerAndReachesTheErrorBox) {
 }
 
 TEST_F(SpinFieldTest, ModalBoxOpenedByARepeatClickEndsTheHold) {
-    Start("10");
+    Start(u"10"_s);
     bool boxShown = false;
     QObject::connect(field_, &QLineEdit::textChanged, field_, [this, &boxShown] {
         if (std::exchange(boxShown, true)) return;
-        QMessageBox::warning(&window_, "warning", "stepped");
+        QMessageBox::warning(&window_, u"warning"_s, u"stepped"_s);
     });
     velra::test::ExpectModal([](QWidget* box) { QTimer::singleShot(300ms, box, &QWidget::close); });
     QTest::mousePress(UpArrow(), Qt::LeftButton);
     RunEventsFor(1000ms);
     QTest::mouseRelease(UpArrow(), Qt::LeftButton);
     EXPECT_FALSE(UpArrow()->isDown());
-    EXPECT_EQ(field_->text(), "11");
+    EXPECT_EQ(field_->text(), u"11"_s);
     EXPECT_EQ(Changes(), 1);
 }
 
@@ -147,7 +147,7 @@ TEST_F(SpinFieldTest, ArrowsSitInsideTheBorderAndTheTextStopsBeforeThem) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::unique_ptr<QStyle> style(QStyleFactory::create(row.style));
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromUtf8(row.style)));
         ASSERT_NE(style, nullptr);
         CaretProbe field(&window_);
         field.setFrame(row.frame);
@@ -158,7 +158,7 @@ TEST_F(SpinFieldTest, ArrowsSitInsideTheBorderAndTheTextStopsBeforeThem) {
         EXPECT_EQ(field.Button()->geometry(), row.pair);
         EXPECT_EQ(field.Button()->UpButton()->geometry(), row.up);
         EXPECT_EQ(field.Button()->DownButton()->geometry(), row.down);
-        field.setText("88888888");
+        field.setText(u"88888888"_s);
         field.end(false);
         field.grab();  // the edit scrolls its text to the caret when it paints
         // The rectangle is the input method's, some pixels wider than the caret.

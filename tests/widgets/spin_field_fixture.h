@@ -34,6 +34,7 @@
 namespace velra::ui::test {
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 // Runs the event loop itself, so that timer ticks are handled on time.
 inline void RunEventsFor(std::chrono::milliseconds span) {

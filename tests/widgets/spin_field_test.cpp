@@ -29,7 +29,7 @@ TEST(SpinFieldValue, SetValueShowsTheClampedValue) {
         field.SetMinValue(row.min);
         field.SetMaxValue(row.max);
         field.SetValue(row.value);
-        EXPECT_EQ(field.text(), row.shown);
+        EXPECT_EQ(field.text(), QString::fromUtf8(row.shown));
     }
 }
 
@@ -43,7 +43,7 @@ TEST(SpinFieldValue, WritingTheShownValueChangesNothing) {
     field.SetValue(60);
     field.SetValue(75);  // clamps to the 60 already shown
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_EQ(field.selectedText(), "60");
+    EXPECT_EQ(field.selectedText(), u"60"_s);
     field.SetValue(59);
     EXPECT_EQ(changes.count(), 1);
 }
@@ -64,10 +64,10 @@ TEST(SpinFieldValue, ReadingRepairsOnlyATextThatIsNoNumber) {
         TSpinField field;
         field.SetMinValue(1);
         field.SetMaxValue(60);
-        field.setText(row.text);
+        field.setText(QString::fromUtf8(row.text));
         QSignalSpy changes(&field, &QLineEdit::textChanged);
         EXPECT_EQ(field.Value(), row.value);
-        EXPECT_EQ(field.text(), row.textAfter);
+        EXPECT_EQ(field.text(), QString::fromUtf8(row.textAfter));
         EXPECT_EQ(changes.count(), row.changes);
     }
 }
@@ -105,9 +105,9 @@ TEST_F(SpinFieldTest, StepsByArrowsAndArrowKeysOnly) {
         field_->SetMinValue(row.min);
         field_->SetMaxValue(row.max);
         field_->SetIncrement(row.increment);
-        Start(row.start);
+        Start(QString::fromUtf8(row.start));
         row.act();
-        EXPECT_EQ(field_->text(), row.shown);
+        EXPECT_EQ(field_->text(), QString::fromUtf8(row.shown));
         EXPECT_EQ(Changes(), row.changes);
     }
     EXPECT_EQ(beeps_.Count(), 0);
@@ -115,23 +115,23 @@ TEST_F(SpinFieldTest, StepsByArrowsAndArrowKeysOnly) {
 
 TEST_F(SpinFieldTest, ReadOnlyFieldBeepsInsteadOfStepping) {
     field_->setReadOnly(true);
-    Start("30");
+    Start(u"30"_s);
     QTest::keyClick(field_, Qt::Key_Up);
     QTest::mouseClick(DownArrow(), Qt::LeftButton);
-    EXPECT_EQ(field_->text(), "30");
+    EXPECT_EQ(field_->text(), u"30"_s);
     EXPECT_EQ(Changes(), 0);
     EXPECT_EQ(beeps_.Count(), 2);
 }
 
 TEST_F(SpinFieldTest, HeldUpKeyStopsChangingAtTheBound) {
-    Start("59");
+    Start(u"59"_s);
     QTest::keyPress(field_, Qt::Key_Up);
     for (int i = 0; i < 4; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(field_, &repeat);
     }
     QTest::keyRelease(field_, Qt::Key_Up);
-    EXPECT_EQ(field_->text(), "60");
+    EXPECT_EQ(field_->text(), u"60"_s);
     EXPECT_EQ(Changes(), 1);
 }
 
@@ -148,30 +148,30 @@ TEST_F(SpinFieldTest, TypedBytesPassIsValidCharBeforeTheOwner) {
         const char* textAfter;
     };
     const Row rows[] = {
-        {"letter", Qt::Key_A, "a", {}, "", 1, "12"},
-        {"colon", Qt::Key_Colon, ":", {}, "", 1, "12"},
-        {"Enter", Qt::Key_Return, "\r", {}, "", 1, "12"},
-        {"digit", Qt::Key_5, "5", {}, "5", 0, "152"},
-        {"space", Qt::Key_Space, " ", {}, " ", 0, "1 2"},
-        {"decimal separator", Qt::Key_Period, ".", {}, ".", 0, "1.2"},
-        {"Backspace", Qt::Key_Backspace, "\b", {}, "\b", 0, "2"},
-        {"Japanese character", Qt::Key_unknown, "あ", {}, "\xE3\x81\x82", 0, "1あ2"},
-        {"Delete, which X11 reports as DEL", Qt::Key_Delete, "\x7F", {}, "", 0, "1"},
-        {"Ctrl+V, typed as code 22", Qt::Key_V, "v", Qt::ControlModifier, "\x16", 0, "12"},
+        {"letter", Qt::Key_A, u"a"_s, {}, "", 1, "12"},
+        {"colon", Qt::Key_Colon, u":"_s, {}, "", 1, "12"},
+        {"Enter", Qt::Key_Return, u"\r"_s, {}, "", 1, "12"},
+        {"digit", Qt::Key_5, u"5"_s, {}, "5", 0, "152"},
+        {"space", Qt::Key_Space, u" "_s, {}, " ", 0, "1 2"},
+        {"decimal separator", Qt::Key_Period, u"."_s, {}, ".", 0, "1.2"},
+        {"Backspace", Qt::Key_Backspace, u"\b"_s, {}, "\b", 0, "2"},
+        {"Japanese character", Qt::Key_unknown, u"あ"_s, {}, "\xE3\x81\x82", 0, "1あ2"},
+        {"Delete, which X11 reports as DEL", Qt::Key_Delete, u"\x7F"_s, {}, "", 0, "1"},
+        {"Ctrl+V, typed as code 22", Qt::Key_V, u"v"_s, Qt::ControlModifier, "\x16", 0, "12"},
     };
-    QApplication::clipboard()->setText("42");
+    QApplication::clipboard()->setText(u"42"_s);
     QByteArray seen;
     field_->OnKeyPress = [&seen](char& key) { seen.append(key); };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         seen.clear();
         const int beepsBefore = beeps_.Count();
-        field_->setText("12");
+        field_->setText(u"12"_s);
         field_->setCursorPosition(1);
         Type(field_, row.key, row.text, row.modifiers);
         EXPECT_EQ(seen, row.ownerSees);
         EXPECT_EQ(beeps_.Count() - beepsBefore, row.beeps);
-        EXPECT_EQ(field_->text(), row.textAfter);
+        EXPECT_EQ(field_->text(), QString::fromUtf8(row.textAfter));
     }
 }
 
@@ -184,10 +184,10 @@ TEST_F(SpinFieldTest, OwnerKeyPressDecidesWhatIsInserted) {
     for (const Row& row : {Row{"replaced", '7', "172"}, Row{"discarded", '\0', "12"}}) {
         SCOPED_TRACE(row.name);
         field_->OnKeyPress = [&row](char& key) { key = row.replacement; };
-        field_->setText("12");
+        field_->setText(u"12"_s);
         field_->setCursorPosition(1);
         QTest::keyClick(field_, Qt::Key_5);
-        EXPECT_EQ(field_->text(), row.textAfter);
+        EXPECT_EQ(field_->text(), QString::fromUtf8(row.textAfter));
     }
 }
 
@@ -199,21 +199,21 @@ TEST_F(SpinFieldTest, OwnersThatDiscardEveryKeyLeaveOnlyTheArrowKeys) {
         key = 0;
     };
     field_->OnKeyPress = [](char& key) { key = '\0'; };
-    QApplication::clipboard()->setText("42");
-    Start("12");
+    QApplication::clipboard()->setText(u"42"_s);
+    Start(u"12"_s);
     QTest::keyClick(field_, Qt::Key_Up);
-    EXPECT_EQ(textWhenOwnerSawUp, "13");
+    EXPECT_EQ(textWhenOwnerSawUp, u"13"_s);
     field_->setCursorPosition(1);
-    QTest::keyClicks(field_, "5 -a");
+    QTest::keyClicks(field_, u"5 -a"_s);
     QTest::keyClick(field_, Qt::Key_Backspace);
     QTest::keyClick(field_, Qt::Key_Delete);
     QTest::keyClick(field_, Qt::Key_End);
     QTest::keyClick(field_, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(field_->text(), "13");
+    EXPECT_EQ(field_->text(), u"13"_s);
     EXPECT_EQ(field_->cursorPosition(), 1);
     EXPECT_EQ(beeps_.Count(), 1);  // the letter, refused before the owner saw it
     QTest::keyClick(field_, Qt::Key_Down);
-    EXPECT_EQ(field_->text(), "12");
+    EXPECT_EQ(field_->text(), u"12"_s);
     EXPECT_EQ(Changes(), 2);
 }
 
@@ -233,13 +233,13 @@ TEST_F(SpinFieldTest, PasteAndCutKeysAreRefused) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        QApplication::clipboard()->setText("42");
-        Start("37");
+        QApplication::clipboard()->setText(u"42"_s);
+        Start(u"37"_s);
         field_->selectAll();
         QTest::keyClick(field_, row.key, row.modifiers);
-        EXPECT_EQ(field_->text(), "37");
+        EXPECT_EQ(field_->text(), u"37"_s);
         EXPECT_EQ(Changes(), 0);
-        EXPECT_EQ(QApplication::clipboard()->text(), "42");
+        EXPECT_EQ(QApplication::clipboard()->text(), u"42"_s);
     }
 }
 
@@ -247,46 +247,46 @@ TEST_F(SpinFieldTest, CopyKeysStillCopy) {
     for (const auto& [name, key] :
          {std::pair{"Ctrl+C", Qt::Key_C}, std::pair{"Ctrl+Insert", Qt::Key_Insert}}) {
         SCOPED_TRACE(name);
-        QApplication::clipboard()->setText("42");
-        field_->setText("37");
+        QApplication::clipboard()->setText(u"42"_s);
+        field_->setText(u"37"_s);
         field_->selectAll();
         QTest::keyClick(field_, key, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(), "37");
+        EXPECT_EQ(QApplication::clipboard()->text(), u"37"_s);
     }
 }
 
 // A middle click pasting the X11 selection is refused too: the offscreen
 // platform has no selection, so the end-to-end journeys check it.
 TEST_F(SpinFieldTest, RightClickOffersNoEditMenu) {
-    QApplication::clipboard()->setText("42");
-    Start("37");
+    QApplication::clipboard()->setText(u"42"_s);
+    Start(u"37"_s);
     QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 13),
                                   field_->mapToGlobal(QPoint(5, 13)));
     QApplication::sendEvent(field_, &menuRequest);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(field_->text(), "37");
+    EXPECT_EQ(field_->text(), u"37"_s);
 }
 
 TEST_F(SpinFieldTest, DraggedTextFindsNoTarget) {
-    Start("37");
+    Start(u"37"_s);
     QMimeData mime;
-    mime.setText("42");
+    mime.setText(u"42"_s);
     QDragEnterEvent enter(field_->mapTo(&window_, QPoint(5, 13)), Qt::CopyAction, &mime,
                           Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window_.windowHandle(), &enter);
     EXPECT_FALSE(enter.isAccepted());
-    EXPECT_EQ(field_->text(), "37");
+    EXPECT_EQ(field_->text(), u"37"_s);
 }
 
 TEST_F(SpinFieldTest, AssistiveTechnologyReadsButCannotEdit) {
-    Start("37");
+    Start(u"37"_s);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field_);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->editableTextInterface(), nullptr);
     ASSERT_NE(accessible->textInterface(), nullptr);
     EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
-              "37");
-    EXPECT_EQ(accessible->text(QAccessible::Value), "37");
+              u"37"_s);
+    EXPECT_EQ(accessible->text(QAccessible::Value), u"37"_s);
     EXPECT_EQ(Changes(), 0);
 }
 
@@ -321,14 +321,14 @@ TEST_F(SpinFieldTest, ArrivingFocusSelectsAllUnlessALeftPressPlacesTheCaret) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        field_->setText("37");
+        field_->setText(u"37"_s);
         other_->setFocus();
         if (row.pressed == nullptr)
             QTest::keyClick(other_, Qt::Key_Tab);
         else
             QTest::mousePress(row.pressed, row.button, {}, row.at);
         EXPECT_EQ(field_->hasFocus(), row.focused);
-        EXPECT_EQ(field_->selectedText(), row.selectsAll ? "37" : "");
+        EXPECT_EQ(field_->selectedText(), row.selectsAll ? u"37"_s : u""_s);
         if (row.pressed != nullptr) QTest::mouseRelease(row.pressed, row.button, {}, row.at);
     }
 }
@@ -343,22 +343,22 @@ TEST_F(SpinFieldTest, LeavingTheFieldBringsItsTextWithinTheBounds) {
          {Row{"75", "60", 1}, Row{"0", "1", 1}, Row{"abc", "1", 1}, Row{"30", "30", 0}}) {
         SCOPED_TRACE(row.text);
         field_->setFocus();
-        Start(row.text);
+        Start(QString::fromUtf8(row.text));
         other_->setFocus();
-        EXPECT_EQ(field_->text(), row.textAfter);
+        EXPECT_EQ(field_->text(), QString::fromUtf8(row.textAfter));
         EXPECT_EQ(Changes(), row.changes);
     }
 }
 
 TEST_F(SpinFieldTest, AnotherWindowTakingTheFocusLeavesTheTextAlone) {
     field_->setFocus();
-    Start("75");
+    Start(u"75"_s);
     QWidget otherWindow;
     otherWindow.show();
     otherWindow.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
     EXPECT_FALSE(field_->hasFocus());
-    EXPECT_EQ(field_->text(), "75");
+    EXPECT_EQ(field_->text(), u"75"_s);
     EXPECT_EQ(Changes(), 0);
 }
 }  // namespace

@@ -1,12 +1,17 @@
 #pragma once
 // The stored layout of the main window: every control with its parent,
 // place, size, caption or start value, font height and tab order. Positions
-// are pixels at 96 dpi relative to the parent's client area.
+// are pixels at 96 dpi relative to the parent's client area. The window is
+// built from it and the in-memory controls of the tests start from it, so
+// both start in the same state.
+#include "core/controls.h"
+
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
-namespace velra::ui {
+namespace velra {
 
 enum class Kind : std::uint8_t {
     GroupBox,
@@ -102,4 +107,11 @@ inline constexpr auto kForm1Layout = std::to_array<ControlLayout>({
     {"StaticText27", Kind::Cell, "GroupBox5", 120, 280, 49, 25, "1.42", 17},
 });
 
-}  // namespace velra::ui
+// The stored row of a named control.
+constexpr const ControlLayout& LayoutOf(Control c) {
+    for (const ControlLayout& row : kForm1Layout)
+        if (row.name == ControlName(c)) return row;
+    throw std::logic_error("no stored layout for a control");
+}
+
+}  // namespace velra
