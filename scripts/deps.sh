@@ -11,7 +11,7 @@ packages=(
   # run: the X11 platform plug-in and the Japanese UI face
   qt6-qpa-plugins fonts-ipafont-gothic
   # tests and screenshots in a private X server
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick locales
   dbus at-spi2-core python3-pyatspi
   # fuzzing: libFuzzer and clang's sanitizer runtimes
   libclang-rt-14-dev

@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
+# The cadence and the cell texts are tested in these locales, two of them
+# with a decimal comma.
+scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8 fr_FR.UTF-8
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build

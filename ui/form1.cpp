@@ -127,6 +127,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     controls_ = std::make_unique<QtFormControls>(*this);
     handlers_ = std::make_unique<Form1Handlers>(*controls_);
+    // The stored captions are written with "."; they are shown with the
+    // locale's separator like every number computed later.
+    handlers_->DecimalSeparatorChange('.');
     // Handlers are bound only now, so loading the stored state raised nothing.
     WireEvents();
     handlers_->FormCreate();
@@ -240,7 +243,11 @@ void TForm1::WireEvents() {
 
 // The decimal separator follows the user's locale while the program runs.
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) SetDecimalSeparator(LocaleDecimalSeparator());
+    if (event->type() == QEvent::LocaleChange && handlers_) {
+        const char before = DecimalSeparator();
+        SetDecimalSeparator(LocaleDecimalSeparator());
+        handlers_->DecimalSeparatorChange(before);
+    }
     QMainWindow::changeEvent(event);
 }
 

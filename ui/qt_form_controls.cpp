@@ -63,6 +63,8 @@ void QtFormControls::setText(Control c, const std::string& t) {
         label->resize(label->sizeHint().expandedTo(QSize(4, 12)));
 }
 
+std::string QtFormControls::hint(Control c) { return ToBytes(widget(c)->toolTip()); }
+
 void QtFormControls::setHint(Control c, const std::string& hint) {
     widget(c)->setToolTip(FromBytes(hint));
 }
