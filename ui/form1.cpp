@@ -6,6 +6,8 @@
 #include "ui/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/japanese_font.h"
+#include "ui/repeat_button.h"
+#include "ui/spin_arrows.h"
 #include "ui/spin_field.h"
 
 #include <QEvent>
@@ -89,7 +91,7 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
             return spin;
         }
         case Kind::Cell: {
-            auto* cell = new TStaticText(parent);
+            auto* cell = new TRatioCell(parent);
             cell->setText(Text(layout.text));
             cell->setCursor(Qt::PointingHandCursor);
             return cell;
@@ -107,6 +109,20 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
     return nullptr;
 }
 
+// Names from the window's table; a spin field's arrows are named after it.
+void NameForAssistiveTechnology(QWidget& w, std::string_view control) {
+    const QString name = Text(AccessibleNameOf(control));
+    if (name.isEmpty()) return;
+    w.setAccessibleName(name);
+    if (auto* spin = qobject_cast<TSpinField*>(&w)) {
+        TSpinArrows* arrows = spin->Button();
+        const QString blank = QStringLiteral(" ");
+        arrows->setAccessibleName(name + blank + Text(kArrowPairName));
+        arrows->UpButton()->setAccessibleName(name + blank + Text(kUpArrowName));
+        arrows->DownButton()->setAccessibleName(name + blank + Text(kDownArrowName));
+    }
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -122,6 +138,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     auto* client = new QWidget(this);
     client->setObjectName("client");
     client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAccessibleName(Text(AccessibleNameOf("client")));
     setCentralWidget(client);
     BuildControls(client);
 
@@ -140,12 +157,15 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildMenus() {
     menuBar()->setObjectName("MainMenu1");
+    menuBar()->setAccessibleName(Text(AccessibleNameOf("MainMenu1")));
     QMenu* velra400 = menuBar()->addMenu("velra401(&V)");
     velra400->setObjectName("velra400");
+    velra400->setAccessibleName(Text(AccessibleNameOf("velra400")));
     exit1_ = velra400->addAction("終了(&X)");
     exit1_->setObjectName("Exit1");
     QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
     help->setObjectName("Help");
+    help->setAccessibleName(Text(AccessibleNameOf("Help")));
     about1_ = help->addAction("バージョン情報(&A)");
     about1_->setObjectName("About1");
 }
@@ -157,6 +177,7 @@ void TForm1::BuildControls(QWidget* client) {
         QWidget* parent = byName.at(layout.parent);
         QWidget* w = Create(layout, parent);
         w->setObjectName(Text(layout.name));
+        NameForAssistiveTechnology(*w, layout.name);
         w->setGeometry(layout.left, layout.top, layout.width, layout.height);
         if (layout.fontPixels != 12) w->setFont(JapaneseFont(layout.fontPixels));
         // The stand-in face is wider than the original one: a radio button

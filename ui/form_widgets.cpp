@@ -1,6 +1,9 @@
 #include "ui/form_widgets.h"
 
+#include "ui/ratio_cell_accessible.h"
 #include "ui/typed_char.h"
+
+#include <QAccessible>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -121,6 +124,11 @@ void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) emit Click();
+}
+
+TRatioCell::TRatioCell(QWidget* parent) : TStaticText(parent) {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&RatioCellAccessible::Factory), true);
 }
 
 }  // namespace velra::ui

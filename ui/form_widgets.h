@@ -94,4 +94,13 @@ class TStaticText : public QLabel {
     bool pressed_ = false;
 };
 
+// A ratio cell: a static text whose click the window acts on. Assistive
+// technology sees a button whose press action is that click; like every
+// static text it takes no focus, so it stays out of the tab order.
+class TRatioCell : public TStaticText {
+    Q_OBJECT
+  public:
+    explicit TRatioCell(QWidget* parent = nullptr);
+};
+
 }  // namespace velra::ui

@@ -33,6 +33,8 @@ class QtFormControls : public FormControls {
   private:
     template <class T>
     T* as(Control c) const;
+    // A cell or a readout is announced with what it shows.
+    void Announce(Control c);
 
     std::array<QWidget*, kControlCount> widgets_{};
 };
