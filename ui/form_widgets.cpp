@@ -67,6 +67,12 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
 
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
+    // Only the button that is on is a tab stop: Tab and Shift+Tab pass
+    // through the group once. A click still focuses any button, and Qt moves
+    // among exclusive sisters with the arrow keys whatever their policy.
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (!turnedOnByUser_) return;
         turnedOnByUser_ = false;
