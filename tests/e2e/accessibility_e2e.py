@@ -14,18 +14,13 @@ its cadence with the locale's decimal comma, read back through AT-SPI.
 Expected readouts are worked out here from the tooth counts, independently
 of the program.
 """
-import os
 import sys
-import time
-import traceback
 
 import atspi_view
-import session
+import journeys
 from atspi_view import R
 from journeys import Drivetrain, cadence_text, eventually, expect, expect_equal, ratio_text
-from session import Failure, Program, click
-
-SHOTS = "."
+from session import Program, click
 
 
 def start(velra, locale=None):
@@ -119,30 +114,5 @@ def journey_comma_locale(velra):
 JOURNEYS = {"walk": journey_walk, "comma_locale": journey_comma_locale}
 
 
-def main(argv):
-    global SHOTS
-    if len(argv) < 4 or any(name not in JOURNEYS for name in argv[3:]):
-        sys.exit(f"usage: accessibility_e2e.py PATH_TO_VELRA SCREENSHOT_DIR {{{','.join(JOURNEYS)}}}...")
-    velra, SHOTS, names = argv[1], argv[2], argv[3:]
-    session.start_accessibility_bus()
-    failed = 0
-    for name in names:
-        began = time.monotonic()
-        try:
-            program = JOURNEYS[name](velra)
-            program.screenshot(os.path.join(SHOTS, f"accessibility-{name}.png"))
-            print(f"PASS {name} ({time.monotonic() - began:.1f} s)", flush=True)
-        except Exception as error:
-            failed += 1
-            print(f"FAIL {name}: {error}", flush=True)
-            if not isinstance(error, Failure):
-                traceback.print_exc()
-            running = session.last_program()
-            if running is not None:
-                print(running.output(), file=sys.stderr)
-        session.end_programs()
-    sys.exit(1 if failed else 0)
-
-
 if __name__ == "__main__":
-    main(sys.argv)
+    journeys.main(sys.argv, JOURNEYS)
