@@ -180,12 +180,12 @@ TEST_F(Form1Test, MenuBarRoundTripLeavesTheSpinFieldAsItWas) {
     for (const auto& [name, trip] : trips) {
         SCOPED_TRACE(name);
         spin->setFocus(Qt::TabFocusReason);
-        spin->setText("75");  // beyond the bounds: leaving would make it "60"
+        spin->setText(QStringLiteral("75"));  // beyond the bounds: leaving would make it "60"
         spin->setCursorPosition(1);
         QSignalSpy changes(spin, &QLineEdit::textChanged);
         trip();
         EXPECT_EQ(QApplication::focusWidget(), spin);
-        EXPECT_EQ(spin->text(), "75");
+        EXPECT_EQ(spin->text(), QStringLiteral("75"));
         EXPECT_EQ(spin->cursorPosition(), 1);
         EXPECT_FALSE(spin->hasSelectedText());
         EXPECT_EQ(changes.count(), 0);

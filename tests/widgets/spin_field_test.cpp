@@ -373,7 +373,7 @@ QPoint Caret(QWidget* field) {
 }
 
 TEST_F(SpinFieldTest, TextStartsAtTheTopLeftOfTheClientAreaAtAnyHeight) {
-    field_->setText("37");
+    field_->setText(QStringLiteral("37"));
     field_->setCursorPosition(0);
     // The arrows stand at the top of the client area, inside the border.
     const int border = field_->Button()->y();
@@ -406,7 +406,7 @@ TEST_F(SpinFieldTest, AStepLeavesTheCaretAtTheStartWithNothingSelected) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         other_->setFocus();
-        Start("37");
+        Start(QStringLiteral("37"));
         row.step();
         EXPECT_EQ(Changes(), 1);
         EXPECT_TRUE(field_->hasFocus());
@@ -422,18 +422,18 @@ TEST_F(SpinFieldTest, MenuBarRoundTripIsNoVisit) {
         field_->setFocus(Qt::MenuBarFocusReason);
     };
     field_->setFocus(Qt::TabFocusReason);
-    Start("75");  // beyond the bounds: a leave would make it "60"
+    Start(QStringLiteral("75"));  // beyond the bounds: a leave would make it "60"
     field_->setCursorPosition(1);
     roundTrip();
-    EXPECT_EQ(field_->text(), "75");
+    EXPECT_EQ(field_->text(), QStringLiteral("75"));
     EXPECT_EQ(field_->cursorPosition(), 1);
     EXPECT_FALSE(field_->hasSelectedText());
     field_->setSelection(0, 2);
     roundTrip();
-    EXPECT_EQ(field_->selectedText(), "75");
+    EXPECT_EQ(field_->selectedText(), QStringLiteral("75"));
     EXPECT_EQ(Changes(), 0);
     QTest::keyClick(field_, Qt::Key_Tab, Qt::ShiftModifier);  // a real leave
-    EXPECT_EQ(field_->text(), "60");
+    EXPECT_EQ(field_->text(), QStringLiteral("60"));
 }
 
 }  // namespace
