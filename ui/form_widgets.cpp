@@ -1,5 +1,6 @@
 #include "ui/form_widgets.h"
 
+#include "ui/focus_visit.h"
 #include "ui/ratio_cell_accessible.h"
 #include "ui/typed_char.h"
 
@@ -104,6 +105,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    QFocusEvent seen(QEvent::FocusOut, EditFocusOutReason(event->reason()));
+    QLineEdit::focusOutEvent(&seen);
 }
 
 // QLineEdit answers whether it takes input-method text from its read-only

@@ -72,6 +72,8 @@ class TEdit : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The menu bar's visit keeps the selection, as a popup's does.
+    void focusOutEvent(QFocusEvent* event) override;
     using QLineEdit::inputMethodQuery;
     // The input method stays off: what it commits would pass by OnKeyPress.
     QVariant inputMethodQuery(Qt::InputMethodQuery property) const override;

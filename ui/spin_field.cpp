@@ -3,6 +3,7 @@
 #include "core/decimal_separator.h"
 #include "core/spin_rules.h"
 #include "ui/beep.h"
+#include "ui/focus_visit.h"
 #include "ui/repeat_button.h"
 #include "ui/spin_arrows.h"
 #include "ui/spin_field_accessible.h"
@@ -133,18 +134,6 @@ void TSpinField::EditKey(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-namespace {
-
-// The focus went to, or came back from, another window, a popup or the menu
-// bar (Alt, or a menu opened and closed with Esc): the user neither left
-// the field nor came to it.
-bool IsVisitElsewhere(Qt::FocusReason reason) {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
-}
-
-}  // namespace
-
 void TSpinField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (IsVisitElsewhere(event->reason())) return;
@@ -160,14 +149,8 @@ void TSpinField::focusInEvent(QFocusEvent* event) {
 
 void TSpinField::focusOutEvent(QFocusEvent* event) {
     awaitingPress_ = false;
-    if (event->reason() == Qt::MenuBarFocusReason) {
-        // Qt's edit keeps its selection for a popup's visit but drops it for
-        // the menu bar's; both are the same kind of visit here.
-        QFocusEvent visit(QEvent::FocusOut, Qt::PopupFocusReason);
-        QLineEdit::focusOutEvent(&visit);
-    } else {
-        QLineEdit::focusOutEvent(event);
-    }
+    QFocusEvent seen(QEvent::FocusOut, EditFocusOutReason(event->reason()));
+    QLineEdit::focusOutEvent(&seen);
     if (IsVisitElsewhere(event->reason())) return;
     const std::int32_t value = Value();
     if (CheckValue(value) != value) SetValue(value);

@@ -156,8 +156,9 @@ TEST_F(Form1Test, OnlyTheRadioButtonThatIsOnIsATabStop) {
 }
 
 // Alt alone, or a menu opened and closed, and then Esc: the spin field that
-// had the focus has it again as it was, with nothing selected or repaired.
-TEST_F(Form1Test, MenuBarRoundTripLeavesTheSpinFieldAsItWas) {
+// had the focus has it again as it was, with nothing selected or repaired;
+// an edit keeps its selection.
+TEST_F(Form1Test, MenuBarRoundTripLeavesTheFieldAsItWas) {
     QApplication::setActiveWindow(&form);
     auto* spin = W<ui::TSpinField>(rse5);
     const std::vector<std::pair<const char*, std::function<void()>>> trips{
@@ -191,6 +192,14 @@ TEST_F(Form1Test, MenuBarRoundTripLeavesTheSpinFieldAsItWas) {
         EXPECT_EQ(changes.count(), 0);
         spin->SetValue(15);
     }
+    // An edit keeps its selection as well.
+    auto* edit = W<QLineEdit>(Edit1);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setSelection(1, 2);
+    QTest::keyClick(edit, Qt::Key_Alt);
+    QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("09"));
 }
 
 TEST_F(Form1Test, StateSetFromCodeRaisesNoClick) {
