@@ -102,12 +102,12 @@ def journey_comma_locale(velra):
     click(*w.centre("StaticText1"))
     # 500000 / (2090 × 4.72) = 50.68…, cut to one decimal, with a comma.
     wait_readouts(w, ("50,6", "rpm=50,6", "4,72", "52-11"))
-    # A cell whose text has no separator, then one after a change of the
-    # speed, still with one separator throughout.
+    # A cell whose ratio is whole gives its cadence with a comma as well, and
+    # no cell shows a point.
     click(*w.centre("StaticText3"))
     wait_readouts(w, ("59,8", "rpm=59,8", "4", "52-13"))  # 500000 / 8360 = 59.80…
-    for acc_name in ("StaticText21", "StaticText27"):
-        expect("." not in w.text(acc_name), f"{acc_name} shows '{w.text(acc_name)}'")
+    for n in range(1, 28):
+        expect("." not in w.text(f"StaticText{n}"), f"StaticText{n} shows '{w.text(f'StaticText{n}')}'")
     return program
 
 
