@@ -86,6 +86,7 @@ class FormControls {
     // Text of an edit, caption of a cell or label.
     virtual std::string text(Control c) = 0;
     virtual void setText(Control c, const std::string& t) = 0;
+    virtual std::string hint(Control c) = 0;
     virtual void setHint(Control c, const std::string& hint) = 0;
 
     virtual void setVisible(Control c, bool visible) = 0;

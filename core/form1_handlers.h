@@ -58,6 +58,12 @@ class Form1Handlers {
     void rse9KeyDown(int& key);
     void rse9KeyPress(char& key);
 
+    // The locale's decimal separator became DecimalSeparator(); the numbers
+    // shown were written with `before` and are shown again with the new one.
+    // The window runs it once at start, with ".", the separator of the
+    // stored captions.
+    void DecimalSeparatorChange(char before);
+
     // Cadence of a ratio cell. StaticText<n>Click is CellClick(n).
     void CellClick(int n);
     // The same as bound to StaticText<n> by the table of events.

@@ -114,4 +114,54 @@ constexpr const ControlLayout& LayoutOf(Control c) {
     throw std::logic_error("no stored layout for a control");
 }
 
+// What assistive technology announces for the controls whose caption does not
+// say what they are; group boxes, radio buttons and caption labels are
+// announced by their captions. Every name in the window is different.
+// The readouts add what they show ("ケイデンス 50.6"), a ratio cell is
+// announced as its combination and text ("52×11 4.72"), and the arrows of a
+// spin field as the field's name and their direction.
+struct AccessibleName {
+    std::string_view control;
+    std::string_view name;
+};
+
+inline constexpr auto kAccessibleNames = std::to_array<AccessibleName>({
+    {"MainMenu1", "メインメニュー"},
+    {"velra400", "velra401 メニュー"},
+    {"Help", "ヘルプ メニュー"},
+    {"client", "ギア比計算"},
+    {"fexa", "クランクセット プリセット"},
+    {"rexa", "カセット プリセット"},
+    {"Edit1", "タイヤ周長 (mm)"},
+    {"Edit2", "速度 (km/h)"},
+    {"fse1", "フロント 1 歯数"},
+    {"fse2", "フロント 2 歯数"},
+    {"fse3", "フロント 3 歯数"},
+    {"rse1", "リア 1 歯数"},
+    {"rse2", "リア 2 歯数"},
+    {"rse3", "リア 3 歯数"},
+    {"rse4", "リア 4 歯数"},
+    {"rse5", "リア 5 歯数"},
+    {"rse6", "リア 6 歯数"},
+    {"rse7", "リア 7 歯数"},
+    {"rse8", "リア 8 歯数"},
+    {"rse9", "リア 9 歯数"},
+    {"rpm", "ケイデンス"},
+    {"Label5", "ギア比"},
+    {"Label6", "組み合わせ"},
+});
+
+inline constexpr std::string_view kUpArrowName = "増やす";
+inline constexpr std::string_view kDownArrowName = "減らす";
+inline constexpr std::string_view kArrowPairName = "矢印";
+// Between the chainring and the sprocket teeth of a cell's combination.
+inline constexpr std::string_view kCombinationSign = "×";
+
+// The accessible name of a control of the table, or "".
+constexpr std::string_view AccessibleNameOf(std::string_view control) {
+    for (const AccessibleName& entry : kAccessibleNames)
+        if (entry.control == control) return entry.name;
+    return {};
+}
+
 }  // namespace velra

@@ -10,6 +10,7 @@ listed() { sed 's/\.UTF-8$/.utf8/' <<<"$1"; }
 
 missing=()
 for name in "$@"; do
+  [ "$name" = C ] && continue  # always there
   locale -a | grep -qxF "$(listed "$name")" || missing+=("$name")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

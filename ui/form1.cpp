@@ -7,6 +7,8 @@
 #include "ui/event_guard.h"
 #include "ui/form_widgets.h"
 #include "ui/japanese_font.h"
+#include "ui/repeat_button.h"
+#include "ui/spin_arrows.h"
 #include "ui/spin_field.h"
 #include "ui/utf8_text.h"
 
@@ -83,7 +85,7 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
             return spin;
         }
         case Kind::Cell: {
-            auto* cell = new TStaticText(parent);
+            auto* cell = new TRatioCell(parent);
             cell->setText(ToQString(layout.text));
             cell->setCursor(Qt::PointingHandCursor);
             return cell;
@@ -101,6 +103,20 @@ QWidget* Create(const ControlLayout& layout, QWidget* parent) {
     return nullptr;
 }
 
+// Names from the window's table; a spin field's arrows are named after it.
+void NameForAssistiveTechnology(QWidget& w, std::string_view control) {
+    const QString name = ToQString(AccessibleNameOf(control));
+    if (name.isEmpty()) return;
+    w.setAccessibleName(name);
+    if (auto* spin = qobject_cast<TSpinField*>(&w)) {
+        TSpinArrows* arrows = spin->Button();
+        const QString blank = QStringLiteral(" ");
+        arrows->setAccessibleName(name + blank + ToQString(kArrowPairName));
+        arrows->UpButton()->setAccessibleName(name + blank + ToQString(kUpArrowName));
+        arrows->DownButton()->setAccessibleName(name + blank + ToQString(kDownArrowName));
+    }
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -116,11 +132,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     auto* client = new QWidget(this);
     client->setObjectName("client");
     client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAccessibleName(ToQString(AccessibleNameOf("client")));
     setCentralWidget(client);
     BuildControls(client);
 
     controls_ = std::make_unique<QtFormControls>(*this);
     handlers_ = std::make_unique<Form1Handlers>(*controls_);
+    // The stored captions are written with "."; they are shown with the
+    // locale's separator like every number computed later.
+    handlers_->DecimalSeparatorChange('.');
     // Handlers are bound only now, so loading the stored state raised nothing.
     WireEvents();
     handlers_->FormCreate();
@@ -131,12 +151,15 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildMenus() {
     menuBar()->setObjectName("MainMenu1");
+    menuBar()->setAccessibleName(ToQString(AccessibleNameOf("MainMenu1")));
     QMenu* velra400 = menuBar()->addMenu(QStringLiteral("velra401(&V)"));
     velra400->setObjectName("velra400");
+    velra400->setAccessibleName(ToQString(AccessibleNameOf("velra400")));
     exit1_ = velra400->addAction(QStringLiteral("終了(&X)"));
     exit1_->setObjectName("Exit1");
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName("Help");
+    help->setAccessibleName(ToQString(AccessibleNameOf("Help")));
     about1_ = help->addAction(QStringLiteral("バージョン情報(&A)"));
     about1_->setObjectName("About1");
 }
@@ -148,6 +171,7 @@ void TForm1::BuildControls(QWidget* client) {
         QWidget* parent = byName.at(layout.parent);
         QWidget* w = Create(layout, parent);
         w->setObjectName(ToQString(layout.name));
+        NameForAssistiveTechnology(*w, layout.name);
         w->setGeometry(layout.left, layout.top, layout.width, layout.height);
         if (layout.fontPixels != 12) w->setFont(JapaneseFont(layout.fontPixels));
         // The stand-in face is wider than the original one: a radio button
@@ -228,7 +252,11 @@ void TForm1::WireEvents() {
 
 // The decimal separator follows the user's locale while the program runs.
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) SetDecimalSeparator(LocaleDecimalSeparator());
+    if (event->type() == QEvent::LocaleChange && handlers_) {
+        const char before = DecimalSeparator();
+        SetDecimalSeparator(LocaleDecimalSeparator());
+        handlers_->DecimalSeparatorChange(before);
+    }
     QMainWindow::changeEvent(event);
 }
 

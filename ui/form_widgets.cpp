@@ -1,6 +1,10 @@
 #include "ui/form_widgets.h"
 
+#include "ui/focus_visit.h"
+#include "ui/ratio_cell_accessible.h"
 #include "ui/typed_char.h"
+
+#include <QAccessible>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -64,6 +68,12 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
 
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
+    // Only the button that is on is a tab stop: Tab and Shift+Tab pass
+    // through the group once. A click still focuses any button, and Qt moves
+    // among exclusive sisters with the arrow keys whatever their policy.
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (!turnedOnByUser_) return;
         turnedOnByUser_ = false;
@@ -93,6 +103,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    QFocusEvent seen(QEvent::FocusOut, EditFocusOutReason(event->reason()));
+    QLineEdit::focusOutEvent(&seen);
+}
+
 // QLineEdit answers whether it takes input-method text from its read-only
 // state alone, so the attribute is not enough.
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery property) const {
@@ -117,6 +132,11 @@ void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) emit Click();
+}
+
+TRatioCell::TRatioCell(QWidget* parent) : TStaticText(parent) {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&RatioCellAccessible::Factory), true);
 }
 
 }  // namespace velra::ui

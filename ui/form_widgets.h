@@ -72,6 +72,8 @@ class TEdit : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The menu bar's visit keeps the selection, as a popup's does.
+    void focusOutEvent(QFocusEvent* event) override;
     using QLineEdit::inputMethodQuery;
     // The input method stays off: what it commits would pass by OnKeyPress.
     QVariant inputMethodQuery(Qt::InputMethodQuery property) const override;
@@ -92,6 +94,15 @@ class TStaticText : public QLabel {
 
   private:
     bool pressed_ = false;
+};
+
+// A ratio cell: a static text whose click the window acts on. Assistive
+// technology sees a button whose press action is that click; like every
+// static text it takes no focus, so it stays out of the tab order.
+class TRatioCell : public TStaticText {
+    Q_OBJECT
+  public:
+    explicit TRatioCell(QWidget* parent = nullptr);
 };
 
 }  // namespace velra::ui

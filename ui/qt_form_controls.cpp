@@ -1,5 +1,6 @@
 #include "ui/qt_form_controls.h"
 
+#include "core/form1_layout.h"
 #include "ui/form_widgets.h"
 #include "ui/message_boxes.h"
 #include "ui/spin_field.h"
@@ -21,6 +22,8 @@ QtFormControls::QtFormControls(QWidget& window) {
         if (widgets_[static_cast<std::size_t>(i)] == nullptr)
             throw std::logic_error("the window has no control " + ToUtf8(name));
     }
+    for (int n = 1; n <= 27; ++n) Announce(Cell(n));
+    for (Control c : {Control::rpm, Control::Label5, Control::Label6}) Announce(c);
 }
 
 template <class T>
@@ -51,7 +54,32 @@ void QtFormControls::setText(Control c, const std::string& t) {
     // The readout labels size themselves to their text, growing to the right.
     if (c == Control::Label5 || c == Control::Label6)
         label->resize(label->sizeHint().expandedTo(QSize(4, 12)));
+    Announce(c);
 }
+
+// A cell's text is always written after a change of its tooth counts, so
+// its name, "52×11 4.72", is made from the fields' texts as they stand.
+// A readout reads as its meaning and its text: "ケイデンス 50.6".
+void QtFormControls::Announce(Control c) {
+    auto* label = as<QLabel>(c);
+    const QString blank = QStringLiteral(" ");
+    QString name;
+    if (c >= Cell(1) && c <= Cell(27)) {
+        const int n = static_cast<int>(c) - static_cast<int>(Control::StaticText1) + 1;
+        name = as<QLineEdit>(Fse(CellColumn(n)))->text() +
+               ToQString(kCombinationSign) +
+               as<QLineEdit>(Rse(CellSprocket(n)))->text() + blank + label->text();
+    } else if (c == Control::rpm || c == Control::Label5 || c == Control::Label6) {
+        name = ToQString(AccessibleNameOf(ControlName(c)));
+        if (!label->text().isEmpty()) name += blank + label->text();
+    } else {
+        return;
+    }
+    // Setting the name tells assistive technology that it changed.
+    if (label->accessibleName() != name) label->setAccessibleName(name);
+}
+
+std::string QtFormControls::hint(Control c) { return ToUtf8(widget(c)->toolTip()); }
 
 void QtFormControls::setHint(Control c, const std::string& hint) {
     widget(c)->setToolTip(ToQString(hint));

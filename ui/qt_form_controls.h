@@ -17,6 +17,7 @@ class QtFormControls : public FormControls {
     void setValue(Control spin, std::int32_t v) override;
     std::string text(Control c) override;
     void setText(Control c, const std::string& t) override;
+    std::string hint(Control c) override;
     void setHint(Control c, const std::string& hint) override;
     void setVisible(Control c, bool visible) override;
     bool checked(Control radio) override;
@@ -32,6 +33,8 @@ class QtFormControls : public FormControls {
   private:
     template <class T>
     T* as(Control c) const;
+    // A cell or a readout is announced with what it shows.
+    void Announce(Control c);
 
     std::array<QWidget*, kControlCount> widgets_{};
 };

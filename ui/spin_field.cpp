@@ -4,6 +4,7 @@
 #include "core/form1_numbers.h"
 #include "core/spin_rules.h"
 #include "ui/beep.h"
+#include "ui/focus_visit.h"
 #include "ui/repeat_button.h"
 #include "ui/spin_arrows.h"
 #include "ui/spin_field_accessible.h"
@@ -45,6 +46,8 @@ TSpinField::TSpinField(QWidget* parent) : QLineEdit(parent), button_(new TSpinAr
                                    static_cast<QAbstractButton*>(button_->DownButton())})
         connect(arrow, &QAbstractButton::pressed, this, &TSpinField::SelectAllOnArrowPress);
     setText(QStringLiteral("0"));
+    // The text is drawn from the top of its rectangle, not centred in it.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(false);
     setMinimumHeight(MinHeight());
@@ -127,29 +130,22 @@ void TSpinField::EditKey(QKeyEvent* event) {
 
 void TSpinField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    switch (event->reason()) {
-        case Qt::MouseFocusReason:
-            // Qt hands over the focus before it delivers the press, so whether
-            // the press is a left one in the text, where the caret goes, is known
-            // only when it arrives.
-            awaitingPress_ = true;
-            break;
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason:
-            // The window or a popup gave the focus back; the user did not come
-            // to this field.
-            break;
-        default:
-            selectAll();
+    if (IsVisitElsewhere(event->reason())) return;
+    if (event->reason() == Qt::MouseFocusReason) {
+        // Qt hands over the focus before it delivers the press, so whether
+        // the press is a left one in the text, where the caret goes, is known
+        // only when it arrives.
+        awaitingPress_ = true;
+        return;
     }
+    selectAll();
 }
 
 void TSpinField::focusOutEvent(QFocusEvent* event) {
     awaitingPress_ = false;
-    QLineEdit::focusOutEvent(event);
-    // Another window or a popup taking the focus does not leave the field.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
+    QFocusEvent seen(QEvent::FocusOut, EditFocusOutReason(event->reason()));
+    QLineEdit::focusOutEvent(&seen);
+    if (IsVisitElsewhere(event->reason())) return;
     const std::int32_t value = Value();
     if (CheckValue(value) != value) SetValue(value);
 }
@@ -210,7 +206,11 @@ void TSpinField::ShowText(const QString& text) {
     // setText of the same text raises no textChanged but would still drop
     // the selection and move the caret; showing the value already shown
     // must change nothing at all.
-    if (text != this->text()) setText(text);
+    if (text == this->text()) return;
+    setText(text);
+    // A written text leaves the caret at its start with nothing selected, as
+    // the edit control does when its text is set; Qt would put it at the end.
+    setCursorPosition(0);
 }
 
 void TSpinField::PlaceButton() {
@@ -225,18 +225,21 @@ void TSpinField::PlaceButton() {
         button_->setGeometry(frame + width() - buttonWidth - 5, frame, buttonWidth, height() - 5);
     else
         button_->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
-    // The text ends two pixels before the arrows instead of running under them.
-    setTextMargins(0, 0, buttonWidth + 2, 0);
+    // The text rectangle starts at the client area's top left corner and
+    // ends two pixels before the arrows. Qt insets the text by its own
+    // margins (kEditHorizontalMargin and kEditVerticalMargin inside the text
+    // margins), which the text margins take back.
+    setTextMargins(-kEditHorizontalMargin, -kEditVerticalMargin,
+                   buttonWidth + 2 - kEditHorizontalMargin, 0);
 }
 
 int TSpinField::MinHeight() const {
-    // The edit centres its line of text in the contents rectangle less the
-    // text margins; the text is fully visible once that holds a line.
+    // The line of text starts at the top of the contents rectangle; it is
+    // fully visible once that rectangle holds a line.
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
-    return fontMetrics().height() + height() - contents.height() + margins.top() + margins.bottom();
+    return fontMetrics().height() + height() - contents.height();
 }
 
 }  // namespace velra::ui

@@ -65,6 +65,11 @@ class TSpinField : public QLineEdit {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The insets by which QLineEdit draws its text inside the contents
+    // rectangle less the text margins, on the left and right and at the top.
+    static constexpr int kEditHorizontalMargin = 2;
+    static constexpr int kEditVerticalMargin = 1;
+
     void Step(bool up);
     void ShowText(const QString& text);
     void EditKey(QKeyEvent* event);

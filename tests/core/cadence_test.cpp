@@ -1,6 +1,7 @@
 // Cadence of a clicked ratio cell, end to end through the cell click handlers.
 #include "core/failures.h"
 #include "tests/core/fake_controls.h"
+#include "tests/core/test_locales.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,20 @@ void PrintTo(const Readouts& r, std::ostream* os) {
     *os << "{" << r.rpm << ", " << r.hint << ", " << r.ratio << ", " << r.combination << "}";
 }
 
-TEST(Cadence, WorkedExamplesWithTheStartInputs) {
+// The cadence tests run in every test locale; expected texts are written
+// with "." and read with the locale's separator through L().
+class Cadence : public InEveryLocale {
+  protected:
+    Readouts L(const Readouts& r) const {
+        return {InEveryLocale::L(r.rpm), InEveryLocale::L(r.hint), InEveryLocale::L(r.ratio),
+                r.combination};
+    }
+    using InEveryLocale::L;
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, Cadence, ::testing::ValuesIn(kTestLocales), LocaleTestName);
+
+TEST_P(Cadence, WorkedExamplesWithTheStartInputs) {
     const std::vector<std::pair<int, Readouts>> cases{
         {1, {"50.6", "rpm=50.6", "4.72", "52-11"}},
         {3, {"59.8", "rpm=59.8", "4", "52-13"}},
@@ -36,14 +50,37 @@ TEST(Cadence, WorkedExamplesWithTheStartInputs) {
         FakeForm form;
         EXPECT_EQ(Read(form), (Readouts{"", "", "", ""}));
         form.ClickCell(cell);
-        EXPECT_EQ(Read(form), expected);
+        EXPECT_EQ(Read(form), L(expected));
         form.ClickCell(cell);  // the same click again gives the same texts
-        EXPECT_EQ(Read(form), expected);
+        EXPECT_EQ(Read(form), L(expected));
     }
 }
 
+// Every cell of the start state, and again after a preset changed all of
+// them, gives a cadence: one decimal after the locale's separator, the cell's
+// own text as the ratio.
+TEST_P(Cadence, EveryCellGivesItsCadenceAtStartAndAfterAChange) {
+    FakeForm form;
+    const auto clickAll = [&](const char* when) {
+        for (int n = 1; n <= 27; ++n) {
+            SCOPED_TRACE(std::string(when) + " StaticText" + std::to_string(n));
+            ASSERT_NO_THROW(form.ClickCell(n));
+            const std::string cadence = form.text(rpm);
+            ASSERT_GE(cadence.size(), 3U);
+            EXPECT_EQ(cadence[cadence.size() - 2], GetParam().separator);
+            EXPECT_EQ(cadence.find_first_not_of("0123456789"), cadence.size() - 2);
+            EXPECT_EQ(form.text(Label5), form.text(Cell(n)));
+        }
+    };
+    clickAll("at start");
+    form.PickItem(fexa, 3);                       // 46-34-24
+    form.PickItem(rexa, 3);                       // 11～34
+    EXPECT_EQ(form.text(StaticText5), L("2.3"));  // 46 / 20
+    clickAll("after presets");
+}
+
 // Every cell names the two counts its ratio was made from.
-TEST(Cadence, EveryCellNamesItsChainringAndSprocket) {
+TEST_P(Cadence, EveryCellNamesItsChainringAndSprocket) {
     FakeForm form;
     const std::array<int, 3> chainrings{53, 39, 24};
     for (int c = 1; c <= 3; ++c)
@@ -60,31 +97,31 @@ TEST(Cadence, EveryCellNamesItsChainringAndSprocket) {
     }
 }
 
-TEST(Cadence, UsesTheCellsCurrentTextAndFields) {
+TEST_P(Cadence, UsesTheCellsCurrentTextAndFields) {
     FakeForm form;
     form.setValue(fse1, 46);
     form.setValue(rse5, 20);
     form.ClickCell(5);  // 46 / 20 shows "2.3"
     // 500000 / (2090 × 2.3) = 104.01…
-    EXPECT_EQ(Read(form), (Readouts{"104.0", "rpm=104.0", "2.3", "46-20"}));
+    EXPECT_EQ(Read(form), L(Readouts{"104.0", "rpm=104.0", "2.3", "46-20"}));
 }
 
-TEST(Cadence, WholeQuotientShowsOneZeroDecimal) {
+TEST_P(Cadence, WholeQuotientShowsOneZeroDecimal) {
     FakeForm form;
     form.TypeText(Edit1, "2000");
     form.ClickCell(20);  // 30 / 12 shows "2.5": 500000 / 5000 = 100 exactly
-    EXPECT_EQ(Read(form), (Readouts{"100.0", "rpm=100.0", "2.5", "30-12"}));
+    EXPECT_EQ(Read(form), L(Readouts{"100.0", "rpm=100.0", "2.5", "30-12"}));
     form.TypeText(Edit2, "00");
     form.ClickCell(20);
-    EXPECT_EQ(form.text(rpm), "0.0");
+    EXPECT_EQ(form.text(rpm), L("0.0"));
 }
 
-TEST(Cadence, SpeedZeroShowsZeroAndKeepsTheRest) {
+TEST_P(Cadence, SpeedZeroShowsZeroAndKeepsTheRest) {
     FakeForm form;
     form.ClickCell(1);
     form.TypeText(Edit2, "0");
     form.ClickCell(27);
-    EXPECT_EQ(Read(form), (Readouts{"0", "rpm=50.6", "4.72", "52-11"}));
+    EXPECT_EQ(Read(form), L(Readouts{"0", "rpm=50.6", "4.72", "52-11"}));
 }
 
 struct EmptyCase {
@@ -94,7 +131,7 @@ struct EmptyCase {
     Control focusOnOk;
 };
 
-TEST(Cadence, EmptyInputsWarnAndMoveTheFocusOnlyOnOk) {
+TEST(CadenceWarnings, EmptyInputsWarnAndMoveTheFocusOnlyOnOk) {
     const std::vector<EmptyCase> cases{
         {"", "", "タイヤ周長と走行速度が入力されていません", Edit1},
         {"", "30", "タイヤ周長が入力されていません", Edit1},
@@ -129,7 +166,7 @@ struct FailureCase {
     const char* message;
 };
 
-TEST(Cadence, FailuresLeaveEveryReadoutAsItWas) {
+TEST_P(Cadence, FailuresLeaveEveryReadoutAsItWas) {
     const std::vector<FailureCase> cases{
         {"d as circumference", "d", "30", "バリアントの型変換が不正です"},
         {"d as speed", "2090", "d", "バリアントの型変換が不正です"},

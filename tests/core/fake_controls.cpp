@@ -25,6 +25,7 @@ FakeForm::FakeForm() {
     for (const Preset& row : kTriplePresets.rows) items_[0].emplace_back(row.text);
     for (const Preset& row : kCassette9Presets.rows) items_[1].emplace_back(row.text);
     loaded_ = true;
+    handlers.DecimalSeparatorChange('.');
     handlers.FormCreate();
 }
 

@@ -15,13 +15,15 @@ namespace velra::test {
 
 class FakeForm : public FormControls {
   public:
-    // Loads the stored start state (no handler runs), then runs FormCreate.
+    // Loads the stored start state (no handler runs) with its numbers in the
+    // locale's separator, as the window does, then runs FormCreate.
     FakeForm();
 
     std::int32_t value(Control spin) override;
     void setValue(Control spin, std::int32_t v) override;
     std::string text(Control c) override { return texts_[Index(c)]; }
     void setText(Control c, const std::string& t) override;
+    std::string hint(Control c) override { return hints_[Index(c)]; }
     void setHint(Control c, const std::string& hint) override { hints_[Index(c)] = hint; }
     void setVisible(Control c, bool visible) override;
     bool checked(Control radio) override { return checked_[Index(radio)]; }
@@ -42,7 +44,6 @@ class FakeForm : public FormControls {
 
     // Inspection.
     bool visible(Control c) const { return visible_[Index(c)]; }
-    std::string hint(Control c) const { return hints_[Index(c)]; }
     const std::vector<std::string>& items(Control list) const { return items_[ListSlot(list)]; }
     Control focus() const { return focus_; }
 

@@ -2,6 +2,7 @@
 #include "core/form1_events.h"
 #include "core/number_text.h"
 #include "tests/core/fake_controls.h"
+#include "tests/core/test_locales.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,21 @@ const std::vector<HandlerCase> kHandlerCases{
     {rse1, {"StaticText9", "StaticText18", "StaticText27"}, rexa},
 };
 
-TEST(GridHandlers, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) {
+// The cell texts in every test locale: the stored captions are shown with the
+// locale's separator, and recomputing gives the same texts.
+class GridInLocale : public InEveryLocale {};
+
+INSTANTIATE_TEST_SUITE_P(Locales, GridInLocale, ::testing::ValuesIn(kTestLocales), LocaleTestName);
+
+TEST_P(GridInLocale, StartCaptionsUseTheLocaleSeparator) {
+    FakeForm form;
+    EXPECT_EQ(form.text(StaticText1), L("4.72"));
+    EXPECT_EQ(form.text(StaticText3), "4");
+    EXPECT_EQ(form.text(StaticText21), L("2.30"));
+    EXPECT_EQ(form.text(StaticText27), L("1.42"));
+}
+
+TEST_P(GridInLocale, RecomputingTheStoredStateReproducesTheStoredCaptionsInOrder) {
     for (const HandlerCase& c : kHandlerCases) {
         SCOPED_TRACE(Name(c.field));
         FakeForm form;
@@ -83,15 +98,20 @@ TEST(GridHandlers, EveryFieldIsReadBeforeTheFirstCellIsWritten) {
     EXPECT_TRUE(form.log.at(4).starts_with("StaticText6="));
 }
 
-TEST(GridHandlers, ChangedFieldRewritesItsColumnOrRowWithTheNewRatios) {
+TEST_P(GridInLocale, ChangedFieldRewritesItsColumnOrRowWithTheNewRatios) {
     FakeForm form;
     form.setValue(fse1, 46);
-    EXPECT_EQ(form.text(StaticText1), "4.18");  // 46 / 11
-    EXPECT_EQ(form.text(StaticText9), "2.19");  // 46 / 21
+    EXPECT_EQ(form.text(StaticText1), L("4.18"));  // 46 / 11
+    EXPECT_EQ(form.text(StaticText9), L("2.19"));  // 46 / 21
     form.setValue(rse5, 20);
-    EXPECT_EQ(form.text(StaticText5), "2.3");   // 46 / 20, never "2.29"
-    EXPECT_EQ(form.text(StaticText14), "2.1");  // 42 / 20
-    EXPECT_EQ(form.text(StaticText23), "1.5");  // 30 / 20
+    EXPECT_EQ(form.text(StaticText5), L("2.3"));   // 46 / 20, never "2.29"
+    EXPECT_EQ(form.text(StaticText14), L("2.1"));  // 42 / 20
+    EXPECT_EQ(form.text(StaticText23), L("1.5"));  // 30 / 20
+    form.setValue(rse5, 5);
+    EXPECT_EQ(form.text(StaticText5), L("9.2"));   // 46 / 5
+    EXPECT_EQ(form.text(StaticText14), L("8.4"));  // 42 / 5
+    form.setValue(rse5, 3);
+    EXPECT_EQ(form.text(StaticText5), L("15.3"));  // 46 / 3 = 15.33…
 }
 
 TEST(GridHandlers, UnchangedWriteRunsNothing) {
@@ -110,7 +130,7 @@ TEST(GridHandlers, UnchangedWriteRunsNothing) {
     EXPECT_EQ(form.itemIndex(rexa), -1);
 }
 
-TEST(GridHandlers, HiddenCellsStayCurrent) {
+TEST_P(GridInLocale, HiddenCellsStayCurrent) {
     FakeForm form;
     form.ClickRadio(RadioButton2);  // third column hidden
     form.ClickRadio(RadioButton5);  // top two rows hidden

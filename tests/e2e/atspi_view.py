@@ -2,11 +2,13 @@
 
 Controls are found the way a person finds them: by their kind (the AT-SPI
 role) and their place in the window, whose layout is fixed, or by their
-visible caption. The program gives its controls no accessible names of its
-own, so Qt's defaults apply; two of them matter here:
+visible caption. What they show is read from their accessible names where
+the program announces it there:
 
-- an edit or a label without text of its own is announced with the title of
-  the group box around it, so an empty readout reads as that title;
+- a ratio cell is a push button named by its combination and its text,
+  "52×11 4.72";
+- a readout is named by its meaning, followed by its text when it shows
+  one: "ケイデンス", "ケイデンス 50.6";
 - a radio button's extents are its click area (indicator and caption), not
   the whole widget.
 
@@ -31,6 +33,9 @@ GROUPS = {
     "GroupBox4": ("GroupBox1", 8, 225, 193, 113, "ケイデンス関係"),
     "GroupBox5": (None, 8, 8, 233, 345, "計算結果"),
 }
+
+# The readouts and the meaning that their names begin with.
+READOUTS = {"rpm": "ケイデンス", "Label5": "ギア比", "Label6": "組み合わせ"}
 
 _SPIN_TOPS = {9: 22, 8: 54, 7: 86, 6: 118, 5: 150, 4: 182, 3: 214, 2: 248, 1: 280}
 _CELL_TOPS = [24, 56, 88, 120, 152, 184, 216, 248, 280]  # rows 1 (rse9) to 9 (rse1)
@@ -59,7 +64,7 @@ def _layout():
     table["rpm"] = ("GroupBox5", R.ROLE_LABEL, 176, 312, 49, 25)
     for n in range(1, 28):
         c, r = (n - 1) // 9 + 1, (n - 1) % 9 + 1
-        table[f"StaticText{n}"] = ("GroupBox5", R.ROLE_LABEL, 8 + 56 * (c - 1), _CELL_TOPS[r - 1], 49, 25)
+        table[f"StaticText{n}"] = ("GroupBox5", R.ROLE_PUSH_BUTTON, 8 + 56 * (c - 1), _CELL_TOPS[r - 1], 49, 25)
     return table
 
 
@@ -201,9 +206,14 @@ class MainWindow:
         acc = self.controls[name]
         if acc.getRole() == R.ROLE_TEXT:
             return acc.queryText().getText(0, -1)
-        parent = LAYOUT[name][0]
-        # Qt names an empty label after the group box around it.
-        return "" if acc.name == GROUPS[parent][5] else acc.name
+        if name.startswith("StaticText"):
+            return acc.name.split(" ", 1)[1]
+        if name in READOUTS:
+            meaning, _blank, shown = acc.name.partition(" ")
+            if meaning != READOUTS[name]:
+                raise Failure(f"{name} is announced as '{acc.name}', not as '{READOUTS[name]}'")
+            return shown
+        return acc.name
 
     def value(self, name):
         text = self.text(name)

@@ -398,10 +398,13 @@ JOURNEYS = {"presets": journey_presets, "modes": journey_modes, "autorepeat": jo
 SHOTS = "."
 
 
-def main(argv):
+def main(argv, journeys=None):
+    """Runs the named journeys (of this file, or of `journeys`, a table of
+    another script) one after another."""
     global SHOTS
-    if len(argv) < 4 or any(name not in JOURNEYS for name in argv[3:]):
-        sys.exit(f"usage: journeys.py PATH_TO_VELRA SCREENSHOT_DIR {{{','.join(JOURNEYS)}}}...")
+    journeys = journeys or JOURNEYS
+    if len(argv) < 4 or any(name not in journeys for name in argv[3:]):
+        sys.exit(f"usage: {os.path.basename(argv[0])} PATH_TO_VELRA SCREENSHOT_DIR {{{','.join(journeys)}}}...")
     velra, SHOTS, names = argv[1], argv[2], argv[3:]
     session.start_accessibility_bus()
     failed = 0
@@ -409,7 +412,7 @@ def main(argv):
         began = time.monotonic()
         program = None
         try:
-            program = JOURNEYS[name](velra)
+            program = journeys[name](velra)
             if program is not None:
                 program.screenshot(os.path.join(SHOTS, f"{name}.png"))
             print(f"PASS {name} ({time.monotonic() - began:.1f} s)", flush=True)

@@ -32,13 +32,15 @@ from session import Failure, Program, keys, read_rgb
 
 # Controls whose text is checked: the inset (pixels at scale 1) of the area
 # in which the text is drawn, and which edges of that area clip it. Cells
-# draw inside a one-pixel sunken frame; edits and spin fields inside their
-# frame, spin fields left of their arrow buttons; a radio button's extents
+# draw inside a one-pixel sunken frame; edits inside their frame and margins;
+# spin fields from the top left corner of the client area inside their
+# one-pixel frame, up to two pixels left of their arrow buttons; a radio
+# button's extents
 # start at its indicator and its caption is clipped by the widget's right
 # edge; the labels clip at their own edges.
 TEXT_AREAS = {f"StaticText{n}": ((1, 1, 1, 1), "ltrb") for n in range(1, 28)}
-TEXT_AREAS.update({f"rse{j}": ((2, 2, 18, 2), "ltrb") for j in range(1, 10)})
-TEXT_AREAS.update({f"fse{c}": ((2, 2, 18, 2), "ltrb") for c in (1, 2, 3)})
+TEXT_AREAS.update({f"rse{j}": ((1, 1, 18, 2), "ltrb") for j in range(1, 10)})
+TEXT_AREAS.update({f"fse{c}": ((1, 1, 18, 2), "ltrb") for c in (1, 2, 3)})
 TEXT_AREAS.update({"Edit1": ((2, 2, 2, 2), "ltrb"), "Edit2": ((2, 2, 2, 2), "ltrb")})
 TEXT_AREAS.update({f"Label{n}": ((0, 0, 0, 0), "lr") for n in (1, 2, 3, 4)})
 TEXT_AREAS.update({f"RadioButton{n}": ((18, 0, 0, 0), "r") for n in range(1, 6)})

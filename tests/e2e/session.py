@@ -135,9 +135,11 @@ def start_accessibility_bus():
 class Program:
     """One run of the program at its natural window geometry."""
 
-    def __init__(self, velra, scale=None):
+    def __init__(self, velra, scale=None, locale=None):
         env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         env["QT_QPA_PLATFORM"] = "xcb"
+        if locale is not None:
+            env["LC_ALL"] = locale
         if scale is not None:
             env["QT_SCALE_FACTOR"] = str(scale)
         self.log = open(os.path.join(os.environ["XDG_RUNTIME_DIR"], f"velra-{len(_started)}.log"), "w+")

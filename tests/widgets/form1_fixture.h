@@ -13,9 +13,14 @@
 
 namespace velra::test {
 
-class Form1Test : public ::testing::Test {
+// Base is the test's gtest fixture; the window is built after it, so a base
+// that sets a locale has it in force when the window starts.
+template <class Base>
+class Form1Fixture : public Base {
   protected:
     void SetUp() override {
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
@@ -41,5 +46,7 @@ class Form1Test : public ::testing::Test {
 
     ui::TForm1 form;
 };
+
+using Form1Test = Form1Fixture<::testing::Test>;
 
 }  // namespace velra::test

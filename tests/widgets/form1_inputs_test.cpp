@@ -212,6 +212,11 @@ TEST_F(Form1Test, DecimalSeparatorFollowsTheLocale) {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&form, &change);
     EXPECT_EQ(DecimalSeparator(), ',');
+    // The numbers already shown change their separator and stay readable.
+    EXPECT_EQ(Text(StaticText2), "4,33");
+    QTest::mouseClick(W(StaticText2), Qt::LeftButton);
+    EXPECT_EQ(Text(rpm), "55,2");  // 500000 / (2090 × 4.33) = 55.25…
+    EXPECT_EQ(W(rpm)->toolTip().toStdString(), "rpm=55,2");
     W<ui::TSpinField>(fse1)->SetValue(46);
     EXPECT_EQ(Text(StaticText5), "3,06");  // 46 / 15
     QTest::mouseClick(W(StaticText1), Qt::LeftButton);
@@ -220,6 +225,8 @@ TEST_F(Form1Test, DecimalSeparatorFollowsTheLocale) {
     QLocale::setDefault(QLocale::c());
     QApplication::sendEvent(&form, &change);
     EXPECT_EQ(DecimalSeparator(), '.');
+    EXPECT_EQ(Text(StaticText1), "4.18");
+    EXPECT_EQ(Text(rpm), "57.2");
 }
 
 }  // namespace

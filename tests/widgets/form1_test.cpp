@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -112,6 +113,93 @@ TEST_F(Form1Test, TabWalksTheStopsInTheirOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(walked, expected);
+}
+
+// The stops that Tab (or Shift+Tab) visits from the first radio button,
+// once round.
+std::vector<std::string> Walk(Qt::KeyboardModifiers modifiers, std::size_t stops) {
+    std::vector<std::string> walked;
+    for (std::size_t i = 0; i < stops; ++i) {
+        walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    }
+    return walked;
+}
+
+TEST_F(Form1Test, OnlyTheRadioButtonThatIsOnIsATabStop) {
+    QApplication::setActiveWindow(&form);
+    W(RadioButton1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(
+        Walk(Qt::ShiftModifier, 19),
+        (std::vector<std::string>{"RadioButton1", "fse3", "fse2", "fse1", "rse9", "rse8", "rse7",
+                                  "rse6", "rse5", "rse4", "rse3", "rse2", "rse1", "Edit2", "Edit1",
+                                  "rexa", "RadioButton3", "fexa", "RadioButton1"}));
+
+    QTest::mouseClick(W(RadioButton2), Qt::LeftButton);  // double: fse3 hides
+    QTest::mouseClick(W(RadioButton5), Qt::LeftButton);  // 7s: rse9 and rse8 hide
+    W(RadioButton2)->setFocus(Qt::TabFocusReason);
+    const std::vector<std::string> forward{
+        "RadioButton2", "fexa", "RadioButton5", "rexa", "Edit1", "Edit2", "rse1", "rse2",
+        "rse3",         "rse4", "rse5",         "rse6", "rse7",  "fse1",  "fse2", "RadioButton2"};
+    EXPECT_EQ(Walk({}, forward.size()), forward);
+    W(rexa)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(W(rexa), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), W(RadioButton5));
+
+    // The arrow keys still move among the sisters, and the tab stop follows.
+    QTest::keyClick(W(RadioButton5), Qt::Key_Up);
+    EXPECT_TRUE(W<QRadioButton>(RadioButton4)->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), W(RadioButton4));
+    W(fexa)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(W(fexa), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), W(RadioButton4));
+}
+
+// Alt alone, or a menu opened and closed, and then Esc: the spin field that
+// had the focus has it again as it was, with nothing selected or repaired;
+// an edit keeps its selection.
+TEST_F(Form1Test, MenuBarRoundTripLeavesTheFieldAsItWas) {
+    QApplication::setActiveWindow(&form);
+    auto* spin = W<ui::TSpinField>(rse5);
+    const std::vector<std::pair<const char*, std::function<void()>>> trips{
+        {"Alt, Esc",
+         [&] {
+             QTest::keyClick(spin, Qt::Key_Alt);
+             ASSERT_EQ(QApplication::focusWidget(), form.menuBar());
+             QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+         }},
+        {"Alt+V, Esc, Esc",
+         [&] {
+             QTest::keyClick(spin, Qt::Key_V, Qt::AltModifier);
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_NE(menu, nullptr);
+             QTest::keyClick(menu, Qt::Key_Escape);
+             if (QApplication::focusWidget() == form.menuBar())
+                 QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+         }},
+    };
+    for (const auto& [name, trip] : trips) {
+        SCOPED_TRACE(name);
+        spin->setFocus(Qt::TabFocusReason);
+        spin->setText(QStringLiteral("75"));  // beyond the bounds: leaving would make it "60"
+        spin->setCursorPosition(1);
+        QSignalSpy changes(spin, &QLineEdit::textChanged);
+        trip();
+        EXPECT_EQ(QApplication::focusWidget(), spin);
+        EXPECT_EQ(spin->text(), QStringLiteral("75"));
+        EXPECT_EQ(spin->cursorPosition(), 1);
+        EXPECT_FALSE(spin->hasSelectedText());
+        EXPECT_EQ(changes.count(), 0);
+        spin->SetValue(15);
+    }
+    // An edit keeps its selection as well.
+    auto* edit = W<QLineEdit>(Edit1);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setSelection(1, 2);
+    QTest::keyClick(edit, Qt::Key_Alt);
+    QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("09"));
 }
 
 TEST_F(Form1Test, StateSetFromCodeRaisesNoClick) {

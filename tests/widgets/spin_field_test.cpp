@@ -361,5 +361,80 @@ TEST_F(SpinFieldTest, AnotherWindowTakingTheFocusLeavesTheTextAlone) {
     EXPECT_EQ(field_->text(), u"75"_s);
     EXPECT_EQ(Changes(), 0);
 }
+// --- Text placement and the caret -------------------------------------------
+
+// Where the caret stands, from Qt's cursor rectangle, which is centred on it
+// horizontally and starts at the top of the line.
+QPoint Caret(QWidget* field) {
+    QInputMethodQueryEvent query(Qt::ImCursorRectangle);
+    QApplication::sendEvent(field, &query);
+    const QRect cursor = query.value(Qt::ImCursorRectangle).toRect();
+    return {cursor.x() + cursor.width() / 2, cursor.y()};
+}
+
+TEST_F(SpinFieldTest, TextStartsAtTheTopLeftOfTheClientAreaAtAnyHeight) {
+    field_->setText(QStringLiteral("37"));
+    field_->setCursorPosition(0);
+    // The arrows stand at the top of the client area, inside the border.
+    const int border = field_->Button()->y();
+    ASSERT_GT(border, 0);
+    EXPECT_EQ(Caret(field_), QPoint(border, border));
+    field_->resize(49, 45);  // a centred line would move down by 9 pixels
+    EXPECT_EQ(Caret(field_), QPoint(border, border));
+}
+
+TEST_F(SpinFieldTest, AStepLeavesTheCaretAtTheStartWithNothingSelected) {
+    struct Row {
+        const char* name;
+        std::function<void()> step;
+    };
+    const Row rows[] = {
+        {"Up key after Tab",
+         [this] {
+             QTest::keyClick(other_, Qt::Key_Tab);
+             QTest::keyClick(field_, Qt::Key_Up);
+         }},
+        {"Down key after End",
+         [this] {
+             field_->setFocus();
+             field_->end(false);
+             QTest::keyClick(field_, Qt::Key_Down);
+         }},
+        {"up arrow clicked from another field",
+         [this] { QTest::mouseClick(UpArrow(), Qt::LeftButton); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        other_->setFocus();
+        Start(QStringLiteral("37"));
+        row.step();
+        EXPECT_EQ(Changes(), 1);
+        EXPECT_TRUE(field_->hasFocus());
+        EXPECT_EQ(field_->cursorPosition(), 0);
+        EXPECT_FALSE(field_->hasSelectedText());
+    }
+}
+
+TEST_F(SpinFieldTest, MenuBarRoundTripIsNoVisit) {
+    // The menu bar takes the focus and gives it back with this reason.
+    const auto roundTrip = [this] {
+        other_->setFocus(Qt::MenuBarFocusReason);
+        field_->setFocus(Qt::MenuBarFocusReason);
+    };
+    field_->setFocus(Qt::TabFocusReason);
+    Start(QStringLiteral("75"));  // beyond the bounds: a leave would make it "60"
+    field_->setCursorPosition(1);
+    roundTrip();
+    EXPECT_EQ(field_->text(), QStringLiteral("75"));
+    EXPECT_EQ(field_->cursorPosition(), 1);
+    EXPECT_FALSE(field_->hasSelectedText());
+    field_->setSelection(0, 2);
+    roundTrip();
+    EXPECT_EQ(field_->selectedText(), QStringLiteral("75"));
+    EXPECT_EQ(Changes(), 0);
+    QTest::keyClick(field_, Qt::Key_Tab, Qt::ShiftModifier);  // a real leave
+    EXPECT_EQ(field_->text(), QStringLiteral("60"));
+}
+
 }  // namespace
 }  // namespace velra::ui::test
