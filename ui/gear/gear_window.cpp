@@ -88,7 +88,9 @@ QWidget* GearWindow::BuildViewControls() {
     sortColumn_->setAccessibleName(tr("並べ替える列"));
     sortCaption->setBuddy(sortColumn_);
     for (int column = 0; column < GearTableModel::ColumnCount; ++column) sortColumn_->addItem({});
+    auto* orderCaption = new QLabel(tr("向き:"), row);
     sortOrder_ = new QComboBox(row);
+    orderCaption->setBuddy(sortOrder_);
     sortOrder_->setObjectName(QStringLiteral("sortOrder"));
     sortOrder_->setAccessibleName(tr("並べ替えの向き"));
     sortOrder_->addItem(tr("昇順"), static_cast<int>(Qt::AscendingOrder));
@@ -97,6 +99,7 @@ QWidget* GearWindow::BuildViewControls() {
     layout->addSpacing(24);
     layout->addWidget(sortCaption);
     layout->addWidget(sortColumn_);
+    layout->addWidget(orderCaption);
     layout->addWidget(sortOrder_);
     layout->addStretch(1);
     return row;

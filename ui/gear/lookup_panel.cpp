@@ -25,7 +25,9 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     validator->setLocale(QLocale::c());
     target_->setValidator(validator);
     caption->setBuddy(target_);
+    auto* kindCaption = new QLabel(tr("種類(&I):"), this);
     kind_ = new QComboBox(this);
+    kindCaption->setBuddy(kind_);
     kind_->setObjectName(QStringLiteral("targetKind"));
     kind_->setAccessibleName(tr("目標の種類"));
     kind_->addItem(tr("速度"), static_cast<int>(TargetKind::Speed));
@@ -40,6 +42,7 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     result_->setAccessibleName(tr("近いギア"));
     row->addWidget(caption);
     row->addWidget(target_);
+    row->addWidget(kindCaption);
     row->addWidget(kind_);
     row->addWidget(message_);
     row->addWidget(result_, 1);
