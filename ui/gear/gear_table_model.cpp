@@ -2,7 +2,6 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QFont>
 
 #include <algorithm>
 #include <array>
@@ -161,13 +160,6 @@ QVariant GearTableModel::data(const QModelIndex& index, int role) const {
             return Highlighted(index.row()) ? QVariant(QBrush(QColor(255, 226, 122))) : QVariant();
         case Qt::ForegroundRole:
             return Highlighted(index.row()) ? QVariant(QBrush(Qt::black)) : QVariant();
-        case Qt::FontRole:
-            if (Highlighted(index.row())) {
-                QFont bold;
-                bold.setBold(true);
-                return bold;
-            }
-            return {};
         default:
             return {};
     }

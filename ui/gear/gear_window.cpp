@@ -36,15 +36,17 @@ constexpr int kLadderColumn = GearTableModel::Ratio;
 }  // namespace
 
 GearWindow::GearWindow(TForm1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), mainWindow_(mainWindow) {
+    : QMainWindow(&mainWindow, Qt::Window), mainWindow_(mainWindow) {
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
     setWindowTitle(tr("ギア表 — velra"));
     proxy_.setSourceModel(&model_);
 
-    form_ = new SetupForm(this);
-    lookup_ = new LookupPanel(this);
-    table_ = new QTableView(this);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    form_ = new SetupForm(client);
+    lookup_ = new LookupPanel(client);
+    table_ = new QTableView(client);
     table_->setObjectName(QStringLiteral("gearTable"));
     table_->setAccessibleName(tr("ギア表"));
     table_->setModel(&proxy_);
@@ -55,13 +57,16 @@ GearWindow::GearWindow(TForm1& mainWindow)
     // Tab leaves the table for the next control; the arrow keys move inside.
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    summary_ = new QLabel(this);
+    // Rows as high as their text, so that a 3 × 13 drivetrain fits in view.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    summary_ = new QLabel(client);
     summary_->setObjectName(QStringLiteral("summary"));
-    summary_->setAccessibleName(tr("まとめ"));
+    // Announced by its text; the description says what the line is.
+    summary_->setAccessibleDescription(tr("まとめ"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(client);
     layout->addWidget(form_);
     layout->addWidget(lookup_);
     layout->addWidget(BuildViewControls());
@@ -77,7 +82,7 @@ GearWindow::GearWindow(TForm1& mainWindow)
 }
 
 QWidget* GearWindow::BuildViewControls() {
-    auto* row = new QWidget(this);
+    auto* row = new QWidget(centralWidget());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     grouped_ = new QCheckBox(tr("チェーンリングごとにまとめる(&R)"), row);
@@ -137,6 +142,8 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     RefreshSortChoices();
     ShowNearest();
     table_->resizeColumnsToContents();
+    // The marks take the room that is left; a reset of the model forgets that.
+    table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
     GearSettings settings;
     form_->Save(settings);
 }
@@ -148,6 +155,7 @@ void GearWindow::ShowNearest() {
         nearest = velra::gear::NearestGears(*shown_, model_.Table(), target->kind, target->value);
     std::vector<int> rows;
     for (const velra::gear::NearGear& gear : nearest) rows.push_back(gear.row);
+    if (!rows.empty()) table_->scrollTo(proxy_.mapFromSource(model_.index(rows.front(), 0)));
     model_.SetHighlighted(std::move(rows));
     lookup_->ShowNearest(model_.Table(), nearest);
 }
@@ -183,7 +191,7 @@ void GearWindow::RestoreView() {
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
 
-    if (!restoreGeometry(geometry)) resize(1000, 700);
+    if (!restoreGeometry(geometry)) resize(1120, 820);
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);
@@ -205,12 +213,12 @@ void GearWindow::closeEvent(QCloseEvent* event) {
     SaveView();
     GearSettings settings;
     form_->Save(settings);
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 bool GearWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace velra::ui::gear

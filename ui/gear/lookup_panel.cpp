@@ -39,13 +39,14 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("nearest"));
     result_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    result_->setAccessibleName(tr("近いギア"));
+    result_->setVisible(false);
     row->addWidget(caption);
     row->addWidget(target_);
     row->addWidget(kindCaption);
     row->addWidget(kind_);
     row->addWidget(message_);
-    row->addWidget(result_, 1);
+    row->addWidget(result_);
+    row->addStretch(1);
 
     connect(target_, &QLineEdit::textChanged, this, [this] {
         message_->setVisible(!target_->text().isEmpty() && !CurrentTarget());
@@ -72,6 +73,8 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
                           percent);
     }
     result_->setText(gears.isEmpty() ? QString() : tr("近いギア: %1").arg(gears.join(tr("、"))));
+    // Announced by its text, and no tab stop while it has none.
+    result_->setVisible(!gears.isEmpty());
 }
 
 int LookupPanel::KindIndex() const { return kind_->currentIndex(); }

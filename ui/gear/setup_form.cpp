@@ -179,6 +179,9 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     auto* label = new QLabel(caption, this);
     field.edit = new QLineEdit(this);
     field.edit->setObjectName(name);
+    // Wide enough for thirteen two-digit counts.
+    field.edit->setMinimumWidth(field.edit->fontMetrics().horizontalAdvance(QStringLiteral("00-")) *
+                                13);
     field.edit->setAccessibleName(accessibleName);
     label->setBuddy(field.edit);
     field.message = new QLabel(this);
@@ -202,7 +205,7 @@ QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column, const QSt
     combo->setAccessibleName(accessibleName);
     // The list shows each entry in full; the closed box need not be as wide.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(16);
+    combo->setMinimumContentsLength(32);
     grid->addWidget(combo, row, column + 1);
     return combo;
 }
