@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSettings;
 class QTableView;
 
 namespace velra::ui {
@@ -39,13 +40,14 @@ class GearWindow : public QMainWindow {
   private:
     QWidget* BuildViewControls();
     void WireEvents();
-    void RestoreView();
+    void RestoreView(const QSettings& settings);
     void SaveView();
 
     void ImportFromMainWindow();
     void ShowSetup(const velra::gear::Setup& setup);
     void ShowNearest();
     void SortChosen();
+    // Shows the view's sort order in the sort controls.
     void SortShown(int column, Qt::SortOrder order);
     void RefreshSortChoices();
 
