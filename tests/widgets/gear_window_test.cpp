@@ -163,7 +163,8 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     for (int c = 0; c < Column::ColumnCount; ++c) before.push_back(ColumnTexts(c));
     const QString summary = Child<QLabel>("summary")->text();
     std::vector<QString> choices;
-    for (QComboBox* list : Window()->findChildren<QComboBox*>()) choices.push_back(list->currentText());
+    for (QComboBox* list : Window()->findChildren<QComboBox*>())
+        choices.push_back(list->currentText());
 
     Press(Edit(bad.field), S(bad.keys));
     EXPECT_TRUE(label->isVisible());
