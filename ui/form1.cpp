@@ -155,6 +155,9 @@ void TForm1::BuildMenus() {
     QMenu* velra400 = menuBar()->addMenu(QStringLiteral("velra401(&V)"));
     velra400->setObjectName("velra400");
     velra400->setAccessibleName(ToQString(AccessibleNameOf("velra400")));
+    gearTable1_ = velra400->addAction(QStringLiteral("ギア表(&G)..."));
+    gearTable1_->setObjectName(QStringLiteral("GearTable1"));
+    velra400->addSeparator();
     exit1_ = velra400->addAction(QStringLiteral("終了(&X)"));
     exit1_->setObjectName("Exit1");
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));

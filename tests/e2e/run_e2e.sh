@@ -53,6 +53,9 @@ start_xvfb 1280x1024 || fail "no usable Xvfb"
 # Qt wants one.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Private settings too: what the gear window remembers stays in this run.
+export XDG_CONFIG_HOME=$work/config
+mkdir -m 700 "$XDG_CONFIG_HOME"
 export LC_ALL=C.UTF-8
 export PYTHONDONTWRITEBYTECODE=1
 

@@ -53,6 +53,8 @@ TEST_F(Form1Test, EveryAccessibleNameIsUniqueAndNotEmpty) {
     ASSERT_GT(all.size(), 51U);  // at least the named controls
     std::map<std::string, int> seen;
     for (QAccessibleInterface* a : all) {
+        // A menu separator is drawn only; nothing announces or selects it.
+        if (a->role() == QAccessible::Separator) continue;
         const std::string name = a->text(QAccessible::Name).toStdString();
         EXPECT_FALSE(name.empty()) << "unnamed " << a->object()->metaObject()->className() << " "
                                    << a->object()->objectName().toStdString();
