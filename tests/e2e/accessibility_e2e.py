@@ -58,6 +58,9 @@ def journey_walk(velra):
     names = {}
     unnamed = []
     for acc in atspi_view.descendants(w.frame):
+        # A menu separator is only drawn; nothing announces or selects it.
+        if acc.getRole() == R.ROLE_SEPARATOR:
+            continue
         if not acc.name:
             unnamed.append(f"{acc.getRoleName()} at {atspi_view.extents(acc)}")
         names.setdefault(acc.name, []).append(acc.getRoleName())
