@@ -128,8 +128,9 @@ std::optional<ClimbAnswer> Answer(const ClimbInputs& inputs, const ClimbSpeed& s
 }  // namespace
 
 std::string RangeText(const ClimbFieldRange& range) {
-    std::string text = NumberText(range.min) + "～" + NumberText(range.max);
-    if (!range.unit.empty()) text += " " + std::string(range.unit);
+    std::string text = NumberText(range.min);
+    text.append("～").append(NumberText(range.max));
+    if (!range.unit.empty()) text.append(" ").append(range.unit);
     return text;
 }
 
@@ -138,14 +139,17 @@ std::optional<ClimbProblem> Validate(const ClimbInputs& inputs) {
         const double value = inputs.*range.member;
         // Written so that NaN fails too.
         if (!(value >= range.min && value <= range.max))
-            return ClimbProblem{range.field, std::string(range.name) + "は " + RangeText(range) +
-                                                 " の範囲で入力してください"};
+            return ClimbProblem{range.field, std::string(range.name)
+                                                 .append("は ")
+                                                 .append(RangeText(range))
+                                                 .append(" の範囲で入力してください")};
     }
     if (!(inputs.cadenceLowRpm < inputs.cadenceHighRpm))
         return ClimbProblem{ClimbField::CadenceHigh,
-                            std::string(RangeOf(ClimbField::CadenceHigh).name) + "は" +
-                                std::string(RangeOf(ClimbField::CadenceLow).name) +
-                                "より大きくしてください"};
+                            std::string(RangeOf(ClimbField::CadenceHigh).name)
+                                .append("は")
+                                .append(RangeOf(ClimbField::CadenceLow).name)
+                                .append("より大きくしてください")};
     return std::nullopt;
 }
 
