@@ -9,6 +9,13 @@
 namespace velra::gear {
 namespace {
 
+// RangeOf finds a field's range by its position.
+static_assert([] {
+    for (std::size_t i = 0; i < kClimbFieldRanges.size(); ++i)
+        if (static_cast<std::size_t>(kClimbFieldRanges[i].field) != i) return false;
+    return true;
+}());
+
 // The troposphere of the standard atmosphere (1976) and its dry air.
 constexpr double kSeaLevelPressurePa = 101325;
 constexpr double kSeaLevelTemperatureK = 288.15;
@@ -139,13 +146,14 @@ std::optional<ClimbProblem> Validate(const ClimbInputs& inputs) {
         const double value = inputs.*range.member;
         // Written so that NaN fails too.
         if (!(value >= range.min && value <= range.max))
-            return ClimbProblem{range.field, std::string(range.name)
-                                                 .append("は ")
-                                                 .append(RangeText(range))
-                                                 .append(" の範囲で入力してください")};
+            return ClimbProblem{range.field, ClimbProblem::Kind::OutOfRange,
+                                std::string(range.name)
+                                    .append("は ")
+                                    .append(RangeText(range))
+                                    .append(" の範囲で入力してください")};
     }
     if (!(inputs.cadenceLowRpm < inputs.cadenceHighRpm))
-        return ClimbProblem{ClimbField::CadenceHigh,
+        return ClimbProblem{ClimbField::CadenceHigh, ClimbProblem::Kind::BandNotAboveLow,
                             std::string(RangeOf(ClimbField::CadenceHigh).name)
                                 .append("は")
                                 .append(RangeOf(ClimbField::CadenceLow).name)

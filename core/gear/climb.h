@@ -57,6 +57,7 @@ enum class ClimbField : std::uint8_t {
 struct ClimbFieldRange {
     ClimbField field;
     double ClimbInputs::*member;
+    std::string_view key;   // for settings and files
     std::string_view name;  // as the messages name it
     double min;
     double max;
@@ -66,17 +67,20 @@ struct ClimbFieldRange {
 
 // In the order of ClimbField, which is the order of the panel.
 inline constexpr std::array<ClimbFieldRange, 11> kClimbFieldRanges{{
-    {ClimbField::Gradient, &ClimbInputs::gradientPercent, "勾配", -20, 30, 1, "%"},
-    {ClimbField::Power, &ClimbInputs::powerW, "出力", 0, 2000, 0, "W"},
-    {ClimbField::RiderMass, &ClimbInputs::riderMassKg, "体重", 20, 200, 1, "kg"},
-    {ClimbField::BikeMass, &ClimbInputs::bikeMassKg, "車体重量", 3, 50, 1, "kg"},
-    {ClimbField::Cda, &ClimbInputs::cdaM2, "CdA", 0.1, 1.2, 3, "m²"},
-    {ClimbField::Crr, &ClimbInputs::crr, "Crr", 0.001, 0.05, 4, ""},
-    {ClimbField::Altitude, &ClimbInputs::altitudeM, "標高", -500, 5000, 0, "m"},
-    {ClimbField::Temperature, &ClimbInputs::temperatureC, "気温", -30, 50, 0, "°C"},
-    {ClimbField::HeadWind, &ClimbInputs::headWindMs, "向かい風", -20, 20, 1, "m/s"},
-    {ClimbField::CadenceLow, &ClimbInputs::cadenceLowRpm, "ケイデンスの下限", 30, 200, 0, "rpm"},
-    {ClimbField::CadenceHigh, &ClimbInputs::cadenceHighRpm, "ケイデンスの上限", 30, 200, 0, "rpm"},
+    {ClimbField::Gradient, &ClimbInputs::gradientPercent, "gradientPercent", "勾配", -20, 30, 1,
+     "%"},
+    {ClimbField::Power, &ClimbInputs::powerW, "powerW", "出力", 0, 2000, 0, "W"},
+    {ClimbField::RiderMass, &ClimbInputs::riderMassKg, "riderMassKg", "体重", 20, 200, 1, "kg"},
+    {ClimbField::BikeMass, &ClimbInputs::bikeMassKg, "bikeMassKg", "車体重量", 3, 50, 1, "kg"},
+    {ClimbField::Cda, &ClimbInputs::cdaM2, "cdaM2", "CdA", 0.1, 1.2, 3, "m²"},
+    {ClimbField::Crr, &ClimbInputs::crr, "crr", "Crr", 0.001, 0.05, 4, ""},
+    {ClimbField::Altitude, &ClimbInputs::altitudeM, "altitudeM", "標高", -500, 5000, 0, "m"},
+    {ClimbField::Temperature, &ClimbInputs::temperatureC, "temperatureC", "気温", -30, 50, 0, "°C"},
+    {ClimbField::HeadWind, &ClimbInputs::headWindMs, "headWindMs", "向かい風", -20, 20, 1, "m/s"},
+    {ClimbField::CadenceLow, &ClimbInputs::cadenceLowRpm, "cadenceLowRpm", "ケイデンスの下限", 30,
+     200, 0, "rpm"},
+    {ClimbField::CadenceHigh, &ClimbInputs::cadenceHighRpm, "cadenceHighRpm", "ケイデンスの上限",
+     30, 200, 0, "rpm"},
 }};
 
 constexpr const ClimbFieldRange& RangeOf(ClimbField field) {
@@ -87,7 +91,12 @@ constexpr const ClimbFieldRange& RangeOf(ClimbField field) {
 std::string RangeText(const ClimbFieldRange& range);
 
 struct ClimbProblem {
+    enum class Kind : std::uint8_t {
+        OutOfRange,
+        BandNotAboveLow,  // the band's upper end is not above its lower end
+    };
     ClimbField field;
+    Kind kind;
     std::string message;
 };
 

@@ -217,6 +217,9 @@ TEST(ClimbInputsCheck, TheFirstProblemNamesItsFieldAndTheValidRange) {
         const auto problem = Validate(c.inputs);
         ASSERT_TRUE(problem.has_value());
         EXPECT_EQ(problem->field, c.field);
+        EXPECT_EQ(problem->kind, c.field == ClimbField::CadenceHigh
+                                     ? ClimbProblem::Kind::BandNotAboveLow
+                                     : ClimbProblem::Kind::OutOfRange);
         EXPECT_EQ(problem->message, c.message);
     }
 }

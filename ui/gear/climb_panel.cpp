@@ -1,0 +1,249 @@
+#include "ui/gear/climb_panel.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace velra::ui {
+namespace {
+
+using gear::ClimbField;
+using gear::ClimbInputs;
+
+constexpr int kGradientColumn = 0;
+constexpr int kSpeedColumn = 1;
+constexpr int kRpmColumn = 2;
+constexpr int kBandColumn = 3;
+constexpr int kGradientColumns = 4;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The shortest text that reads back as `value`, in the validator's locale.
+QString ValueText(const QLocale& locale, double value) {
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// The index of the preset whose value is `value`, or `presets.size()` (the
+// "typed" entry) when none is.
+template <class Presets, class Value>
+int PresetIndex(const Presets& presets, double value, Value member) {
+    for (std::size_t i = 0; i < presets.size(); ++i)
+        if (presets[i].*member == value) return static_cast<int>(i);
+    return static_cast<int>(presets.size());
+}
+
+}  // namespace
+
+ClimbPanel::ClimbPanel(QWidget* parent) : QGroupBox(tr("登坂"), parent) {
+    auto* layout = new QVBoxLayout(this);
+    buildInputs();
+    buildFigures();
+    layout->addStretch();
+    showInputs();
+    refresh();
+}
+
+QLineEdit* ClimbPanel::edit(ClimbField field) const {
+    return edits_.at(static_cast<std::size_t>(field));
+}
+
+void ClimbPanel::buildInputs() {
+    auto* grid = new QGridLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+    // The presets of CdA and Crr come on the row above their typed value.
+    position_ = new QComboBox(this);
+    for (const auto& preset : gear::kCdaPresets)
+        position_->addItem(
+            tr("%1（%2 m²）")
+                .arg(PositionName(preset.position), ValueText(QLocale(), preset.cdaM2)));
+    surface_ = new QComboBox(this);
+    for (const auto& preset : gear::kCrrPresets)
+        surface_->addItem(
+            tr("%1（%2）").arg(SurfaceName(preset.surface), ValueText(QLocale(), preset.crr)));
+    for (QComboBox* combo : {position_, surface_}) combo->addItem(CustomValueName());
+    position_->setAccessibleName(tr("姿勢"));
+    surface_->setAccessibleName(tr("タイヤと路面"));
+
+    int row = 0;
+    const auto addPreset = [&](QComboBox* combo) {
+        auto* label = new QLabel(combo->accessibleName(), this);
+        label->setBuddy(combo);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(combo, row, 1, 1, 3);
+        ++row;
+    };
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    for (const auto& range : gear::kClimbFieldRanges) {
+        if (range.field == ClimbField::Cda) addPreset(position_);
+        if (range.field == ClimbField::Crr) addPreset(surface_);
+        const auto index = static_cast<std::size_t>(range.field);
+        auto* edit = new QLineEdit(this);
+        auto* validator = new QDoubleValidator(range.min, range.max, range.decimals, edit);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        validator->setLocale(locale);
+        edit->setValidator(validator);
+        edit->setAccessibleName(FieldLabel(range.field));
+        auto* label = new QLabel(FieldLabel(range.field), this);
+        label->setBuddy(edit);
+        auto* message = new QLabel(this);
+        message->setAccessibleName(tr("%1の入力エラー").arg(FieldLabel(range.field)));
+        message->setStyleSheet(QStringLiteral("color: #b00020"));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(new QLabel(UnitLabel(range), this), row, 2);
+        grid->addWidget(message, row, 3);
+        edits_.at(index) = edit;
+        messages_.at(index) = message;
+        connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::readControls);
+        ++row;
+    }
+    connect(position_, &QComboBox::activated, this, &ClimbPanel::pickCda);
+    connect(surface_, &QComboBox::activated, this, &ClimbPanel::pickCrr);
+}
+
+void ClimbPanel::buildFigures() {
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    speed_ = new QLabel(this);
+    speed_->setAccessibleName(tr("登坂速度"));
+    answer_ = new QLabel(this);
+    answer_->setAccessibleName(tr("答え"));
+    answer_->setWordWrap(true);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    speed_->setTextInteractionFlags(answer_->textInteractionFlags());
+    box->addWidget(speed_);
+    box->addWidget(answer_);
+
+    gradients_ = new QTableWidget(0, kGradientColumns, this);
+    gradients_->setAccessibleName(tr("勾配ごとの速度とケイデンス"));
+    gradients_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gradients_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gradients_->verticalHeader()->hide();
+    gradients_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    box->addWidget(gradients_);
+}
+
+void ClimbPanel::setGears(std::vector<gear::GearRow> gears, int circumferenceMm,
+                          gear::SpeedUnit unit) {
+    gears_ = std::move(gears);
+    circumferenceMm_ = circumferenceMm;
+    unit_ = unit;
+    refresh();
+}
+
+void ClimbPanel::setInputs(const ClimbInputs& inputs) {
+    if (gear::Validate(inputs)) return;
+    inputs_ = inputs;
+    showInputs();
+    refresh();
+}
+
+void ClimbPanel::showInputs() {
+    for (const auto& range : gear::kClimbFieldRanges) {
+        QLineEdit* field = edit(range.field);
+        field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
+        messages_.at(static_cast<std::size_t>(range.field))->clear();
+    }
+    selectPresets();
+}
+
+void ClimbPanel::selectPresets() {
+    position_->setCurrentIndex(
+        PresetIndex(gear::kCdaPresets, inputs_.cdaM2, &gear::CdaPreset::cdaM2));
+    surface_->setCurrentIndex(PresetIndex(gear::kCrrPresets, inputs_.crr, &gear::CrrPreset::crr));
+}
+
+void ClimbPanel::pickCda(int index) {
+    if (index < static_cast<int>(gear::kCdaPresets.size())) {
+        QLineEdit* field = edit(ClimbField::Cda);
+        field->setText(ValueText(field->validator()->locale(),
+                                 gear::kCdaPresets.at(static_cast<std::size_t>(index)).cdaM2));
+    }
+    edit(ClimbField::Cda)->setFocus();
+    readControls();
+}
+
+void ClimbPanel::pickCrr(int index) {
+    if (index < static_cast<int>(gear::kCrrPresets.size())) {
+        QLineEdit* field = edit(ClimbField::Crr);
+        field->setText(ValueText(field->validator()->locale(),
+                                 gear::kCrrPresets.at(static_cast<std::size_t>(index)).crr));
+    }
+    edit(ClimbField::Crr)->setFocus();
+    readControls();
+}
+
+void ClimbPanel::readControls() {
+    // Each value on its own against the last valid inputs names the fields
+    // that are out of range; the band's order is a matter of two fields.
+    ClimbInputs candidate = inputs_;
+    std::array<std::optional<gear::ClimbProblem>, kFieldCount> problems;
+    for (const auto& range : gear::kClimbFieldRanges) {
+        const QLineEdit* field = edit(range.field);
+        bool ok = false;
+        double value = field->validator()->locale().toDouble(field->text().trimmed(), &ok);
+        if (!ok) value = std::numeric_limits<double>::quiet_NaN();
+        ClimbInputs alone = inputs_;
+        alone.*range.member = value;
+        candidate.*range.member = value;
+        if (auto problem = gear::Validate(alone); problem && problem->field == range.field)
+            problems.at(static_cast<std::size_t>(range.field)) = problem;
+    }
+    const auto first = gear::Validate(candidate);
+    if (first) {
+        auto& slot = problems.at(static_cast<std::size_t>(first->field));
+        if (!slot) slot = first;
+    }
+    for (const auto& range : gear::kClimbFieldRanges) {
+        const auto& problem = problems.at(static_cast<std::size_t>(range.field));
+        QLabel* message = messages_.at(static_cast<std::size_t>(range.field));
+        if (!problem)
+            message->clear();
+        else if (problem->kind == gear::ClimbProblem::Kind::OutOfRange)
+            message->setText(tr("%1 の範囲で入力してください")
+                                 .arg(QString::fromStdString(gear::RangeText(range))));
+        else
+            message->setText(tr("下限より大きくしてください"));
+    }
+    if (first || candidate == inputs_) return;
+    inputs_ = candidate;
+    selectPresets();
+    refresh();
+    emit inputsChanged(inputs_);
+}
+
+void ClimbPanel::refresh() {
+    const gear::ClimbReport report = gear::ComputeClimb(inputs_, gears_, circumferenceMm_, unit_);
+    speed_->setText(SpeedText(report, unit_));
+    answer_->setText(AnswerText(report, unit_));
+
+    gradients_->setHorizontalHeaderLabels({tr("勾配 (%)"),
+                                           tr("速度 (%1)").arg(SpeedUnitName(unit_)),
+                                           tr("最も軽いギア (rpm)"), tr("帯")});
+    gradients_->setRowCount(static_cast<int>(report.gradients.size()));
+    for (int r = 0; r < gradients_->rowCount(); ++r) {
+        const gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
+        const auto set = [this, r](int column, const QString& text) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            gradients_->setItem(r, column, item);
+        };
+        set(kGradientColumn, QString::number(row.gradientPercent));
+        set(kSpeedColumn, FigureText(row.speed));
+        set(kRpmColumn, row.easiestRpm ? FigureText(*row.easiestRpm) : QString());
+        set(kBandColumn, !row.easiestRpm ? QString() : row.inBand ? tr("帯内") : tr("帯外"));
+    }
+}
+
+}  // namespace velra::ui
