@@ -1,5 +1,7 @@
 #include "ui/gear/climb_panel.h"
 
+#include "ui/gear/gear_table_model.h"
+
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -13,21 +15,17 @@
 #include <limits>
 #include <optional>
 
-namespace velra::ui {
+namespace velra::ui::gear {
 namespace {
 
-using gear::ClimbField;
-using gear::ClimbInputs;
+using velra::gear::ClimbField;
+using velra::gear::ClimbInputs;
 
 constexpr int kGradientColumn = 0;
 constexpr int kSpeedColumn = 1;
 constexpr int kRpmColumn = 2;
 constexpr int kBandColumn = 3;
 constexpr int kGradientColumns = 4;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The shortest text that reads back as `value`, in the validator's locale.
 QString ValueText(const QLocale& locale, double value) {
@@ -63,12 +61,12 @@ void ClimbPanel::buildInputs() {
     static_cast<QVBoxLayout*>(layout())->addLayout(grid);
     // The presets of CdA and Crr come on the row above their typed value.
     position_ = new QComboBox(this);
-    for (const auto& preset : gear::kCdaPresets)
+    for (const auto& preset : velra::gear::kCdaPresets)
         position_->addItem(
             tr("%1（%2 m²）")
                 .arg(PositionName(preset.position), ValueText(QLocale(), preset.cdaM2)));
     surface_ = new QComboBox(this);
-    for (const auto& preset : gear::kCrrPresets)
+    for (const auto& preset : velra::gear::kCrrPresets)
         surface_->addItem(
             tr("%1（%2）").arg(SurfaceName(preset.surface), ValueText(QLocale(), preset.crr)));
     for (QComboBox* combo : {position_, surface_}) combo->addItem(CustomValueName());
@@ -85,7 +83,7 @@ void ClimbPanel::buildInputs() {
     };
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    for (const auto& range : gear::kClimbFieldRanges) {
+    for (const auto& range : velra::gear::kClimbFieldRanges) {
         if (range.field == ClimbField::Cda) addPreset(position_);
         if (range.field == ClimbField::Crr) addPreset(surface_);
         const auto index = static_cast<std::size_t>(range.field);
@@ -134,23 +132,23 @@ void ClimbPanel::buildFigures() {
     box->addWidget(gradients_);
 }
 
-void ClimbPanel::setGears(std::vector<gear::GearRow> gears, int circumferenceMm,
-                          gear::SpeedUnit unit) {
+void ClimbPanel::SetGears(std::vector<velra::gear::GearRow> gears, int circumferenceMm,
+                          velra::gear::SpeedUnit unit) {
     gears_ = std::move(gears);
     circumferenceMm_ = circumferenceMm;
     unit_ = unit;
     refresh();
 }
 
-void ClimbPanel::setInputs(const ClimbInputs& inputs) {
-    if (gear::Validate(inputs)) return;
+void ClimbPanel::SetInputs(const ClimbInputs& inputs) {
+    if (velra::gear::Validate(inputs)) return;
     inputs_ = inputs;
     showInputs();
     refresh();
 }
 
 void ClimbPanel::showInputs() {
-    for (const auto& range : gear::kClimbFieldRanges) {
+    for (const auto& range : velra::gear::kClimbFieldRanges) {
         QLineEdit* field = edit(range.field);
         field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
         messages_.at(static_cast<std::size_t>(range.field))->clear();
@@ -160,25 +158,27 @@ void ClimbPanel::showInputs() {
 
 void ClimbPanel::selectPresets() {
     position_->setCurrentIndex(
-        PresetIndex(gear::kCdaPresets, inputs_.cdaM2, &gear::CdaPreset::cdaM2));
-    surface_->setCurrentIndex(PresetIndex(gear::kCrrPresets, inputs_.crr, &gear::CrrPreset::crr));
+        PresetIndex(velra::gear::kCdaPresets, inputs_.cdaM2, &velra::gear::CdaPreset::cdaM2));
+    surface_->setCurrentIndex(
+        PresetIndex(velra::gear::kCrrPresets, inputs_.crr, &velra::gear::CrrPreset::crr));
 }
 
 void ClimbPanel::pickCda(int index) {
-    if (index < static_cast<int>(gear::kCdaPresets.size())) {
+    if (index < static_cast<int>(velra::gear::kCdaPresets.size())) {
         QLineEdit* field = edit(ClimbField::Cda);
-        field->setText(ValueText(field->validator()->locale(),
-                                 gear::kCdaPresets.at(static_cast<std::size_t>(index)).cdaM2));
+        field->setText(
+            ValueText(field->validator()->locale(),
+                      velra::gear::kCdaPresets.at(static_cast<std::size_t>(index)).cdaM2));
     }
     edit(ClimbField::Cda)->setFocus();
     readControls();
 }
 
 void ClimbPanel::pickCrr(int index) {
-    if (index < static_cast<int>(gear::kCrrPresets.size())) {
+    if (index < static_cast<int>(velra::gear::kCrrPresets.size())) {
         QLineEdit* field = edit(ClimbField::Crr);
         field->setText(ValueText(field->validator()->locale(),
-                                 gear::kCrrPresets.at(static_cast<std::size_t>(index)).crr));
+                                 velra::gear::kCrrPresets.at(static_cast<std::size_t>(index)).crr));
     }
     edit(ClimbField::Crr)->setFocus();
     readControls();
@@ -188,8 +188,8 @@ void ClimbPanel::readControls() {
     // Each value on its own against the last valid inputs names the fields
     // that are out of range; the band's order is a matter of two fields.
     ClimbInputs candidate = inputs_;
-    std::array<std::optional<gear::ClimbProblem>, kFieldCount> problems;
-    for (const auto& range : gear::kClimbFieldRanges) {
+    std::array<std::optional<velra::gear::ClimbProblem>, kFieldCount> problems;
+    for (const auto& range : velra::gear::kClimbFieldRanges) {
         const QLineEdit* field = edit(range.field);
         bool ok = false;
         double value = field->validator()->locale().toDouble(field->text().trimmed(), &ok);
@@ -197,22 +197,22 @@ void ClimbPanel::readControls() {
         ClimbInputs alone = inputs_;
         alone.*range.member = value;
         candidate.*range.member = value;
-        if (auto problem = gear::Validate(alone); problem && problem->field == range.field)
+        if (auto problem = velra::gear::Validate(alone); problem && problem->field == range.field)
             problems.at(static_cast<std::size_t>(range.field)) = problem;
     }
-    const auto first = gear::Validate(candidate);
+    const auto first = velra::gear::Validate(candidate);
     if (first) {
         auto& slot = problems.at(static_cast<std::size_t>(first->field));
         if (!slot) slot = first;
     }
-    for (const auto& range : gear::kClimbFieldRanges) {
+    for (const auto& range : velra::gear::kClimbFieldRanges) {
         const auto& problem = problems.at(static_cast<std::size_t>(range.field));
         QLabel* message = messages_.at(static_cast<std::size_t>(range.field));
         if (!problem)
             message->clear();
-        else if (problem->kind == gear::ClimbProblem::Kind::OutOfRange)
+        else if (problem->kind == velra::gear::ClimbProblem::Kind::OutOfRange)
             message->setText(tr("%1 の範囲で入力してください")
-                                 .arg(QString::fromStdString(gear::RangeText(range))));
+                                 .arg(QString::fromStdString(velra::gear::RangeText(range))));
         else
             message->setText(tr("下限より大きくしてください"));
     }
@@ -220,20 +220,21 @@ void ClimbPanel::readControls() {
     inputs_ = candidate;
     selectPresets();
     refresh();
-    emit inputsChanged(inputs_);
+    emit InputsChanged(inputs_);
 }
 
 void ClimbPanel::refresh() {
-    const gear::ClimbReport report = gear::ComputeClimb(inputs_, gears_, circumferenceMm_, unit_);
+    const velra::gear::ClimbReport report =
+        velra::gear::ComputeClimb(inputs_, gears_, circumferenceMm_, unit_);
     speed_->setText(SpeedText(report, unit_));
     answer_->setText(AnswerText(report, unit_));
 
     gradients_->setHorizontalHeaderLabels({tr("勾配 (%)"),
-                                           tr("速度 (%1)").arg(SpeedUnitName(unit_)),
+                                           tr("速度 (%1)").arg(GearTableModel::UnitText(unit_)),
                                            tr("最も軽いギア (rpm)"), tr("帯")});
     gradients_->setRowCount(static_cast<int>(report.gradients.size()));
     for (int r = 0; r < gradients_->rowCount(); ++r) {
-        const gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
+        const velra::gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
         const auto set = [this, r](int column, const QString& text) {
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -246,4 +247,4 @@ void ClimbPanel::refresh() {
     }
 }
 
-}  // namespace velra::ui
+}  // namespace velra::ui::gear

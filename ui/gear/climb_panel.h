@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 
-namespace velra::ui {
+namespace velra::ui::gear {
 
 class ClimbPanel : public QGroupBox {
     Q_OBJECT
@@ -25,32 +25,32 @@ class ClimbPanel : public QGroupBox {
     explicit ClimbPanel(QWidget* parent = nullptr);
 
     // The gears the answers are about, with the wheel and the speed unit.
-    void setGears(std::vector<gear::GearRow> gears, int circumferenceMm, gear::SpeedUnit unit);
+    void SetGears(std::vector<velra::gear::GearRow> gears, int circumferenceMm,
+                  velra::gear::SpeedUnit unit);
 
     // The last valid inputs; these are what the figures show.
-    const gear::ClimbInputs& inputs() const { return inputs_; }
+    const velra::gear::ClimbInputs& Inputs() const { return inputs_; }
     // Shows `inputs` in the controls when they are valid; invalid ones are
     // ignored, so that a damaged setting cannot reach the model.
-    void setInputs(const gear::ClimbInputs& inputs);
+    void SetInputs(const velra::gear::ClimbInputs& inputs);
 
   signals:
-    void inputsChanged(const velra::gear::ClimbInputs& inputs);
+    void InputsChanged(const velra::gear::ClimbInputs& inputs);
 
   private:
     // The panel's texts (climb_panel_texts.cpp).
-    static QString FieldLabel(gear::ClimbField field);
-    static QString UnitLabel(const gear::ClimbFieldRange& range);
-    static QString PositionName(gear::Position position);
-    static QString SurfaceName(gear::Surface surface);
+    static QString FieldLabel(velra::gear::ClimbField field);
+    static QString UnitLabel(const velra::gear::ClimbFieldRange& range);
+    static QString PositionName(velra::gear::Position position);
+    static QString SurfaceName(velra::gear::Surface surface);
     static QString CustomValueName();
-    static QString FigureText(const gear::Figure& figure);
-    static QString SpeedUnitName(gear::SpeedUnit unit);
-    static QString SpeedText(const gear::ClimbReport& report, gear::SpeedUnit unit);
-    static QString AnswerText(const gear::ClimbReport& report, gear::SpeedUnit unit);
+    static QString FigureText(const velra::gear::Figure& figure);
+    static QString SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
+    static QString AnswerText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
 
-    static constexpr std::size_t kFieldCount = gear::kClimbFieldRanges.size();
+    static constexpr std::size_t kFieldCount = velra::gear::kClimbFieldRanges.size();
 
-    QLineEdit* edit(gear::ClimbField field) const;
+    QLineEdit* edit(velra::gear::ClimbField field) const;
     void buildInputs();
     void buildFigures();
     void showInputs();
@@ -62,10 +62,10 @@ class ClimbPanel : public QGroupBox {
     void selectPresets();
     void refresh();
 
-    gear::ClimbInputs inputs_;
-    std::vector<gear::GearRow> gears_;
+    velra::gear::ClimbInputs inputs_;
+    std::vector<velra::gear::GearRow> gears_;
     int circumferenceMm_ = 2096;
-    gear::SpeedUnit unit_ = gear::SpeedUnit::Kmh;
+    velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
 
     std::array<QLineEdit*, kFieldCount> edits_{};
     std::array<QLabel*, kFieldCount> messages_{};
@@ -76,4 +76,4 @@ class ClimbPanel : public QGroupBox {
     QTableWidget* gradients_ = nullptr;
 };
 
-}  // namespace velra::ui
+}  // namespace velra::ui::gear

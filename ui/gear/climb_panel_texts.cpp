@@ -1,67 +1,69 @@
 // The climbing panel's texts: labels, preset names and the one-line answer.
 #include "ui/gear/climb_panel.h"
 
-namespace velra::ui {
+#include "ui/gear/gear_table_model.h"
 
-QString ClimbPanel::FigureText(const gear::Figure& figure) {
+namespace velra::ui::gear {
+
+QString ClimbPanel::FigureText(const velra::gear::Figure& figure) {
     return QString::fromStdString(figure.text());
 }
 
-QString ClimbPanel::FieldLabel(gear::ClimbField field) {
+QString ClimbPanel::FieldLabel(velra::gear::ClimbField field) {
     switch (field) {
-        case gear::ClimbField::Gradient:
+        case velra::gear::ClimbField::Gradient:
             return tr("勾配");
-        case gear::ClimbField::Power:
+        case velra::gear::ClimbField::Power:
             return tr("出力");
-        case gear::ClimbField::RiderMass:
+        case velra::gear::ClimbField::RiderMass:
             return tr("体重");
-        case gear::ClimbField::BikeMass:
+        case velra::gear::ClimbField::BikeMass:
             return tr("車体重量");
-        case gear::ClimbField::Cda:
+        case velra::gear::ClimbField::Cda:
             return tr("CdA");
-        case gear::ClimbField::Crr:
+        case velra::gear::ClimbField::Crr:
             return tr("Crr");
-        case gear::ClimbField::Altitude:
+        case velra::gear::ClimbField::Altitude:
             return tr("標高");
-        case gear::ClimbField::Temperature:
+        case velra::gear::ClimbField::Temperature:
             return tr("気温");
-        case gear::ClimbField::HeadWind:
+        case velra::gear::ClimbField::HeadWind:
             return tr("向かい風");
-        case gear::ClimbField::CadenceLow:
+        case velra::gear::ClimbField::CadenceLow:
             return tr("ケイデンス下限");
-        case gear::ClimbField::CadenceHigh:
+        case velra::gear::ClimbField::CadenceHigh:
             return tr("ケイデンス上限");
     }
     return {};
 }
 
-QString ClimbPanel::UnitLabel(const gear::ClimbFieldRange& range) {
+QString ClimbPanel::UnitLabel(const velra::gear::ClimbFieldRange& range) {
     return QString::fromUtf8(range.unit.data(), static_cast<qsizetype>(range.unit.size()));
 }
 
-QString ClimbPanel::PositionName(gear::Position position) {
+QString ClimbPanel::PositionName(velra::gear::Position position) {
     switch (position) {
-        case gear::Position::Upright:
+        case velra::gear::Position::Upright:
             return tr("上体を起こす");
-        case gear::Position::Hoods:
+        case velra::gear::Position::Hoods:
             return tr("ブラケット");
-        case gear::Position::Drops:
+        case velra::gear::Position::Drops:
             return tr("下ハンドル");
-        case gear::Position::AeroBars:
+        case velra::gear::Position::AeroBars:
             return tr("エアロバー");
     }
     return {};
 }
 
-QString ClimbPanel::SurfaceName(gear::Surface surface) {
+QString ClimbPanel::SurfaceName(velra::gear::Surface surface) {
     switch (surface) {
-        case gear::Surface::RacingTyreSmoothAsphalt:
+        case velra::gear::Surface::RacingTyreSmoothAsphalt:
             return tr("レース用タイヤ・平滑な舗装");
-        case gear::Surface::RoadTyre:
+        case velra::gear::Surface::RoadTyre:
             return tr("ロード用タイヤ");
-        case gear::Surface::Gravel:
+        case velra::gear::Surface::Gravel:
             return tr("グラベル");
-        case gear::Surface::OffRoad:
+        case velra::gear::Surface::OffRoad:
             return tr("オフロード");
     }
     return {};
@@ -69,23 +71,20 @@ QString ClimbPanel::SurfaceName(gear::Surface surface) {
 
 QString ClimbPanel::CustomValueName() { return tr("数値で指定"); }
 
-QString ClimbPanel::SpeedUnitName(gear::SpeedUnit unit) {
-    return unit == gear::SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
+QString ClimbPanel::SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) {
+    return tr("速度 %1 %2").arg(FigureText(report.speedInUnit), GearTableModel::UnitText(unit));
 }
 
-QString ClimbPanel::SpeedText(const gear::ClimbReport& report, gear::SpeedUnit unit) {
-    return tr("速度 %1 %2").arg(FigureText(report.speedInUnit), SpeedUnitName(unit));
-}
-
-QString ClimbPanel::AnswerText(const gear::ClimbReport& report, gear::SpeedUnit unit) {
+QString ClimbPanel::AnswerText(const velra::gear::ClimbReport& report,
+                               velra::gear::SpeedUnit unit) {
     if (!report.answer) return {};
-    const gear::ClimbAnswer& answer = *report.answer;
-    using Kind = gear::ClimbAnswer::Kind;
+    const velra::gear::ClimbAnswer& answer = *report.answer;
+    using Kind = velra::gear::ClimbAnswer::Kind;
     if (answer.kind == Kind::Standing) return tr("この出力では進めません");
     if (answer.kind == Kind::NoPedallingNeeded)
         return tr("ペダルをこがなくても %1 %2 で進みます")
-            .arg(FigureText(report.speedInUnit), SpeedUnitName(unit));
-    const gear::GearCadence& gear = report.gears.at(static_cast<std::size_t>(answer.gear));
+            .arg(FigureText(report.speedInUnit), GearTableModel::UnitText(unit));
+    const velra::gear::GearCadence& gear = report.gears.at(static_cast<std::size_t>(answer.gear));
     const QString chainring = QString::number(gear.chainring);
     const QString sprocket = QString::number(gear.sprocket);
     const QString rpm = FigureText(gear.rpm);
@@ -107,4 +106,4 @@ QString ClimbPanel::AnswerText(const gear::ClimbReport& report, gear::SpeedUnit 
     return tr("%1。選べる歯数では帯に届きません").arg(below);
 }
 
-}  // namespace velra::ui
+}  // namespace velra::ui::gear
