@@ -69,44 +69,71 @@ void ClimbPanel::buildInputs() {
     for (const auto& preset : velra::gear::kCrrPresets)
         surface_->addItem(
             tr("%1（%2）").arg(SurfaceName(preset.surface), ValueText(QLocale(), preset.crr)));
-    for (QComboBox* combo : {position_, surface_}) combo->addItem(CustomValueName());
+    for (QComboBox* combo : {position_, surface_}) {
+        combo->addItem(CustomValueName());
+        // The list shows the whole texts; the closed box need not be as wide.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
+    }
     position_->setAccessibleName(tr("姿勢"));
     surface_->setAccessibleName(tr("タイヤと路面"));
 
-    int row = 0;
-    const auto addPreset = [&](QComboBox* combo) {
-        auto* label = new QLabel(combo->accessibleName(), this);
-        label->setBuddy(combo);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(combo, row, 1, 1, 3);
-        ++row;
+    // Two columns of inputs: the climb and the rider, then the resistances
+    // and the cadence band. Each message sits under its input and takes no
+    // room while there is none. Tab follows the order of creation below.
+    constexpr int kColumnsPerGroup = 3;
+    std::array<int, 2> rows{};
+    const auto place = [&](int group, QWidget* control, const QString& caption,
+                           const QString& unit) -> int {
+        const int column = group * kColumnsPerGroup;
+        int& row = rows.at(static_cast<std::size_t>(group));
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(control);
+        grid->addWidget(label, row, column);
+        if (unit.isNull()) {
+            grid->addWidget(control, row, column + 1, 1, 2);
+        } else {
+            grid->addWidget(control, row, column + 1);
+            grid->addWidget(new QLabel(unit, this), row, column + 2);
+        }
+        row += 2;
+        return row - 1;
     };
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    for (const auto& range : velra::gear::kClimbFieldRanges) {
-        if (range.field == ClimbField::Cda) addPreset(position_);
-        if (range.field == ClimbField::Crr) addPreset(surface_);
-        const auto index = static_cast<std::size_t>(range.field);
+    const auto addField = [&](int group, ClimbField field) {
+        const auto& range = velra::gear::RangeOf(field);
+        const auto index = static_cast<std::size_t>(field);
         auto* edit = new QLineEdit(this);
         auto* validator = new QDoubleValidator(range.min, range.max, range.decimals, edit);
         validator->setNotation(QDoubleValidator::StandardNotation);
         validator->setLocale(locale);
         edit->setValidator(validator);
-        edit->setAccessibleName(FieldLabel(range.field));
-        auto* label = new QLabel(FieldLabel(range.field), this);
-        label->setBuddy(edit);
+        edit->setAccessibleName(FieldLabel(field));
+        // Room for the longest value a field takes, "-0.0001" or "2000.5".
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")));
+        const int messageRow = place(group, edit, FieldLabel(field), UnitLabel(range));
         auto* message = new QLabel(this);
-        message->setAccessibleName(tr("%1の入力エラー").arg(FieldLabel(range.field)));
+        message->setAccessibleName(tr("%1の入力エラー").arg(FieldLabel(field)));
         message->setStyleSheet(QStringLiteral("color: #b00020"));
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        grid->addWidget(new QLabel(UnitLabel(range), this), row, 2);
-        grid->addWidget(message, row, 3);
+        message->setWordWrap(true);
+        message->hide();
+        grid->addWidget(message, messageRow, group * kColumnsPerGroup, 1, kColumnsPerGroup);
         edits_.at(index) = edit;
         messages_.at(index) = message;
         connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::readControls);
-        ++row;
-    }
+    };
+    for (ClimbField field :
+         {ClimbField::Gradient, ClimbField::Power, ClimbField::RiderMass, ClimbField::BikeMass,
+          ClimbField::HeadWind, ClimbField::Altitude, ClimbField::Temperature})
+        addField(0, field);
+    place(1, position_, position_->accessibleName(), QString());
+    addField(1, ClimbField::Cda);
+    place(1, surface_, surface_->accessibleName(), QString());
+    addField(1, ClimbField::Crr);
+    addField(1, ClimbField::CadenceLow);
+    addField(1, ClimbField::CadenceHigh);
+    for (int group = 0; group < 2; ++group) grid->setColumnStretch(group * kColumnsPerGroup + 1, 1);
     connect(position_, &QComboBox::activated, this, &ClimbPanel::pickCda);
     connect(surface_, &QComboBox::activated, this, &ClimbPanel::pickCrr);
 }
@@ -129,6 +156,11 @@ void ClimbPanel::buildFigures() {
     gradients_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gradients_->verticalHeader()->hide();
     gradients_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gradients_->horizontalHeader()->setStretchLastSection(true);
+    gradients_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gradients_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    gradients_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gradients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->addWidget(gradients_);
 }
 
@@ -152,6 +184,7 @@ void ClimbPanel::showInputs() {
         QLineEdit* field = edit(range.field);
         field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
         messages_.at(static_cast<std::size_t>(range.field))->clear();
+        messages_.at(static_cast<std::size_t>(range.field))->hide();
     }
     selectPresets();
 }
@@ -208,6 +241,7 @@ void ClimbPanel::readControls() {
     for (const auto& range : velra::gear::kClimbFieldRanges) {
         const auto& problem = problems.at(static_cast<std::size_t>(range.field));
         QLabel* message = messages_.at(static_cast<std::size_t>(range.field));
+        message->setVisible(problem.has_value());
         if (!problem)
             message->clear();
         else if (problem->kind == velra::gear::ClimbProblem::Kind::OutOfRange)
@@ -237,7 +271,9 @@ void ClimbPanel::refresh() {
         const velra::gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
         const auto set = [this, r](int column, const QString& text) {
             auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Figures right-aligned, the band's word at the left.
+            item->setTextAlignment(column == kBandColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                         : Qt::AlignRight | Qt::AlignVCenter);
             gradients_->setItem(r, column, item);
         };
         set(kGradientColumn, QString::number(row.gradientPercent));
