@@ -3,11 +3,14 @@
 // figures are the core's for the gears the panel is given.
 #include "ui/gear/climb_panel.h"
 
+#include "ui/gear/translation.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
@@ -230,6 +233,26 @@ TEST_F(ClimbPanelTest, InvalidInputsFromOutsideAreIgnored) {
     panel.SetInputs(broken);
     EXPECT_EQ(panel.Inputs(), ClimbInputs{});
     EXPECT_EQ(Named<QLineEdit>(panel, u"勾配"_s)->text(), u"6"_s);
+}
+
+TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    UseTranslationOfLocale();
+    {
+        ClimbPanel panel;
+        panel.SetGears(Gears(34, {11, 17, 25, 32}), 2100, velra::gear::SpeedUnit::Kmh);
+        ClimbInputs inputs;
+        inputs.gradientPercent = 4;
+        inputs.powerW = 200.687421214733;  // 5 m/s, as above
+        panel.SetInputs(inputs);
+        EXPECT_EQ(panel.title(), u"Climbing"_s);
+        EXPECT_EQ(Named<QLabel>(panel, u"Answer"_s)->text(), u"Best gear 34×17: 71.4 rpm"_s);
+        EXPECT_EQ(Named<QComboBox>(panel, u"Position"_s)->currentText(), u"Hoods (0.32 m²)"_s);
+        EXPECT_NE(Named<QLineEdit>(panel, u"Gradient"_s), nullptr);
+    }
+    QLocale::setDefault(before);
+    UseTranslationOfLocale();
 }
 
 }  // namespace
