@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 // Readable QString values in failure messages.
@@ -69,7 +70,13 @@ class ClimbPanelTest : public ::testing::Test {
         panel.show();
     }
 
-    QString Text(const QString& labelName) { return Named<QLabel>(panel, labelName)->text(); }
+    // Labels that show figures are told apart by their description.
+    QString Text(const QString& description) {
+        for (auto* label : panel.findChildren<QLabel*>())
+            if (label->accessibleDescription() == description) return label->text();
+        ADD_FAILURE() << "no label described as " << description.toStdString();
+        return {};
+    }
 
     ClimbPanel panel;
     std::vector<ClimbInputs> emitted;
@@ -146,12 +153,14 @@ TEST_F(ClimbPanelTest, AValueOutOfRangeIsMarkedAndNeverReachesTheFigures) {
         EXPECT_EQ(edit->text(), typed);
         EXPECT_EQ(Text(QString::fromUtf8(c.field) + u"の入力エラー"_s),
                   QString::fromUtf8(c.message));
+        EXPECT_EQ(edit->accessibleDescription(), QString::fromUtf8(c.message));
         EXPECT_EQ(panel.Inputs(), taken);
         EXPECT_EQ(emitted.size(), announced);
         EXPECT_EQ(Text(u"登坂速度"_s), speed);
         EXPECT_EQ(Text(u"答え"_s), answer);
         Type(edit, before);
         EXPECT_EQ(Text(QString::fromUtf8(c.field) + u"の入力エラー"_s), QString());
+        EXPECT_EQ(edit->accessibleDescription(), QString());
         EXPECT_EQ(panel.Inputs(), ClimbInputs{});
     }
 }
@@ -247,7 +256,11 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
         inputs.powerW = 200.687421214733;  // 5 m/s, as above
         panel.SetInputs(inputs);
         EXPECT_EQ(panel.title(), u"Climbing"_s);
-        EXPECT_EQ(Named<QLabel>(panel, u"Answer"_s)->text(), u"Best gear 34×17: 71.4 rpm"_s);
+        const auto labels = panel.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->accessibleDescription() == u"Answer"_s &&
+                   label->text() == u"Best gear 34×17: 71.4 rpm"_s;
+        }));
         EXPECT_EQ(Named<QComboBox>(panel, u"Position"_s)->currentText(), u"Hoods (0.32 m²)"_s);
         EXPECT_NE(Named<QLineEdit>(panel, u"Gradient"_s), nullptr);
     }

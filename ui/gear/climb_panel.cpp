@@ -114,7 +114,10 @@ void ClimbPanel::buildInputs() {
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")));
         const int messageRow = place(group, edit, FieldLabel(field), UnitLabel(range));
         auto* message = new QLabel(this);
-        message->setAccessibleName(tr("%1の入力エラー").arg(FieldLabel(field)));
+        // Labels that show figures or messages keep their text as their
+        // accessible name, so that a screen reader reads what they say; the
+        // description tells them apart.
+        message->setAccessibleDescription(tr("%1の入力エラー").arg(FieldLabel(field)));
         message->setStyleSheet(QStringLiteral("color: #b00020"));
         message->setWordWrap(true);
         message->hide();
@@ -141,9 +144,9 @@ void ClimbPanel::buildInputs() {
 void ClimbPanel::buildFigures() {
     auto* box = static_cast<QVBoxLayout*>(layout());
     speed_ = new QLabel(this);
-    speed_->setAccessibleName(tr("登坂速度"));
+    speed_->setAccessibleDescription(tr("登坂速度"));
     answer_ = new QLabel(this);
-    answer_->setAccessibleName(tr("答え"));
+    answer_->setAccessibleDescription(tr("答え"));
     answer_->setWordWrap(true);
     answer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     speed_->setTextInteractionFlags(answer_->textInteractionFlags());
@@ -183,6 +186,7 @@ void ClimbPanel::showInputs() {
     for (const auto& range : velra::gear::kClimbFieldRanges) {
         QLineEdit* field = edit(range.field);
         field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
+        field->setAccessibleDescription({});
         messages_.at(static_cast<std::size_t>(range.field))->clear();
         messages_.at(static_cast<std::size_t>(range.field))->hide();
     }
@@ -249,6 +253,8 @@ void ClimbPanel::readControls() {
                                  .arg(QString::fromStdString(velra::gear::RangeText(range))));
         else
             message->setText(tr("下限より大きくしてください"));
+        // A screen reader says the problem when the field takes the focus.
+        edit(range.field)->setAccessibleDescription(message->text());
     }
     if (first || candidate == inputs_) return;
     inputs_ = candidate;
