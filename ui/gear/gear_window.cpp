@@ -208,7 +208,7 @@ void GearWindow::RestoreView() {
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
 
-    if (!restoreGeometry(geometry)) resize(1360, 760);
+    if (!restoreGeometry(geometry)) resize(1260, 760);
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);
