@@ -1,6 +1,7 @@
 #include "core/gear/figures.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -59,19 +60,23 @@ bool LadderOrder(const GearRow& a, const GearRow& b) {
     return a.sprocketIndex < b.sprocketIndex;
 }
 
+// The near-duplicate band, 2 %, as the fraction 51/50 = 1.02.
+constexpr Int kBandNumerator = 51;
+constexpr Int kBandDenominator = 50;
+
 // Two gears are near-duplicates when the larger ratio is at most 2 % above
-// the smaller: larger ÷ smaller ≤ 1.02, i.e. 50 × larger ≤ 51 × smaller in
-// cross products. Equal ratios are near-duplicates too.
+// the smaller: larger ÷ smaller ≤ 51/50, compared in cross products. Equal
+// ratios are near-duplicates too.
 bool WithinNearDuplicateBand(const GearRow& a, const GearRow& b) {
     const Int aCross = RatioCross(a, b);
     const Int bCross = RatioCross(b, a);
-    return 50 * std::max(aCross, bCross) <= 51 * std::min(aCross, bCross);
+    return kBandDenominator * std::max(aCross, bCross) <= kBandNumerator * std::min(aCross, bCross);
 }
 
 Int MmPerUnit(SpeedUnit unit) { return unit == SpeedUnit::Kmh ? kMmPerKm : kMmPerMile; }
 
 // The set-up's values that every row shares.
-struct Wheel {
+struct RowInputs {
     Int circumferenceMm;
     Int crankTenthMm;
     Int cadenceRpm;
@@ -79,7 +84,7 @@ struct Wheel {
     Int mmPerUnit;
 };
 
-GearRow MakeRow(const Wheel& w, int chainringIndex, int chainring, int sprocketIndex,
+GearRow MakeRow(const RowInputs& w, int chainringIndex, int chainring, int sprocketIndex,
                 int sprocket) {
     const Int c = chainring;
     const Int s = sprocket;
@@ -202,16 +207,17 @@ std::string Figure::text() const {
 }
 
 GearTable ComputeTable(const Setup& setup) {
+    assert(!Validate(setup));
     std::vector<int> sprockets = setup.sprockets;
     std::sort(sprockets.begin(), sprockets.end());
-    const Wheel wheel{setup.circumferenceMm, setup.crankTenthMm, setup.cadenceRpm, setup.speedMilli,
-                      MmPerUnit(setup.unit)};
+    const RowInputs inputs{setup.circumferenceMm, setup.crankTenthMm, setup.cadenceRpm,
+                           setup.speedMilli, MmPerUnit(setup.unit)};
 
     GearTable table;
     table.rows.reserve(setup.chainrings.size() * sprockets.size());
     for (int ci = 0; ci < static_cast<int>(setup.chainrings.size()); ++ci) {
         for (int si = 0; si < static_cast<int>(sprockets.size()); ++si) {
-            table.rows.push_back(MakeRow(wheel, ci, setup.chainrings[static_cast<std::size_t>(ci)],
+            table.rows.push_back(MakeRow(inputs, ci, setup.chainrings[static_cast<std::size_t>(ci)],
                                          si, sprockets[static_cast<std::size_t>(si)]));
         }
     }

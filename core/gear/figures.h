@@ -34,23 +34,31 @@ struct GearRow {
     Figure gainRatio;        // 2 decimals
     Figure speed;            // at the set-up's cadence, in its unit, 1 decimal
     Figure cadence;          // rpm at the set-up's speed, 1 decimal
-    // Per cent to the next-harder gear on the same chainring, 1 decimal;
-    // none for the hardest gear of a ring.
+    // Per cent to the next-harder gear on the same chainring (the next
+    // smaller sprocket), (this sprocket − that one) ÷ that one × 100, 1
+    // decimal; none for the hardest gear of a ring.
     std::optional<Figure> step;
-    bool nearDuplicate = false;  // another gear within 2 %
+    // Another gear whose ratio is within 2 %: larger ÷ smaller ≤ 1.02, exactly.
+    bool nearDuplicate = false;
+    // With 2 or 3 rings: the largest ring on the ⌈n/4⌉ largest of n sprockets,
+    // or the smallest ring on the ⌈n/4⌉ smallest. Of equal rings, the first
+    // counts as the largest and the last as the smallest.
     bool crossChained = false;
 };
 
 struct Summary {
     Figure lowestGearInches, highestGearInches;
     Figure lowestSpeed, highestSpeed;
-    Figure rangePercent;    // highest ÷ lowest, 0 decimals
-    int distinctGears = 0;  // after removing near-duplicates
-    std::optional<Figure> largestStep;
+    Figure rangePercent;  // highest ÷ lowest × 100, 0 decimals
+    // Up the ladder, a gear counts when its ratio is more than 2 % above the
+    // last gear that counted; the lowest gear always counts.
+    int distinctGears = 0;
+    std::optional<Figure> largestStep;  // none when every ring has one sprocket
 };
 
 struct GearTable {
-    // The gear ladder: all gears by ratio ascending.
+    // The gear ladder: all gears by ratio ascending; gears of equal ratio in
+    // the set-up's ring order.
     std::vector<GearRow> rows;
     Summary summary;
 };

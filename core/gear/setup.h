@@ -38,7 +38,8 @@ struct Setup {
     int circumferenceMm = 2096;
     int crankTenthMm = 1700;
     int cadenceRpm = 90;
-    // Exact decimal speed, so that figures derived from it round on exact values.
+    // Exact decimal speed, so that figures derived from it round on exact
+    // values; ParseSpeedMilli and SpeedText (speed_text.h) convert its text.
     int speedMilli = 30000;
     SpeedUnit unit = SpeedUnit::Kmh;
 
