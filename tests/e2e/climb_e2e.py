@@ -4,13 +4,14 @@ one-line answer read back through AT-SPI.
 
     climb_e2e.py PATH_TO_VELRA SCREENSHOT_DIR
 
-The expected answers are worked out here with a model of our own (the
-power equation solved by bisection), independently of the program.
+The run's settings are private (run_e2e.sh), so the window starts from the
+main window's set-up and the panel's defaults. The expected answers are
+worked out here with a model of our own (the power equation solved by
+bisection), independently of the program.
 """
 import math
 import os
 import sys
-import tempfile
 import traceback
 
 import atspi_view
@@ -82,9 +83,6 @@ def find(root, role, predicate, what):
 
 def main(argv):
     velra, shots = argv[1], argv[2]
-    # A settings folder of its own: the window starts from the main window's
-    # set-up and the panel's defaults, and nothing is left in the user's.
-    os.environ["XDG_CONFIG_HOME"] = tempfile.mkdtemp(dir=os.environ["XDG_RUNTIME_DIR"])
     session.start_accessibility_bus()
     program = Program(velra)
     try:
@@ -92,7 +90,7 @@ def main(argv):
         keys(program.window, "alt+v", "g")
         window = program.wait_window(GEAR_WINDOW)
         frame = wait_until("the gear window on the accessibility bus",
-                           lambda: next(iter(atspi_view.top_levels(app, R.ROLE_FILLER, GEAR_WINDOW)), None))
+                           lambda: next(iter(atspi_view.top_levels(app, R.ROLE_FRAME, GEAR_WINDOW)), None))
         gradient = find(frame, R.ROLE_TEXT, lambda a: a.name == "勾配", "the gradient field")
         answer = find(frame, R.ROLE_LABEL, lambda a: a.description == "答え", "the answer")
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,33 @@ TEST_F(ClimbPanelTest, EveryControlHasItsOwnAccessibleNameAndTakesTheFocusByTab)
     }
     // Eleven fields, two preset lists and the gradient table.
     EXPECT_EQ(controls, 14);
+}
+
+// Down the first column, then down the second, then into the small table.
+TEST_F(ClimbPanelTest, TabFollowsTheColumnsOnTheScreen) {
+    const QStringList expected{u"勾配"_s,
+                               u"出力"_s,
+                               u"体重"_s,
+                               u"車体重量"_s,
+                               u"向かい風"_s,
+                               u"標高"_s,
+                               u"気温"_s,
+                               u"姿勢"_s,
+                               u"CdA"_s,
+                               u"タイヤと路面"_s,
+                               u"Crr"_s,
+                               u"ケイデンス下限"_s,
+                               u"ケイデンス上限"_s,
+                               u"勾配ごとの速度とケイデンス"_s};
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    Named<QLineEdit>(panel, expected.front())->setFocus();
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        visited << QApplication::focusWidget()->accessibleName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 // Typing goes through valid values on its way ("3" before "31"); the key

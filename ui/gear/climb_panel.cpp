@@ -80,11 +80,13 @@ void ClimbPanel::buildInputs() {
 
     // Two columns of inputs: the climb and the rider, then the resistances
     // and the cadence band. Each message sits under its input and takes no
-    // room while there is none. Tab follows the order of creation below.
+    // room while there is none. Tab follows the order of placing below.
     constexpr int kColumnsPerGroup = 3;
     std::array<int, 2> rows{};
+    std::vector<QWidget*> tabOrder;
     const auto place = [&](int group, QWidget* control, const QString& caption,
                            const QString& unit) -> int {
+        tabOrder.push_back(control);
         const int column = group * kColumnsPerGroup;
         int& row = rows.at(static_cast<std::size_t>(group));
         auto* label = new QLabel(caption, this);
@@ -137,6 +139,7 @@ void ClimbPanel::buildInputs() {
     addField(1, ClimbField::CadenceLow);
     addField(1, ClimbField::CadenceHigh);
     for (int group = 0; group < 2; ++group) grid->setColumnStretch(group * kColumnsPerGroup + 1, 1);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(position_, &QComboBox::activated, this, &ClimbPanel::pickCda);
     connect(surface_, &QComboBox::activated, this, &ClimbPanel::pickCrr);
 }
@@ -156,6 +159,8 @@ void ClimbPanel::buildFigures() {
     gradients_ = new QTableWidget(0, kGradientColumns, this);
     gradients_->setAccessibleName(tr("勾配ごとの速度とケイデンス"));
     gradients_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrow keys move inside.
+    gradients_->setTabKeyNavigation(false);
     gradients_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gradients_->verticalHeader()->hide();
     gradients_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -39,15 +39,17 @@ constexpr int kLadderColumn = GearTableModel::Ratio;
 }  // namespace
 
 GearWindow::GearWindow(TForm1& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), mainWindow_(mainWindow) {
+    : QMainWindow(&mainWindow, Qt::Window), mainWindow_(mainWindow) {
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
     setWindowTitle(tr("ギア表 — velra"));
     proxy_.setSourceModel(&model_);
 
-    form_ = new SetupForm(this);
-    lookup_ = new LookupPanel(this);
-    table_ = new QTableView(this);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    form_ = new SetupForm(client);
+    lookup_ = new LookupPanel(client);
+    table_ = new QTableView(client);
     table_->setObjectName(QStringLiteral("gearTable"));
     table_->setAccessibleName(tr("ギア表"));
     table_->setModel(&proxy_);
@@ -58,17 +60,20 @@ GearWindow::GearWindow(TForm1& mainWindow)
     // Tab leaves the table for the next control; the arrow keys move inside.
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    summary_ = new QLabel(this);
+    // Rows as high as their text, so that a 3 × 13 drivetrain fits in view.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    summary_ = new QLabel(client);
     summary_->setObjectName(QStringLiteral("summary"));
-    summary_->setAccessibleName(tr("まとめ"));
+    // Announced by its text; the description says what the line is.
+    summary_->setAccessibleDescription(tr("まとめ"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
 
-    climb_ = new ClimbPanel(this);
+    climb_ = new ClimbPanel(client);
     climb_->setObjectName(QStringLiteral("climb"));
 
     // The climbing panel runs the window's full height beside the rest.
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(client);
     auto* gears = new QVBoxLayout;
     gears->addWidget(form_);
     gears->addWidget(lookup_);
@@ -88,7 +93,7 @@ GearWindow::GearWindow(TForm1& mainWindow)
 }
 
 QWidget* GearWindow::BuildViewControls() {
-    auto* row = new QWidget(this);
+    auto* row = new QWidget(centralWidget());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     grouped_ = new QCheckBox(tr("チェーンリングごとにまとめる(&R)"), row);
@@ -99,7 +104,9 @@ QWidget* GearWindow::BuildViewControls() {
     sortColumn_->setAccessibleName(tr("並べ替える列"));
     sortCaption->setBuddy(sortColumn_);
     for (int column = 0; column < GearTableModel::ColumnCount; ++column) sortColumn_->addItem({});
+    auto* orderCaption = new QLabel(tr("向き:"), row);
     sortOrder_ = new QComboBox(row);
+    orderCaption->setBuddy(sortOrder_);
     sortOrder_->setObjectName(QStringLiteral("sortOrder"));
     sortOrder_->setAccessibleName(tr("並べ替えの向き"));
     sortOrder_->addItem(tr("昇順"), static_cast<int>(Qt::AscendingOrder));
@@ -108,6 +115,7 @@ QWidget* GearWindow::BuildViewControls() {
     layout->addSpacing(24);
     layout->addWidget(sortCaption);
     layout->addWidget(sortColumn_);
+    layout->addWidget(orderCaption);
     layout->addWidget(sortOrder_);
     layout->addStretch(1);
     return row;
@@ -155,6 +163,8 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     ShowNearest();
     ShowClimb();
     table_->resizeColumnsToContents();
+    // The marks take the room that is left; a reset of the model forgets that.
+    table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
     GearSettings settings;
     form_->Save(settings);
 }
@@ -166,6 +176,7 @@ void GearWindow::ShowNearest() {
         nearest = velra::gear::NearestGears(*shown_, model_.Table(), target->kind, target->value);
     std::vector<int> rows;
     for (const velra::gear::NearGear& gear : nearest) rows.push_back(gear.row);
+    if (!rows.empty()) table_->scrollTo(proxy_.mapFromSource(model_.index(rows.front(), 0)));
     model_.SetHighlighted(std::move(rows));
     lookup_->ShowNearest(model_.Table(), nearest);
 }
@@ -208,7 +219,7 @@ void GearWindow::RestoreView() {
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
 
-    if (!restoreGeometry(geometry)) resize(1260, 760);
+    if (!restoreGeometry(geometry)) resize(1260, 820);
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);
@@ -230,12 +241,12 @@ void GearWindow::closeEvent(QCloseEvent* event) {
     SaveView();
     GearSettings settings;
     form_->Save(settings);
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 bool GearWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace velra::ui::gear

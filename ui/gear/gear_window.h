@@ -7,7 +7,7 @@
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <optional>
 
@@ -26,7 +26,9 @@ class ClimbPanel;
 class LookupPanel;
 class SetupForm;
 
-class GearWindow : public QWidget {
+// A main window of its own, so that assistive technology announces it as a
+// frame like the program's main window.
+class GearWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit GearWindow(TForm1& mainWindow);

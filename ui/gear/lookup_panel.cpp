@@ -25,7 +25,9 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     validator->setLocale(QLocale::c());
     target_->setValidator(validator);
     caption->setBuddy(target_);
+    auto* kindCaption = new QLabel(tr("種類(&I):"), this);
     kind_ = new QComboBox(this);
+    kindCaption->setBuddy(kind_);
     kind_->setObjectName(QStringLiteral("targetKind"));
     kind_->setAccessibleName(tr("目標の種類"));
     kind_->addItem(tr("速度"), static_cast<int>(TargetKind::Speed));
@@ -37,12 +39,14 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("nearest"));
     result_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    result_->setAccessibleName(tr("近いギア"));
+    result_->setVisible(false);
     row->addWidget(caption);
     row->addWidget(target_);
+    row->addWidget(kindCaption);
     row->addWidget(kind_);
     row->addWidget(message_);
-    row->addWidget(result_, 1);
+    row->addWidget(result_);
+    row->addStretch(1);
 
     connect(target_, &QLineEdit::textChanged, this, [this] {
         message_->setVisible(!target_->text().isEmpty() && !CurrentTarget());
@@ -69,6 +73,8 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
                           percent);
     }
     result_->setText(gears.isEmpty() ? QString() : tr("近いギア: %1").arg(gears.join(tr("、"))));
+    // Announced by its text, and no tab stop while it has none.
+    result_->setVisible(!gears.isEmpty());
 }
 
 int LookupPanel::KindIndex() const { return kind_->currentIndex(); }

@@ -30,8 +30,8 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 // Columns of the form's grid.
 constexpr int kCaptionColumn = 0;
 constexpr int kEditColumn = 1;
-constexpr int kChoiceColumn = 2;
-constexpr int kMessageColumn = 3;
+constexpr int kChoiceCaptionColumn = 2;
+constexpr int kMessageColumn = 4;
 
 // Setting keys of the fields and the catalogue choices.
 const QString kChainringsKey = QStringLiteral("setup/chainrings");
@@ -99,53 +99,58 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(kMessageColumn, 1);
 
     using namespace velra::gear;
-    chainrings_ = AddField(grid, 0, tr("チェーンリング(&C) (T):"), tr("チェーンリングの歯数"),
+    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"), tr("チェーンリング(&C) (T):"),
+                           tr("チェーンリングの歯数"),
                            tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)")
                                .arg(1)
                                .arg(kMaxChainrings)
                                .arg(kChainringTeeth.min)
                                .arg(kChainringTeeth.max));
     chainrings_.edit->setValidator(new TeethListValidator(kMaxChainrings, kChainringTeeth, this));
-    cranksets_ = AddCombo(grid, 0, kChoiceColumn, tr("クランクセットのカタログ"));
+    cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
+                          tr("クランクセット(&N):"), tr("クランクセットのカタログ"));
 
-    sprockets_ = AddField(grid, 1, tr("スプロケット(&S) (T):"), tr("スプロケットの歯数"),
+    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), tr("スプロケット(&S) (T):"),
+                          tr("スプロケットの歯数"),
                           tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)")
                               .arg(1)
                               .arg(kMaxSprockets)
                               .arg(kSprocketTeeth.min)
                               .arg(kSprocketTeeth.max));
     sprockets_.edit->setValidator(new TeethListValidator(kMaxSprockets, kSprocketTeeth, this));
-    cassettes_ = AddCombo(grid, 1, kChoiceColumn, tr("カセットのカタログ"));
+    cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
+                          tr("カセット(&A):"), tr("カセットのカタログ"));
 
-    circumference_ = AddField(grid, 2, tr("タイヤ周長(&W) (mm):"), tr("タイヤ周長 (mm)"),
+    circumference_ = AddField(grid, 2, QStringLiteral("circumference"), tr("タイヤ周長(&W) (mm):"),
+                              tr("タイヤ周長 (mm)"),
                               tr("%1～%2 mm の整数を入力してください")
                                   .arg(kCircumferenceMm.min)
                                   .arg(kCircumferenceMm.max));
     circumference_.edit->setValidator(WholeNumbers(kCircumferenceMm, this));
-    tyres_ = AddCombo(grid, 2, kChoiceColumn, tr("タイヤサイズ"));
+    tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"), tr("タイヤ(&Y):"),
+                      tr("タイヤサイズ"));
 
-    auto* crankCaption = new QLabel(tr("クランク長(&K) (mm):"), this);
-    grid->addWidget(crankCaption, 3, kCaptionColumn);
-    crank_ = AddCombo(grid, 3, kEditColumn, tr("クランク長 (mm)"));
-    crankCaption->setBuddy(crank_);
+    crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"), tr("クランク長(&K) (mm):"),
+                      tr("クランク長 (mm)"));
     for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
         crank_->addItem(Utf8(Figure{tenths, 1}.text()), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
 
     cadence_ = AddField(
-        grid, 4, tr("ケイデンス(&D) (rpm):"), tr("ケイデンス (rpm)"),
+        grid, 4, QStringLiteral("cadence"), tr("ケイデンス(&D) (rpm):"), tr("ケイデンス (rpm)"),
         tr("%1～%2 rpm の整数を入力してください").arg(kCadenceRpm.min).arg(kCadenceRpm.max));
     cadence_.edit->setValidator(WholeNumbers(kCadenceRpm, this));
     cadence_.edit->setText(QString::number(Setup{}.cadenceRpm));
 
-    speed_ = AddField(grid, 5, tr("速度(&P):"), tr("速度"),
+    speed_ = AddField(grid, 5, QStringLiteral("speed"), tr("速度(&P):"), tr("速度"),
                       tr("%1～%2 の数を入力してください (小数は %3 桁まで)")
                           .arg(kSpeedMilli.min / 1000)
                           .arg(kSpeedMilli.max / 1000)
                           .arg(kSpeedDecimals));
     speed_.edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,%1})?").arg(kSpeedDecimals)), this));
-    unit_ = AddCombo(grid, 5, kChoiceColumn, tr("速度の単位"));
+    unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), tr("単位(&U):"),
+                     tr("速度の単位"));
     unit_->addItem(QStringLiteral("km/h"), static_cast<int>(SpeedUnit::Kmh));
     unit_->addItem(QStringLiteral("mph"), static_cast<int>(SpeedUnit::Mph));
 
@@ -167,14 +172,20 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     FieldEdited();
 }
 
-SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& caption,
-                                     const QString& accessibleName, const QString& rangeMessage) {
+SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& name,
+                                     const QString& caption, const QString& accessibleName,
+                                     const QString& rangeMessage) {
     Field field;
     auto* label = new QLabel(caption, this);
     field.edit = new QLineEdit(this);
+    field.edit->setObjectName(name);
+    // Wide enough for thirteen two-digit counts.
+    field.edit->setMinimumWidth(field.edit->fontMetrics().horizontalAdvance(QStringLiteral("00-")) *
+                                13);
     field.edit->setAccessibleName(accessibleName);
     label->setBuddy(field.edit);
     field.message = new QLabel(this);
+    field.message->setObjectName(name + QStringLiteral("Message"));
     field.message->setText(rangeMessage);
     field.message->setStyleSheet(QStringLiteral("color: #b00020;"));
     field.message->setVisible(false);
@@ -184,12 +195,18 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     return field;
 }
 
-QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column,
-                               const QString& accessibleName) {
+QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column, const QString& name,
+                               const QString& caption, const QString& accessibleName) {
+    auto* label = new QLabel(caption, this);
     auto* combo = new QComboBox(this);
+    label->setBuddy(combo);
+    grid->addWidget(label, row, column);
+    combo->setObjectName(name);
     combo->setAccessibleName(accessibleName);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    grid->addWidget(combo, row, column);
+    // The list shows each entry in full; the closed box need not be as wide.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(32);
+    grid->addWidget(combo, row, column + 1);
     return combo;
 }
 
@@ -246,6 +263,7 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
 }
 
 void SetupForm::FieldEdited() {
+    if (settingFields_) return;
     const auto speed = velra::gear::ParseSpeedMilli(speed_.edit->text().toStdString());
     const auto showValidity = [](const Field& field, bool valid) {
         field.message->setVisible(!valid);
@@ -284,6 +302,8 @@ void SetupForm::SortSprockets() {
 }
 
 void SetupForm::Import(const MainWindowSetup& setup) {
+    // All fields first, then one announcement: a set-up half taken is never shown.
+    settingFields_ = true;
     chainrings_.edit->setText(setup.chainrings);
     sprockets_.edit->setText(setup.sprockets);
     if (setup.circumference) circumference_.edit->setText(*setup.circumference);
@@ -291,6 +311,8 @@ void SetupForm::Import(const MainWindowSetup& setup) {
         speed_.edit->setText(*setup.speed);
         unit_->setCurrentIndex(unit_->findData(static_cast<int>(SpeedUnit::Kmh)));
     }
+    settingFields_ = false;
+    FieldEdited();
 }
 
 void SetupForm::Save(QSettings& settings) const {
@@ -313,8 +335,7 @@ void SetupForm::Save(QSettings& settings) const {
 
 bool SetupForm::Restore(const QSettings& settings) {
     if (!settings.contains(kChainringsKey)) return false;
-    const QSignalBlocker quietCrank(crank_);
-    const QSignalBlocker quietUnit(unit_);
+    settingFields_ = true;
     crank_->setCurrentIndex(
         std::max(0, crank_->findData(settings.value(kCrankKey, Setup{}.crankTenthMm).toInt())));
     unit_->setCurrentIndex(std::max(0, unit_->findText(settings.value(kUnitKey).toString())));
@@ -330,6 +351,7 @@ bool SetupForm::Restore(const QSettings& settings) {
     circumference_.edit->setText(settings.value(kCircumferenceKey).toString());
     cadence_.edit->setText(settings.value(kCadenceKey).toString());
     speed_.edit->setText(settings.value(kSpeedKey).toString());
+    settingFields_ = false;
     FieldEdited();
     return true;
 }

@@ -46,9 +46,10 @@ class SetupForm : public QWidget {
         QLabel* message = nullptr;
     };
 
-    Field AddField(QGridLayout* grid, int row, const QString& caption,
+    Field AddField(QGridLayout* grid, int row, const QString& name, const QString& caption,
                    const QString& accessibleName, const QString& rangeMessage);
-    QComboBox* AddCombo(QGridLayout* grid, int row, int column, const QString& accessibleName);
+    QComboBox* AddCombo(QGridLayout* grid, int row, int column, const QString& name,
+                        const QString& caption, const QString& accessibleName);
     void FillCatalogues();
     void WireEvents();
 
@@ -68,6 +69,8 @@ class SetupForm : public QWidget {
     QComboBox* crank_ = nullptr;
     QComboBox* unit_ = nullptr;
     QPushButton* import_ = nullptr;
+    // True while Import or Restore writes several fields at once.
+    bool settingFields_ = false;
     std::optional<velra::gear::Setup> announced_;
 };
 
