@@ -147,7 +147,6 @@ struct Ride {
 };
 
 Ride RideOf(const ClimbInputs& inputs);
-Ride WithGradientPercent(Ride ride, double gradientPercent);
 
 // The power at the pedals, in W, that holds a ground speed in m/s. The air
 // speed (ground speed plus head wind) drives the drag; a tail wind faster
@@ -174,9 +173,6 @@ inline constexpr double kSpeedToleranceMs = 1e-9;
 // The ground speed at which the model needs `powerW` (≥ 0). For a positive
 // power the speed is unique; the solve is bracketed and always ends.
 ClimbSpeed SpeedForPower(const Ride& ride, double powerW);
-
-// Converts a speed in m/s to the set-up's unit.
-double SpeedInUnit(double metresPerSecond, SpeedUnit unit);
 
 // Pedal revolutions per minute in a gear at a ground speed.
 double CadenceRpm(double metresPerSecond, int chainring, int sprocket, int circumferenceMm);
@@ -234,8 +230,5 @@ struct ClimbReport {
 // sprocket of each row and may be empty.
 ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gears,
                          int circumferenceMm, SpeedUnit unit);
-
-// Rounds half away from zero to `decimals` places.
-Figure RoundedFigure(double value, int decimals);
 
 }  // namespace velra::gear
