@@ -162,6 +162,8 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     std::vector<std::vector<QString>> before;
     for (int c = 0; c < Column::ColumnCount; ++c) before.push_back(ColumnTexts(c));
     const QString summary = Child<QLabel>("summary")->text();
+    std::vector<QString> choices;
+    for (QComboBox* list : Window()->findChildren<QComboBox*>()) choices.push_back(list->currentText());
 
     Press(Edit(bad.field), S(bad.keys));
     EXPECT_TRUE(label->isVisible());
@@ -170,6 +172,10 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     for (int c = 0; c < Column::ColumnCount; ++c)
         EXPECT_EQ(ColumnTexts(c), before[static_cast<std::size_t>(c)]) << "column " << c;
     EXPECT_EQ(Child<QLabel>("summary")->text(), summary);
+    std::vector<QString> choicesAfter;
+    for (QComboBox* list : Window()->findChildren<QComboBox*>())
+        choicesAfter.push_back(list->currentText());
+    EXPECT_EQ(choicesAfter, choices);
 
     // Undoing the last key makes the field valid again and hides the message.
     Type(bad.field, S(bad.valid));

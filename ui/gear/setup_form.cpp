@@ -289,10 +289,15 @@ void SetupForm::TakeCatalogueEntry(QComboBox* combo, QLineEdit* edit) {
     edit->setText(combo->currentData().toString());
 }
 
+// A field that is not valid leaves its list as it was: bad input changes
+// nothing but its own field and message.
 void SetupForm::MatchCatalogues() {
-    SelectMatching(cranksets_, Normalised(chainrings_.edit, false));
-    SelectMatching(cassettes_, Normalised(sprockets_.edit, true));
-    SelectMatching(tyres_, circumference_.edit->text());
+    if (chainrings_.edit->hasAcceptableInput())
+        SelectMatching(cranksets_, Normalised(chainrings_.edit, false));
+    if (sprockets_.edit->hasAcceptableInput())
+        SelectMatching(cassettes_, Normalised(sprockets_.edit, true));
+    if (circumference_.edit->hasAcceptableInput())
+        SelectMatching(tyres_, circumference_.edit->text());
 }
 
 void SetupForm::SortSprockets() {
