@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -41,22 +40,29 @@ int PresetIndex(const Presets& presets, double value, Value member) {
     return static_cast<int>(presets.size());
 }
 
+// The value of the preset at `index`; none for the "typed" entry after them.
+template <class Presets, class Value>
+std::optional<double> PresetValue(const Presets& presets, int index, Value member) {
+    if (index < 0 || index >= static_cast<int>(presets.size())) return std::nullopt;
+    return presets[static_cast<std::size_t>(index)].*member;
+}
+
 }  // namespace
 
 ClimbPanel::ClimbPanel(QWidget* parent) : QGroupBox(tr("登坂"), parent) {
     auto* layout = new QVBoxLayout(this);
-    buildInputs();
-    buildFigures();
+    BuildInputs();
+    BuildFigures();
     layout->addStretch();
-    showInputs();
-    refresh();
+    ShowInputs();
+    Refresh();
 }
 
-QLineEdit* ClimbPanel::edit(ClimbField field) const {
+QLineEdit* ClimbPanel::Edit(ClimbField field) const {
     return edits_.at(static_cast<std::size_t>(field));
 }
 
-void ClimbPanel::buildInputs() {
+void ClimbPanel::BuildInputs() {
     auto* grid = new QGridLayout;
     static_cast<QVBoxLayout*>(layout())->addLayout(grid);
     // The presets of CdA and Crr come on the row above their typed value.
@@ -126,7 +132,7 @@ void ClimbPanel::buildInputs() {
         grid->addWidget(message, messageRow, group * kColumnsPerGroup, 1, kColumnsPerGroup);
         edits_.at(index) = edit;
         messages_.at(index) = message;
-        connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::readControls);
+        connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::ReadControls);
     };
     for (ClimbField field :
          {ClimbField::Gradient, ClimbField::Power, ClimbField::RiderMass, ClimbField::BikeMass,
@@ -140,11 +146,17 @@ void ClimbPanel::buildInputs() {
     addField(1, ClimbField::CadenceHigh);
     for (int group = 0; group < 2; ++group) grid->setColumnStretch(group * kColumnsPerGroup + 1, 1);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    connect(position_, &QComboBox::activated, this, &ClimbPanel::pickCda);
-    connect(surface_, &QComboBox::activated, this, &ClimbPanel::pickCrr);
+    connect(position_, &QComboBox::activated, this, [this](int index) {
+        PickPreset(ClimbField::Cda,
+                   PresetValue(velra::gear::kCdaPresets, index, &velra::gear::CdaPreset::cdaM2));
+    });
+    connect(surface_, &QComboBox::activated, this, [this](int index) {
+        PickPreset(ClimbField::Crr,
+                   PresetValue(velra::gear::kCrrPresets, index, &velra::gear::CrrPreset::crr));
+    });
 }
 
-void ClimbPanel::buildFigures() {
+void ClimbPanel::BuildFigures() {
     auto* box = static_cast<QVBoxLayout*>(layout());
     speed_ = new QLabel(this);
     speed_->setAccessibleDescription(tr("登坂速度"));
@@ -177,62 +189,49 @@ void ClimbPanel::SetGears(std::vector<velra::gear::GearRow> gears, int circumfer
     gears_ = std::move(gears);
     circumferenceMm_ = circumferenceMm;
     unit_ = unit;
-    refresh();
+    Refresh();
 }
 
 void ClimbPanel::SetInputs(const ClimbInputs& inputs) {
     if (velra::gear::Validate(inputs)) return;
     inputs_ = inputs;
-    showInputs();
-    refresh();
+    ShowInputs();
+    Refresh();
 }
 
-void ClimbPanel::showInputs() {
+void ClimbPanel::ShowInputs() {
     for (const auto& range : velra::gear::kClimbFieldRanges) {
-        QLineEdit* field = edit(range.field);
+        QLineEdit* field = Edit(range.field);
         field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
         field->setAccessibleDescription({});
         messages_.at(static_cast<std::size_t>(range.field))->clear();
         messages_.at(static_cast<std::size_t>(range.field))->hide();
     }
-    selectPresets();
+    SelectPresets();
 }
 
-void ClimbPanel::selectPresets() {
+void ClimbPanel::SelectPresets() {
     position_->setCurrentIndex(
         PresetIndex(velra::gear::kCdaPresets, inputs_.cdaM2, &velra::gear::CdaPreset::cdaM2));
     surface_->setCurrentIndex(
         PresetIndex(velra::gear::kCrrPresets, inputs_.crr, &velra::gear::CrrPreset::crr));
 }
 
-void ClimbPanel::pickCda(int index) {
-    if (index < static_cast<int>(velra::gear::kCdaPresets.size())) {
-        QLineEdit* field = edit(ClimbField::Cda);
-        field->setText(
-            ValueText(field->validator()->locale(),
-                      velra::gear::kCdaPresets.at(static_cast<std::size_t>(index)).cdaM2));
-    }
-    edit(ClimbField::Cda)->setFocus();
-    readControls();
+void ClimbPanel::PickPreset(ClimbField field, std::optional<double> value) {
+    QLineEdit* target = Edit(field);
+    if (value) target->setText(ValueText(target->validator()->locale(), *value));
+    // The typed entry, and a preset too, leave the value ready for editing.
+    target->setFocus();
+    ReadControls();
 }
 
-void ClimbPanel::pickCrr(int index) {
-    if (index < static_cast<int>(velra::gear::kCrrPresets.size())) {
-        QLineEdit* field = edit(ClimbField::Crr);
-        field->setText(ValueText(field->validator()->locale(),
-                                 velra::gear::kCrrPresets.at(static_cast<std::size_t>(index)).crr));
-    }
-    edit(ClimbField::Crr)->setFocus();
-    readControls();
-}
-
-void ClimbPanel::readControls() {
+void ClimbPanel::ReadControls() {
     // Each value on its own against the last valid inputs names the fields
     // that are out of range; the band's order is a matter of two fields.
     ClimbInputs candidate = inputs_;
     std::array<std::optional<velra::gear::ClimbProblem>, kFieldCount> problems;
     for (const auto& range : velra::gear::kClimbFieldRanges) {
-        const QLineEdit* field = edit(range.field);
+        const QLineEdit* field = Edit(range.field);
         bool ok = false;
         double value = field->validator()->locale().toDouble(field->text().trimmed(), &ok);
         if (!ok) value = std::numeric_limits<double>::quiet_NaN();
@@ -259,16 +258,16 @@ void ClimbPanel::readControls() {
         else
             message->setText(tr("下限より大きくしてください"));
         // A screen reader says the problem when the field takes the focus.
-        edit(range.field)->setAccessibleDescription(message->text());
+        Edit(range.field)->setAccessibleDescription(message->text());
     }
     if (first || candidate == inputs_) return;
     inputs_ = candidate;
-    selectPresets();
-    refresh();
+    SelectPresets();
+    Refresh();
     emit InputsChanged(inputs_);
 }
 
-void ClimbPanel::refresh() {
+void ClimbPanel::Refresh() {
     const velra::gear::ClimbReport report =
         velra::gear::ComputeClimb(inputs_, gears_, circumferenceMm_, unit_);
     speed_->setText(SpeedText(report, unit_));

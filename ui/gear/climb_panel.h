@@ -9,6 +9,7 @@
 #include <QGroupBox>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -50,17 +51,17 @@ class ClimbPanel : public QGroupBox {
 
     static constexpr std::size_t kFieldCount = velra::gear::kClimbFieldRanges.size();
 
-    QLineEdit* edit(velra::gear::ClimbField field) const;
-    void buildInputs();
-    void buildFigures();
-    void showInputs();
+    QLineEdit* Edit(velra::gear::ClimbField field) const;
+    void BuildInputs();
+    void BuildFigures();
+    void ShowInputs();
     // Reads every control, marks the ones out of range and, when all are
     // valid, takes them as the new inputs.
-    void readControls();
-    void pickCda(int index);
-    void pickCrr(int index);
-    void selectPresets();
-    void refresh();
+    void ReadControls();
+    // A preset's value, or none for the typed entry.
+    void PickPreset(velra::gear::ClimbField field, std::optional<double> value);
+    void SelectPresets();
+    void Refresh();
 
     velra::gear::ClimbInputs inputs_;
     std::vector<velra::gear::GearRow> gears_;
