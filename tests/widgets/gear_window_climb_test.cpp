@@ -83,6 +83,22 @@ TEST_F(GearWindowClimbTest, ANewSetUpGetsItsOwnClimbingCadences) {
     EXPECT_GT(Rpm(after.front()), fastest);
 }
 
+// Alt+G and Alt+E reach the panel from anywhere in the window; no other
+// control of the window uses these keys.
+TEST_F(GearWindowClimbTest, AccessKeysReachTheGradientAndThePower) {
+    ui::gear::GearWindow* window = Open();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Edit("chainrings")->setFocus();
+    QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"勾配"_s);
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"出力"_s);
+    // Typed at once after the key, as a keyboard user would.
+    QTest::keyClicks(QApplication::focusWidget(), u"300"_s);
+    EXPECT_EQ(Panel()->Inputs().powerW, 300);
+}
+
 TEST_F(GearWindowClimbTest, TheInputsAreRememberedWithTheWindow) {
     ui::gear::GearWindow* window = Open();
     TypeInto(u"勾配"_s, u"7.5"_s);

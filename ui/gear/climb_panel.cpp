@@ -120,7 +120,7 @@ void ClimbPanel::BuildInputs() {
         edit->setAccessibleName(FieldLabel(field));
         // Room for the longest value a field takes, "-0.0001" or "2000.5".
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")));
-        const int messageRow = place(group, edit, FieldLabel(field), UnitLabel(range));
+        const int messageRow = place(group, edit, FieldCaption(field), UnitLabel(range));
         auto* message = new QLabel(this);
         // Labels that show figures or messages keep their text as their
         // accessible name, so that a screen reader reads what they say; the

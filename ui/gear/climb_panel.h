@@ -41,6 +41,9 @@ class ClimbPanel : public QGroupBox {
   private:
     // The panel's texts (climb_panel_texts.cpp).
     static QString FieldLabel(velra::gear::ClimbField field);
+    // The label beside a field: its name, with an access key for the two
+    // inputs changed most, so that the keyboard reaches the panel at once.
+    static QString FieldCaption(velra::gear::ClimbField field);
     static QString UnitLabel(const velra::gear::ClimbFieldRange& range);
     static QString PositionName(velra::gear::Position position);
     static QString SurfaceName(velra::gear::Surface surface);

@@ -514,5 +514,13 @@
         <source>%1。選べる歯数では帯に届きません</source>
         <translation>%1. No tooth count in range reaches the band.</translation>
     </message>
+    <message>
+        <source>勾配(&amp;G)</source>
+        <translation>&amp;Gradient</translation>
+    </message>
+    <message>
+        <source>出力(&amp;E)</source>
+        <translation>Pow&amp;er</translation>
+    </message>
 </context>
 </TS>
