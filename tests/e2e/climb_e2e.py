@@ -1,6 +1,7 @@
 """The climbing panel end to end: the gear table window opened from the menu
-by its access keys, a gradient typed into the panel with real X keys, and the
-one-line answer read back through AT-SPI.
+by its access keys, a gradient typed into the panel with real X keys (reached
+once by its access key, once by a click), and the one-line answer read back
+through AT-SPI.
 
     climb_e2e.py PATH_TO_VELRA SCREENSHOT_DIR
 
@@ -94,9 +95,16 @@ def main(argv):
         gradient = find(frame, R.ROLE_TEXT, lambda a: a.name == "勾配", "the gradient field")
         answer = find(frame, R.ROLE_LABEL, lambda a: a.description == "答え", "the answer")
 
-        for percent in (10, 3):
-            click(*atspi_view.MainWindow.centre_of(gradient))
-            keys(window, "ctrl+a", *str(percent))
+        # The first gradient by keyboard (Alt+G reaches the field and selects
+        # its text), the second by a click into the field.
+        for percent, reach in ((10, "keys"), (3, "mouse")):
+            if reach == "keys":
+                keys(window, "alt+g", *str(percent))
+            else:
+                click(*atspi_view.MainWindow.centre_of(gradient))
+                keys(window, "ctrl+a", *str(percent))
+            wait_until(f"{percent} in the gradient field",
+                       lambda: gradient.queryText().getText(0, -1) == str(percent))
             expected = expected_answer(percent)
 
             def shows_expected():
