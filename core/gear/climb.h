@@ -21,14 +21,52 @@ inline constexpr double kGravity = 9.81;                  // m/s²
 inline constexpr double kWheelRotationDragArea = 0.0044;  // Fw, m²
 inline constexpr double kChainEfficiency = 0.976;         // Ec
 
+// Typical drag areas by riding position and rolling-resistance coefficients
+// by tyre and surface.
+enum class Position : std::uint8_t { Upright, Hoods, Drops, AeroBars };
+enum class Surface : std::uint8_t { RacingTyreSmoothAsphalt, RoadTyre, Gravel, OffRoad };
+
+struct CdaPreset {
+    Position position;
+    double cdaM2;
+};
+struct CrrPreset {
+    Surface surface;
+    double crr;
+};
+
+inline constexpr std::array<CdaPreset, 4> kCdaPresets{{
+    {Position::Upright, 0.55},
+    {Position::Hoods, 0.32},
+    {Position::Drops, 0.28},
+    {Position::AeroBars, 0.23},
+}};
+inline constexpr std::array<CrrPreset, 4> kCrrPresets{{
+    {Surface::RacingTyreSmoothAsphalt, 0.003},
+    {Surface::RoadTyre, 0.004},
+    {Surface::Gravel, 0.008},
+    {Surface::OffRoad, 0.012},
+}};
+
+constexpr double CdaOf(Position position) {
+    for (const auto& preset : kCdaPresets)
+        if (preset.position == position) return preset.cdaM2;
+    return 0;
+}
+constexpr double CrrOf(Surface surface) {
+    for (const auto& preset : kCrrPresets)
+        if (preset.surface == surface) return preset.crr;
+    return 0;
+}
+
 // What the rider enters. Defaults are those the panel starts with.
 struct ClimbInputs {
     double gradientPercent = 6;
     double powerW = 200;
     double riderMassKg = 70;
     double bikeMassKg = 9;
-    double cdaM2 = 0.32;  // on the hoods
-    double crr = 0.004;   // road tyre
+    double cdaM2 = CdaOf(Position::Hoods);
+    double crr = CrrOf(Surface::RoadTyre);
     double altitudeM = 0;
     double temperatureC = 15;
     // Wind along the road in m/s, as weather reports give it; head wind positive.
@@ -103,33 +141,6 @@ struct ClimbProblem {
 // The first problem in the panel's order; nothing when every input is usable.
 // A value that is not a number (NaN) is out of range.
 std::optional<ClimbProblem> Validate(const ClimbInputs& inputs);
-
-// Typical drag areas by riding position and rolling-resistance coefficients
-// by tyre and surface.
-enum class Position : std::uint8_t { Upright, Hoods, Drops, AeroBars };
-enum class Surface : std::uint8_t { RacingTyreSmoothAsphalt, RoadTyre, Gravel, OffRoad };
-
-struct CdaPreset {
-    Position position;
-    double cdaM2;
-};
-struct CrrPreset {
-    Surface surface;
-    double crr;
-};
-
-inline constexpr std::array<CdaPreset, 4> kCdaPresets{{
-    {Position::Upright, 0.55},
-    {Position::Hoods, 0.32},
-    {Position::Drops, 0.28},
-    {Position::AeroBars, 0.23},
-}};
-inline constexpr std::array<CrrPreset, 4> kCrrPresets{{
-    {Surface::RacingTyreSmoothAsphalt, 0.003},
-    {Surface::RoadTyre, 0.004},
-    {Surface::Gravel, 0.008},
-    {Surface::OffRoad, 0.012},
-}};
 
 // Density of dry air in kg/m³: the pressure of the standard atmosphere at
 // the altitude (barometric formula of the troposphere) at the air's actual
