@@ -1,6 +1,7 @@
 #include "ui/gear/climb_panel.h"
 
 #include "ui/gear/gear_table_model.h"
+#include "ui/gear/problem_look.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -126,7 +127,7 @@ void ClimbPanel::BuildInputs() {
         // accessible name, so that a screen reader reads what they say; the
         // description tells them apart.
         message->setAccessibleDescription(tr("%1の入力エラー").arg(FieldLabel(field)));
-        message->setStyleSheet(QStringLiteral("color: #b00020"));
+        LookLikeProblemMessage(message);
         message->setWordWrap(true);
         message->hide();
         grid->addWidget(message, messageRow, group * kColumnsPerGroup, 1, kColumnsPerGroup);
@@ -204,6 +205,7 @@ void ClimbPanel::ShowInputs() {
         QLineEdit* field = Edit(range.field);
         field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
         field->setAccessibleDescription({});
+        LookLikeProblem(field, false);
         messages_.at(static_cast<std::size_t>(range.field))->clear();
         messages_.at(static_cast<std::size_t>(range.field))->hide();
     }
@@ -259,6 +261,7 @@ void ClimbPanel::ReadControls() {
             message->setText(tr("下限より大きくしてください"));
         // A screen reader says the problem when the field takes the focus.
         Edit(range.field)->setAccessibleDescription(message->text());
+        LookLikeProblem(Edit(range.field), problem.has_value());
     }
     if (first || candidate == inputs_) return;
     inputs_ = candidate;

@@ -13,6 +13,7 @@
 #include "ui/gear/setup_form.h"
 #include "ui/gear/summary_line.h"
 #include "ui/gear/translation.h"
+#include "ui/japanese_font.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -43,6 +44,9 @@ GearWindow::GearWindow(TForm1& mainWindow)
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
     setWindowTitle(tr("ギア表 — velra"));
+    // The main window's face and size: the same look, and a font the program
+    // has already loaded, which keeps the first opening quick.
+    setFont(JapaneseFont(12));
     proxy_.setSourceModel(&model_);
 
     auto* client = new QWidget(this);
@@ -83,12 +87,14 @@ GearWindow::GearWindow(TForm1& mainWindow)
     layout->addLayout(gears, 1);
     layout->addWidget(climb_);
 
-    WireEvents();
-    GearSettings settings;
+    // The stored state is applied before the events are wired: opening the
+    // window writes no settings, which would cost its first frame a file write.
+    const GearSettings settings;
     climb_->SetInputs(ReadClimbInputs(settings));
     if (!form_->Restore(settings)) ImportFromMainWindow();
-    RestoreView();
+    RestoreView(settings);
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
+    WireEvents();
     mainWindow.installEventFilter(this);
 }
 
@@ -122,8 +128,13 @@ QWidget* GearWindow::BuildViewControls() {
 }
 
 void GearWindow::WireEvents() {
-    connect(form_, &SetupForm::SetupChanged, this,
-            [this](const velra::gear::Setup& setup) { Guarded([&] { ShowSetup(setup); }); });
+    connect(form_, &SetupForm::SetupChanged, this, [this](const velra::gear::Setup& setup) {
+        Guarded([&] {
+            ShowSetup(setup);
+            GearSettings settings;
+            form_->Save(settings);
+        });
+    });
     connect(form_, &SetupForm::ImportRequested, this,
             [this] { Guarded([&] { ImportFromMainWindow(); }); });
     connect(lookup_, &LookupPanel::TargetChanged, this, [this] {
@@ -147,7 +158,10 @@ void GearWindow::WireEvents() {
     connect(sortColumn_, &QComboBox::activated, this, &GearWindow::SortChosen);
     connect(sortOrder_, &QComboBox::activated, this, &GearWindow::SortChosen);
     connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            &GearWindow::SortShown);
+            [this](int column, Qt::SortOrder order) {
+                SortShown(column, order);
+                SaveView();
+            });
 }
 
 void GearWindow::ImportFromMainWindow() { form_->Import(ReadMainWindowSetup(mainWindow_)); }
@@ -165,8 +179,6 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
-    GearSettings settings;
-    form_->Save(settings);
 }
 
 void GearWindow::ShowNearest() {
@@ -196,7 +208,6 @@ void GearWindow::SortChosen() {
 void GearWindow::SortShown(int column, Qt::SortOrder order) {
     sortColumn_->setCurrentIndex(column);
     sortOrder_->setCurrentIndex(sortOrder_->findData(static_cast<int>(order)));
-    SaveView();
 }
 
 void GearWindow::RefreshSortChoices() {
@@ -206,9 +217,7 @@ void GearWindow::RefreshSortChoices() {
     }
 }
 
-void GearWindow::RestoreView() {
-    // Everything is read before anything is applied: applying saves the view.
-    const GearSettings settings;
+void GearWindow::RestoreView(const QSettings& settings) {
     const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
     const bool grouped = settings.value(kGroupedKey, false).toBool();
     const int kind = settings.value(kTargetKindKey, 0).toInt();

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSettings;
 class QTableView;
 
 namespace velra::ui {
@@ -40,7 +41,7 @@ class GearWindow : public QMainWindow {
   private:
     QWidget* BuildViewControls();
     void WireEvents();
-    void RestoreView();
+    void RestoreView(const QSettings& settings);
     void SaveView();
 
     void ImportFromMainWindow();
@@ -48,6 +49,7 @@ class GearWindow : public QMainWindow {
     void ShowNearest();
     void ShowClimb();
     void SortChosen();
+    // Shows the view's sort order in the sort controls.
     void SortShown(int column, Qt::SortOrder order);
     void RefreshSortChoices();
 

@@ -4,6 +4,7 @@
 #include "core/gear/figures.h"
 #include "core/gear/speed_text.h"
 #include "ui/gear/main_window_setup.h"
+#include "ui/gear/problem_look.h"
 #include "ui/gear/teeth_list_validator.h"
 
 #include <QComboBox>
@@ -187,7 +188,7 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     field.message = new QLabel(this);
     field.message->setObjectName(name + QStringLiteral("Message"));
     field.message->setText(rangeMessage);
-    field.message->setStyleSheet(QStringLiteral("color: #b00020;"));
+    LookLikeProblemMessage(field.message);
     field.message->setVisible(false);
     grid->addWidget(label, row, kCaptionColumn);
     grid->addWidget(field.edit, row, kEditColumn);
@@ -268,8 +269,7 @@ void SetupForm::FieldEdited() {
     const auto showValidity = [](const Field& field, bool valid) {
         field.message->setVisible(!valid);
         field.edit->setAccessibleDescription(valid ? QString() : field.message->text());
-        field.edit->setStyleSheet(valid ? QString()
-                                        : QStringLiteral("QLineEdit { background: #ffe4e4; }"));
+        LookLikeProblem(field.edit, !valid);
     };
     showValidity(chainrings_, chainrings_.edit->hasAcceptableInput());
     showValidity(sprockets_, sprockets_.edit->hasAcceptableInput());
