@@ -226,6 +226,8 @@ struct GradientRow {
 inline constexpr int kGradientTableFirst = 0;
 inline constexpr int kGradientTableLast = 20;
 inline constexpr int kGradientTableStep = 2;
+inline constexpr int kGradientTableRows =
+    (kGradientTableLast - kGradientTableFirst) / kGradientTableStep + 1;
 
 struct ClimbReport {
     ClimbSpeed speed;

@@ -252,6 +252,13 @@ TEST_F(ClimbPanelTest, ShowsTheCoresAnswerForTheGearsGiven) {
     EXPECT_EQ(table->item(5, 1)->text(), u"9.0"_s);
     EXPECT_EQ(table->item(5, 2)->text(), u"67.2"_s);
     EXPECT_EQ(table->item(5, 3)->text(), u"帯外"_s);
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), u"速度 (km/h)"_s);
+
+    // 9 km/h ÷ 1.609344 = 5.592 mph.
+    panel.SetGears(Gears(34, {11, 17, 25, 32}), 2100, velra::gear::SpeedUnit::Mph);
+    EXPECT_EQ(Text(u"登坂速度"_s), u"速度 5.6 mph"_s);
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), u"速度 (mph)"_s);
+    EXPECT_EQ(table->item(5, 1)->text(), u"5.6"_s);
     EXPECT_TRUE(emitted.empty()) << "values set from outside are not the panel's own changes";
 }
 

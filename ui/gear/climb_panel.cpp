@@ -169,19 +169,31 @@ void ClimbPanel::BuildFigures() {
     box->addWidget(speed_);
     box->addWidget(answer_);
 
-    gradients_ = new QTableWidget(0, kGradientColumns, this);
+    // The table's cells are made once; a refresh only changes their texts.
+    gradients_ = new QTableWidget(velra::gear::kGradientTableRows, kGradientColumns, this);
     gradients_->setAccessibleName(tr("勾配ごとの速度とケイデンス"));
     gradients_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the table for the next control; the arrow keys move inside.
     gradients_->setTabKeyNavigation(false);
     gradients_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gradients_->verticalHeader()->hide();
+    gradients_->verticalHeader()->setDefaultSectionSize(gradients_->fontMetrics().height() + 6);
     gradients_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gradients_->horizontalHeader()->setStretchLastSection(true);
-    gradients_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gradients_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     gradients_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gradients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The speed's title follows the unit (see Refresh).
+    gradients_->setHorizontalHeaderLabels(
+        {tr("勾配 (%)"), QString(), tr("最も軽いギア (rpm)"), tr("帯")});
+    for (int r = 0; r < velra::gear::kGradientTableRows; ++r)
+        for (int column = 0; column < kGradientColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            // Figures right-aligned, the band's word at the left.
+            item->setTextAlignment(column == kBandColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                         : Qt::AlignRight | Qt::AlignVCenter);
+            gradients_->setItem(r, column, item);
+        }
     box->addWidget(gradients_);
 }
 
@@ -276,18 +288,12 @@ void ClimbPanel::Refresh() {
     speed_->setText(SpeedText(report, unit_));
     answer_->setText(AnswerText(report, unit_));
 
-    gradients_->setHorizontalHeaderLabels({tr("勾配 (%)"),
-                                           tr("速度 (%1)").arg(GearTableModel::UnitText(unit_)),
-                                           tr("最も軽いギア (rpm)"), tr("帯")});
-    gradients_->setRowCount(static_cast<int>(report.gradients.size()));
-    for (int r = 0; r < gradients_->rowCount(); ++r) {
+    gradients_->horizontalHeaderItem(kSpeedColumn)
+        ->setText(tr("速度 (%1)").arg(GearTableModel::UnitText(unit_)));
+    for (int r = 0; r < velra::gear::kGradientTableRows; ++r) {
         const velra::gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
         const auto set = [this, r](int column, const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            // Figures right-aligned, the band's word at the left.
-            item->setTextAlignment(column == kBandColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                         : Qt::AlignRight | Qt::AlignVCenter);
-            gradients_->setItem(r, column, item);
+            gradients_->item(r, column)->setText(text);
         };
         set(kGradientColumn, QString::number(row.gradientPercent));
         set(kSpeedColumn, FigureText(row.speed));
