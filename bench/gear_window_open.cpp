@@ -43,7 +43,8 @@ class FirstFrame : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted) {
             auto* widget = qobject_cast<QWidget*>(watched);
-            auto* view = widget ? qobject_cast<QAbstractItemView*>(widget->parentWidget()) : nullptr;
+            auto* view =
+                widget ? qobject_cast<QAbstractItemView*>(widget->parentWidget()) : nullptr;
             QWindow* window = widget ? widget->window()->windowHandle() : nullptr;
             if (view && view->viewport() == widget &&
                 qobject_cast<velra::ui::gear::GearWindow*>(widget->window()) && window &&

@@ -84,11 +84,11 @@ void SelectQuietly(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
 }
 
-// Keeps the current entry while it matches `value`, else the first entry
-// that matches, else the "none" entry at 0.
-void SelectMatching(QComboBox* combo, const QString& value) {
+// Keeps the current entry while it matches `value`; else selects the first
+// entry that matches, when `recognise` allows it, or the "none" entry at 0.
+void SelectMatching(QComboBox* combo, const QString& value, bool recognise) {
     if (combo->currentIndex() > 0 && combo->currentData().toString() == value) return;
-    const int found = combo->findData(value);
+    const int found = recognise ? combo->findData(value) : -1;
     SelectQuietly(combo, found > 0 ? found : 0);
 }
 
@@ -293,11 +293,12 @@ void SetupForm::TakeCatalogueEntry(QComboBox* combo, QLineEdit* edit) {
 // nothing but its own field and message.
 void SetupForm::MatchCatalogues() {
     if (chainrings_.edit->hasAcceptableInput())
-        SelectMatching(cranksets_, Normalised(chainrings_.edit, false));
+        SelectMatching(cranksets_, Normalised(chainrings_.edit, false), true);
     if (sprockets_.edit->hasAcceptableInput())
-        SelectMatching(cassettes_, Normalised(sprockets_.edit, true));
+        SelectMatching(cassettes_, Normalised(sprockets_.edit, true), true);
     if (circumference_.edit->hasAcceptableInput())
-        SelectMatching(tyres_, circumference_.edit->text());
+        // A typed circumference names no tyre, even when one rolls that far.
+        SelectMatching(tyres_, circumference_.edit->text(), false);
 }
 
 void SetupForm::SortSprockets() {
