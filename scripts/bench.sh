@@ -2,8 +2,9 @@
 # Builds the Release benchmarks into build-bench and runs them:
 #   scripts/bench.sh [pairs]   (default 10)
 # 1. the preset and mode cascades in the core and in the real widgets
-#    (Google Benchmark, offscreen platform), and the whole gear table of a
-#    3 × 13 set-up in the core;
+#    (Google Benchmark, offscreen platform), the whole gear table of a
+#    3 × 13 set-up in the core, and the climbing figures in the core: one
+#    speed solve and the climbing panel's refresh for 3 × 13 gears;
 # 2. start-up: under a private X server, the time to the first complete frame
 #    (settled_ms) and the resident memory (rss_kb) of the program and of a
 #    bare Qt window with one label, started alternately, `pairs` times each;
@@ -20,7 +21,7 @@ pairs=${1:-10}
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
 cmake --build build-bench --target velra bare_window first_frame cascade_core_bench cascade_widgets_bench \
-  gear_table_bench gear_window_open_bench
+  gear_table_bench climb_core_bench gear_window_open_bench
 
 source scripts/xvfb.sh
 # A private runtime directory for the Qt programs, as a desktop session has one.
@@ -41,6 +42,9 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/cascade_widgets_bench "${repeat[@]}"
 
 echo "== Gear table, 3 × 13 set-up (median of 5 runs; target <= 20 us)"
 build-bench/bench/gear_table_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+
+echo "== Climbing in the core (median of 5 runs; target: one solve <= 2 us)"
+build-bench/bench/climb_core_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Start-up under Xvfb, $pairs pairs"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,9 +1,12 @@
 #include "ui/gear/gear_window.h"
 
+#include "core/gear/climb.h"
 #include "core/gear/figures.h"
 #include "core/gear/lookup.h"
 #include "ui/event_guard.h"
 #include "ui/form1.h"
+#include "ui/gear/climb_panel.h"
+#include "ui/gear/climb_settings.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/main_window_setup.h"
@@ -70,16 +73,24 @@ GearWindow::GearWindow(TForm1& mainWindow)
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(client);
-    layout->addWidget(form_);
-    layout->addWidget(lookup_);
-    layout->addWidget(BuildViewControls());
-    layout->addWidget(table_, 1);
-    layout->addWidget(summary_);
+    climb_ = new ClimbPanel(client);
+    climb_->setObjectName(QStringLiteral("climb"));
+
+    // The climbing panel runs the window's full height beside the rest.
+    auto* layout = new QHBoxLayout(client);
+    auto* gears = new QVBoxLayout;
+    gears->addWidget(form_);
+    gears->addWidget(lookup_);
+    gears->addWidget(BuildViewControls());
+    gears->addWidget(table_, 1);
+    gears->addWidget(summary_);
+    layout->addLayout(gears, 1);
+    layout->addWidget(climb_);
 
     // The stored state is applied before the events are wired: opening the
     // window writes no settings, which would cost its first frame a file write.
     const GearSettings settings;
+    climb_->SetInputs(ReadClimbInputs(settings));
     if (!form_->Restore(settings)) ImportFromMainWindow();
     RestoreView(settings);
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
@@ -132,6 +143,14 @@ void GearWindow::WireEvents() {
             SaveView();
         });
     });
+    connect(climb_, &ClimbPanel::InputsChanged, this,
+            [this](const velra::gear::ClimbInputs& inputs) {
+                Guarded([&] {
+                    ShowClimb();
+                    GearSettings settings;
+                    WriteClimbInputs(settings, inputs);
+                });
+            });
     connect(grouped_, &QCheckBox::toggled, this, [this](bool grouped) {
         proxy_.SetGroupedByChainring(grouped);
         SaveView();
@@ -153,8 +172,10 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     velra::gear::GearTable table = velra::gear::ComputeTable(setup);
     summary_->setText(SummaryLine(table.summary, setup.unit));
     model_.SetTable(std::move(table), setup.unit);
+    climb_->SetGears(model_.Table().rows, setup.circumferenceMm, setup.unit);
     RefreshSortChoices();
     ShowNearest();
+    ShowClimb();
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
@@ -170,6 +191,13 @@ void GearWindow::ShowNearest() {
     if (!rows.empty()) table_->scrollTo(proxy_.mapFromSource(model_.index(rows.front(), 0)));
     model_.SetHighlighted(std::move(rows));
     lookup_->ShowNearest(model_.Table(), nearest);
+}
+
+void GearWindow::ShowClimb() {
+    if (!shown_) return;
+    model_.SetClimb(velra::gear::ComputeClimb(climb_->Inputs(), model_.Table().rows,
+                                              shown_->circumferenceMm, shown_->unit)
+                        .gears);
 }
 
 void GearWindow::SortChosen() {
@@ -200,7 +228,7 @@ void GearWindow::RestoreView(const QSettings& settings) {
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
 
-    if (!restoreGeometry(geometry)) resize(1000, 820);
+    if (!restoreGeometry(geometry)) resize(1260, 820);
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);

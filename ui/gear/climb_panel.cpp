@@ -1,0 +1,305 @@
+#include "ui/gear/climb_panel.h"
+
+#include "ui/gear/gear_table_model.h"
+#include "ui/gear/problem_look.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <optional>
+
+namespace velra::ui::gear {
+namespace {
+
+using velra::gear::ClimbField;
+using velra::gear::ClimbInputs;
+
+constexpr int kGradientColumn = 0;
+constexpr int kSpeedColumn = 1;
+constexpr int kRpmColumn = 2;
+constexpr int kBandColumn = 3;
+constexpr int kGradientColumns = 4;
+
+// The shortest text that reads back as `value`, in the validator's locale.
+QString ValueText(const QLocale& locale, double value) {
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// The index of the preset whose value is `value`, or `presets.size()` (the
+// "typed" entry) when none is.
+template <class Presets, class Value>
+int PresetIndex(const Presets& presets, double value, Value member) {
+    for (std::size_t i = 0; i < presets.size(); ++i)
+        if (presets[i].*member == value) return static_cast<int>(i);
+    return static_cast<int>(presets.size());
+}
+
+// The value of the preset at `index`; none for the "typed" entry after them.
+template <class Presets, class Value>
+std::optional<double> PresetValue(const Presets& presets, int index, Value member) {
+    if (index < 0 || index >= static_cast<int>(presets.size())) return std::nullopt;
+    return presets[static_cast<std::size_t>(index)].*member;
+}
+
+}  // namespace
+
+ClimbPanel::ClimbPanel(QWidget* parent) : QGroupBox(tr("登坂"), parent) {
+    auto* layout = new QVBoxLayout(this);
+    BuildInputs();
+    BuildFigures();
+    layout->addStretch();
+    ShowInputs();
+    Refresh();
+}
+
+QLineEdit* ClimbPanel::Edit(ClimbField field) const {
+    return edits_.at(static_cast<std::size_t>(field));
+}
+
+void ClimbPanel::BuildInputs() {
+    auto* grid = new QGridLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+    // The presets of CdA and Crr come on the row above their typed value.
+    position_ = new QComboBox(this);
+    for (const auto& preset : velra::gear::kCdaPresets)
+        position_->addItem(
+            tr("%1（%2 m²）")
+                .arg(PositionName(preset.position), ValueText(QLocale(), preset.cdaM2)));
+    surface_ = new QComboBox(this);
+    for (const auto& preset : velra::gear::kCrrPresets)
+        surface_->addItem(
+            tr("%1（%2）").arg(SurfaceName(preset.surface), ValueText(QLocale(), preset.crr)));
+    for (QComboBox* combo : {position_, surface_}) {
+        combo->addItem(CustomValueName());
+        // The list shows the whole texts; the closed box need not be as wide.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
+    }
+    position_->setAccessibleName(tr("姿勢"));
+    surface_->setAccessibleName(tr("タイヤと路面"));
+
+    // Two columns of inputs: the climb and the rider, then the resistances
+    // and the cadence band. Each message sits under its input and takes no
+    // room while there is none. Tab follows the order of placing below.
+    constexpr int kColumnsPerGroup = 3;
+    std::array<int, 2> rows{};
+    std::vector<QWidget*> tabOrder;
+    const auto place = [&](int group, QWidget* control, const QString& caption,
+                           const QString& unit) -> int {
+        tabOrder.push_back(control);
+        const int column = group * kColumnsPerGroup;
+        int& row = rows.at(static_cast<std::size_t>(group));
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(control);
+        grid->addWidget(label, row, column);
+        if (unit.isNull()) {
+            grid->addWidget(control, row, column + 1, 1, 2);
+        } else {
+            grid->addWidget(control, row, column + 1);
+            grid->addWidget(new QLabel(unit, this), row, column + 2);
+        }
+        row += 2;
+        return row - 1;
+    };
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    const auto addField = [&](int group, ClimbField field) {
+        const auto& range = velra::gear::RangeOf(field);
+        const auto index = static_cast<std::size_t>(field);
+        auto* edit = new QLineEdit(this);
+        auto* validator = new QDoubleValidator(range.min, range.max, range.decimals, edit);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        validator->setLocale(locale);
+        edit->setValidator(validator);
+        edit->setAccessibleName(FieldLabel(field));
+        // Room for the longest value a field takes, "-0.0001" or "2000.5".
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")));
+        const int messageRow = place(group, edit, FieldCaption(field), UnitLabel(range));
+        auto* message = new QLabel(this);
+        // Labels that show figures or messages keep their text as their
+        // accessible name, so that a screen reader reads what they say; the
+        // description tells them apart.
+        message->setAccessibleDescription(tr("%1の入力エラー").arg(FieldLabel(field)));
+        LookLikeProblemMessage(message);
+        message->setWordWrap(true);
+        message->hide();
+        grid->addWidget(message, messageRow, group * kColumnsPerGroup, 1, kColumnsPerGroup);
+        edits_.at(index) = edit;
+        messages_.at(index) = message;
+        connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::ReadControls);
+    };
+    for (ClimbField field :
+         {ClimbField::Gradient, ClimbField::Power, ClimbField::RiderMass, ClimbField::BikeMass,
+          ClimbField::HeadWind, ClimbField::Altitude, ClimbField::Temperature})
+        addField(0, field);
+    place(1, position_, position_->accessibleName(), QString());
+    addField(1, ClimbField::Cda);
+    place(1, surface_, surface_->accessibleName(), QString());
+    addField(1, ClimbField::Crr);
+    addField(1, ClimbField::CadenceLow);
+    addField(1, ClimbField::CadenceHigh);
+    for (int group = 0; group < 2; ++group) grid->setColumnStretch(group * kColumnsPerGroup + 1, 1);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    connect(position_, &QComboBox::activated, this, [this](int index) {
+        PickPreset(ClimbField::Cda,
+                   PresetValue(velra::gear::kCdaPresets, index, &velra::gear::CdaPreset::cdaM2));
+    });
+    connect(surface_, &QComboBox::activated, this, [this](int index) {
+        PickPreset(ClimbField::Crr,
+                   PresetValue(velra::gear::kCrrPresets, index, &velra::gear::CrrPreset::crr));
+    });
+}
+
+void ClimbPanel::BuildFigures() {
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    speed_ = new QLabel(this);
+    speed_->setAccessibleDescription(tr("登坂速度"));
+    answer_ = new QLabel(this);
+    answer_->setAccessibleDescription(tr("答え"));
+    answer_->setWordWrap(true);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    speed_->setTextInteractionFlags(answer_->textInteractionFlags());
+    box->addWidget(speed_);
+    box->addWidget(answer_);
+
+    // The table's cells are made once; a refresh only changes their texts.
+    gradients_ = new QTableWidget(velra::gear::kGradientTableRows, kGradientColumns, this);
+    gradients_->setAccessibleName(tr("勾配ごとの速度とケイデンス"));
+    gradients_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrow keys move inside.
+    gradients_->setTabKeyNavigation(false);
+    gradients_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gradients_->verticalHeader()->hide();
+    gradients_->verticalHeader()->setDefaultSectionSize(gradients_->fontMetrics().height() + 6);
+    gradients_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gradients_->horizontalHeader()->setStretchLastSection(true);
+    gradients_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    gradients_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gradients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The speed's title follows the unit (see Refresh).
+    gradients_->setHorizontalHeaderLabels(
+        {tr("勾配 (%)"), QString(), tr("最も軽いギア (rpm)"), tr("帯")});
+    for (int r = 0; r < velra::gear::kGradientTableRows; ++r)
+        for (int column = 0; column < kGradientColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            // Figures right-aligned, the band's word at the left.
+            item->setTextAlignment(column == kBandColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                         : Qt::AlignRight | Qt::AlignVCenter);
+            gradients_->setItem(r, column, item);
+        }
+    box->addWidget(gradients_);
+}
+
+void ClimbPanel::SetGears(std::vector<velra::gear::GearRow> gears, int circumferenceMm,
+                          velra::gear::SpeedUnit unit) {
+    gears_ = std::move(gears);
+    circumferenceMm_ = circumferenceMm;
+    unit_ = unit;
+    Refresh();
+}
+
+void ClimbPanel::SetInputs(const ClimbInputs& inputs) {
+    if (velra::gear::Validate(inputs)) return;
+    inputs_ = inputs;
+    ShowInputs();
+    Refresh();
+}
+
+void ClimbPanel::ShowInputs() {
+    for (const auto& range : velra::gear::kClimbFieldRanges) {
+        QLineEdit* field = Edit(range.field);
+        field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
+        field->setAccessibleDescription({});
+        LookLikeProblem(field, false);
+        messages_.at(static_cast<std::size_t>(range.field))->clear();
+        messages_.at(static_cast<std::size_t>(range.field))->hide();
+    }
+    SelectPresets();
+}
+
+void ClimbPanel::SelectPresets() {
+    position_->setCurrentIndex(
+        PresetIndex(velra::gear::kCdaPresets, inputs_.cdaM2, &velra::gear::CdaPreset::cdaM2));
+    surface_->setCurrentIndex(
+        PresetIndex(velra::gear::kCrrPresets, inputs_.crr, &velra::gear::CrrPreset::crr));
+}
+
+void ClimbPanel::PickPreset(ClimbField field, std::optional<double> value) {
+    QLineEdit* target = Edit(field);
+    if (value) target->setText(ValueText(target->validator()->locale(), *value));
+    // The typed entry, and a preset too, leave the value ready for editing.
+    target->setFocus();
+    ReadControls();
+}
+
+void ClimbPanel::ReadControls() {
+    // Each value on its own against the last valid inputs names the fields
+    // that are out of range; the band's order is a matter of two fields.
+    ClimbInputs candidate = inputs_;
+    std::array<std::optional<velra::gear::ClimbProblem>, kFieldCount> problems;
+    for (const auto& range : velra::gear::kClimbFieldRanges) {
+        const QLineEdit* field = Edit(range.field);
+        bool ok = false;
+        double value = field->validator()->locale().toDouble(field->text().trimmed(), &ok);
+        if (!ok) value = std::numeric_limits<double>::quiet_NaN();
+        ClimbInputs alone = inputs_;
+        alone.*range.member = value;
+        candidate.*range.member = value;
+        if (auto problem = velra::gear::Validate(alone); problem && problem->field == range.field)
+            problems.at(static_cast<std::size_t>(range.field)) = problem;
+    }
+    const auto first = velra::gear::Validate(candidate);
+    if (first) {
+        auto& slot = problems.at(static_cast<std::size_t>(first->field));
+        if (!slot) slot = first;
+    }
+    for (const auto& range : velra::gear::kClimbFieldRanges) {
+        const auto& problem = problems.at(static_cast<std::size_t>(range.field));
+        QLabel* message = messages_.at(static_cast<std::size_t>(range.field));
+        message->setVisible(problem.has_value());
+        if (!problem)
+            message->clear();
+        else if (problem->kind == velra::gear::ClimbProblem::Kind::OutOfRange)
+            message->setText(tr("%1 の範囲で入力してください")
+                                 .arg(QString::fromStdString(velra::gear::RangeText(range))));
+        else
+            message->setText(tr("下限より大きくしてください"));
+        // A screen reader says the problem when the field takes the focus.
+        Edit(range.field)->setAccessibleDescription(message->text());
+        LookLikeProblem(Edit(range.field), problem.has_value());
+    }
+    if (first || candidate == inputs_) return;
+    inputs_ = candidate;
+    SelectPresets();
+    Refresh();
+    emit InputsChanged(inputs_);
+}
+
+void ClimbPanel::Refresh() {
+    const velra::gear::ClimbReport report =
+        velra::gear::ComputeClimb(inputs_, gears_, circumferenceMm_, unit_);
+    speed_->setText(SpeedText(report, unit_));
+    answer_->setText(AnswerText(report, unit_));
+
+    gradients_->horizontalHeaderItem(kSpeedColumn)
+        ->setText(tr("速度 (%1)").arg(GearTableModel::UnitText(unit_)));
+    for (int r = 0; r < velra::gear::kGradientTableRows; ++r) {
+        const velra::gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
+        const auto set = [this, r](int column, const QString& text) {
+            gradients_->item(r, column)->setText(text);
+        };
+        set(kGradientColumn, QString::number(row.gradientPercent));
+        set(kSpeedColumn, FigureText(row.speed));
+        set(kRpmColumn, row.easiestRpm ? FigureText(*row.easiestRpm) : QString());
+        set(kBandColumn, !row.easiestRpm ? QString() : row.inBand ? tr("帯内") : tr("帯外"));
+    }
+}
+
+}  // namespace velra::ui::gear
