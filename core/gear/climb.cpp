@@ -29,7 +29,6 @@ constexpr double kBearingForceN = 91e-3;
 constexpr double kBearingForcePerMs = 8.7e-3;
 
 constexpr double kKmhPerMs = 3.6;
-constexpr double kKmPerMile = 1.609344;
 
 // Bounds that make every solve end, whatever the inputs: the bracket grows
 // to at most 2⁶⁴ m/s and the solve stops after 200 steps, where bisection
@@ -104,7 +103,7 @@ Figure RoundedFigure(double value, int decimals) {
 
 double SpeedInUnit(double metresPerSecond, SpeedUnit unit) {
     const double kmh = metresPerSecond * kKmhPerMs;
-    return unit == SpeedUnit::Mph ? kmh / kKmPerMile : kmh;
+    return kmh * static_cast<double>(kMmPerKm) / static_cast<double>(MmPerUnit(unit));
 }
 
 Ride WithGradientPercent(Ride ride, double gradientPercent) {

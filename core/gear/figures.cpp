@@ -16,9 +16,6 @@ using Int = std::int64_t;
 
 constexpr Int kMmPerMetre = 1000;
 constexpr Int kSecondsPerMinute = 60;
-constexpr Int kMmPerKm = 1'000'000;
-// 1 mile = 1.609344 km exactly, i.e. 1 609 344 mm.
-constexpr Int kMmPerMile = 1'609'344;
 constexpr double kMmPerInch = 25.4;
 
 constexpr int kGearInchDecimals = 1;
@@ -72,8 +69,6 @@ bool WithinNearDuplicateBand(const GearRow& a, const GearRow& b) {
     const Int bCross = RatioCross(b, a);
     return kBandDenominator * std::max(aCross, bCross) <= kBandNumerator * std::min(aCross, bCross);
 }
-
-Int MmPerUnit(SpeedUnit unit) { return unit == SpeedUnit::Kmh ? kMmPerKm : kMmPerMile; }
 
 // The set-up's values that every row shares.
 struct RowInputs {

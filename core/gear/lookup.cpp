@@ -9,8 +9,6 @@ namespace velra::gear {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-constexpr double kMmPerKm = 1e6;
-constexpr double kMmPerMile = 1'609'344;
 
 // The row's figure of `kind`, unrounded.
 double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
@@ -18,7 +16,7 @@ double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
     switch (kind) {
         case TargetKind::Speed:
             return distancePerTurnMm * setup.cadenceRpm * 60 /
-                   (setup.unit == SpeedUnit::Kmh ? kMmPerKm : kMmPerMile);
+                   static_cast<double>(MmPerUnit(setup.unit));
         case TargetKind::GearInches:
             return distancePerTurnMm / std::numbers::pi / kMmPerInch;
         case TargetKind::Development:

@@ -11,6 +11,13 @@ namespace velra::gear {
 
 enum class SpeedUnit : std::uint8_t { Kmh, Mph };
 
+// Millimetres in one unit of distance: 1 km, and 1 mile = 1.609344 km exactly.
+inline constexpr std::int64_t kMmPerKm = 1'000'000;
+inline constexpr std::int64_t kMmPerMile = 1'609'344;
+constexpr std::int64_t MmPerUnit(SpeedUnit unit) {
+    return unit == SpeedUnit::Kmh ? kMmPerKm : kMmPerMile;
+}
+
 // An inclusive range of whole numbers.
 struct IntRange {
     int min;
