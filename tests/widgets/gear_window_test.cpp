@@ -358,10 +358,20 @@ TEST_F(GearWindowTest, EveryControlIsATabStopWithItsOwnAccessibleName) {
     EXPECT_EQ(table->tableInterface()->rowCount(), Table()->model()->rowCount());
     QAccessibleTableCellInterface* cell =
         table->tableInterface()->cellAt(0, 0)->tableCellInterface();
-    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), S("チェーンリング (T)"));
-    ASSERT_EQ(cell->rowHeaderCells().size(), 1);
-    EXPECT_FALSE(cell->rowHeaderCells().front()->text(QAccessible::Name).isEmpty());
+    // Qt makes new header cells on every call and leaves them to the caller,
+    // who can free them only through the accessibility registry.
+    const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+    EXPECT_EQ(columnHeaders.size(), 1);
+    EXPECT_EQ(rowHeaders.size(), 1);
+    if (!columnHeaders.isEmpty()) {
+        EXPECT_EQ(columnHeaders.front()->text(QAccessible::Name), S("チェーンリング (T)"));
+    }
+    if (!rowHeaders.isEmpty()) {
+        EXPECT_FALSE(rowHeaders.front()->text(QAccessible::Name).isEmpty());
+    }
+    for (QAccessibleInterface* header : columnHeaders + rowHeaders)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
 }
 
 TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJapanese) {
