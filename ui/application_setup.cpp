@@ -2,24 +2,58 @@
 
 #include "ui/japanese_font.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
+#include <QGroupBox>
 #include <QImageReader>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
 
 namespace velra::ui {
 
 namespace {
 
-// Every QMenuBar asks the style for its overflow arrow when it is built. The
-// common style adds Qt's own PNG files to the icon by name, and Qt then asks
-// each image plug-in whether it reads the file before its built-in PNG
-// reader does, which loads them all. Read with the format fixed, the same
-// images come from the built-in reader alone.
+// Qt's own PNG images of the style, read by the built-in reader alone. Read
+// by name, Qt first asks every image plug-in whether it reads the file,
+// which loads them all (and the libraries they need) at start.
+QPixmap StyleImage(const QString& name) {
+    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + name,
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The desktop's style, except for two images that it would read by name:
+// the menu bar's overflow arrow, which every QMenuBar asks for when it is
+// built, and the frame of a group box in the Fusion style, drawn as that
+// style draws it.
 class ApplicationStyle : public QProxyStyle {
   public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameGroupBox ||
+            baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        static const QPixmap frameImage = StyleImage(QStringLiteral("fusion_groupbox.png"));
+        // The frame starts below the title, whose line is as high as the
+        // title's text or a radio indicator, whichever is higher.
+        constexpr int kTitleGap = 3;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                            ? kTitleGap
+                            : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                       option->fontMetrics.height()) +
+                                  kTitleGap;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                          frameImage);
+    }
+
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                        const QWidget* widget) const override {
         const Qt::LayoutDirection direction =
@@ -27,14 +61,8 @@ class ApplicationStyle : public QProxyStyle {
         if (standardIcon != SP_ToolBarHorizontalExtensionButton || direction != Qt::LeftToRight)
             return QProxyStyle::standardIcon(standardIcon, option, widget);
         QIcon icon;
-        for (const int width : {8, 16, 32}) {
-            QImageReader reader(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png")
-                    .arg(width),
-                "png");
-            reader.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-        }
+        for (const int width : {8, 16, 32})
+            icon.addPixmap(StyleImage(QStringLiteral("toolbar-ext-h-%1.png").arg(width)));
         return icon;
     }
 };
