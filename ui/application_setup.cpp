@@ -40,7 +40,6 @@ class ApplicationStyle : public QProxyStyle {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        static const QPixmap frameImage = StyleImage(QStringLiteral("fusion_groupbox.png"));
         // The frame starts below the title, whose line is as high as the
         // title's text or a radio indicator, whichever is higher.
         constexpr int kTitleGap = 3;
@@ -51,7 +50,7 @@ class ApplicationStyle : public QProxyStyle {
                                        option->fontMetrics.height()) +
                                   kTitleGap;
         qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                          frameImage);
+                          frameImage_);
     }
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
@@ -65,6 +64,9 @@ class ApplicationStyle : public QProxyStyle {
             icon.addPixmap(StyleImage(QStringLiteral("toolbar-ext-h-%1.png").arg(width)));
         return icon;
     }
+
+  private:
+    const QPixmap frameImage_ = StyleImage(QStringLiteral("fusion_groupbox.png"));
 };
 
 }  // namespace
