@@ -72,6 +72,6 @@ awk '
   $1 == "bare"  { m++; bt[m] = field("settled_ms"); bm[m] = field("rss_kb"); rt[m] = vt[m] / bt[m]; rm[m] = vm[m] / bm[m] }
   END {
     printf "\n%-22s %12s %12s %12s %8s\n", "start-up (median)", "velra", "bare window", "ratio", "target"
-    printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame, ms", median(vt, n), median(bt, m), median(rt, m), "<= 1.5"
-    printf "%-22s %12d %12d %12.2f %8s\n", "resident memory, kB", median(vm, n), median(bm, m), median(rm, m), "<= 1.3"
+    printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame, ms", median(vt, n), median(bt, m), median(rt, m), "<= 1.30"
+    printf "%-22s %12d %12d %12.2f %8s\n", "resident memory, kB", median(vm, n), median(bm, m), median(rm, m), "<= 1.08"
   }' "$results"
