@@ -33,6 +33,8 @@ QPixmap StyleImage(const QString& name) {
 // style draws it.
 class ApplicationStyle : public QProxyStyle {
   public:
+    explicit ApplicationStyle(QStyle* base) : QProxyStyle(base) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_FrameGroupBox ||
@@ -71,8 +73,10 @@ class ApplicationStyle : public QProxyStyle {
 
 }  // namespace
 
+QStyle* NewApplicationStyle(QStyle* base) { return new ApplicationStyle(base); }
+
 void SetUpApplication() {
-    QApplication::setStyle(new ApplicationStyle);
+    QApplication::setStyle(NewApplicationStyle());
     // Setting the application's font forgets every class's own font, so the
     // windows of their own get back the font they had.
     constexpr std::array kOwnWindows{"QMenu", "QTipLabel", "QMessageBox"};
