@@ -43,14 +43,14 @@ class ApplicationStyle : public QProxyStyle {
             return;
         }
         // The frame starts below the title, whose line is as high as the
-        // title's text or a radio indicator, whichever is higher.
+        // title's text or its check box, whichever is higher.
         constexpr int kTitleGap = 3;
         const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
-                            ? kTitleGap
-                            : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                                       option->fontMetrics.height()) +
-                                  kTitleGap;
+        const int top =
+            box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                ? kTitleGap
+                : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
+                      kTitleGap;
         qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
                           frameImage_);
     }
