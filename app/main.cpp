@@ -1,6 +1,7 @@
 // Entry point: reads the command line, makes sure there is a display, builds
-// the main window and the hidden About box, then runs the event loop until the
-// main window closes. Once the window is up the exit code is always 0.
+// the main window, then runs the event loop until the main window closes; the
+// About box is built the first time it is asked for. Once the window is up
+// the exit code is always 0.
 #include "app/command_line.h"
 #include "app/console_texts.h"
 #include "app/display_check.h"
@@ -9,6 +10,7 @@
 #include "app/program_icon.h"
 #include "app/release_info.h"
 #include "app/version_info.h"
+#include "ui/application_setup.h"
 #include "ui/event_guard.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
@@ -18,6 +20,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -63,14 +66,20 @@ int main(int argc, char* argv[]) {
     // desktop's global menu would also cost a D-Bus round trip at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     velra::ui::Application application(qtArgc, argv);
+    velra::ui::SetUpApplication();
     if (!velra::app::JapaneseFaceInstalled())
         Print(stderr, QString::fromUtf8(texts.missingJapaneseFont));
     try {
         QApplication::setWindowIcon(velra::app::ProgramIcon());
         QGuiApplication::setDesktopFileName(QString::fromUtf8(velra::app::kDesktopId));
         velra::ui::TForm1 form1;
-        velra::app::TVersionInfo versionInfo;
-        velra::app::ConnectMenuCommands(form1, versionInfo);
+        // Most runs never show it: it is built on first use and then kept,
+        // so that it reopens where the user left it.
+        std::unique_ptr<velra::app::TVersionInfo> versionInfo;
+        velra::app::ConnectMenuCommands(form1, [&versionInfo]() -> velra::app::TVersionInfo& {
+            if (!versionInfo) versionInfo = std::make_unique<velra::app::TVersionInfo>();
+            return *versionInfo;
+        });
         ShowCentred(form1);
         QApplication::exec();
     } catch (const std::exception& failure) {

@@ -22,13 +22,14 @@ void Exit1Click(ui::TForm1& form1) { form1.close(); }
 
 void About1Click(TVersionInfo& versionInfo) { versionInfo.exec(); }
 
-void ConnectMenuCommands(ui::TForm1& form1, TVersionInfo& versionInfo) {
+void ConnectMenuCommands(ui::TForm1& form1, std::function<TVersionInfo&()> versionInfo) {
     QObject::connect(form1.GearTable1(), &QAction::triggered, &form1,
                      [form = &form1] { ui::Guarded([form] { GearTable1Click(*form); }); });
     QObject::connect(form1.Exit1(), &QAction::triggered, &form1,
                      [form = &form1] { ui::Guarded([form] { Exit1Click(*form); }); });
-    QObject::connect(form1.About1(), &QAction::triggered, &versionInfo,
-                     [box = &versionInfo] { ui::Guarded([box] { About1Click(*box); }); });
+    QObject::connect(form1.About1(), &QAction::triggered, &form1, [box = std::move(versionInfo)] {
+        ui::Guarded([&box] { About1Click(box()); });
+    });
 }
 
 }  // namespace velra::app

@@ -1,5 +1,7 @@
 #pragma once
 // The main window's menu commands.
+#include <functional>
+
 namespace velra::ui {
 class TForm1;
 }
@@ -19,8 +21,10 @@ void Exit1Click(ui::TForm1& form1);
 void About1Click(TVersionInfo& versionInfo);
 
 // Connects "ギア表(&G)...", "終了(&X)" and "バージョン情報(&A)" to the
-// commands above, each run
-// through the event guard. Both windows must outlive the connections.
-void ConnectMenuCommands(ui::TForm1& form1, TVersionInfo& versionInfo);
+// commands above, each run through the event guard. The About box is asked of
+// `versionInfo` each time the command runs, so that it can be built on first
+// use; it must then stay the same box and outlive the main window's
+// connections.
+void ConnectMenuCommands(ui::TForm1& form1, std::function<TVersionInfo&()> versionInfo);
 
 }  // namespace velra::app

@@ -1,6 +1,7 @@
 #pragma once
 // The About box VersionInfo: the program icon, its name and version, one OK
-// button. Created hidden at start and shown again and again, never rebuilt.
+// button. Built the first time it is asked for, then shown again and again,
+// never rebuilt.
 #include <QDialog>
 
 namespace velra::app {

@@ -82,8 +82,8 @@ awk '
   $1 == "gear"  { g++; go[g] = field("open_ms"); gr[g] = go[g] / vt[g] }
   END {
     printf "\n%-22s %12s %12s %12s %8s\n", "start-up (median)", "velra", "bare window", "ratio", "target"
-    printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame, ms", median(vt, n), median(bt, m), median(rt, m), "<= 1.5"
-    printf "%-22s %12d %12d %12.2f %8s\n", "resident memory, kB", median(vm, n), median(bm, m), median(rm, m), "<= 1.3"
+    printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame, ms", median(vt, n), median(bt, m), median(rt, m), "<= 1.30"
+    printf "%-22s %12d %12d %12.2f %8s\n", "resident memory, kB", median(vm, n), median(bm, m), median(rm, m), "<= 1.08"
     printf "\n%-22s %12s %12s %12s %8s\n", "gear window (median)", "open, ms", "velra start", "ratio", "target"
     printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame", median(go, g), median(vt, n), median(gr, g), "<= 50 ms"
   }' "$results"

@@ -38,7 +38,8 @@ class GearWindowTest : public ::testing::Test {
     void ShowMainWindow() {
         form1 = std::make_unique<ui::TForm1>();
         versionInfo = std::make_unique<app::TVersionInfo>();
-        app::ConnectMenuCommands(*form1, *versionInfo);
+        app::ConnectMenuCommands(*form1,
+                                 [box = versionInfo.get()]() -> app::TVersionInfo& { return *box; });
         form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
     }

@@ -193,7 +193,10 @@ TEST(VersionInfo, ProgramIconIsABlackRedAndGreyPictureOnTransparencyAtBothSizes)
 class MenuCommands : public ::testing::Test {
   protected:
     void SetUp() override {
-        ConnectMenuCommands(form1, versionInfo);
+        ConnectMenuCommands(form1, [this]() -> TVersionInfo& {
+            ++boxRequests;
+            return versionInfo;
+        });
         form1.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
     }
@@ -208,7 +211,17 @@ class MenuCommands : public ::testing::Test {
 
     ui::TForm1 form1;
     TVersionInfo versionInfo;
+    int boxRequests = 0;
 };
+
+// The entry point builds the box when it is first asked for; neither the
+// wiring nor the main window's show may ask for it.
+TEST_F(MenuCommands, TheAboutBoxIsAskedForOnlyWhenTheCommandRuns) {
+    EXPECT_EQ(boxRequests, 0);
+    ExpectModal([](QWidget* modal) { QTest::keyClick(modal->windowHandle(), Qt::Key_Return); });
+    form1.About1()->trigger();
+    EXPECT_EQ(boxRequests, 1);
+}
 
 TEST_F(MenuCommands, AboutOpensTheSameBoxEachTimeAndTheMainWindowTakesNoInputMeanwhile) {
     for (int i = 0; i < 2; ++i) {
