@@ -12,6 +12,7 @@
 #include "ui/event_guard.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
+#include "ui/utf8_text.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -52,7 +53,7 @@ int main(int argc, char* argv[]) {
     Print(stderr, commandLine.standardError);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     if (!velra::app::DisplayReachable()) {
-        Print(stderr, QString::fromUtf8(texts.noDisplay));
+        Print(stderr, velra::ui::ToQString(texts.noDisplay));
         return 1;
     }
 
@@ -64,10 +65,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     velra::ui::Application application(qtArgc, argv);
     if (!velra::app::JapaneseFaceInstalled())
-        Print(stderr, QString::fromUtf8(texts.missingJapaneseFont));
+        Print(stderr, velra::ui::ToQString(texts.missingJapaneseFont));
     try {
         QApplication::setWindowIcon(velra::app::ProgramIcon());
-        QGuiApplication::setDesktopFileName(QString::fromUtf8(velra::app::kDesktopId));
+        QGuiApplication::setDesktopFileName(velra::ui::ToQString(velra::app::kDesktopId));
         velra::ui::TForm1 form1;
         velra::app::TVersionInfo versionInfo;
         velra::app::ConnectMenuCommands(form1, versionInfo);
