@@ -51,9 +51,12 @@ void QtFormControls::setText(Control c, const std::string& t) {
     }
     auto* label = as<QLabel>(c);
     label->setText(text);
-    // The readout labels size themselves to their text, growing to the right.
-    if (c == Control::Label5 || c == Control::Label6)
-        label->resize(label->sizeHint().expandedTo(QSize(4, 12)));
+    // The readout labels size themselves to their text, growing to the right
+    // from their stored size.
+    if (c == Control::Label5 || c == Control::Label6) {
+        const ControlLayout& stored = LayoutOf(c);
+        label->resize(label->sizeHint().expandedTo(QSize(stored.width, stored.height)));
+    }
     Announce(c);
 }
 
