@@ -48,14 +48,12 @@ bool XServerAnswers() {
 }
 
 // The compositor's socket: WAYLAND_DISPLAY as a path, or a name in
-// XDG_RUNTIME_DIR ("wayland-0" when only the folder is known, as the
-// toolkit's Wayland client library does).
-std::string WaylandSocketPath() {
-    const std::string_view display = Variable("WAYLAND_DISPLAY");
+// XDG_RUNTIME_DIR, as the Wayland client library reads them.
+std::string WaylandSocketPath(std::string_view display) {
     if (display.starts_with('/')) return std::string(display);
     const std::string_view runtime = Variable("XDG_RUNTIME_DIR");
     if (runtime.empty()) return {};
-    return std::string(runtime) + "/" + std::string(display.empty() ? "wayland-0" : display);
+    return std::string(runtime) + "/" + std::string(display);
 }
 
 bool WaylandPlatformInstalled() {
@@ -68,8 +66,9 @@ bool WaylandPlatformInstalled() {
 // leaves WAYLAND_DISPLAY behind; the toolkit would then abort as it does
 // without an X server. A compositor accepts at once or refuses at once.
 bool WaylandUsable() {
-    if (Variable("WAYLAND_DISPLAY").empty() || !WaylandPlatformInstalled()) return false;
-    const std::string path = WaylandSocketPath();
+    const std::string_view display = Variable("WAYLAND_DISPLAY");
+    if (display.empty() || !WaylandPlatformInstalled()) return false;
+    const std::string path = WaylandSocketPath(display);
     sockaddr_un address{};
     if (path.empty() || path.size() >= sizeof address.sun_path) return false;
     address.sun_family = AF_UNIX;
