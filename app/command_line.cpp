@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/release_info.h"
+#include "ui/utf8_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -30,11 +31,11 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments, const ConsoleTe
         return {kUsageError,
                 {},
                 unknown.isEmpty() ? QStringLiteral("velra: %1\n").arg(parser.errorText())
-                                  : QString::fromUtf8(texts.unknownOption).arg(unknown.first())};
+                                  : velra::ui::ToQString(texts.unknownOption).arg(unknown.first())};
     }
-    if (parser.isSet(help)) return {0, QString::fromUtf8(texts.usage), {}};
+    if (parser.isSet(help)) return {0, velra::ui::ToQString(texts.usage), {}};
     if (parser.isSet(version)) {
-        return {0, QStringLiteral("velra %1\n").arg(QString::fromUtf8(kVersion)), {}};
+        return {0, QStringLiteral("velra %1\n").arg(velra::ui::ToQString(kVersion)), {}};
     }
     return {};
 }

@@ -14,12 +14,13 @@ bool PlatformIsOnlyX11(std::string_view platformVariable);
 // False when the program would need an X server and none answers, nor could
 // the toolkit turn to a Wayland compositor instead. Other platforms (the
 // offscreen one of the tests, Wayland asked for by name) report their own
-// failures. xServerAnswers is asked only when X11 matters.
-bool DisplayReachable(std::string_view platformVariable, std::string_view waylandDisplay,
-                      bool (*xServerAnswers)());
+// failures. The two questions are asked only when their answer matters.
+bool DisplayReachable(std::string_view platformVariable, bool (*xServerAnswers)(),
+                      bool (*waylandUsable)());
 
-// The same for this process: QT_QPA_PLATFORM, WAYLAND_DISPLAY and a
-// connection to the X server that DISPLAY names.
+// The same for this process: QT_QPA_PLATFORM, a connection to the X server
+// that DISPLAY names and, failing that, to the compositor that
+// WAYLAND_DISPLAY names, through the toolkit's Wayland platform if installed.
 bool DisplayReachable();
 
 }  // namespace velra::app

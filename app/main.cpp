@@ -14,6 +14,7 @@
 #include "ui/event_guard.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
+#include "ui/utf8_text.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
     Print(stderr, commandLine.standardError);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     if (!velra::app::DisplayReachable()) {
-        Print(stderr, QString::fromUtf8(texts.noDisplay));
+        Print(stderr, velra::ui::ToQString(texts.noDisplay));
         return 1;
     }
 
@@ -68,10 +69,10 @@ int main(int argc, char* argv[]) {
     velra::ui::Application application(qtArgc, argv);
     velra::ui::SetUpApplication();
     if (!velra::app::JapaneseFaceInstalled())
-        Print(stderr, QString::fromUtf8(texts.missingJapaneseFont));
+        Print(stderr, velra::ui::ToQString(texts.missingJapaneseFont));
     try {
         QApplication::setWindowIcon(velra::app::ProgramIcon());
-        QGuiApplication::setDesktopFileName(QString::fromUtf8(velra::app::kDesktopId));
+        QGuiApplication::setDesktopFileName(velra::ui::ToQString(velra::app::kDesktopId));
         velra::ui::TForm1 form1;
         // Most runs never show it: it is built on first use and then kept,
         // so that it reopens where the user left it.

@@ -5,6 +5,7 @@
 #include "app/program_icon.h"
 #include "app/release_info.h"
 #include "ui/event_guard.h"
+#include "ui/utf8_text.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,8 +45,8 @@ TVersionInfo::TVersionInfo(QWidget* parent)
 
     // The title above is the program's fixed caption; this line carries the
     // version the build was made from.
-    auto* label2 =
-        new QLabel(QStringLiteral("自転車ギア比計算機 %1").arg(QString::fromUtf8(kVersion)), this);
+    auto* label2 = new QLabel(
+        QStringLiteral("自転車ギア比計算機 %1").arg(velra::ui::ToQString(kVersion)), this);
     label2->setObjectName(QStringLiteral("Label2"));
     PlaceLabel(*label2, QRect(48, 26, 144, 12));
 

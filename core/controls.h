@@ -64,6 +64,13 @@ constexpr Control Rse(int j) {
 constexpr Control Cell(int n) {
     return static_cast<Control>(static_cast<int>(Control::StaticText1) + n - 1);
 }
+constexpr bool IsCell(Control c) { return c >= Cell(1) && c <= Cell(kCellCount); }
+// The number n of ratio cell StaticText<n>.
+constexpr int CellNumberOf(Control cell) {
+    return static_cast<int>(cell) - static_cast<int>(Control::StaticText1) + 1;
+}
+static_assert(IsCell(Control::StaticText27) && !IsCell(Control::RadioButton1) &&
+              CellNumberOf(Control::StaticText27) == kCellCount);
 // Cell of column c (fse<c>) and sprocket field rse<j>.
 constexpr int CellNumber(int c, int j) {
     return kSprocketCount * (c - 1) + (kSprocketCount + 1 - j);

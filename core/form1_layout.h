@@ -24,13 +24,17 @@ enum class Kind : std::uint8_t {
     Readout
 };
 
+// The character height of the window's face, which every control uses unless
+// its row says otherwise.
+inline constexpr int kWindowFontPixels = 12;
+
 struct ControlLayout {
     std::string_view name;
     Kind kind;
     std::string_view parent;  // empty: the window's client area
     int left, top, width, height;
     std::string_view text;  // caption, edit text or spin value; list items come from the presets
-    int fontPixels = 12;
+    int fontPixels = kWindowFontPixels;
     int tabOrder = -1;     // among the parent's children; -1 takes no focus
     int maxLength = 0;     // edits only
     bool checked = false;  // radio buttons only

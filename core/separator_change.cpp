@@ -7,11 +7,9 @@ namespace velra {
 
 namespace {
 
-// The controls whose texts are numbers with a fraction: the 27 ratio cells
+// The controls whose texts are numbers with a fraction: the ratio cells
 // and the two readouts of a cadence. Label6 and the edits hold whole numbers.
-bool ShowsFractions(Control c) {
-    return (c >= Cell(1) && c <= Cell(27)) || c == Control::rpm || c == Control::Label5;
-}
+bool ShowsFractions(Control c) { return IsCell(c) || c == Control::rpm || c == Control::Label5; }
 
 std::string Rewritten(std::string text, char before, char after) {
     std::replace(text.begin(), text.end(), before, after);

@@ -125,7 +125,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(JapaneseFont(12));
+    setFont(JapaneseFont(kWindowFontPixels));
     SetDecimalSeparator(LocaleDecimalSeparator());
 
     BuildMenus();
@@ -176,7 +176,7 @@ void TForm1::BuildControls(QWidget* client) {
         w->setObjectName(ToQString(layout.name));
         NameForAssistiveTechnology(*w, layout.name);
         w->setGeometry(layout.left, layout.top, layout.width, layout.height);
-        if (layout.fontPixels != 12) w->setFont(JapaneseFont(layout.fontPixels));
+        if (layout.fontPixels != kWindowFontPixels) w->setFont(JapaneseFont(layout.fontPixels));
         // The stand-in face is wider than the original one: a radio button
         // grows to the right so that its whole caption stays visible.
         if (layout.kind == Kind::RadioButton)

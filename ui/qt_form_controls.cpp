@@ -22,7 +22,7 @@ QtFormControls::QtFormControls(QWidget& window) {
         if (widgets_[static_cast<std::size_t>(i)] == nullptr)
             throw std::logic_error("the window has no control " + ToUtf8(name));
     }
-    for (int n = 1; n <= 27; ++n) Announce(Cell(n));
+    for (int n = 1; n <= kCellCount; ++n) Announce(Cell(n));
     for (Control c : {Control::rpm, Control::Label5, Control::Label6}) Announce(c);
 }
 
@@ -51,9 +51,12 @@ void QtFormControls::setText(Control c, const std::string& t) {
     }
     auto* label = as<QLabel>(c);
     label->setText(text);
-    // The readout labels size themselves to their text, growing to the right.
-    if (c == Control::Label5 || c == Control::Label6)
-        label->resize(label->sizeHint().expandedTo(QSize(4, 12)));
+    // The readout labels size themselves to their text, growing to the right
+    // from their stored size.
+    if (c == Control::Label5 || c == Control::Label6) {
+        const ControlLayout& stored = LayoutOf(c);
+        label->resize(label->sizeHint().expandedTo(QSize(stored.width, stored.height)));
+    }
     Announce(c);
 }
 
@@ -64,10 +67,9 @@ void QtFormControls::Announce(Control c) {
     auto* label = as<QLabel>(c);
     const QString blank = QStringLiteral(" ");
     QString name;
-    if (c >= Cell(1) && c <= Cell(27)) {
-        const int n = static_cast<int>(c) - static_cast<int>(Control::StaticText1) + 1;
-        name = as<QLineEdit>(Fse(CellColumn(n)))->text() +
-               ToQString(kCombinationSign) +
+    if (IsCell(c)) {
+        const int n = CellNumberOf(c);
+        name = as<QLineEdit>(Fse(CellColumn(n)))->text() + ToQString(kCombinationSign) +
                as<QLineEdit>(Rse(CellSprocket(n)))->text() + blank + label->text();
     } else if (c == Control::rpm || c == Control::Label5 || c == Control::Label6) {
         name = ToQString(AccessibleNameOf(ControlName(c)));

@@ -1,10 +1,13 @@
 #pragma once
 // What a key press types, as a key filter sees it.
+#include "ui/utf8_text.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace velra::ui {
 
@@ -13,12 +16,12 @@ namespace velra::ui {
 // its text, and Ctrl with a letter types the letter's control code (Ctrl+V is
 // 22) whether or not the platform reports it so; Ctrl+Backspace types DEL
 // (127), not a backspace.
-inline QByteArray TypedBytes(const QKeyEvent& event) {
+inline std::string TypedBytes(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Delete) return {};
     const bool ctrlOnly =
         (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
-    if (ctrlOnly && event.key() == Qt::Key_Backspace) return QByteArrayLiteral("\x7f");
-    QByteArray bytes = event.text().toUtf8();
+    if (ctrlOnly && event.key() == Qt::Key_Backspace) return "\x7f";
+    std::string bytes = ToUtf8(event.text());
     const bool letter = bytes.size() == 1 && ((bytes[0] >= 'a' && bytes[0] <= 'z') ||
                                               (bytes[0] >= 'A' && bytes[0] <= 'Z'));
     if (ctrlOnly && letter) bytes[0] = static_cast<char>(bytes[0] & 0x1F);
@@ -38,17 +41,17 @@ enum class TypedKey : std::uint8_t {
 // typed it; kept bytes that differ from the typed ones are inserted as text.
 inline TypedKey FilterTypedKey(QLineEdit& edit, const QKeyEvent& event,
                                const std::function<bool(char&)>& keep) {
-    const QByteArray typed = TypedBytes(event);
-    if (typed.isEmpty()) return TypedKey::NoText;
-    QByteArray kept;
+    const std::string typed = TypedBytes(event);
+    if (typed.empty()) return TypedKey::NoText;
+    std::string kept;
     for (char c : typed)
-        if (keep(c) && c != '\0') kept.append(c);
+        if (keep(c) && c != '\0') kept.push_back(c);
     if (kept == "\b") {
         edit.backspace();
         return TypedKey::Done;
     }
     if (kept == typed) return TypedKey::PassOn;
-    if (!kept.isEmpty()) edit.insert(QString::fromUtf8(kept));
+    if (!kept.empty()) edit.insert(ToQString(kept));
     return TypedKey::Done;
 }
 

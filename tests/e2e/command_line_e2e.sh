@@ -87,6 +87,10 @@ silent=99
 while [[ -e /tmp/.X11-unix/X$silent || -e /tmp/.X$silent-lock ]]; do silent=$((silent + 1)); done
 run_bare LC_ALL=C DISPLAY=":$silent";             expect_run "DISPLAY=:$silent, no server" 1 "" "$no_display_english"
 run_bare LC_ALL=C QT_QPA_PLATFORM=xcb;            expect_run "QT_QPA_PLATFORM=xcb, no DISPLAY" 1 "" "$no_display_english"
+# A Wayland compositor that is named but gone (a terminal outliving its
+# session) is no display either.
+run_bare LC_ALL=C XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-gone
+expect_run "WAYLAND_DISPLAY of no compositor, no DISPLAY" 1 "" "$no_display_english"
 
 # With a server: odd environments still give the window, and it closes
 # normally with Alt+V X. The start-up reports of a missing font are checked

@@ -154,16 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
 struct ReachCase {
     const char* name;
     const char* platformVariable;
-    const char* waylandDisplay;
     bool (*xServerAnswers)();
+    bool (*waylandUsable)();
     bool reachable;
 };
 
 bool Answers() { return true; }
 bool Silent() { return false; }
-// Platforms other than X11 must start without any X connection being tried.
+// Platforms other than X11 must start without any connection being tried,
+// and an answering X server makes the compositor irrelevant.
 bool NotToBeAsked() {
-    ADD_FAILURE() << "the X server was asked";
+    ADD_FAILURE() << "a display was asked that does not matter";
     return false;
 }
 
@@ -172,20 +173,20 @@ class Display : public ::testing::TestWithParam<ReachCase> {};
 TEST_P(Display, IsReachableUnlessOnlyASilentXServerIsLeft) {
     const ReachCase& tested = GetParam();
     EXPECT_EQ(
-        DisplayReachable(tested.platformVariable, tested.waylandDisplay, tested.xServerAnswers),
+        DisplayReachable(tested.platformVariable, tested.xServerAnswers, tested.waylandUsable),
         tested.reachable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, Display,
-    ::testing::Values(ReachCase{"DefaultWithX", "", "", Answers, true},
-                      ReachCase{"DefaultNoX", "", "", Silent, false},
-                      ReachCase{"DefaultNoXInAWaylandSession", "", "wayland-0", Silent, true},
-                      ReachCase{"XcbWithX", "xcb", "", Answers, true},
+    ::testing::Values(ReachCase{"DefaultWithX", "", Answers, NotToBeAsked, true},
+                      ReachCase{"DefaultNoX", "", Silent, Silent, false},
+                      ReachCase{"DefaultNoXInAWaylandSession", "", Silent, Answers, true},
+                      ReachCase{"XcbWithX", "xcb", Answers, NotToBeAsked, true},
                       // Asked for X11 by name, a Wayland session does not help.
-                      ReachCase{"XcbNoXInAWaylandSession", "xcb", "wayland-0", Silent, false},
-                      ReachCase{"Offscreen", "offscreen", "", NotToBeAsked, true},
-                      ReachCase{"WaylandByName", "wayland", "", NotToBeAsked, true}),
+                      ReachCase{"XcbNoXInAWaylandSession", "xcb", Silent, NotToBeAsked, false},
+                      ReachCase{"Offscreen", "offscreen", NotToBeAsked, NotToBeAsked, true},
+                      ReachCase{"WaylandByName", "wayland", NotToBeAsked, NotToBeAsked, true}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -287,6 +287,20 @@ TEST_F(Form1Test, CellClickShowsTheCadence) {
     EXPECT_EQ(Text(Label6), "30-21");
 }
 
+// The readouts start 4 × 12 at x = 107 and grow to the right with their
+// text, never below that size.
+TEST_F(Form1Test, ReadoutsGrowToTheRightFromTheirStoredSize) {
+    for (Control c : {Label5, Label6}) EXPECT_EQ(W(c)->size(), QSize(4, 12)) << ControlName(c);
+    QTest::mouseClick(W(StaticText27), Qt::LeftButton);
+    for (Control c : {Label5, Label6}) {
+        SCOPED_TRACE(std::string(ControlName(c)));
+        EXPECT_EQ(W(c)->x(), 107);
+        EXPECT_EQ(W(c)->width(), std::max(4, W(c)->sizeHint().width()));
+        EXPECT_GT(W(c)->width(), 4);  // "1.42" and "30-21" are wider than 4 pixels
+        EXPECT_GE(W(c)->height(), 12);
+    }
+}
+
 TEST_F(Form1Test, FailureInACellClickIsShownAndChangesNoReadout) {
     QTest::mouseClick(W(StaticText1), Qt::LeftButton);
     W<QLineEdit>(Edit1)->setText(u"d"_s);

@@ -2,6 +2,7 @@
 
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/problem_look.h"
+#include "ui/utf8_text.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -267,8 +268,8 @@ void ClimbPanel::ReadControls() {
         if (!problem)
             message->clear();
         else if (problem->kind == velra::gear::ClimbProblem::Kind::OutOfRange)
-            message->setText(tr("%1 の範囲で入力してください")
-                                 .arg(QString::fromStdString(velra::gear::RangeText(range))));
+            message->setText(
+                tr("%1 の範囲で入力してください").arg(ToQString(velra::gear::RangeText(range))));
         else
             message->setText(tr("下限より大きくしてください"));
         // A screen reader says the problem when the field takes the focus.

@@ -2,11 +2,12 @@
 #include "ui/gear/climb_panel.h"
 
 #include "ui/gear/gear_table_model.h"
+#include "ui/utf8_text.h"
 
 namespace velra::ui::gear {
 
 QString ClimbPanel::FigureText(const velra::gear::Figure& figure) {
-    return QString::fromStdString(figure.text());
+    return ToQString(figure.text());
 }
 
 QString ClimbPanel::FieldLabel(velra::gear::ClimbField field) {
@@ -49,7 +50,7 @@ QString ClimbPanel::FieldCaption(velra::gear::ClimbField field) {
 }
 
 QString ClimbPanel::UnitLabel(const velra::gear::ClimbFieldRange& range) {
-    return QString::fromUtf8(range.unit.data(), static_cast<qsizetype>(range.unit.size()));
+    return ToQString(range.unit);
 }
 
 QString ClimbPanel::PositionName(velra::gear::Position position) {

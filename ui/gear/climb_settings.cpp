@@ -1,4 +1,5 @@
 #include "ui/gear/climb_settings.h"
+#include "ui/utf8_text.h"
 
 #include <QSettings>
 
@@ -6,8 +7,7 @@ namespace velra::ui::gear {
 namespace {
 
 QString Key(const velra::gear::ClimbFieldRange& range) {
-    return QStringLiteral("climb/") +
-           QString::fromUtf8(range.key.data(), static_cast<qsizetype>(range.key.size()));
+    return QStringLiteral("climb/") + ToQString(range.key);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/gear/gear_table_model.h"
+#include "ui/utf8_text.h"
 
 #include <QBrush>
 #include <QColor>
@@ -49,7 +50,7 @@ constexpr std::array<ColumnText, GearTableModel::ColumnCount> kColumns{{
                        "重複: 2 % 以内に別のギアがある / クロス: たすき掛け")},
 }};
 
-QString FigureText(const Figure& figure) { return QString::fromStdString(figure.text()); }
+QString FigureText(const Figure& figure) { return ToQString(figure.text()); }
 
 }  // namespace
 
@@ -98,7 +99,7 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
         case Sprocket:
             return QString::number(row.sprocket);
         case Ratio:
-            return QString::fromStdString(row.ratioText);
+            return ToQString(row.ratioText);
         case GearInches:
             return FigureText(row.gearInches);
         case Development:

@@ -1,5 +1,6 @@
 #include "ui/gear/gear_window.h"
 
+#include "core/form1_layout.h"
 #include "core/gear/climb.h"
 #include "core/gear/figures.h"
 #include "core/gear/lookup.h"
@@ -46,7 +47,7 @@ GearWindow::GearWindow(TForm1& mainWindow)
     setWindowTitle(tr("ギア表 — velra"));
     // The main window's face and size: the same look, and a font the program
     // has already loaded, which keeps the first opening quick.
-    setFont(JapaneseFont(12));
+    setFont(JapaneseFont(kWindowFontPixels));
     proxy_.setSourceModel(&model_);
 
     auto* client = new QWidget(this);

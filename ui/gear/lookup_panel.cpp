@@ -2,6 +2,7 @@
 
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/problem_look.h"
+#include "ui/utf8_text.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -67,7 +68,7 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
                               const std::vector<velra::gear::NearGear>& nearest) {
     QStringList gears;
     for (const velra::gear::NearGear& gear : nearest) {
-        const QString percent = QString::fromStdString(gear.differencePercent.text());
+        const QString percent = ToQString(gear.differencePercent.text());
         gears << tr("%1 (%2%3 %)")
                      .arg(GearTableModel::GearName(table.rows[static_cast<std::size_t>(gear.row)]),
                           gear.differencePercent.scaled > 0 ? QStringLiteral("+") : QString(),

@@ -6,6 +6,7 @@
 #include "ui/gear/main_window_setup.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/teeth_list_validator.h"
+#include "ui/utf8_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,8 +26,6 @@ namespace {
 using velra::gear::IntRange;
 using velra::gear::Setup;
 using velra::gear::SpeedUnit;
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // Columns of the form's grid.
 constexpr int kCaptionColumn = 0;
@@ -70,8 +69,8 @@ QString Normalised(const QLineEdit* edit, bool ascending) {
 
 template <class Entry>
 QString Choice(const Entry& entry) {
-    return Utf8(velra::gear::Label(entry)) + QStringLiteral("   ") +
-           Utf8(velra::gear::SequenceText(entry));
+    return ToQString(velra::gear::Label(entry)) + QStringLiteral("   ") +
+           ToQString(velra::gear::SequenceText(entry));
 }
 
 template <std::size_t N>
@@ -134,7 +133,7 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"), tr("クランク長(&K) (mm):"),
                       tr("クランク長 (mm)"));
     for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
-        crank_->addItem(Utf8(Figure{tenths, 1}.text()), tenths);
+        crank_->addItem(ToQString(Figure{tenths, 1}.text()), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
 
     cadence_ = AddField(
@@ -165,7 +164,7 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     chainrings_.edit->setText(TeethText(defaults.chainrings));
     sprockets_.edit->setText(TeethText(defaults.sprockets));
     circumference_.edit->setText(QString::number(defaults.circumferenceMm));
-    speed_.edit->setText(Utf8(SpeedText(defaults.speedMilli)));
+    speed_.edit->setText(ToQString(SpeedText(defaults.speedMilli)));
 
     FillCatalogues();
     MatchCatalogues();
@@ -221,8 +220,9 @@ void SetupForm::FillCatalogues() {
     tyres_->addItem(tr("(周長を直接入力)"));
     for (const auto& tyre : velra::gear::Tyres()) {
         const int circumference = velra::gear::Circumference(tyre);
-        tyres_->addItem(tr("%1   %2 mm").arg(Utf8(velra::gear::Label(tyre))).arg(circumference),
-                        QString::number(circumference));
+        tyres_->addItem(
+            tr("%1   %2 mm").arg(ToQString(velra::gear::Label(tyre))).arg(circumference),
+            QString::number(circumference));
     }
 }
 
@@ -247,7 +247,7 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
     const auto* cogs = qobject_cast<const TeethListValidator*>(sprockets_.edit->validator());
     auto chainrings = rings->Parse(chainrings_.edit->text());
     auto sprockets = cogs->Parse(sprockets_.edit->text());
-    const auto speed = velra::gear::ParseSpeedMilli(speed_.edit->text().toStdString());
+    const auto speed = velra::gear::ParseSpeedMilli(ToUtf8(speed_.edit->text()));
     if (!chainrings || !sprockets || !speed || !circumference_.edit->hasAcceptableInput() ||
         !cadence_.edit->hasAcceptableInput())
         return std::nullopt;
@@ -265,7 +265,7 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
 
 void SetupForm::FieldEdited() {
     if (settingFields_) return;
-    const auto speed = velra::gear::ParseSpeedMilli(speed_.edit->text().toStdString());
+    const auto speed = velra::gear::ParseSpeedMilli(ToUtf8(speed_.edit->text()));
     const auto showValidity = [](const Field& field, bool valid) {
         field.message->setVisible(!valid);
         field.edit->setAccessibleDescription(valid ? QString() : field.message->text());
@@ -329,7 +329,7 @@ void SetupForm::Save(QSettings& settings) const {
     settings.setValue(kCircumferenceKey, setup->circumferenceMm);
     settings.setValue(kCrankKey, setup->crankTenthMm);
     settings.setValue(kCadenceKey, setup->cadenceRpm);
-    settings.setValue(kSpeedKey, Utf8(velra::gear::SpeedText(setup->speedMilli)));
+    settings.setValue(kSpeedKey, ToQString(velra::gear::SpeedText(setup->speedMilli)));
     settings.setValue(
         kUnitKey, setup->unit == SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h"));
     settings.setValue(kCranksetKey,

@@ -1,6 +1,7 @@
 #include "ui/gear/summary_line.h"
 
 #include "ui/gear/gear_table_model.h"
+#include "ui/utf8_text.h"
 
 #include <QCoreApplication>
 
@@ -8,7 +9,7 @@ namespace velra::ui::gear {
 
 namespace {
 
-QString Text(const velra::gear::Figure& figure) { return QString::fromStdString(figure.text()); }
+QString Text(const velra::gear::Figure& figure) { return ToQString(figure.text()); }
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("velra::ui::gear::SummaryLine", text);
