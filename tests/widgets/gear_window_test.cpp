@@ -155,6 +155,7 @@ class GearWindowBadInput : public GearWindowTest, public ::testing::WithParamInt
 TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     const BadInput& bad = GetParam();
     Open();
+    const QSize windowSize = Window()->size();
     Type(bad.field, S(bad.valid));
     const QString message = QString::fromLatin1(bad.field) + QStringLiteral("Message");
     auto* label = Child<QLabel>(message.toLatin1().constData());
@@ -167,6 +168,12 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
         choices.push_back(list->currentText());
 
     Press(Edit(bad.field), S(bad.keys));
+    // The pending layout runs: a message that needs more room than the window
+    // has would widen it here (the valid text typed above passed through
+    // invalid ones too).
+    QApplication::processEvents();
+    EXPECT_EQ(Window()->width(), windowSize.width());
+    EXPECT_EQ(Window()->height(), windowSize.height());
     EXPECT_TRUE(label->isVisible());
     EXPECT_TRUE(label->text().contains(S(bad.range))) << label->text().toStdString();
     EXPECT_EQ(Edit(bad.field)->accessibleDescription(), label->text());
