@@ -387,6 +387,23 @@ TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJap
     EXPECT_EQ(window->windowTitle(), S("Gear table — velra"));
     EXPECT_EQ(Table()->model()->headerData(Column::Ratio, Qt::Horizontal).toString(), S("Ratio"));
     EXPECT_EQ(Child<QPushButton>("importButton")->text(), S("Take from the main window"));
+    // Every caption of the window in English, with English access keys: a
+    // Japanese "(&R)" left in a translation reads as a stray "(R)".
+    std::vector<QString> captions;
+    for (const QLabel* label : window->findChildren<QLabel*>()) captions.push_back(label->text());
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        captions.push_back(button->text());
+    for (const QTableView* table : window->findChildren<QTableView*>()) {
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            captions.push_back(table->model()->headerData(c, Qt::Horizontal).toString());
+    }
+    for (const QString& caption : captions) {
+        EXPECT_FALSE(caption.contains(S("(&"))) << caption.toStdString();
+        const bool japanese = std::any_of(caption.begin(), caption.end(), [](QChar ch) {
+            return ch.unicode() >= 0x3040 && ch.unicode() <= 0x9fff;  // kana and kanji
+        });
+        EXPECT_FALSE(japanese) << caption.toStdString();
+    }
     EXPECT_EQ(form1->Exit1()->text(), S("終了(&X)"));
     EXPECT_EQ(form1->GearTable1()->text(), S("ギア表(&G)..."));
     QLocale::setDefault(QLocale::c());

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>チェーンリングごとにまとめる(&amp;R)</source>
-        <translation>Group by chainring (&amp;R)</translation>
+        <translation>Group by chain&amp;ring</translation>
     </message>
     <message>
         <source>並べ替え(&amp;O):</source>
