@@ -287,6 +287,19 @@ TEST_F(GearWindowTest, TargetHighlightsAndListsTheThreeNearestGears) {
     EXPECT_EQ(highlighted, (std::set<QString>{S("50×19"), S("50×17"), S("50×21")}));
     EXPECT_EQ(Child<QLabel>("nearest")->text(),
               S("近いギア: 50×19 (-1.3 %)、50×17 (+10.4 %)、50×21 (-10.7 %)"));
+
+    // Zero is no target: the field says so as the set-up's fields do, and the
+    // highlight goes.
+    Type("target", S("0"));
+    auto* message = Child<QLabel>("targetMessage");
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(Edit("target")->accessibleDescription(), message->text());
+    EXPECT_NE(Edit("target")->palette().color(QPalette::Base),
+              Edit("chainrings")->palette().color(QPalette::Base));
+    EXPECT_FALSE(Child<QLabel>("nearest")->isVisible());
+    Type("target", S("70"));
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_TRUE(Edit("target")->accessibleDescription().isEmpty());
 }
 
 TEST_F(GearWindowTest, RemembersItsStateWhileTheMainWindowStartsAsAlways) {

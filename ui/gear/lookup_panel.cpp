@@ -35,6 +35,7 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     kind_->addItem(tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
     kind_->addItem(tr("展開 (m)"), static_cast<int>(TargetKind::Development));
     message_ = new QLabel(tr("正の数を入力してください"), this);
+    message_->setObjectName(QStringLiteral("targetMessage"));
     LookLikeProblemMessage(message_);
     message_->setVisible(false);
     result_ = new QLabel(this);
@@ -50,7 +51,12 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     row->addStretch(1);
 
     connect(target_, &QLineEdit::textChanged, this, [this] {
-        message_->setVisible(!target_->text().isEmpty() && !CurrentTarget());
+        // Marked as the set-up's fields are: tinted, and the message read out
+        // with the field.
+        const bool problem = !target_->text().isEmpty() && !CurrentTarget();
+        message_->setVisible(problem);
+        LookLikeProblem(target_, problem);
+        target_->setAccessibleDescription(problem ? message_->text() : QString());
         emit TargetChanged();
     });
     connect(kind_, &QComboBox::currentIndexChanged, this, &LookupPanel::TargetChanged);
