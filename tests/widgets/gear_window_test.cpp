@@ -300,6 +300,12 @@ TEST_F(GearWindowTest, TargetHighlightsAndListsTheThreeNearestGears) {
     Type("target", S("70"));
     EXPECT_FALSE(message->isVisible());
     EXPECT_TRUE(Edit("target")->accessibleDescription().isEmpty());
+
+    // A target speed is in the set-up's unit, and the kind says which.
+    EXPECT_EQ(kind->itemText(0), S("速度 (km/h)"));
+    auto* unit = Child<QComboBox>("unit");
+    unit->setCurrentIndex(unit->findText(S("mph")));
+    EXPECT_EQ(kind->itemText(0), S("速度 (mph)"));
 }
 
 TEST_F(GearWindowTest, RemembersItsStateWhileTheMainWindowStartsAsAlways) {
@@ -406,6 +412,9 @@ TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJap
     for (const QLabel* label : window->findChildren<QLabel*>()) captions.push_back(label->text());
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         captions.push_back(button->text());
+    for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+        for (int i = 0; i < list->count(); ++i) captions.push_back(list->itemText(i));
+    }
     for (const QTableView* table : window->findChildren<QTableView*>()) {
         for (int c = 0; c < table->model()->columnCount(); ++c)
             captions.push_back(table->model()->headerData(c, Qt::Horizontal).toString());

@@ -162,8 +162,8 @@
         <translation>Kind of target</translation>
     </message>
     <message>
-        <source>速度</source>
-        <translation>Speed</translation>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
     </message>
     <message>
         <source>ギアインチ (in)</source>
