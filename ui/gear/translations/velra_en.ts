@@ -391,8 +391,12 @@
         <translation>in band</translation>
     </message>
     <message>
-        <source>帯外</source>
-        <translation>outside</translation>
+        <source>帯より低い</source>
+        <translation>below band</translation>
+    </message>
+    <message>
+        <source>帯より高い</source>
+        <translation>above band</translation>
     </message>
     <message>
         <source>勾配</source>
