@@ -112,9 +112,14 @@ Ride WithGradientPercent(Ride ride, double gradientPercent) {
 }
 
 // Judged on the figure shown, so that "70.0" is never called below a 70 band.
-bool InBand(const Figure& rpm, const ClimbInputs& inputs) {
+BandPlace PlaceInBand(const Figure& rpm, const ClimbInputs& inputs) {
     const double shown = rpm.value();
-    return shown >= inputs.cadenceLowRpm && shown <= inputs.cadenceHighRpm;
+    if (shown < inputs.cadenceLowRpm) return BandPlace::Below;
+    return shown > inputs.cadenceHighRpm ? BandPlace::Above : BandPlace::Inside;
+}
+
+bool InBand(const Figure& rpm, const ClimbInputs& inputs) {
+    return PlaceInBand(rpm, inputs) == BandPlace::Inside;
 }
 
 std::vector<GearCadence> GearCadences(const ClimbInputs& inputs, const ClimbSpeed& speed,
@@ -272,7 +277,7 @@ ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gea
             row.easiestRpm = RoundedFigure(CadenceRpm(speed.metresPerSecond, easiest->chainring,
                                                       easiest->sprocket, circumferenceMm),
                                            kShownDecimals);
-            row.inBand = InBand(*row.easiestRpm, inputs);
+            row.band = PlaceInBand(*row.easiestRpm, inputs);
         }
         report.gradients.push_back(row);
     }

@@ -213,13 +213,18 @@ struct ClimbAnswer {
     std::optional<int> chainringNeeded;
 };
 
+// Where a cadence lies against the band.
+enum class BandPlace : std::uint8_t { Below, Inside, Above };
+
 struct GradientRow {
     int gradientPercent = 0;
     Motion motion = Motion::Standing;
     Figure speed;  // in the unit, 1 decimal
     // In the easiest gear, when pedalling.
     std::optional<Figure> easiestRpm;
-    bool inBand = false;
+    // Of `easiestRpm`. Above the band the rider shifts to a harder gear: the
+    // gradient is not too steep, which "outside the band" would suggest.
+    BandPlace band = BandPlace::Below;
 };
 
 // The gradients of the small table, in per cent.

@@ -334,14 +334,19 @@ TEST(ClimbGradients, ZeroToTwentyPerCentWithTheEasiestGearsCadence) {
         EXPECT_LT(row.speed.value(), previousSpeed);
         previousSpeed = row.speed.value();
         ASSERT_TRUE(row.easiestRpm.has_value());
-        EXPECT_EQ(row.inBand, row.easiestRpm->value() >= 70 && row.easiestRpm->value() <= 100);
+        const double rpm = row.easiestRpm->value();
+        EXPECT_EQ(row.band, rpm < 70    ? BandPlace::Below
+                            : rpm > 100 ? BandPlace::Above
+                                        : BandPlace::Inside);
     }
+    // On the flat 34 × 32 spins far above the band: a harder gear serves.
+    EXPECT_EQ(report.gradients[0].band, BandPlace::Above);
     // At 10 % this power holds 2.5 m/s = 9 km/h = 9 ÷ 1.609344 = 5.592 mph,
     // and 34 × 32 turns at 2.1008 × 32 = 67.2 rpm, below the band.
     const GradientRow& ten = report.gradients[5];
     EXPECT_EQ(ten.speed.text(), "5.6");
     EXPECT_EQ(ten.easiestRpm->text(), "67.2");
-    EXPECT_FALSE(ten.inBand);
+    EXPECT_EQ(ten.band, BandPlace::Below);
 }
 
 TEST(ClimbGradients, ZeroPowerRowsHaveNoCadence) {

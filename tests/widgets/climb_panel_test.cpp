@@ -251,7 +251,9 @@ TEST_F(ClimbPanelTest, ShowsTheCoresAnswerForTheGearsGiven) {
     EXPECT_EQ(table->item(5, 0)->text(), u"10"_s);
     EXPECT_EQ(table->item(5, 1)->text(), u"9.0"_s);
     EXPECT_EQ(table->item(5, 2)->text(), u"67.2"_s);
-    EXPECT_EQ(table->item(5, 3)->text(), u"帯外"_s);
+    EXPECT_EQ(table->item(5, 3)->text(), u"帯より低い"_s);
+    // On the flat the easiest gear spins above the band: a harder gear serves.
+    EXPECT_EQ(table->item(0, 3)->text(), u"帯より高い"_s);
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), u"速度 (km/h)"_s);
 
     // 9 km/h ÷ 1.609344 = 5.592 mph.

@@ -155,6 +155,7 @@ class GearWindowBadInput : public GearWindowTest, public ::testing::WithParamInt
 TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     const BadInput& bad = GetParam();
     Open();
+    const QSize windowSize = Window()->size();
     Type(bad.field, S(bad.valid));
     const QString message = QString::fromLatin1(bad.field) + QStringLiteral("Message");
     auto* label = Child<QLabel>(message.toLatin1().constData());
@@ -167,6 +168,12 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
         choices.push_back(list->currentText());
 
     Press(Edit(bad.field), S(bad.keys));
+    // The pending layout runs: a message that needs more room than the window
+    // has would widen it here (the valid text typed above passed through
+    // invalid ones too).
+    QApplication::processEvents();
+    EXPECT_EQ(Window()->width(), windowSize.width());
+    EXPECT_EQ(Window()->height(), windowSize.height());
     EXPECT_TRUE(label->isVisible());
     EXPECT_TRUE(label->text().contains(S(bad.range))) << label->text().toStdString();
     EXPECT_EQ(Edit(bad.field)->accessibleDescription(), label->text());
@@ -280,6 +287,25 @@ TEST_F(GearWindowTest, TargetHighlightsAndListsTheThreeNearestGears) {
     EXPECT_EQ(highlighted, (std::set<QString>{S("50×19"), S("50×17"), S("50×21")}));
     EXPECT_EQ(Child<QLabel>("nearest")->text(),
               S("近いギア: 50×19 (-1.3 %)、50×17 (+10.4 %)、50×21 (-10.7 %)"));
+
+    // Zero is no target: the field says so as the set-up's fields do, and the
+    // highlight goes.
+    Type("target", S("0"));
+    auto* message = Child<QLabel>("targetMessage");
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(Edit("target")->accessibleDescription(), message->text());
+    EXPECT_NE(Edit("target")->palette().color(QPalette::Base),
+              Edit("chainrings")->palette().color(QPalette::Base));
+    EXPECT_FALSE(Child<QLabel>("nearest")->isVisible());
+    Type("target", S("70"));
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_TRUE(Edit("target")->accessibleDescription().isEmpty());
+
+    // A target speed is in the set-up's unit, and the kind says which.
+    EXPECT_EQ(kind->itemText(0), S("速度 (km/h)"));
+    auto* unit = Child<QComboBox>("unit");
+    unit->setCurrentIndex(unit->findText(S("mph")));
+    EXPECT_EQ(kind->itemText(0), S("速度 (mph)"));
 }
 
 TEST_F(GearWindowTest, RemembersItsStateWhileTheMainWindowStartsAsAlways) {
@@ -380,6 +406,26 @@ TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJap
     EXPECT_EQ(window->windowTitle(), S("Gear table — velra"));
     EXPECT_EQ(Table()->model()->headerData(Column::Ratio, Qt::Horizontal).toString(), S("Ratio"));
     EXPECT_EQ(Child<QPushButton>("importButton")->text(), S("Take from the main window"));
+    // Every caption of the window in English, with English access keys: a
+    // Japanese "(&R)" left in a translation reads as a stray "(R)".
+    std::vector<QString> captions;
+    for (const QLabel* label : window->findChildren<QLabel*>()) captions.push_back(label->text());
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        captions.push_back(button->text());
+    for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+        for (int i = 0; i < list->count(); ++i) captions.push_back(list->itemText(i));
+    }
+    for (const QTableView* table : window->findChildren<QTableView*>()) {
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            captions.push_back(table->model()->headerData(c, Qt::Horizontal).toString());
+    }
+    for (const QString& caption : captions) {
+        EXPECT_FALSE(caption.contains(S("(&"))) << caption.toStdString();
+        const bool japanese = std::any_of(caption.begin(), caption.end(), [](QChar ch) {
+            return ch.unicode() >= 0x3040 && ch.unicode() <= 0x9fff;  // kana and kanji
+        });
+        EXPECT_FALSE(japanese) << caption.toStdString();
+    }
     EXPECT_EQ(form1->Exit1()->text(), S("終了(&X)"));
     EXPECT_EQ(form1->GearTable1()->text(), S("ギア表(&G)..."));
     QLocale::setDefault(QLocale::c());

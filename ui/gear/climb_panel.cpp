@@ -299,7 +299,7 @@ void ClimbPanel::Refresh() {
         set(kGradientColumn, QString::number(row.gradientPercent));
         set(kSpeedColumn, FigureText(row.speed));
         set(kRpmColumn, row.easiestRpm ? FigureText(*row.easiestRpm) : QString());
-        set(kBandColumn, !row.easiestRpm ? QString() : row.inBand ? tr("帯内") : tr("帯外"));
+        set(kBandColumn, row.easiestRpm ? BandText(row.band) : QString());
     }
 }
 

@@ -48,6 +48,7 @@ class ClimbPanel : public QGroupBox {
     static QString PositionName(velra::gear::Position position);
     static QString SurfaceName(velra::gear::Surface surface);
     static QString CustomValueName();
+    static QString BandText(velra::gear::BandPlace place);
     static QString FigureText(const velra::gear::Figure& figure);
     static QString SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
     static QString AnswerText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);

@@ -81,6 +81,18 @@ QString ClimbPanel::SurfaceName(velra::gear::Surface surface) {
     return {};
 }
 
+QString ClimbPanel::BandText(velra::gear::BandPlace place) {
+    switch (place) {
+        case velra::gear::BandPlace::Below:
+            return tr("帯より低い");
+        case velra::gear::BandPlace::Inside:
+            return tr("帯内");
+        case velra::gear::BandPlace::Above:
+            return tr("帯より高い");
+    }
+    return {};
+}
+
 QString ClimbPanel::CustomValueName() { return tr("数値で指定"); }
 
 QString ClimbPanel::SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) {

@@ -173,6 +173,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     velra::gear::GearTable table = velra::gear::ComputeTable(setup);
     summary_->setText(SummaryLine(table.summary, setup.unit));
     model_.SetTable(std::move(table), setup.unit);
+    lookup_->ShowSpeedUnit(setup.unit);
     climb_->SetGears(model_.Table().rows, setup.circumferenceMm, setup.unit);
     RefreshSortChoices();
     ShowNearest();

@@ -32,10 +32,12 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     kindCaption->setBuddy(kind_);
     kind_->setObjectName(QStringLiteral("targetKind"));
     kind_->setAccessibleName(tr("目標の種類"));
-    kind_->addItem(tr("速度"), static_cast<int>(TargetKind::Speed));
+    // Its text names the set-up's unit: see ShowSpeedUnit.
+    kind_->addItem(QString(), static_cast<int>(TargetKind::Speed));
     kind_->addItem(tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
     kind_->addItem(tr("展開 (m)"), static_cast<int>(TargetKind::Development));
     message_ = new QLabel(tr("正の数を入力してください"), this);
+    message_->setObjectName(QStringLiteral("targetMessage"));
     LookLikeProblemMessage(message_);
     message_->setVisible(false);
     result_ = new QLabel(this);
@@ -50,8 +52,15 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     row->addWidget(result_);
     row->addStretch(1);
 
+    ShowSpeedUnit(velra::gear::Setup{}.unit);
+
     connect(target_, &QLineEdit::textChanged, this, [this] {
-        message_->setVisible(!target_->text().isEmpty() && !CurrentTarget());
+        // Marked as the set-up's fields are: tinted, and the message read out
+        // with the field.
+        const bool problem = !target_->text().isEmpty() && !CurrentTarget();
+        message_->setVisible(problem);
+        LookLikeProblem(target_, problem);
+        target_->setAccessibleDescription(problem ? message_->text() : QString());
         emit TargetChanged();
     });
     connect(kind_, &QComboBox::currentIndexChanged, this, &LookupPanel::TargetChanged);
@@ -77,6 +86,11 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
     result_->setText(gears.isEmpty() ? QString() : tr("近いギア: %1").arg(gears.join(tr("、"))));
     // Announced by its text, and no tab stop while it has none.
     result_->setVisible(!gears.isEmpty());
+}
+
+void LookupPanel::ShowSpeedUnit(velra::gear::SpeedUnit unit) {
+    kind_->setItemText(kind_->findData(static_cast<int>(TargetKind::Speed)),
+                       tr("速度 (%1)").arg(GearTableModel::UnitText(unit)));
 }
 
 int LookupPanel::KindIndex() const { return kind_->currentIndex(); }

@@ -30,6 +30,9 @@ class LookupPanel : public QWidget {
     void ShowNearest(const velra::gear::GearTable& table,
                      const std::vector<velra::gear::NearGear>& nearest);
 
+    // A target speed is in the set-up's unit; the kind says which.
+    void ShowSpeedUnit(velra::gear::SpeedUnit unit);
+
     int KindIndex() const;
     void SetKindIndex(int index);
 

@@ -31,7 +31,14 @@ using velra::gear::SpeedUnit;
 constexpr int kCaptionColumn = 0;
 constexpr int kEditColumn = 1;
 constexpr int kChoiceCaptionColumn = 2;
-constexpr int kMessageColumn = 4;
+// Empty: the room to spare stays right of the controls.
+constexpr int kSpareColumn = 4;
+
+// Each row of controls has a row under it for its field's message, so that a
+// message takes the form's height, never more width: the window keeps its
+// size while the rider types. A row whose message is hidden takes no room.
+constexpr int ControlRow(int row) { return 2 * row; }
+constexpr int MessageRow(int row) { return 2 * row + 1; }
 
 // Setting keys of the fields and the catalogue choices.
 const QString kChainringsKey = QStringLiteral("setup/chainrings");
@@ -96,7 +103,7 @@ void SelectMatching(QComboBox* combo, const QString& value, bool recognise) {
 SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setColumnStretch(kMessageColumn, 1);
+    grid->setColumnStretch(kSpareColumn, 1);
 
     using namespace velra::gear;
     chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"), tr("チェーンリング(&C) (T):"),
@@ -156,7 +163,7 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
 
     import_ = new QPushButton(tr("メイン画面から取り込む"), this);
     import_->setObjectName(QStringLiteral("importButton"));
-    grid->addWidget(import_, 6, kEditColumn, 1, 2);
+    grid->addWidget(import_, ControlRow(6), kEditColumn, 1, 2);
 
     // The defaults of a set-up until the main window's or the stored one
     // is taken.
@@ -188,10 +195,12 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     field.message->setObjectName(name + QStringLiteral("Message"));
     field.message->setText(rangeMessage);
     LookLikeProblemMessage(field.message);
+    field.message->setWordWrap(true);
+    field.message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     field.message->setVisible(false);
-    grid->addWidget(label, row, kCaptionColumn);
-    grid->addWidget(field.edit, row, kEditColumn);
-    grid->addWidget(field.message, row, kMessageColumn);
+    grid->addWidget(label, ControlRow(row), kCaptionColumn);
+    grid->addWidget(field.edit, ControlRow(row), kEditColumn);
+    grid->addWidget(field.message, MessageRow(row), kEditColumn, 1, -1);
     return field;
 }
 
@@ -200,13 +209,13 @@ QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column, const QSt
     auto* label = new QLabel(caption, this);
     auto* combo = new QComboBox(this);
     label->setBuddy(combo);
-    grid->addWidget(label, row, column);
+    grid->addWidget(label, ControlRow(row), column);
     combo->setObjectName(name);
     combo->setAccessibleName(accessibleName);
     // The list shows each entry in full; the closed box need not be as wide.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(32);
-    grid->addWidget(combo, row, column + 1);
+    grid->addWidget(combo, ControlRow(row), column + 1);
     return combo;
 }
 

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>チェーンリングごとにまとめる(&amp;R)</source>
-        <translation>Group by chainring (&amp;R)</translation>
+        <translation>Group by chain&amp;ring</translation>
     </message>
     <message>
         <source>並べ替え(&amp;O):</source>
@@ -162,8 +162,8 @@
         <translation>Kind of target</translation>
     </message>
     <message>
-        <source>速度</source>
-        <translation>Speed</translation>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
     </message>
     <message>
         <source>ギアインチ (in)</source>
@@ -391,8 +391,12 @@
         <translation>in band</translation>
     </message>
     <message>
-        <source>帯外</source>
-        <translation>outside</translation>
+        <source>帯より低い</source>
+        <translation>below band</translation>
+    </message>
+    <message>
+        <source>帯より高い</source>
+        <translation>above band</translation>
     </message>
     <message>
         <source>勾配</source>
