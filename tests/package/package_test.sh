@@ -83,6 +83,13 @@ fi
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "no launchable $id.desktop"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+# Every screenshot named is one of the pictures kept in docs/ for publishing.
+shots_named=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[[ -n $shots_named ]] || fail "the metainfo names no screenshot"
+for url in $shots_named; do
+    [[ $url == https://* && -f $source_dir/docs/$(basename "$url") ]] ||
+        fail "the screenshot $url is not a web address of a picture in docs/"
+done
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ $(entry Name) == Velra ]] || fail "Name=$(entry Name)"
