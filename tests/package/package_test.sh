@@ -31,10 +31,13 @@ rm -rf "$build"
 deb=$("$source_dir/scripts/package.sh" "$build" | tail -n1) || stop "scripts/package.sh failed"
 [[ -f $deb ]] || stop "no package at '$deb'"
 
-# lintian: informational tags are allowed (the README says which remain).
-lintian --allow-root "$deb" >"$root/lintian.log" 2>&1
+# lintian with its informational and pedantic tags too: the README says that
+# none remains, and an error or warning would bar the package anyway.
+lintian -I --pedantic --allow-root "$deb" >"$root/lintian.log" 2>&1
 if grep -E '^(E|W): ' "$root/lintian.log"; then
     fail "lintian reports errors or warnings"
+elif grep -E '^(I|P): ' "$root/lintian.log"; then
+    fail "lintian reports tags that the README does not account for"
 fi
 
 dpkg-deb -x "$deb" "$root/unpacked" || stop "dpkg-deb -x failed"
