@@ -2,8 +2,8 @@
 # Builds the Debian package from a clean build folder with scripts/package.sh
 # and checks it as a distribution would: lintian, the AppStream and desktop
 # entry validators, the files a desktop looks for, the version everywhere,
-# and the unpacked program started under Xvfb, its window title read through
-# AT-SPI.
+# and the unpacked program from a terminal and under Xvfb, its window title
+# read through AT-SPI.
 #
 #   package_test.sh SOURCE_DIR BUILD_DIR VERSION SCREENSHOT_DIR
 set -uo pipefail
@@ -66,7 +66,10 @@ for page in man1 ja/man1; do
     out=$(zcat "$usr/share/man/$page/velra.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
     [[ -z $out ]] || fail "the manual page in $page: $out"
 done
-[[ $("$usr/bin/velra" --version) == "velra $version" ]] || fail "--version of the packaged program"
+# The packaged program from a terminal, as the built one is checked: --help,
+# --version, an unknown option, no display, no Japanese font.
+bash "$source_dir/tests/e2e/command_line_e2e.sh" "$usr/bin/velra" "$version" "$source_dir/scripts/xvfb.sh" ||
+    fail "the packaged program's command line"
 
 # The desktop entry and the software-centre entry, found under one id.
 desktop_files=("$usr"/share/applications/*.desktop)
