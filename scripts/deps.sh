@@ -10,7 +10,8 @@
 #   run    what the installed program needs at run time, and nothing else
 #   test   the test frameworks, the private X server and the accessibility
 #          stack of the end-to-end tests, clang's libFuzzer for the fuzzing
-#   package  the .deb, its dependencies (dpkg-shlibdeps) and its checks
+#   package  the .deb, its dependencies (dpkg-shlibdeps) and its checks,
+#            the manual pages formatted by man as a reader would see them
 #   bench  Google Benchmark and the X libraries of the first-frame tool
 set -euo pipefail
 
@@ -21,7 +22,7 @@ declare -A groups=(
   [test]="googletest libgtest-dev libgmock-dev
           xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
           locales fontconfig clang libclang-rt-14-dev"
-  [package]="dpkg-dev file lintian appstream desktop-file-utils"
+  [package]="dpkg-dev file lintian appstream desktop-file-utils man-db"
   [bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 )
 all_groups=(build run test package bench)

@@ -2,8 +2,8 @@
 # Builds the Debian package from a clean build folder with scripts/package.sh
 # and checks it as a distribution would: lintian, the AppStream and desktop
 # entry validators, the files a desktop looks for, the version everywhere,
-# and the unpacked program started under Xvfb, its window title read through
-# AT-SPI.
+# and the unpacked program from a terminal and under Xvfb, its window title
+# read through AT-SPI.
 #
 #   package_test.sh SOURCE_DIR BUILD_DIR VERSION SCREENSHOT_DIR
 set -uo pipefail
@@ -31,10 +31,13 @@ rm -rf "$build"
 deb=$("$source_dir/scripts/package.sh" "$build" | tail -n1) || stop "scripts/package.sh failed"
 [[ -f $deb ]] || stop "no package at '$deb'"
 
-# lintian: informational tags are allowed (the README says which remain).
-lintian --allow-root "$deb" >"$root/lintian.log" 2>&1
+# lintian with its informational and pedantic tags too: the README says that
+# none remains, and an error or warning would bar the package anyway.
+lintian -I --pedantic --allow-root "$deb" >"$root/lintian.log" 2>&1
 if grep -E '^(E|W): ' "$root/lintian.log"; then
     fail "lintian reports errors or warnings"
+elif grep -E '^(I|P): ' "$root/lintian.log"; then
+    fail "lintian reports tags that the README does not account for"
 fi
 
 dpkg-deb -x "$deb" "$root/unpacked" || stop "dpkg-deb -x failed"
@@ -63,7 +66,10 @@ for page in man1 ja/man1; do
     out=$(zcat "$usr/share/man/$page/velra.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
     [[ -z $out ]] || fail "the manual page in $page: $out"
 done
-[[ $("$usr/bin/velra" --version) == "velra $version" ]] || fail "--version of the packaged program"
+# The packaged program from a terminal, as the built one is checked: --help,
+# --version, an unknown option, no display, no Japanese font.
+bash "$source_dir/tests/e2e/command_line_e2e.sh" "$usr/bin/velra" "$version" "$source_dir/scripts/xvfb.sh" ||
+    fail "the packaged program's command line"
 
 # The desktop entry and the software-centre entry, found under one id.
 desktop_files=("$usr"/share/applications/*.desktop)
@@ -83,6 +89,13 @@ fi
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "no launchable $id.desktop"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+# Every screenshot named is one of the pictures kept in docs/ for publishing.
+shots_named=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[[ -n $shots_named ]] || fail "the metainfo names no screenshot"
+for url in $shots_named; do
+    [[ $url == https://* && -f $source_dir/docs/$(basename "$url") ]] ||
+        fail "the screenshot $url is not a web address of a picture in docs/"
+done
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ $(entry Name) == Velra ]] || fail "Name=$(entry Name)"
