@@ -13,6 +13,19 @@ namespace {
 // The exit status of a usage error, as the shell's own tools use it.
 constexpr int kUsageError = 2;
 
+// The argument as the user typed it ("--bogus", "-reverse=1"), found by the
+// name the parser read from it ("bogus", "reverse").
+QString TypedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--")) break;
+        QString read = argument;
+        while (read.startsWith(u'-')) read.remove(0, 1);
+        read = read.section(u'=', 0, 0);
+        if (argument.startsWith(u'-') && read == name) return argument.section(u'=', 0, 0);
+    }
+    return name;
+}
+
 }  // namespace
 
 CommandLineOutcome ReadCommandLine(const QStringList& arguments, const ConsoleTexts& texts) {
@@ -31,7 +44,8 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments, const ConsoleTe
         return {kUsageError,
                 {},
                 unknown.isEmpty() ? QStringLiteral("velra: %1\n").arg(parser.errorText())
-                                  : velra::ui::ToQString(texts.unknownOption).arg(unknown.first())};
+                                  : velra::ui::ToQString(texts.unknownOption)
+                                        .arg(TypedOption(arguments, unknown.first()))};
     }
     if (parser.isSet(help)) return {0, velra::ui::ToQString(texts.usage), {}};
     if (parser.isSet(version)) {

@@ -61,8 +61,8 @@ japanese_usage='使い方: velra [オプション]
 
   -h, --help     この使い方を表示して終了します
   -v, --version  バージョンを表示して終了します'
-unknown_english="velra: unknown option 'bogus' (velra --help lists the options)"
-unknown_japanese="velra: 不明なオプション 'bogus' です (velra --help で一覧を表示します)"
+unknown_english="velra: unknown option '--bogus' (velra --help lists the options)"
+unknown_japanese="velra: 不明なオプション '--bogus' です (velra --help で一覧を表示します)"
 no_display_english='velra: cannot open a display; set DISPLAY to a running X server or start velra in a desktop session'
 no_display_japanese='velra: ディスプレイを開けません。DISPLAY に動作中の X サーバーを指定するか、デスクトップ環境で起動してください'
 
@@ -78,7 +78,7 @@ run_bare LC_ALL=ja_JP.UTF-8 -v;                   expect_run "-v (ja)" 0 "velra 
 run_bare LC_ALL=C --bogus;                        expect_run "--bogus (C)" 2 "" "$unknown_english"
 run_bare LC_ALL=ja_JP.UTF-8 --bogus;              expect_run "--bogus (ja)" 2 "" "$unknown_japanese"
 # The toolkit's own options are not taken, even with a display at hand.
-run_bare LC_ALL=C DISPLAY=:0 -reverse;            expect_run "-reverse" 2 "" "$(sed 's/bogus/reverse/' <<<"$unknown_english")"
+run_bare LC_ALL=C DISPLAY=:0 -reverse;            expect_run "-reverse" 2 "" "$(sed 's/--bogus/-reverse/' <<<"$unknown_english")"
 
 # No display at all, and a display where no server answers.
 run_bare LC_ALL=C;                                expect_run "no DISPLAY (C)" 1 "" "$no_display_english"

@@ -74,20 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
                         {kBogus},
                         2,
                         "",
-                        "velra: unknown option 'bogus' (velra --help lists the options)\n"},
+                        "velra: unknown option '--bogus' (velra --help lists the options)\n"},
         // One of the toolkit's own options is not handed on, and is not read
         // as the short options r, e, v, ... (which would ask for the version).
         CommandLineCase{"ToolkitOption",
                         {QStringLiteral("-reverse")},
                         2,
                         "",
-                        "velra: unknown option 'reverse' (velra --help lists the options)\n"},
+                        "velra: unknown option '-reverse' (velra --help lists the options)\n"},
         // An unknown option stops the program even beside a known one.
         CommandLineCase{"UnknownBesideHelp",
                         {QStringLiteral("--help"), kBogus},
                         2,
                         "",
-                        "velra: unknown option 'bogus' (velra --help lists the options)\n"},
+                        "velra: unknown option '--bogus' (velra --help lists the options)\n"},
         // After "--" everything is a word.
         CommandLineCase{"AfterDoubleDash", {QStringLiteral("--"), kBogus}, std::nullopt, "", ""},
         CommandLineCase{"ValueForAFlag",
@@ -101,7 +101,7 @@ TEST(CommandLine, UnknownOptionLineFollowsTheTextsGiven) {
     const CommandLineOutcome outcome =
         ReadCommandLine({QStringLiteral("velra"), kBogus}, kJapaneseTexts);
     EXPECT_EQ(outcome.standardError,
-              QString::fromUtf8(kJapaneseTexts.unknownOption).arg(QStringLiteral("bogus")));
+              QString::fromUtf8(kJapaneseTexts.unknownOption).arg(QStringLiteral("--bogus")));
     EXPECT_EQ(outcome.standardError.count(QLatin1Char('\n')), 1);
 }
 
