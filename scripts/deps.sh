@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # run: the X11 platform plug-in and the Japanese UI face
   qt6-qpa-plugins fonts-ipafont-gothic
   # tests and screenshots in a private X server

@@ -12,7 +12,8 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kMmPerKm = 1e6;
 constexpr double kMmPerMile = 1'609'344;
 
-// The row's figure of `kind`, unrounded.
+}  // namespace
+
 double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
     const double distancePerTurnMm = row.ratio * setup.circumferenceMm;
     switch (kind) {
@@ -26,8 +27,6 @@ double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
     }
     return 0;
 }
-
-}  // namespace
 
 std::vector<NearGear> NearestGears(const Setup& setup, const GearTable& table, TargetKind kind,
                                    double target, int count) {
