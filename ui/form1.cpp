@@ -139,6 +139,9 @@ void TForm1::BuildMenus() {
     menuBar()->setObjectName("MainMenu1");
     QMenu* velra400 = menuBar()->addMenu("velra401(&V)");
     velra400->setObjectName("velra400");
+    gearTable1_ = velra400->addAction(QStringLiteral("ギア表(&G)..."));
+    gearTable1_->setObjectName(QStringLiteral("GearTable1"));
+    velra400->addSeparator();
     exit1_ = velra400->addAction("終了(&X)");
     exit1_->setObjectName("Exit1");
     QMenu* help = menuBar()->addMenu("ヘルプ(&H)");

@@ -18,7 +18,9 @@ class TForm1 : public QMainWindow {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Menu commands; the application connects them to Exit1Click and About1Click.
+    // Menu commands; the application connects them to GearTable1Click,
+    // Exit1Click and About1Click.
+    QAction* GearTable1() const { return gearTable1_; }
     QAction* Exit1() const { return exit1_; }
     QAction* About1() const { return about1_; }
 
@@ -33,6 +35,7 @@ class TForm1 : public QMainWindow {
     void BuildControls(QWidget* client);
     void WireEvents();
 
+    QAction* gearTable1_ = nullptr;
     QAction* exit1_ = nullptr;
     QAction* about1_ = nullptr;
     std::unique_ptr<QtFormControls> controls_;

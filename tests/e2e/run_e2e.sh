@@ -78,6 +78,9 @@ done
 # Qt wants one.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Private settings too: what the gear window remembers stays in this run.
+export XDG_CONFIG_HOME=$work/config
+mkdir -m 700 "$XDG_CONFIG_HOME"
 export LC_ALL=C.UTF-8
 export PYTHONDONTWRITEBYTECODE=1
 

@@ -1,0 +1,355 @@
+// The gear table window on the real main window: opened from the menu, fed
+// from the main window's set-up, refusing bad input, sorting, remembering
+// its state and speaking to assistive technology.
+#include "tests/widgets/gear_window_fixture.h"
+#include "ui/form_widgets.h"
+#include "ui/gear/translation.h"
+#include "ui/spin_field.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <set>
+
+namespace velra::test {
+namespace {
+
+using Column = ui::gear::GearTableModel::Column;
+using velra::Control;
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Every text a control of the main window shows, to prove that reading its
+// set-up changed nothing there.
+std::vector<QString> MainWindowTexts(ui::TForm1& form1) {
+    std::vector<QString> texts;
+    for (int i = 0; i < kControlCount; ++i) {
+        QWidget* w = form1.ControlWidget(static_cast<Control>(i));
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) texts.push_back(edit->text());
+        if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back(label->text());
+        if (auto* radio = qobject_cast<QRadioButton*>(w))
+            texts.push_back(radio->isChecked() ? S("on") : S("off"));
+        texts.push_back(w->isVisible() ? S("shown") : S("hidden"));
+    }
+    return texts;
+}
+
+TEST_F(GearWindowTest, IsNotBuiltAtStartAndItsCommandStandsAboveExit) {
+    EXPECT_EQ(Window(), nullptr);
+    QMenu* menu = form1->menuBar()->findChild<QMenu*>(QStringLiteral("velra400"));
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) items << action->text();
+    EXPECT_EQ(items, (QStringList{S("ギア表(&G)..."), S("終了(&X)")}));
+}
+
+TEST_F(GearWindowTest, OpensByTheMenuAccessKeysAndTheCommandRaisesTheSameWindow) {
+    QApplication::setActiveWindow(form1.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    QTest::keyClick(form1.get(), Qt::Key_V, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+V opened no menu";
+    QTest::keyClick(menu, Qt::Key_G);
+    ui::gear::GearWindow* window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), S("ギア表 — velra"));
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_FALSE(window->isModal());
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Open(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(form1->findChildren<ui::gear::GearWindow*>().size(), 1);
+}
+
+TEST_F(GearWindowTest, ClosesWithTheMainWindow) {
+    ui::gear::GearWindow* window = Open();
+    form1->Exit1()->trigger();
+    EXPECT_FALSE(form1->isVisible());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(GearWindowTest, TakesTheFieldsThatTheMainWindowsModesShowAndChangesNothingThere) {
+    // Double and 7s: the double list's first entry 53-42 and the 7-speed
+    // list's first entry 11～28 are applied; then the second ring becomes 39.
+    QTest::mouseClick(form1->ControlWidget(Control::RadioButton2), Qt::LeftButton);
+    QTest::mouseClick(form1->ControlWidget(Control::RadioButton5), Qt::LeftButton);
+    qobject_cast<ui::TSpinField*>(form1->ControlWidget(Control::fse2))->SetValue(39);
+    qobject_cast<QLineEdit*>(form1->ControlWidget(Control::Edit1))->setText(S("2100"));
+    const std::vector<QString> before = MainWindowTexts(*form1);
+
+    Open();
+    EXPECT_EQ(Edit("chainrings")->text(), S("53-39"));
+    EXPECT_EQ(Edit("sprockets")->text(), S("11-13-15-18-21-24-28"));
+    EXPECT_EQ(Edit("circumference")->text(), S("2100"));
+    EXPECT_EQ(Edit("speed")->text(), S("30"));
+    EXPECT_EQ(Table()->model()->rowCount(), 2 * 7);
+    EXPECT_EQ(MainWindowTexts(*form1), before);
+
+    // Back to triple, which applies 52-42-30; an empty circumference is not
+    // a number, so the window keeps its own.
+    QTest::mouseClick(form1->ControlWidget(Control::RadioButton1), Qt::LeftButton);
+    qobject_cast<QLineEdit*>(form1->ControlWidget(Control::Edit1))->setText(QString());
+    QTest::mouseClick(Child<QPushButton>("importButton"), Qt::LeftButton);
+    EXPECT_EQ(Edit("chainrings")->text(), S("52-42-30"));
+    EXPECT_EQ(Edit("circumference")->text(), S("2100"));
+    EXPECT_EQ(Table()->model()->rowCount(), 3 * 7);
+}
+
+TEST_F(GearWindowTest, ShowsTheCoresFiguresForATypedSetUp) {
+    Open();
+    Type("chainrings", S("50"));
+    Type("sprockets", S("17"));
+    Type("circumference", S("2096"));
+    ASSERT_EQ(Table()->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, Column::Ratio), S("2.94"));  // 50 / 17 = 2.9411…
+    // 2.941176 × 2096 / π / 25.4 = 77.255 in
+    EXPECT_EQ(Cell(0, Column::GearInches), S("77.3"));
+    // 2.941176 × 2.096 m = 6.1647 m
+    EXPECT_EQ(Cell(0, Column::Development), S("6.16"));
+    EXPECT_EQ(Table()->model()->headerData(0, Qt::Vertical).toString(), S("50×17"));
+    const QString tip =
+        Table()->model()->headerData(Column::Ratio, Qt::Horizontal, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains(S("4文字"))) << tip.toStdString();
+    EXPECT_TRUE(
+        Table()->model()->headerData(Column::Speed, Qt::Horizontal).toString().contains(S("km/h")));
+}
+
+// A field holding a valid text, then keys that make it invalid with no
+// other valid text on the way: "\b" is Backspace, "\x01" Home, "\x7f" Delete.
+struct BadInput {
+    const char* name;
+    const char* field;
+    const char* valid;
+    const char* keys;
+    const char* range;  // part of the message beside the field
+};
+
+void PrintTo(const BadInput& bad, std::ostream* os) { *os << bad.name; }
+
+void Press(QLineEdit* edit, const QString& keys) {
+    for (const QChar key : keys) {
+        if (key == u'\b') {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else if (key == u'\x01') {
+            QTest::keyClick(edit, Qt::Key_Home);
+        } else if (key == u'\x7f') {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(edit, QString(key));
+        }
+    }
+}
+
+class GearWindowBadInput : public GearWindowTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
+    const BadInput& bad = GetParam();
+    Open();
+    Type(bad.field, S(bad.valid));
+    const QString message = QString::fromLatin1(bad.field) + QStringLiteral("Message");
+    auto* label = Child<QLabel>(message.toLatin1().constData());
+    EXPECT_FALSE(label->isVisible());
+    std::vector<std::vector<QString>> before;
+    for (int c = 0; c < Column::ColumnCount; ++c) before.push_back(ColumnTexts(c));
+    const QString summary = Child<QLabel>("summary")->text();
+
+    Press(Edit(bad.field), S(bad.keys));
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(label->text().contains(S(bad.range))) << label->text().toStdString();
+    EXPECT_EQ(Edit(bad.field)->accessibleDescription(), label->text());
+    for (int c = 0; c < Column::ColumnCount; ++c)
+        EXPECT_EQ(ColumnTexts(c), before[static_cast<std::size_t>(c)]) << "column " << c;
+    EXPECT_EQ(Child<QLabel>("summary")->text(), summary);
+
+    // Undoing the last key makes the field valid again and hides the message.
+    Type(bad.field, S(bad.valid));
+    EXPECT_FALSE(label->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GearWindowBadInput,
+    ::testing::Values(BadInput{"ChainringTooSmall", "chainrings", "50-34", "-5", "10～80"},
+                      BadInput{"NoChainring", "chainrings", "50", "\b\b", "10～80"},
+                      BadInput{"SprocketTooSmall", "sprockets", "11-12", "-8", "9～60"},
+                      BadInput{"CircumferenceTooShort", "circumference", "2096", "\b", "500～3500"},
+                      BadInput{"CadenceTooLow", "cadence", "90", "\b", "30～200"},
+                      BadInput{"NoSpeed", "speed", "1", "\b", "1～120"},
+                      BadInput{"SpeedBelowOne", "speed", "10.5", "\x01\x7f", "1～120"},
+                      BadInput{"SpeedAboveLimit", "speed", "30", "0", "1～120"}),
+    [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
+
+TEST_F(GearWindowTest, KeystrokesThatCanNeverBeValidAreRefused) {
+    Open();
+    Type("chainrings", S("50x34"));
+    // "x" is no separator, and no count has three digits.
+    EXPECT_EQ(Edit("chainrings")->text(), S("50"));
+}
+
+TEST_F(GearWindowTest, SortsNumericallyByHeaderClickAndByKeyboard) {
+    Open();
+    Type("chainrings", S("50"));
+    Type("sprockets", S("9-10-11-12"));
+    // The gear ladder by default: lowest ratio first.
+    EXPECT_EQ(ColumnTexts(Column::Sprocket),
+              (std::vector<QString>{S("12"), S("11"), S("10"), S("9")}));
+
+    QHeaderView* header = Table()->horizontalHeader();
+    const QPoint sprocketHeader(header->sectionViewportPosition(Column::Sprocket) + 5, 5);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sprocketHeader);
+    // By number: a text sort would put "10" before "9".
+    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{9, 10, 11, 12}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sprocketHeader);
+    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{12, 11, 10, 9}));
+    EXPECT_EQ(Child<QComboBox>("sortColumn")->currentIndex(), Column::Sprocket);
+
+    auto* column = Child<QComboBox>("sortColumn");
+    column->setFocus();
+    QTest::keyClick(column, Qt::Key_Down);  // ratio
+    auto* order = Child<QComboBox>("sortOrder");
+    order->setFocus();
+    QTest::keyClick(order, Qt::Key_Up);  // ascending
+    EXPECT_EQ(header->sortIndicatorSection(), Column::Ratio);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{12, 11, 10, 9}));
+}
+
+TEST_F(GearWindowTest, GroupsByChainringInsteadOfTheLadder) {
+    Open();
+    Type("chainrings", S("50-34"));
+    Type("sprockets", S("11-14-17"));
+    // Ladder: 34/17 = 2.0, 34/14 = 2.43, 50/17 = 2.94, 34/11 = 3.09, 50/14 = 3.57, 50/11 = 4.55
+    EXPECT_EQ(ColumnValues(Column::Chainring), (std::vector<double>{34, 34, 50, 34, 50, 50}));
+    auto* group = Child<QCheckBox>("groupByChainring");
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_Space);
+    EXPECT_EQ(ColumnValues(Column::Chainring), (std::vector<double>{34, 34, 34, 50, 50, 50}));
+    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{17, 14, 11, 17, 14, 11}));
+}
+
+TEST_F(GearWindowTest, TargetHighlightsAndListsTheThreeNearestGears) {
+    Open();
+    Type("chainrings", S("50"));
+    Type("sprockets", S("11-13-15-17-19-21-23-25"));
+    Type("circumference", S("2096"));
+    auto* kind = Child<QComboBox>("targetKind");
+    kind->setCurrentIndex(kind->findText(S("ギアインチ (in)")));
+    Type("target", S("70"));
+    // 50/s × 2096 / π / 25.4: 19 → 69.12 (−1.25 %), 17 → 77.26 (+10.36 %),
+    // 21 → 62.54 (−10.66 %); the next, 23, is 18.4 % away.
+    std::set<QString> highlighted;
+    for (int row = 0; row < Table()->model()->rowCount(); ++row) {
+        const QModelIndex index = Table()->model()->index(row, 0);
+        if (index.data(ui::gear::GearTableModel::HighlightRole).toBool())
+            highlighted.insert(Table()->model()->headerData(row, Qt::Vertical).toString());
+    }
+    EXPECT_EQ(highlighted, (std::set<QString>{S("50×19"), S("50×17"), S("50×21")}));
+    EXPECT_EQ(Child<QLabel>("nearest")->text(),
+              S("近いギア: 50×19 (-1.3 %)、50×17 (+10.4 %)、50×21 (-10.7 %)"));
+}
+
+TEST_F(GearWindowTest, RemembersItsStateWhileTheMainWindowStartsAsAlways) {
+    ui::gear::GearWindow* window = Open();
+    Type("chainrings", S("48-32"));
+    auto* cassettes = Child<QComboBox>("cassettes");
+    const int twelve = cassettes->findText(S("12s"), Qt::MatchStartsWith);
+    ASSERT_GT(twelve, 0);
+    cassettes->setFocus();
+    cassettes->setCurrentIndex(twelve);
+    emit cassettes->activated(twelve);
+    const QString chosen = cassettes->currentText();
+    const QString sprockets = Edit("sprockets")->text();
+    auto* unit = Child<QComboBox>("unit");
+    unit->setCurrentIndex(unit->findText(S("mph")));
+    Child<QCheckBox>("groupByChainring")->setChecked(true);
+    Table()->sortByColumn(Column::Speed, Qt::DescendingOrder);
+    const QSize size = window->minimumSizeHint() + QSize(60, 40);
+    window->resize(size);
+    window->close();
+
+    form1.reset();
+    versionInfo.reset();
+    ShowMainWindow();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(qobject_cast<ui::TSpinField*>(form1->ControlWidget(Control::fse1))->text(), S("52"));
+    EXPECT_TRUE(
+        qobject_cast<QRadioButton*>(form1->ControlWidget(Control::RadioButton1))->isChecked());
+
+    window = Open();
+    EXPECT_EQ(Edit("chainrings")->text(), S("48-32"));
+    EXPECT_EQ(Edit("sprockets")->text(), sprockets);
+    EXPECT_EQ(Child<QComboBox>("cassettes")->currentText(), chosen);
+    EXPECT_EQ(Child<QComboBox>("unit")->currentText(), S("mph"));
+    EXPECT_TRUE(Child<QCheckBox>("groupByChainring")->isChecked());
+    EXPECT_EQ(Table()->horizontalHeader()->sortIndicatorSection(), Column::Speed);
+    EXPECT_EQ(Table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(window->size(), size);
+}
+
+// What a screen reader announces a control by. On Linux a combo box's own
+// name is its current text, and it is announced by the label it belongs to.
+QString AccessibleName(QWidget* w) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+    if (!qobject_cast<QComboBox*>(w)) return control->text(QAccessible::Name);
+    const auto labels = control->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+}
+
+TEST_F(GearWindowTest, EveryControlIsATabStopWithItsOwnAccessibleName) {
+    ui::gear::GearWindow* window = Open();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::set<QWidget*> stops;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)) stops.insert(w);
+    std::set<QString> names;
+    for (QWidget* w : stops) {
+        const QString name = AccessibleName(w);
+        EXPECT_FALSE(name.isEmpty())
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
+        EXPECT_TRUE(names.insert(name).second) << "twice: " << name.toStdString();
+    }
+    // Tab visits every stop and comes back round.
+    Edit("chainrings")->setFocus();
+    std::set<QWidget*> visited;
+    for (std::size_t i = 0; i < 2 * stops.size(); ++i) {
+        visited.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, stops);
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->columnCount(), Column::ColumnCount);
+    EXPECT_EQ(table->tableInterface()->rowCount(), Table()->model()->rowCount());
+    QAccessibleTableCellInterface* cell =
+        table->tableInterface()->cellAt(0, 0)->tableCellInterface();
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), S("チェーンリング (T)"));
+    ASSERT_EQ(cell->rowHeaderCells().size(), 1);
+    EXPECT_FALSE(cell->rowHeaderCells().front()->text(QAccessible::Name).isEmpty());
+}
+
+TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJapanese) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui::gear::GearWindow* window = Open();
+    EXPECT_EQ(window->windowTitle(), S("Gear table — velra"));
+    EXPECT_EQ(Table()->model()->headerData(Column::Ratio, Qt::Horizontal).toString(), S("Ratio"));
+    EXPECT_EQ(Child<QPushButton>("importButton")->text(), S("Take from the main window"));
+    EXPECT_EQ(form1->Exit1()->text(), S("終了(&X)"));
+    EXPECT_EQ(form1->GearTable1()->text(), S("ギア表(&G)..."));
+    QLocale::setDefault(QLocale::c());
+    ui::gear::UseTranslationOfLocale();
+}
+
+}  // namespace
+}  // namespace velra::test

@@ -1,0 +1,30 @@
+#include "ui/gear/gear_sort_proxy.h"
+
+#include "ui/gear/gear_table_model.h"
+
+namespace velra::ui::gear {
+
+GearSortProxy::GearSortProxy(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(GearTableModel::SortRole);
+    // Equal values keep the ladder order of the source rows.
+    setDynamicSortFilter(true);
+}
+
+void GearSortProxy::SetGroupedByChainring(bool grouped) {
+    if (grouped == grouped_) return;
+    grouped_ = grouped;
+    invalidate();
+}
+
+bool GearSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    if (grouped_) {
+        const QModelIndex leftRing = left.siblingAtColumn(GearTableModel::Chainring);
+        const QModelIndex rightRing = right.siblingAtColumn(GearTableModel::Chainring);
+        const int a = leftRing.data(sortRole()).toInt();
+        const int b = rightRing.data(sortRole()).toInt();
+        if (a != b) return a < b;
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
+}  // namespace velra::ui::gear

@@ -1,0 +1,187 @@
+#include "ui/gear/gear_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include <algorithm>
+#include <array>
+
+namespace velra::ui::gear {
+
+namespace {
+
+using velra::gear::Figure;
+using velra::gear::GearRow;
+
+struct ColumnText {
+    const char* title;  // "%1" is the speed unit
+    const char* tip;
+};
+
+// Titles carry their units; the ratio column says why its text is short.
+constexpr std::array<ColumnText, GearTableModel::ColumnCount> kColumns{{
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "チェーンリング (T)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "チェーンリングの歯数")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "スプロケット (T)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "スプロケットの歯数")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ギア比"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
+                       "チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り"
+                       "捨てて表示します。ほかの数値は切り捨て前の商から計算します。")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ギアインチ (in)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ギア比 × 車輪の直径 (インチ)")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "展開 (m)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "クランク1回転で進む距離")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ゲインレシオ"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "車輪の半径 ÷ クランク長 × ギア比")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "速度 (%1)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "設定したケイデンスでの速度")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ケイデンス (rpm)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "設定した速度に必要なケイデンス")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ステップ (%)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
+                       "同じチェーンリングで1段重いギアまでの差")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "マーク"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
+                       "重複: 2 % 以内に別のギアがある / クロス: たすき掛け")},
+}};
+
+QString FigureText(const Figure& figure) { return QString::fromStdString(figure.text()); }
+
+}  // namespace
+
+void GearTableModel::SetTable(velra::gear::GearTable table, velra::gear::SpeedUnit unit) {
+    beginResetModel();
+    table_ = std::move(table);
+    highlighted_.clear();
+    const bool unitChanged = unit != unit_;
+    unit_ = unit;
+    endResetModel();
+    if (unitChanged) emit headerDataChanged(Qt::Horizontal, Speed, Speed);
+}
+
+void GearTableModel::SetHighlighted(std::vector<int> rows) {
+    highlighted_ = std::move(rows);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+int GearTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
+}
+
+int GearTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString GearTableModel::GearName(const GearRow& row) {
+    return QStringLiteral("%1×%2").arg(row.chainring).arg(row.sprocket);
+}
+
+QString GearTableModel::UnitText(velra::gear::SpeedUnit unit) {
+    return unit == velra::gear::SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
+}
+
+QString GearTableModel::DisplayText(const GearRow& row, int column) const {
+    switch (column) {
+        case Chainring:
+            return QString::number(row.chainring);
+        case Sprocket:
+            return QString::number(row.sprocket);
+        case Ratio:
+            return QString::fromStdString(row.ratioText);
+        case GearInches:
+            return FigureText(row.gearInches);
+        case Development:
+            return FigureText(row.development);
+        case GainRatio:
+            return FigureText(row.gainRatio);
+        case Speed:
+            return FigureText(row.speed);
+        case Cadence:
+            return FigureText(row.cadence);
+        case Step:
+            return row.step ? FigureText(*row.step) : QString();
+        case Marks: {
+            QStringList marks;
+            if (row.nearDuplicate) marks << tr("重複");
+            if (row.crossChained) marks << tr("クロス");
+            return marks.join(QLatin1Char(' '));
+        }
+    }
+    return {};
+}
+
+QVariant GearTableModel::SortValue(const GearRow& row, int column) const {
+    switch (column) {
+        case Chainring:
+            return row.chainring;
+        case Sprocket:
+            return row.sprocket;
+        case Ratio:
+            return row.ratio;
+        case GearInches:
+            return row.gearInches.value();
+        case Development:
+            return row.development.value();
+        case GainRatio:
+            return row.gainRatio.value();
+        case Speed:
+            return row.speed.value();
+        case Cadence:
+            return row.cadence.value();
+        case Step:
+            // The hardest gear of a ring has no step; it sorts before all others.
+            return row.step ? row.step->value() : -1.0;
+        case Marks:
+            return DisplayText(row, column);
+    }
+    return {};
+}
+
+bool GearTableModel::Highlighted(int row) const {
+    return std::find(highlighted_.begin(), highlighted_.end(), row) != highlighted_.end();
+}
+
+QVariant GearTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const GearRow& row = table_.rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return DisplayText(row, index.column());
+        case SortRole:
+            return SortValue(row, index.column());
+        case HighlightRole:
+            return Highlighted(index.row());
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(index.column() == Marks ? Qt::AlignLeft | Qt::AlignVCenter
+                                                            : Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            return Highlighted(index.row()) ? QVariant(QBrush(QColor(255, 226, 122))) : QVariant();
+        case Qt::ForegroundRole:
+            return Highlighted(index.row()) ? QVariant(QBrush(Qt::black)) : QVariant();
+        default:
+            return {};
+    }
+}
+
+QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        if (role != Qt::DisplayRole || section < 0 || section >= rowCount()) return {};
+        return GearName(table_.rows[static_cast<std::size_t>(section)]);
+    }
+    if (section < 0 || section >= ColumnCount) return {};
+    const ColumnText& column = kColumns[static_cast<std::size_t>(section)];
+    switch (role) {
+        case Qt::DisplayRole: {
+            const QString title = tr(column.title);
+            return section == Speed ? title.arg(UnitText(unit_)) : title;
+        }
+        case Qt::ToolTipRole:
+            return tr(column.tip);
+        default:
+            return {};
+    }
+}
+
+}  // namespace velra::ui::gear

@@ -1,0 +1,60 @@
+#pragma once
+// The gear table as an item model: one row per gear of the core's table, in
+// the core's ladder order. Display texts come from the core's figures; the
+// sort role gives each cell's numeric value so that a proxy sorts by number.
+#include "core/gear/figures.h"
+#include "core/gear/setup.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace velra::ui::gear {
+
+class GearTableModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column {
+        Chainring,
+        Sprocket,
+        Ratio,
+        GearInches,
+        Development,
+        GainRatio,
+        Speed,
+        Cadence,
+        Step,
+        Marks,
+        ColumnCount
+    };
+    // The cell's value as a number (text for the marks), for sorting.
+    static constexpr int SortRole = Qt::UserRole;
+    // True for the gears that the reverse look-up found.
+    static constexpr int HighlightRole = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetTable(velra::gear::GearTable table, velra::gear::SpeedUnit unit);
+    void SetHighlighted(std::vector<int> rows);
+    const velra::gear::GearTable& Table() const { return table_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // "50×17": the gear of a row as riders write it.
+    static QString GearName(const velra::gear::GearRow& row);
+    static QString UnitText(velra::gear::SpeedUnit unit);
+
+  private:
+    QString DisplayText(const velra::gear::GearRow& row, int column) const;
+    QVariant SortValue(const velra::gear::GearRow& row, int column) const;
+    bool Highlighted(int row) const;
+
+    velra::gear::GearTable table_;
+    velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
+    std::vector<int> highlighted_;
+};
+
+}  // namespace velra::ui::gear

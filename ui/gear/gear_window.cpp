@@ -1,0 +1,224 @@
+#include "ui/gear/gear_window.h"
+
+#include "core/gear/figures.h"
+#include "core/gear/lookup.h"
+#include "ui/event_guard.h"
+#include "ui/form1.h"
+#include "ui/gear/gear_settings.h"
+#include "ui/gear/lookup_panel.h"
+#include "ui/gear/main_window_setup.h"
+#include "ui/gear/setup_form.h"
+#include "ui/gear/summary_line.h"
+#include "ui/gear/translation.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velra::ui::gear {
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kSortColumnKey = QStringLiteral("view/sortColumn");
+const QString kSortOrderKey = QStringLiteral("view/sortOrder");
+const QString kGroupedKey = QStringLiteral("view/groupedByChainring");
+const QString kTargetKindKey = QStringLiteral("view/targetKind");
+
+// The gear ladder: every gear by ratio, lowest first.
+constexpr int kLadderColumn = GearTableModel::Ratio;
+
+}  // namespace
+
+GearWindow::GearWindow(TForm1& mainWindow)
+    : QMainWindow(&mainWindow, Qt::Window), mainWindow_(mainWindow) {
+    UseTranslationOfLocale();
+    setObjectName(QStringLiteral("GearWindow"));
+    setWindowTitle(tr("ギア表 — velra"));
+    proxy_.setSourceModel(&model_);
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    form_ = new SetupForm(client);
+    lookup_ = new LookupPanel(client);
+    table_ = new QTableView(client);
+    table_->setObjectName(QStringLiteral("gearTable"));
+    table_->setAccessibleName(tr("ギア表"));
+    table_->setModel(&proxy_);
+    table_->setSortingEnabled(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setAlternatingRowColors(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrow keys move inside.
+    table_->setTabKeyNavigation(false);
+    table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Rows as high as their text, so that a 3 × 13 drivetrain fits in view.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    summary_ = new QLabel(client);
+    summary_->setObjectName(QStringLiteral("summary"));
+    // Announced by its text; the description says what the line is.
+    summary_->setAccessibleDescription(tr("まとめ"));
+    summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    summary_->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(client);
+    layout->addWidget(form_);
+    layout->addWidget(lookup_);
+    layout->addWidget(BuildViewControls());
+    layout->addWidget(table_, 1);
+    layout->addWidget(summary_);
+
+    WireEvents();
+    GearSettings settings;
+    if (!form_->Restore(settings)) ImportFromMainWindow();
+    RestoreView();
+    if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
+    mainWindow.installEventFilter(this);
+}
+
+QWidget* GearWindow::BuildViewControls() {
+    auto* row = new QWidget(centralWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    grouped_ = new QCheckBox(tr("チェーンリングごとにまとめる(&R)"), row);
+    grouped_->setObjectName(QStringLiteral("groupByChainring"));
+    auto* sortCaption = new QLabel(tr("並べ替え(&O):"), row);
+    sortColumn_ = new QComboBox(row);
+    sortColumn_->setObjectName(QStringLiteral("sortColumn"));
+    sortColumn_->setAccessibleName(tr("並べ替える列"));
+    sortCaption->setBuddy(sortColumn_);
+    for (int column = 0; column < GearTableModel::ColumnCount; ++column) sortColumn_->addItem({});
+    auto* orderCaption = new QLabel(tr("向き:"), row);
+    sortOrder_ = new QComboBox(row);
+    orderCaption->setBuddy(sortOrder_);
+    sortOrder_->setObjectName(QStringLiteral("sortOrder"));
+    sortOrder_->setAccessibleName(tr("並べ替えの向き"));
+    sortOrder_->addItem(tr("昇順"), static_cast<int>(Qt::AscendingOrder));
+    sortOrder_->addItem(tr("降順"), static_cast<int>(Qt::DescendingOrder));
+    layout->addWidget(grouped_);
+    layout->addSpacing(24);
+    layout->addWidget(sortCaption);
+    layout->addWidget(sortColumn_);
+    layout->addWidget(orderCaption);
+    layout->addWidget(sortOrder_);
+    layout->addStretch(1);
+    return row;
+}
+
+void GearWindow::WireEvents() {
+    connect(form_, &SetupForm::SetupChanged, this,
+            [this](const velra::gear::Setup& setup) { Guarded([&] { ShowSetup(setup); }); });
+    connect(form_, &SetupForm::ImportRequested, this,
+            [this] { Guarded([&] { ImportFromMainWindow(); }); });
+    connect(lookup_, &LookupPanel::TargetChanged, this, [this] {
+        Guarded([&] {
+            ShowNearest();
+            SaveView();
+        });
+    });
+    connect(grouped_, &QCheckBox::toggled, this, [this](bool grouped) {
+        proxy_.SetGroupedByChainring(grouped);
+        SaveView();
+    });
+    connect(sortColumn_, &QComboBox::activated, this, &GearWindow::SortChosen);
+    connect(sortOrder_, &QComboBox::activated, this, &GearWindow::SortChosen);
+    connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &GearWindow::SortShown);
+}
+
+void GearWindow::ImportFromMainWindow() { form_->Import(ReadMainWindowSetup(mainWindow_)); }
+
+void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
+    if (shown_ == setup) return;
+    shown_ = setup;
+    velra::gear::GearTable table = velra::gear::ComputeTable(setup);
+    summary_->setText(SummaryLine(table.summary, setup.unit));
+    model_.SetTable(std::move(table), setup.unit);
+    RefreshSortChoices();
+    ShowNearest();
+    table_->resizeColumnsToContents();
+    // The marks take the room that is left; a reset of the model forgets that.
+    table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
+    GearSettings settings;
+    form_->Save(settings);
+}
+
+void GearWindow::ShowNearest() {
+    std::vector<velra::gear::NearGear> nearest;
+    const auto target = lookup_->CurrentTarget();
+    if (target && shown_)
+        nearest = velra::gear::NearestGears(*shown_, model_.Table(), target->kind, target->value);
+    std::vector<int> rows;
+    for (const velra::gear::NearGear& gear : nearest) rows.push_back(gear.row);
+    if (!rows.empty()) table_->scrollTo(proxy_.mapFromSource(model_.index(rows.front(), 0)));
+    model_.SetHighlighted(std::move(rows));
+    lookup_->ShowNearest(model_.Table(), nearest);
+}
+
+void GearWindow::SortChosen() {
+    table_->sortByColumn(sortColumn_->currentIndex(),
+                         static_cast<Qt::SortOrder>(sortOrder_->currentData().toInt()));
+}
+
+void GearWindow::SortShown(int column, Qt::SortOrder order) {
+    sortColumn_->setCurrentIndex(column);
+    sortOrder_->setCurrentIndex(sortOrder_->findData(static_cast<int>(order)));
+    SaveView();
+}
+
+void GearWindow::RefreshSortChoices() {
+    for (int column = 0; column < GearTableModel::ColumnCount; ++column) {
+        sortColumn_->setItemText(
+            column, model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    }
+}
+
+void GearWindow::RestoreView() {
+    // Everything is read before anything is applied: applying saves the view.
+    const GearSettings settings;
+    const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
+    const bool grouped = settings.value(kGroupedKey, false).toBool();
+    const int kind = settings.value(kTargetKindKey, 0).toInt();
+    int column = settings.value(kSortColumnKey, kLadderColumn).toInt();
+    if (column < 0 || column >= GearTableModel::ColumnCount) column = kLadderColumn;
+    const Qt::SortOrder order =
+        settings.value(kSortOrderKey).toInt() == static_cast<int>(Qt::DescendingOrder)
+            ? Qt::DescendingOrder
+            : Qt::AscendingOrder;
+
+    if (!restoreGeometry(geometry)) resize(1120, 820);
+    grouped_->setChecked(grouped);
+    proxy_.SetGroupedByChainring(grouped);
+    lookup_->SetKindIndex(kind);
+    table_->sortByColumn(column, order);
+    SortShown(column, order);
+}
+
+void GearWindow::SaveView() {
+    GearSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kGroupedKey, grouped_->isChecked());
+    settings.setValue(kTargetKindKey, lookup_->KindIndex());
+    settings.setValue(kSortColumnKey, table_->horizontalHeader()->sortIndicatorSection());
+    settings.setValue(kSortOrderKey,
+                      static_cast<int>(table_->horizontalHeader()->sortIndicatorOrder()));
+}
+
+void GearWindow::closeEvent(QCloseEvent* event) {
+    SaveView();
+    GearSettings settings;
+    form_->Save(settings);
+    QMainWindow::closeEvent(event);
+}
+
+bool GearWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace velra::ui::gear

@@ -1,0 +1,65 @@
+#pragma once
+// The gear table window: set-up controls, the reverse look-up, the table of
+// every gear and its summary line. It only wires: the set-up goes to the
+// core, the core's rows to the model, the model through a sorting proxy to
+// the view. It belongs to the main window and closes with it.
+#include "core/gear/setup.h"
+#include "ui/gear/gear_sort_proxy.h"
+#include "ui/gear/gear_table_model.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableView;
+
+namespace velra::ui {
+class TForm1;
+}
+
+namespace velra::ui::gear {
+
+class LookupPanel;
+class SetupForm;
+
+// A main window of its own, so that assistive technology announces it as a
+// frame like the program's main window.
+class GearWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit GearWindow(TForm1& mainWindow);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* BuildViewControls();
+    void WireEvents();
+    void RestoreView();
+    void SaveView();
+
+    void ImportFromMainWindow();
+    void ShowSetup(const velra::gear::Setup& setup);
+    void ShowNearest();
+    void SortChosen();
+    void SortShown(int column, Qt::SortOrder order);
+    void RefreshSortChoices();
+
+    TForm1& mainWindow_;
+    GearTableModel model_;
+    GearSortProxy proxy_;
+    std::optional<velra::gear::Setup> shown_;
+    SetupForm* form_ = nullptr;
+    LookupPanel* lookup_ = nullptr;
+    QCheckBox* grouped_ = nullptr;
+    QComboBox* sortColumn_ = nullptr;
+    QComboBox* sortOrder_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* summary_ = nullptr;
+};
+
+}  // namespace velra::ui::gear

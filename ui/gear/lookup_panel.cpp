@@ -1,0 +1,86 @@
+#include "ui/gear/lookup_panel.h"
+
+#include "ui/gear/gear_table_model.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace velra::ui::gear {
+
+using velra::gear::TargetKind;
+
+LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(tr("目標(&T):"), this);
+    target_ = new QLineEdit(this);
+    target_->setObjectName(QStringLiteral("target"));
+    target_->setAccessibleName(tr("目標"));
+    target_->setMaximumWidth(100);
+    auto* validator = new QDoubleValidator(0, 100000, 3, this);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    validator->setLocale(QLocale::c());
+    target_->setValidator(validator);
+    caption->setBuddy(target_);
+    auto* kindCaption = new QLabel(tr("種類(&I):"), this);
+    kind_ = new QComboBox(this);
+    kindCaption->setBuddy(kind_);
+    kind_->setObjectName(QStringLiteral("targetKind"));
+    kind_->setAccessibleName(tr("目標の種類"));
+    kind_->addItem(tr("速度"), static_cast<int>(TargetKind::Speed));
+    kind_->addItem(tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
+    kind_->addItem(tr("展開 (m)"), static_cast<int>(TargetKind::Development));
+    message_ = new QLabel(tr("正の数を入力してください"), this);
+    message_->setStyleSheet(QStringLiteral("color: #b00020;"));
+    message_->setVisible(false);
+    result_ = new QLabel(this);
+    result_->setObjectName(QStringLiteral("nearest"));
+    result_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    result_->setVisible(false);
+    row->addWidget(caption);
+    row->addWidget(target_);
+    row->addWidget(kindCaption);
+    row->addWidget(kind_);
+    row->addWidget(message_);
+    row->addWidget(result_);
+    row->addStretch(1);
+
+    connect(target_, &QLineEdit::textChanged, this, [this] {
+        message_->setVisible(!target_->text().isEmpty() && !CurrentTarget());
+        emit TargetChanged();
+    });
+    connect(kind_, &QComboBox::currentIndexChanged, this, &LookupPanel::TargetChanged);
+}
+
+std::optional<LookupPanel::Target> LookupPanel::CurrentTarget() const {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(target_->text(), &ok);
+    if (!ok || value <= 0) return std::nullopt;
+    return Target{static_cast<TargetKind>(kind_->currentData().toInt()), value};
+}
+
+void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
+                              const std::vector<velra::gear::NearGear>& nearest) {
+    QStringList gears;
+    for (const velra::gear::NearGear& gear : nearest) {
+        const QString percent = QString::fromStdString(gear.differencePercent.text());
+        gears << tr("%1 (%2%3 %)")
+                     .arg(GearTableModel::GearName(table.rows[static_cast<std::size_t>(gear.row)]),
+                          gear.differencePercent.scaled > 0 ? QStringLiteral("+") : QString(),
+                          percent);
+    }
+    result_->setText(gears.isEmpty() ? QString() : tr("近いギア: %1").arg(gears.join(tr("、"))));
+    // Announced by its text, and no tab stop while it has none.
+    result_->setVisible(!gears.isEmpty());
+}
+
+int LookupPanel::KindIndex() const { return kind_->currentIndex(); }
+
+void LookupPanel::SetKindIndex(int index) {
+    if (index >= 0 && index < kind_->count()) kind_->setCurrentIndex(index);
+}
+
+}  // namespace velra::ui::gear

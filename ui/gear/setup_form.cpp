@@ -1,0 +1,359 @@
+#include "ui/gear/setup_form.h"
+
+#include "core/gear/catalogue.h"
+#include "core/gear/figures.h"
+#include "core/gear/speed_text.h"
+#include "ui/gear/main_window_setup.h"
+#include "ui/gear/teeth_list_validator.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace velra::ui::gear {
+
+namespace {
+
+using velra::gear::IntRange;
+using velra::gear::Setup;
+using velra::gear::SpeedUnit;
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Columns of the form's grid.
+constexpr int kCaptionColumn = 0;
+constexpr int kEditColumn = 1;
+constexpr int kChoiceCaptionColumn = 2;
+constexpr int kMessageColumn = 4;
+
+// Setting keys of the fields and the catalogue choices.
+const QString kChainringsKey = QStringLiteral("setup/chainrings");
+const QString kSprocketsKey = QStringLiteral("setup/sprockets");
+const QString kCircumferenceKey = QStringLiteral("setup/circumference");
+const QString kCrankKey = QStringLiteral("setup/crankTenthMm");
+const QString kCadenceKey = QStringLiteral("setup/cadence");
+const QString kSpeedKey = QStringLiteral("setup/speed");
+const QString kUnitKey = QStringLiteral("setup/unit");
+const QString kCranksetKey = QStringLiteral("catalogue/crankset");
+const QString kCassetteKey = QStringLiteral("catalogue/cassette");
+const QString kTyreKey = QStringLiteral("catalogue/tyre");
+
+QIntValidator* WholeNumbers(IntRange range, QObject* parent) {
+    auto* validator = new QIntValidator(range.min, range.max, parent);
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    validator->setLocale(plain);
+    return validator;
+}
+
+// The counts of a tooth list, largest or smallest first, as the catalogue
+// writes them; the text unchanged when it is not a valid list.
+QString Normalised(const QLineEdit* edit, bool ascending) {
+    const auto* validator = qobject_cast<const TeethListValidator*>(edit->validator());
+    auto teeth = validator->Parse(edit->text());
+    if (!teeth) return edit->text();
+    if (ascending) {
+        std::sort(teeth->begin(), teeth->end());
+    } else {
+        std::sort(teeth->begin(), teeth->end(), std::greater<>());
+    }
+    return TeethText(*teeth);
+}
+
+template <class Entry>
+QString Choice(const Entry& entry) {
+    return Utf8(velra::gear::Label(entry)) + QStringLiteral("   ") +
+           Utf8(velra::gear::SequenceText(entry));
+}
+
+template <std::size_t N>
+std::vector<int> Teeth(const std::array<std::uint8_t, N>& counts, int count) {
+    return {counts.begin(), counts.begin() + count};
+}
+
+void SelectQuietly(QComboBox* combo, int index) {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index);
+}
+
+// Keeps the current entry while it matches `value`, else the first entry
+// that matches, else the "none" entry at 0.
+void SelectMatching(QComboBox* combo, const QString& value) {
+    if (combo->currentIndex() > 0 && combo->currentData().toString() == value) return;
+    const int found = combo->findData(value);
+    SelectQuietly(combo, found > 0 ? found : 0);
+}
+
+}  // namespace
+
+SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(kMessageColumn, 1);
+
+    using namespace velra::gear;
+    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"), tr("チェーンリング(&C) (T):"),
+                           tr("チェーンリングの歯数"),
+                           tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)")
+                               .arg(1)
+                               .arg(kMaxChainrings)
+                               .arg(kChainringTeeth.min)
+                               .arg(kChainringTeeth.max));
+    chainrings_.edit->setValidator(new TeethListValidator(kMaxChainrings, kChainringTeeth, this));
+    cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
+                          tr("クランクセット(&N):"), tr("クランクセットのカタログ"));
+
+    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), tr("スプロケット(&S) (T):"),
+                          tr("スプロケットの歯数"),
+                          tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)")
+                              .arg(1)
+                              .arg(kMaxSprockets)
+                              .arg(kSprocketTeeth.min)
+                              .arg(kSprocketTeeth.max));
+    sprockets_.edit->setValidator(new TeethListValidator(kMaxSprockets, kSprocketTeeth, this));
+    cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
+                          tr("カセット(&A):"), tr("カセットのカタログ"));
+
+    circumference_ = AddField(grid, 2, QStringLiteral("circumference"), tr("タイヤ周長(&W) (mm):"),
+                              tr("タイヤ周長 (mm)"),
+                              tr("%1～%2 mm の整数を入力してください")
+                                  .arg(kCircumferenceMm.min)
+                                  .arg(kCircumferenceMm.max));
+    circumference_.edit->setValidator(WholeNumbers(kCircumferenceMm, this));
+    tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"), tr("タイヤ(&Y):"),
+                      tr("タイヤサイズ"));
+
+    crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"), tr("クランク長(&K) (mm):"),
+                      tr("クランク長 (mm)"));
+    for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
+        crank_->addItem(Utf8(Figure{tenths, 1}.text()), tenths);
+    crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
+
+    cadence_ = AddField(
+        grid, 4, QStringLiteral("cadence"), tr("ケイデンス(&D) (rpm):"), tr("ケイデンス (rpm)"),
+        tr("%1～%2 rpm の整数を入力してください").arg(kCadenceRpm.min).arg(kCadenceRpm.max));
+    cadence_.edit->setValidator(WholeNumbers(kCadenceRpm, this));
+    cadence_.edit->setText(QString::number(Setup{}.cadenceRpm));
+
+    speed_ = AddField(grid, 5, QStringLiteral("speed"), tr("速度(&P):"), tr("速度"),
+                      tr("%1～%2 の数を入力してください (小数は %3 桁まで)")
+                          .arg(kSpeedMilli.min / 1000)
+                          .arg(kSpeedMilli.max / 1000)
+                          .arg(kSpeedDecimals));
+    speed_.edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,%1})?").arg(kSpeedDecimals)), this));
+    unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), tr("単位(&U):"),
+                     tr("速度の単位"));
+    unit_->addItem(QStringLiteral("km/h"), static_cast<int>(SpeedUnit::Kmh));
+    unit_->addItem(QStringLiteral("mph"), static_cast<int>(SpeedUnit::Mph));
+
+    import_ = new QPushButton(tr("メイン画面から取り込む"), this);
+    import_->setObjectName(QStringLiteral("importButton"));
+    grid->addWidget(import_, 6, kEditColumn, 1, 2);
+
+    // The defaults of a set-up until the main window's or the stored one
+    // is taken.
+    const Setup defaults;
+    chainrings_.edit->setText(TeethText(defaults.chainrings));
+    sprockets_.edit->setText(TeethText(defaults.sprockets));
+    circumference_.edit->setText(QString::number(defaults.circumferenceMm));
+    speed_.edit->setText(Utf8(SpeedText(defaults.speedMilli)));
+
+    FillCatalogues();
+    MatchCatalogues();
+    WireEvents();
+    FieldEdited();
+}
+
+SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& name,
+                                     const QString& caption, const QString& accessibleName,
+                                     const QString& rangeMessage) {
+    Field field;
+    auto* label = new QLabel(caption, this);
+    field.edit = new QLineEdit(this);
+    field.edit->setObjectName(name);
+    // Wide enough for thirteen two-digit counts.
+    field.edit->setMinimumWidth(field.edit->fontMetrics().horizontalAdvance(QStringLiteral("00-")) *
+                                13);
+    field.edit->setAccessibleName(accessibleName);
+    label->setBuddy(field.edit);
+    field.message = new QLabel(this);
+    field.message->setObjectName(name + QStringLiteral("Message"));
+    field.message->setText(rangeMessage);
+    field.message->setStyleSheet(QStringLiteral("color: #b00020;"));
+    field.message->setVisible(false);
+    grid->addWidget(label, row, kCaptionColumn);
+    grid->addWidget(field.edit, row, kEditColumn);
+    grid->addWidget(field.message, row, kMessageColumn);
+    return field;
+}
+
+QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column, const QString& name,
+                               const QString& caption, const QString& accessibleName) {
+    auto* label = new QLabel(caption, this);
+    auto* combo = new QComboBox(this);
+    label->setBuddy(combo);
+    grid->addWidget(label, row, column);
+    combo->setObjectName(name);
+    combo->setAccessibleName(accessibleName);
+    // The list shows each entry in full; the closed box need not be as wide.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(32);
+    grid->addWidget(combo, row, column + 1);
+    return combo;
+}
+
+void SetupForm::FillCatalogues() {
+    cranksets_->addItem(tr("(カタログから選ぶ)"));
+    for (const auto& crankset : velra::gear::Cranksets())
+        cranksets_->addItem(Choice(crankset), TeethText(Teeth(crankset.teeth, crankset.rings)));
+    cassettes_->addItem(tr("(カタログから選ぶ)"));
+    for (const auto& cassette : velra::gear::Cassettes())
+        cassettes_->addItem(Choice(cassette), TeethText(Teeth(cassette.teeth, cassette.speeds)));
+    tyres_->addItem(tr("(周長を直接入力)"));
+    for (const auto& tyre : velra::gear::Tyres()) {
+        const int circumference = velra::gear::Circumference(tyre);
+        tyres_->addItem(tr("%1   %2 mm").arg(Utf8(velra::gear::Label(tyre))).arg(circumference),
+                        QString::number(circumference));
+    }
+}
+
+void SetupForm::WireEvents() {
+    for (const Field* field : {&chainrings_, &sprockets_, &circumference_, &cadence_, &speed_}) {
+        connect(field->edit, &QLineEdit::textChanged, this, &SetupForm::FieldEdited);
+    }
+    connect(sprockets_.edit, &QLineEdit::editingFinished, this, &SetupForm::SortSprockets);
+    connect(cranksets_, &QComboBox::activated, this,
+            [this] { TakeCatalogueEntry(cranksets_, chainrings_.edit); });
+    connect(cassettes_, &QComboBox::activated, this,
+            [this] { TakeCatalogueEntry(cassettes_, sprockets_.edit); });
+    connect(tyres_, &QComboBox::activated, this,
+            [this] { TakeCatalogueEntry(tyres_, circumference_.edit); });
+    connect(crank_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
+    connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
+    connect(import_, &QPushButton::clicked, this, &SetupForm::ImportRequested);
+}
+
+std::optional<Setup> SetupForm::CurrentSetup() const {
+    const auto* rings = qobject_cast<const TeethListValidator*>(chainrings_.edit->validator());
+    const auto* cogs = qobject_cast<const TeethListValidator*>(sprockets_.edit->validator());
+    auto chainrings = rings->Parse(chainrings_.edit->text());
+    auto sprockets = cogs->Parse(sprockets_.edit->text());
+    const auto speed = velra::gear::ParseSpeedMilli(speed_.edit->text().toStdString());
+    if (!chainrings || !sprockets || !speed || !circumference_.edit->hasAcceptableInput() ||
+        !cadence_.edit->hasAcceptableInput())
+        return std::nullopt;
+    Setup setup;
+    setup.chainrings = std::move(*chainrings);
+    setup.sprockets = std::move(*sprockets);
+    setup.circumferenceMm = circumference_.edit->text().toInt();
+    setup.crankTenthMm = crank_->currentData().toInt();
+    setup.cadenceRpm = cadence_.edit->text().toInt();
+    setup.speedMilli = *speed;
+    setup.unit = static_cast<SpeedUnit>(unit_->currentData().toInt());
+    if (velra::gear::Validate(setup)) return std::nullopt;
+    return setup;
+}
+
+void SetupForm::FieldEdited() {
+    if (settingFields_) return;
+    const auto speed = velra::gear::ParseSpeedMilli(speed_.edit->text().toStdString());
+    const auto showValidity = [](const Field& field, bool valid) {
+        field.message->setVisible(!valid);
+        field.edit->setAccessibleDescription(valid ? QString() : field.message->text());
+        field.edit->setStyleSheet(valid ? QString()
+                                        : QStringLiteral("QLineEdit { background: #ffe4e4; }"));
+    };
+    showValidity(chainrings_, chainrings_.edit->hasAcceptableInput());
+    showValidity(sprockets_, sprockets_.edit->hasAcceptableInput());
+    showValidity(circumference_, circumference_.edit->hasAcceptableInput());
+    showValidity(cadence_, cadence_.edit->hasAcceptableInput());
+    showValidity(speed_, speed && velra::gear::kSpeedMilli.contains(*speed));
+    MatchCatalogues();
+
+    const auto setup = CurrentSetup();
+    if (!setup || setup == announced_) return;
+    announced_ = setup;
+    emit SetupChanged(*setup);
+}
+
+void SetupForm::TakeCatalogueEntry(QComboBox* combo, QLineEdit* edit) {
+    if (combo->currentIndex() <= 0) return;
+    edit->setText(combo->currentData().toString());
+}
+
+void SetupForm::MatchCatalogues() {
+    SelectMatching(cranksets_, Normalised(chainrings_.edit, false));
+    SelectMatching(cassettes_, Normalised(sprockets_.edit, true));
+    SelectMatching(tyres_, circumference_.edit->text());
+}
+
+void SetupForm::SortSprockets() {
+    if (!sprockets_.edit->hasAcceptableInput()) return;
+    const QString sorted = Normalised(sprockets_.edit, true);
+    if (sorted != sprockets_.edit->text()) sprockets_.edit->setText(sorted);
+}
+
+void SetupForm::Import(const MainWindowSetup& setup) {
+    // All fields first, then one announcement: a set-up half taken is never shown.
+    settingFields_ = true;
+    chainrings_.edit->setText(setup.chainrings);
+    sprockets_.edit->setText(setup.sprockets);
+    if (setup.circumference) circumference_.edit->setText(*setup.circumference);
+    if (setup.speed) {
+        speed_.edit->setText(*setup.speed);
+        unit_->setCurrentIndex(unit_->findData(static_cast<int>(SpeedUnit::Kmh)));
+    }
+    settingFields_ = false;
+    FieldEdited();
+}
+
+void SetupForm::Save(QSettings& settings) const {
+    const auto setup = CurrentSetup();
+    if (!setup) return;
+    settings.setValue(kChainringsKey, chainrings_.edit->text());
+    settings.setValue(kSprocketsKey, sprockets_.edit->text());
+    settings.setValue(kCircumferenceKey, setup->circumferenceMm);
+    settings.setValue(kCrankKey, setup->crankTenthMm);
+    settings.setValue(kCadenceKey, setup->cadenceRpm);
+    settings.setValue(kSpeedKey, Utf8(velra::gear::SpeedText(setup->speedMilli)));
+    settings.setValue(
+        kUnitKey, setup->unit == SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h"));
+    settings.setValue(kCranksetKey,
+                      cranksets_->currentIndex() > 0 ? cranksets_->currentText() : QString());
+    settings.setValue(kCassetteKey,
+                      cassettes_->currentIndex() > 0 ? cassettes_->currentText() : QString());
+    settings.setValue(kTyreKey, tyres_->currentIndex() > 0 ? tyres_->currentText() : QString());
+}
+
+bool SetupForm::Restore(const QSettings& settings) {
+    if (!settings.contains(kChainringsKey)) return false;
+    settingFields_ = true;
+    crank_->setCurrentIndex(
+        std::max(0, crank_->findData(settings.value(kCrankKey, Setup{}.crankTenthMm).toInt())));
+    unit_->setCurrentIndex(std::max(0, unit_->findText(settings.value(kUnitKey).toString())));
+    // The stored choices first, so that matching the fields keeps them when
+    // two entries share a sequence.
+    SelectQuietly(cranksets_,
+                  std::max(0, cranksets_->findText(settings.value(kCranksetKey).toString())));
+    SelectQuietly(cassettes_,
+                  std::max(0, cassettes_->findText(settings.value(kCassetteKey).toString())));
+    SelectQuietly(tyres_, std::max(0, tyres_->findText(settings.value(kTyreKey).toString())));
+    chainrings_.edit->setText(settings.value(kChainringsKey).toString());
+    sprockets_.edit->setText(settings.value(kSprocketsKey).toString());
+    circumference_.edit->setText(settings.value(kCircumferenceKey).toString());
+    cadence_.edit->setText(settings.value(kCadenceKey).toString());
+    speed_.edit->setText(settings.value(kSpeedKey).toString());
+    settingFields_ = false;
+    FieldEdited();
+    return true;
+}
+
+}  // namespace velra::ui::gear

@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja_JP">
+<context>
+    <name>velra::ui::gear::GearTableModel</name>
+    <message>
+        <source>重複</source>
+        <translation>duplicate</translation>
+    </message>
+    <message>
+        <source>クロス</source>
+        <translation>cross</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::GearWindow</name>
+    <message>
+        <source>ギア表 — velra</source>
+        <translation>Gear table — velra</translation>
+    </message>
+    <message>
+        <source>ギア表</source>
+        <translation>Gear table</translation>
+    </message>
+    <message>
+        <source>まとめ</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>チェーンリングごとにまとめる(&amp;R)</source>
+        <translation>Group by chainring (&amp;R)</translation>
+    </message>
+    <message>
+        <source>並べ替え(&amp;O):</source>
+        <translation>S&amp;ort by:</translation>
+    </message>
+    <message>
+        <source>並べ替える列</source>
+        <translation>Sort column</translation>
+    </message>
+    <message>
+        <source>並べ替えの向き</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>昇順</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>降順</source>
+        <translation>Descending</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::LookupPanel</name>
+    <message>
+        <source>目標(&amp;T):</source>
+        <translation>&amp;Target:</translation>
+    </message>
+    <message>
+        <source>目標</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>目標の種類</source>
+        <translation>Kind of target</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>ギアインチ (in)</source>
+        <translation>Gear inches (in)</translation>
+    </message>
+    <message>
+        <source>展開 (m)</source>
+        <translation>Development (m)</translation>
+    </message>
+    <message>
+        <source>正の数を入力してください</source>
+        <translation>Enter a positive number</translation>
+    </message>
+    <message>
+        <source>近いギア</source>
+        <translation>Nearest gears</translation>
+    </message>
+    <message>
+        <source>%1 (%2%3 %)</source>
+        <translation>%1 (%2%3 %)</translation>
+    </message>
+    <message>
+        <source>近いギア: %1</source>
+        <translation>Nearest gears: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::SetupForm</name>
+    <message>
+        <source>チェーンリング(&amp;C) (T):</source>
+        <translation>&amp;Chainrings (T):</translation>
+    </message>
+    <message>
+        <source>チェーンリングの歯数</source>
+        <translation>Chainring teeth</translation>
+    </message>
+    <message>
+        <source>%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)</source>
+        <translation>Enter %1 to %2 rings of %3 to %4 teeth each (e.g. 50-34)</translation>
+    </message>
+    <message>
+        <source>クランクセットのカタログ</source>
+        <translation>Crankset catalogue</translation>
+    </message>
+    <message>
+        <source>スプロケット(&amp;S) (T):</source>
+        <translation>&amp;Sprockets (T):</translation>
+    </message>
+    <message>
+        <source>スプロケットの歯数</source>
+        <translation>Sprocket teeth</translation>
+    </message>
+    <message>
+        <source>%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)</source>
+        <translation>Enter %1 to %2 sprockets of %3 to %4 teeth each (e.g. 11-12-13)</translation>
+    </message>
+    <message>
+        <source>カセットのカタログ</source>
+        <translation>Cassette catalogue</translation>
+    </message>
+    <message>
+        <source>タイヤ周長(&amp;W) (mm):</source>
+        <translation>&amp;Wheel circumference (mm):</translation>
+    </message>
+    <message>
+        <source>タイヤ周長 (mm)</source>
+        <translation>Wheel circumference (mm)</translation>
+    </message>
+    <message>
+        <source>%1～%2 mm の整数を入力してください</source>
+        <translation>Enter a whole number from %1 to %2 mm</translation>
+    </message>
+    <message>
+        <source>タイヤサイズ</source>
+        <translation>Tyre size</translation>
+    </message>
+    <message>
+        <source>クランク長(&amp;K) (mm):</source>
+        <translation>Cran&amp;k length (mm):</translation>
+    </message>
+    <message>
+        <source>クランク長 (mm)</source>
+        <translation>Crank length (mm)</translation>
+    </message>
+    <message>
+        <source>ケイデンス(&amp;D) (rpm):</source>
+        <translation>Ca&amp;dence (rpm):</translation>
+    </message>
+    <message>
+        <source>ケイデンス (rpm)</source>
+        <translation>Cadence (rpm)</translation>
+    </message>
+    <message>
+        <source>%1～%2 rpm の整数を入力してください</source>
+        <translation>Enter a whole number from %1 to %2 rpm</translation>
+    </message>
+    <message>
+        <source>速度(&amp;P):</source>
+        <translation>S&amp;peed:</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>%1～%2 の数を入力してください (小数は %3 桁まで)</source>
+        <translation>Enter a number from %1 to %2 (at most %3 decimals)</translation>
+    </message>
+    <message>
+        <source>速度の単位</source>
+        <translation>Speed unit</translation>
+    </message>
+    <message>
+        <source>メイン画面から取り込む</source>
+        <translation>Take from the main window</translation>
+    </message>
+    <message>
+        <source>(カタログから選ぶ)</source>
+        <translation>(choose from the catalogue)</translation>
+    </message>
+    <message>
+        <source>(周長を直接入力)</source>
+        <translation>(type the circumference)</translation>
+    </message>
+    <message>
+        <source>%1   %2 mm</source>
+        <translation>%1   %2 mm</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::GearTableModel</name>
+    <message>
+        <source>チェーンリング (T)</source>
+        <translation>Chainring (T)</translation>
+    </message>
+    <message>
+        <source>チェーンリングの歯数</source>
+        <translation>Chainring teeth</translation>
+    </message>
+    <message>
+        <source>スプロケット (T)</source>
+        <translation>Sprocket (T)</translation>
+    </message>
+    <message>
+        <source>スプロケットの歯数</source>
+        <translation>Sprocket teeth</translation>
+    </message>
+    <message>
+        <source>ギア比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り捨てて表示します。ほかの数値は切り捨て前の商から計算します。</source>
+        <translation>Chainring ÷ sprocket, cut to its first four characters exactly as in the main window's cells. The other figures use the uncut quotient.</translation>
+    </message>
+    <message>
+        <source>ギアインチ (in)</source>
+        <translation>Gear inches (in)</translation>
+    </message>
+    <message>
+        <source>ギア比 × 車輪の直径 (インチ)</source>
+        <translation>Ratio × wheel diameter (inches)</translation>
+    </message>
+    <message>
+        <source>展開 (m)</source>
+        <translation>Development (m)</translation>
+    </message>
+    <message>
+        <source>クランク1回転で進む距離</source>
+        <translation>Distance travelled per crank revolution</translation>
+    </message>
+    <message>
+        <source>ゲインレシオ</source>
+        <translation>Gain ratio</translation>
+    </message>
+    <message>
+        <source>車輪の半径 ÷ クランク長 × ギア比</source>
+        <translation>Wheel radius ÷ crank length × ratio</translation>
+    </message>
+    <message>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
+    </message>
+    <message>
+        <source>設定したケイデンスでの速度</source>
+        <translation>Speed at the chosen cadence</translation>
+    </message>
+    <message>
+        <source>ケイデンス (rpm)</source>
+        <translation>Cadence (rpm)</translation>
+    </message>
+    <message>
+        <source>設定した速度に必要なケイデンス</source>
+        <translation>Cadence needed for the chosen speed</translation>
+    </message>
+    <message>
+        <source>ステップ (%)</source>
+        <translation>Step (%)</translation>
+    </message>
+    <message>
+        <source>同じチェーンリングで1段重いギアまでの差</source>
+        <translation>Step to the next harder gear on the same chainring</translation>
+    </message>
+    <message>
+        <source>マーク</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>重複: 2 % 以内に別のギアがある / クロス: たすき掛け</source>
+        <translation>duplicate: another gear within 2 % / cross: cross-chained</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::SummaryLine</name>
+    <message>
+        <source>最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / レンジ %7 % / 実質 %8 段</source>
+        <translation>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %8 distinct gears</translation>
+    </message>
+    <message>
+        <source> / 最大ステップ %1 %</source>
+        <translation> / largest step %1 %</translation>
+    </message>
+</context>
+</TS>
