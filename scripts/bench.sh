@@ -2,8 +2,10 @@
 # Builds the Release benchmarks into build-bench and runs them:
 #   scripts/bench.sh [pairs]   (default 10)
 # 1. the preset and mode cascades in the core and in the real widgets
-#    (Google Benchmark, offscreen platform), and the whole gear table of a
-#    3 × 13 set-up and the chart geometry of a 3 × 13 comparison in the core;
+#    (Google Benchmark, offscreen platform), the whole gear table of a
+#    3 × 13 set-up and the chart geometry of a 3 × 13 comparison in the core,
+#    and the climbing figures in the core: one speed solve and the climbing
+#    panel's refresh for 3 × 13 gears;
 # 2. start-up: under a private X server, the time to the first complete frame
 #    (settled_ms) and the resident memory (rss_kb) of the program and of a
 #    bare Qt window with one label, started alternately, `pairs` times each.
@@ -18,7 +20,7 @@ first_frame_source=${FIRST_FRAME_SOURCE:-$PWD/../shared/tools/first-frame.c}
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
 cmake --build build-bench --target velra bare_window cascade_core_bench cascade_widgets_bench \
-  gear_table_bench gear_chart_bench
+  gear_table_bench gear_chart_bench climb_core_bench
 cc -O2 -o build-bench/first-frame "$first_frame_source" -lX11 -lXdamage
 
 source scripts/xvfb.sh
@@ -40,6 +42,9 @@ build-bench/bench/gear_table_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_
 echo "== Gear chart geometry, 3 × 13 against 1 × 13 (median of 5 runs; target <= 50 us;"
 echo "   chart_per_tables: the geometry over both tables' recompute)"
 build-bench/bench/gear_chart_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+
+echo "== Climbing in the core (median of 5 runs; target: one solve <= 2 us)"
+build-bench/bench/climb_core_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Start-up under Xvfb, $pairs pairs"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -44,6 +44,9 @@ constexpr std::array<ColumnText, GearTableModel::ColumnCount> kColumns{{
     {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "マーク"),
      QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
                        "重複: 2 % 以内に別のギアがある / クロス: たすき掛け")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "登坂ケイデンス"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
+                       "登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲")},
 }};
 
 QString FigureText(const Figure& figure) { return QString::fromStdString(figure.text()); }
@@ -54,6 +57,7 @@ void GearTableModel::SetTable(velra::gear::GearTable table, velra::gear::SpeedUn
     beginResetModel();
     table_ = std::move(table);
     highlighted_.clear();
+    climb_.clear();
     const bool unitChanged = unit != unit_;
     unit_ = unit;
     endResetModel();
@@ -63,6 +67,12 @@ void GearTableModel::SetTable(velra::gear::GearTable table, velra::gear::SpeedUn
 void GearTableModel::SetHighlighted(std::vector<int> rows) {
     highlighted_ = std::move(rows);
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void GearTableModel::SetClimb(std::vector<velra::gear::GearCadence> cadences) {
+    climb_ = std::move(cadences);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, ClimbCadence), index(rowCount() - 1, ClimbCadence));
 }
 
 int GearTableModel::rowCount(const QModelIndex& parent) const {
@@ -107,6 +117,12 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
             if (row.crossChained) marks << tr("クロス");
             return marks.join(QLatin1Char(' '));
         }
+        case ClimbCadence: {
+            const auto* climb = ClimbOf(row);
+            if (!climb) return {};
+            return climb->inBand ? tr("%1 帯内").arg(FigureText(climb->rpm))
+                                 : FigureText(climb->rpm);
+        }
     }
     return {};
 }
@@ -134,8 +150,18 @@ QVariant GearTableModel::SortValue(const GearRow& row, int column) const {
             return row.step ? row.step->value() : -1.0;
         case Marks:
             return DisplayText(row, column);
+        case ClimbCadence: {
+            // Rows without a cadence sort before all others.
+            const auto* climb = ClimbOf(row);
+            return climb ? climb->rpm.value() : -1.0;
+        }
     }
     return {};
+}
+
+const velra::gear::GearCadence* GearTableModel::ClimbOf(const GearRow& row) const {
+    const auto index = static_cast<std::size_t>(&row - table_.rows.data());
+    return index < climb_.size() ? &climb_[index] : nullptr;
 }
 
 bool GearTableModel::Highlighted(int row) const {

@@ -2,6 +2,7 @@
 // The gear table as an item model: one row per gear of the core's table, in
 // the core's ladder order. Display texts come from the core's figures; the
 // sort role gives each cell's numeric value so that a proxy sorts by number.
+#include "core/gear/climb.h"
 #include "core/gear/figures.h"
 #include "core/gear/setup.h"
 
@@ -25,6 +26,7 @@ class GearTableModel : public QAbstractTableModel {
         Cadence,
         Step,
         Marks,
+        ClimbCadence,
         ColumnCount
     };
     // The cell's value as a number (text for the marks), for sorting.
@@ -36,6 +38,9 @@ class GearTableModel : public QAbstractTableModel {
 
     void SetTable(velra::gear::GearTable table, velra::gear::SpeedUnit unit);
     void SetHighlighted(std::vector<int> rows);
+    // Each row's cadence at the climbing speed, in the rows' order; empty
+    // when the rider is not pedalling. A new table clears it.
+    void SetClimb(std::vector<velra::gear::GearCadence> cadences);
     const velra::gear::GearTable& Table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -51,10 +56,12 @@ class GearTableModel : public QAbstractTableModel {
     QString DisplayText(const velra::gear::GearRow& row, int column) const;
     QVariant SortValue(const velra::gear::GearRow& row, int column) const;
     bool Highlighted(int row) const;
+    const velra::gear::GearCadence* ClimbOf(const velra::gear::GearRow& row) const;
 
     velra::gear::GearTable table_;
     velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
     std::vector<int> highlighted_;
+    std::vector<velra::gear::GearCadence> climb_;
 };
 
 }  // namespace velra::ui::gear

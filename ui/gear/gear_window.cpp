@@ -1,9 +1,12 @@
 #include "ui/gear/gear_window.h"
 
+#include "core/gear/climb.h"
 #include "core/gear/figures.h"
 #include "core/gear/lookup.h"
 #include "ui/event_guard.h"
 #include "ui/form1.h"
+#include "ui/gear/climb_panel.h"
+#include "ui/gear/climb_settings.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/main_window_setup.h"
@@ -66,15 +69,23 @@ GearWindow::GearWindow(TForm1& mainWindow)
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(client);
-    layout->addWidget(form_);
-    layout->addWidget(lookup_);
-    layout->addWidget(BuildViewControls());
-    layout->addWidget(table_, 1);
-    layout->addWidget(summary_);
+    // The climbing panel runs the window's full height beside the rest. It
+    // is made after the view controls so that Tab reaches it after them.
+    auto* layout = new QHBoxLayout(client);
+    auto* gears = new QVBoxLayout;
+    gears->addWidget(form_);
+    gears->addWidget(lookup_);
+    gears->addWidget(BuildViewControls());
+    gears->addWidget(table_, 1);
+    gears->addWidget(summary_);
+    climb_ = new ClimbPanel(client);
+    climb_->setObjectName(QStringLiteral("climb"));
+    layout->addLayout(gears, 1);
+    layout->addWidget(climb_);
 
     WireEvents();
     GearSettings settings;
+    climb_->SetInputs(ReadClimbInputs(settings));
     if (!form_->Restore(settings)) ImportFromMainWindow();
     RestoreView();
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
@@ -121,6 +132,14 @@ void GearWindow::WireEvents() {
             SaveView();
         });
     });
+    connect(climb_, &ClimbPanel::InputsChanged, this,
+            [this](const velra::gear::ClimbInputs& inputs) {
+                Guarded([&] {
+                    ShowClimb();
+                    GearSettings settings;
+                    WriteClimbInputs(settings, inputs);
+                });
+            });
     connect(grouped_, &QCheckBox::toggled, this, [this](bool grouped) {
         proxy_.SetGroupedByChainring(grouped);
         SaveView();
@@ -139,8 +158,10 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     velra::gear::GearTable table = velra::gear::ComputeTable(setup);
     summary_->setText(SummaryLine(table.summary, setup.unit));
     model_.SetTable(std::move(table), setup.unit);
+    climb_->SetGears(model_.Table().rows, setup.circumferenceMm, setup.unit);
     RefreshSortChoices();
     ShowNearest();
+    ShowClimb();
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
@@ -158,6 +179,13 @@ void GearWindow::ShowNearest() {
     if (!rows.empty()) table_->scrollTo(proxy_.mapFromSource(model_.index(rows.front(), 0)));
     model_.SetHighlighted(std::move(rows));
     lookup_->ShowNearest(model_.Table(), nearest);
+}
+
+void GearWindow::ShowClimb() {
+    if (!shown_) return;
+    model_.SetClimb(velra::gear::ComputeClimb(climb_->Inputs(), model_.Table().rows,
+                                              shown_->circumferenceMm, shown_->unit)
+                        .gears);
 }
 
 void GearWindow::SortChosen() {
@@ -191,7 +219,7 @@ void GearWindow::RestoreView() {
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
 
-    if (!restoreGeometry(geometry)) resize(1120, 820);
+    if (!restoreGeometry(geometry)) resize(1260, 820);
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);

@@ -1,6 +1,6 @@
 #pragma once
 // The gear table window: set-up controls, the reverse look-up, the table of
-// every gear and its summary line. It only wires: the set-up goes to the
+// every gear, its summary line and the climbing panel. It only wires: the set-up goes to the
 // core, the core's rows to the model, the model through a sorting proxy to
 // the view. It belongs to the main window and closes with it.
 #include "core/gear/setup.h"
@@ -22,6 +22,7 @@ class TForm1;
 
 namespace velra::ui::gear {
 
+class ClimbPanel;
 class LookupPanel;
 class SetupForm;
 
@@ -45,6 +46,7 @@ class GearWindow : public QMainWindow {
     void ImportFromMainWindow();
     void ShowSetup(const velra::gear::Setup& setup);
     void ShowNearest();
+    void ShowClimb();
     void SortChosen();
     void SortShown(int column, Qt::SortOrder order);
     void RefreshSortChoices();
@@ -55,6 +57,7 @@ class GearWindow : public QMainWindow {
     std::optional<velra::gear::Setup> shown_;
     SetupForm* form_ = nullptr;
     LookupPanel* lookup_ = nullptr;
+    ClimbPanel* climb_ = nullptr;
     QCheckBox* grouped_ = nullptr;
     QComboBox* sortColumn_ = nullptr;
     QComboBox* sortOrder_ = nullptr;

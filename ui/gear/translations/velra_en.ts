@@ -11,6 +11,18 @@
         <source>クロス</source>
         <translation>cross</translation>
     </message>
+    <message>
+        <source>登坂ケイデンス</source>
+        <translation>Climbing cadence</translation>
+    </message>
+    <message>
+        <source>登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲</source>
+        <translation>Cadence (rpm) at the speed of the climb. in band: within the comfortable cadence band</translation>
+    </message>
+    <message>
+        <source>%1 帯内</source>
+        <translation>%1 in band</translation>
+    </message>
 </context>
 <context>
     <name>velra::ui::gear::GearWindow</name>
@@ -293,6 +305,197 @@
     <message>
         <source> / 最大ステップ %1 %</source>
         <translation> / largest step %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::ClimbPanel</name>
+    <message>
+        <source>登坂</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>%1（%2 m²）</source>
+        <translation>%1 (%2 m²)</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>姿勢</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>タイヤと路面</source>
+        <translation>Tyre and surface</translation>
+    </message>
+    <message>
+        <source>%1の入力エラー</source>
+        <translation>%1 input error</translation>
+    </message>
+    <message>
+        <source>登坂速度</source>
+        <translation>Climbing speed</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>勾配ごとの速度とケイデンス</source>
+        <translation>Speed and cadence by gradient</translation>
+    </message>
+    <message>
+        <source>%1 の範囲で入力してください</source>
+        <translation>Enter a value in %1</translation>
+    </message>
+    <message>
+        <source>下限より大きくしてください</source>
+        <translation>Must be above the lowest cadence</translation>
+    </message>
+    <message>
+        <source>勾配 (%)</source>
+        <translation>Gradient (%)</translation>
+    </message>
+    <message>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
+    </message>
+    <message>
+        <source>最も軽いギア (rpm)</source>
+        <translation>Easiest gear (rpm)</translation>
+    </message>
+    <message>
+        <source>帯</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>帯内</source>
+        <translation>in band</translation>
+    </message>
+    <message>
+        <source>帯外</source>
+        <translation>outside</translation>
+    </message>
+    <message>
+        <source>勾配</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>出力</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Rider mass</translation>
+    </message>
+    <message>
+        <source>車体重量</source>
+        <translation>Bicycle mass</translation>
+    </message>
+    <message>
+        <source>CdA</source>
+        <translation>CdA</translation>
+    </message>
+    <message>
+        <source>Crr</source>
+        <translation>Crr</translation>
+    </message>
+    <message>
+        <source>標高</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>気温</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>向かい風</source>
+        <translation>Head wind</translation>
+    </message>
+    <message>
+        <source>ケイデンス下限</source>
+        <translation>Lowest cadence</translation>
+    </message>
+    <message>
+        <source>ケイデンス上限</source>
+        <translation>Highest cadence</translation>
+    </message>
+    <message>
+        <source>上体を起こす</source>
+        <translation>Upright</translation>
+    </message>
+    <message>
+        <source>ブラケット</source>
+        <translation>Hoods</translation>
+    </message>
+    <message>
+        <source>下ハンドル</source>
+        <translation>Drops</translation>
+    </message>
+    <message>
+        <source>エアロバー</source>
+        <translation>Aero bars</translation>
+    </message>
+    <message>
+        <source>レース用タイヤ・平滑な舗装</source>
+        <translation>Racing tyre, smooth asphalt</translation>
+    </message>
+    <message>
+        <source>ロード用タイヤ</source>
+        <translation>Road tyre</translation>
+    </message>
+    <message>
+        <source>グラベル</source>
+        <translation>Gravel</translation>
+    </message>
+    <message>
+        <source>オフロード</source>
+        <translation>Off-road</translation>
+    </message>
+    <message>
+        <source>数値で指定</source>
+        <translation>Typed value</translation>
+    </message>
+    <message>
+        <source>速度 %1 %2</source>
+        <translation>Speed %1 %2</translation>
+    </message>
+    <message>
+        <source>この出力では進めません</source>
+        <translation>This power does not move the bicycle</translation>
+    </message>
+    <message>
+        <source>ペダルをこがなくても %1 %2 で進みます</source>
+        <translation>No pedalling needed: %1 %2 freewheeling</translation>
+    </message>
+    <message>
+        <source>%1×%2 が最適: %3 rpm</source>
+        <translation>Best gear %1×%2: %3 rpm</translation>
+    </message>
+    <message>
+        <source>%1×%2 が最も近い: %3 rpm（帯の外）</source>
+        <translation>Closest gear %1×%2: %3 rpm (outside the band)</translation>
+    </message>
+    <message>
+        <source>最も軽い %1×%2 でも %3 rpm で帯より低い</source>
+        <translation>Even the easiest gear, %1×%2, turns only %3 rpm, below the band</translation>
+    </message>
+    <message>
+        <source>%1。リア %2T 以上かフロント %3T 以下が必要です</source>
+        <translation>%1. It needs a largest sprocket of %2T or more, or a smallest chainring of %3T or fewer.</translation>
+    </message>
+    <message>
+        <source>%1。リア %2T 以上が必要です</source>
+        <translation>%1. It needs a largest sprocket of %2T or more.</translation>
+    </message>
+    <message>
+        <source>%1。フロント %2T 以下が必要です</source>
+        <translation>%1. It needs a smallest chainring of %2T or fewer.</translation>
+    </message>
+    <message>
+        <source>%1。選べる歯数では帯に届きません</source>
+        <translation>%1. No tooth count in range reaches the band.</translation>
     </message>
 </context>
 </TS>

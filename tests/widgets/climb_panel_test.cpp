@@ -1,0 +1,272 @@
+// The climbing panel with real widgets and typed keys: inputs out of range
+// are marked and never reach the figures, presets fill their value, and the
+// figures are the core's for the gears the panel is given.
+#include "ui/gear/climb_panel.h"
+
+#include "ui/gear/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+// Readable QString values in failure messages.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace velra::ui::gear {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+using velra::gear::ClimbInputs;
+
+template <class Widget>
+Widget* Named(const QWidget& panel, const QString& name) {
+    Widget* found = nullptr;
+    for (Widget* w : panel.findChildren<Widget*>())
+        if (w->accessibleName() == name) {
+            EXPECT_EQ(found, nullptr) << "two controls named " << name.toStdString();
+            found = w;
+        }
+    EXPECT_NE(found, nullptr) << "no control named " << name.toStdString();
+    return found;
+}
+
+std::vector<velra::gear::GearRow> Gears(int chainring, std::initializer_list<int> sprockets) {
+    std::vector<velra::gear::GearRow> rows;
+    for (int s : sprockets) {
+        velra::gear::GearRow row;
+        row.chainring = chainring;
+        row.sprocket = s;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Replaces a field's text by typing, as the user does.
+void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+class ClimbPanelTest : public ::testing::Test {
+  protected:
+    ClimbPanelTest() {
+        panel.SetGears(Gears(34, {11, 17, 25, 32}), 2100, velra::gear::SpeedUnit::Kmh);
+        QObject::connect(&panel, &ClimbPanel::InputsChanged,
+                         [this](const ClimbInputs& inputs) { emitted.push_back(inputs); });
+        panel.show();
+    }
+
+    // Labels that show figures are told apart by their description.
+    QString Text(const QString& description) {
+        for (auto* label : panel.findChildren<QLabel*>())
+            if (label->accessibleDescription() == description) return label->text();
+        ADD_FAILURE() << "no label described as " << description.toStdString();
+        return {};
+    }
+
+    ClimbPanel panel;
+    std::vector<ClimbInputs> emitted;
+};
+
+TEST_F(ClimbPanelTest, StartsWithTheDefaultsAndTheirPresets) {
+    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    EXPECT_EQ(Named<QLineEdit>(panel, u"勾配"_s)->text(), u"6"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"出力"_s)->text(), u"200"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"CdA"_s)->text(), u"0.32"_s);
+    EXPECT_EQ(Named<QComboBox>(panel, u"姿勢"_s)->currentText(), u"ブラケット（0.32 m²）"_s);
+    EXPECT_EQ(Named<QComboBox>(panel, u"タイヤと路面"_s)->currentText(),
+              u"ロード用タイヤ（0.004）"_s);
+    EXPECT_EQ(Named<QComboBox>(panel, u"姿勢"_s)->itemText(0), u"上体を起こす（0.55 m²）"_s);
+    EXPECT_EQ(Named<QComboBox>(panel, u"タイヤと路面"_s)->itemText(3), u"オフロード（0.012）"_s);
+    EXPECT_TRUE(Text(u"登坂速度"_s).startsWith(u"速度 "_s)) << Text(u"登坂速度"_s).toStdString();
+    EXPECT_FALSE(Text(u"答え"_s).isEmpty());
+    EXPECT_EQ(Named<QTableWidget>(panel, u"勾配ごとの速度とケイデンス"_s)->rowCount(), 11);
+}
+
+TEST_F(ClimbPanelTest, EveryControlHasItsOwnAccessibleNameAndTakesTheFocusByTab) {
+    QSet<QString> names;
+    int controls = 0;
+    for (QWidget* w : panel.findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
+            !qobject_cast<QTableWidget*>(w))
+            continue;
+        ++controls;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        EXPECT_FALSE(names.contains(w->accessibleName())) << w->accessibleName().toStdString();
+        names.insert(w->accessibleName());
+        EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << w->accessibleName().toStdString();
+    }
+    // Eleven fields, two preset lists and the gradient table.
+    EXPECT_EQ(controls, 14);
+}
+
+// Typing goes through valid values on its way ("3" before "31"); the key
+// that makes the value invalid changes nothing but the message.
+TEST_F(ClimbPanelTest, AValueOutOfRangeIsMarkedAndNeverReachesTheFigures) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"勾配", "31", "-20～30 % の範囲で入力してください"},
+        {"勾配", "-", "-20～30 % の範囲で入力してください"},
+        {"出力", "2500", "0～2000 W の範囲で入力してください"},
+        {"体重", "", "20～200 kg の範囲で入力してください"},
+        {"Crr", "0.0001", "0.001～0.05 の範囲で入力してください"},
+        {"向かい風", "21", "-20～20 m/s の範囲で入力してください"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        QLineEdit* edit = Named<QLineEdit>(panel, QString::fromUtf8(c.field));
+        const QString before = edit->text();
+        const QString typed = QString::fromUtf8(c.typed);
+        edit->setFocus();
+        edit->selectAll();
+        if (!typed.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, typed.chopped(1));
+        }
+        const ClimbInputs taken = panel.Inputs();
+        const std::size_t announced = emitted.size();
+        const QString speed = Text(u"登坂速度"_s);
+        const QString answer = Text(u"答え"_s);
+
+        if (typed.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, typed.right(1));
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_EQ(Text(QString::fromUtf8(c.field) + u"の入力エラー"_s),
+                  QString::fromUtf8(c.message));
+        EXPECT_EQ(edit->accessibleDescription(), QString::fromUtf8(c.message));
+        EXPECT_EQ(panel.Inputs(), taken);
+        EXPECT_EQ(emitted.size(), announced);
+        EXPECT_EQ(Text(u"登坂速度"_s), speed);
+        EXPECT_EQ(Text(u"答え"_s), answer);
+        Type(edit, before);
+        EXPECT_EQ(Text(QString::fromUtf8(c.field) + u"の入力エラー"_s), QString());
+        EXPECT_EQ(edit->accessibleDescription(), QString());
+        EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    }
+}
+
+TEST_F(ClimbPanelTest, AValidValueIsTakenAndAnnounced) {
+    const QString speed = Text(u"登坂速度"_s);
+    Type(Named<QLineEdit>(panel, u"勾配"_s), u"12.5"_s);
+    ASSERT_FALSE(emitted.empty());
+    EXPECT_EQ(emitted.back().gradientPercent, 12.5);
+    EXPECT_EQ(panel.Inputs().gradientPercent, 12.5);
+    EXPECT_NE(Text(u"登坂速度"_s), speed);
+}
+
+TEST_F(ClimbPanelTest, AnUpsideDownBandIsMarkedAtItsUpperEnd) {
+    Type(Named<QLineEdit>(panel, u"ケイデンス下限"_s), u"100"_s);
+    EXPECT_EQ(Text(u"ケイデンス上限の入力エラー"_s), u"下限より大きくしてください"_s);
+    EXPECT_EQ(Text(u"ケイデンス下限の入力エラー"_s), QString());
+    EXPECT_EQ(panel.Inputs().cadenceLowRpm, 70);
+    Type(Named<QLineEdit>(panel, u"ケイデンス上限"_s), u"110"_s);
+    EXPECT_EQ(Text(u"ケイデンス上限の入力エラー"_s), QString());
+    EXPECT_EQ(panel.Inputs().cadenceLowRpm, 100);
+    EXPECT_EQ(panel.Inputs().cadenceHighRpm, 110);
+}
+
+TEST_F(ClimbPanelTest, APresetFillsItsValueAndATypedValueLeavesThePresets) {
+    QComboBox* position = Named<QComboBox>(panel, u"姿勢"_s);
+    position->setFocus();
+    QTest::keyClick(position, Qt::Key_Down);  // hoods → drops
+    EXPECT_EQ(Named<QLineEdit>(panel, u"CdA"_s)->text(), u"0.28"_s);
+    EXPECT_EQ(panel.Inputs().cdaM2, 0.28);
+    ASSERT_FALSE(emitted.empty());
+    EXPECT_EQ(emitted.back().cdaM2, 0.28);
+
+    Type(Named<QLineEdit>(panel, u"Crr"_s), u"0.005"_s);
+    EXPECT_EQ(panel.Inputs().crr, 0.005);
+    EXPECT_EQ(Named<QComboBox>(panel, u"タイヤと路面"_s)->currentText(), u"数値で指定"_s);
+}
+
+// 79 kg, CdA 0.32, Crr 0.004 at 1.2249991559 kg/m³: these powers hold
+// 5 m/s on 4 % and 2.5 m/s on 10 % (worked out by hand in the core tests).
+// On 34 × s with 2100 mm the cadence is 60000·v ÷ (2100 × 34 ÷ s).
+TEST_F(ClimbPanelTest, ShowsTheCoresAnswerForTheGearsGiven) {
+    ClimbInputs inputs;
+    inputs.gradientPercent = 4;
+    inputs.powerW = 200.687421214733;
+    panel.SetInputs(inputs);
+    EXPECT_EQ(Text(u"登坂速度"_s), u"速度 18.0 km/h"_s);
+    // 34 × 17 turns at 4.2017 × 17 = 71.4 rpm, nearest to 85.
+    EXPECT_EQ(Text(u"答え"_s), u"34×17 が最適: 71.4 rpm"_s);
+
+    inputs.gradientPercent = 10;
+    inputs.powerW = 208.897427219591;
+    panel.SetInputs(inputs);
+    // 34 × 32 at 2.1008 × 32 = 67.2 rpm; 70 rpm needs 33.32 → 34 teeth at
+    // the back or 32.65 → 32 at the front.
+    EXPECT_EQ(
+        Text(u"答え"_s),
+        u"最も軽い 34×32 でも 67.2 rpm で帯より低い。リア 34T 以上かフロント 32T 以下が必要です"_s);
+    const auto* table = Named<QTableWidget>(panel, u"勾配ごとの速度とケイデンス"_s);
+    EXPECT_EQ(table->item(5, 0)->text(), u"10"_s);
+    EXPECT_EQ(table->item(5, 1)->text(), u"9.0"_s);
+    EXPECT_EQ(table->item(5, 2)->text(), u"67.2"_s);
+    EXPECT_EQ(table->item(5, 3)->text(), u"帯外"_s);
+    EXPECT_TRUE(emitted.empty()) << "values set from outside are not the panel's own changes";
+}
+
+TEST_F(ClimbPanelTest, ZeroPowerOnADescentNeedsNoPedalling) {
+    Type(Named<QLineEdit>(panel, u"出力"_s), u"0"_s);
+    Type(Named<QLineEdit>(panel, u"勾配"_s), u"-10"_s);
+    EXPECT_TRUE(Text(u"答え"_s).startsWith(u"ペダルをこがなくても "_s))
+        << Text(u"答え"_s).toStdString();
+    Type(Named<QLineEdit>(panel, u"勾配"_s), u"5"_s);
+    EXPECT_EQ(Text(u"答え"_s), u"この出力では進めません"_s);
+}
+
+TEST_F(ClimbPanelTest, InvalidInputsFromOutsideAreIgnored) {
+    ClimbInputs broken;
+    broken.gradientPercent = 99;
+    panel.SetInputs(broken);
+    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    EXPECT_EQ(Named<QLineEdit>(panel, u"勾配"_s)->text(), u"6"_s);
+}
+
+TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    UseTranslationOfLocale();
+    {
+        ClimbPanel panel;
+        panel.SetGears(Gears(34, {11, 17, 25, 32}), 2100, velra::gear::SpeedUnit::Kmh);
+        ClimbInputs inputs;
+        inputs.gradientPercent = 4;
+        inputs.powerW = 200.687421214733;  // 5 m/s, as above
+        panel.SetInputs(inputs);
+        EXPECT_EQ(panel.title(), u"Climbing"_s);
+        const auto labels = panel.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->accessibleDescription() == u"Answer"_s &&
+                   label->text() == u"Best gear 34×17: 71.4 rpm"_s;
+        }));
+        EXPECT_EQ(Named<QComboBox>(panel, u"Position"_s)->currentText(), u"Hoods (0.32 m²)"_s);
+        EXPECT_NE(Named<QLineEdit>(panel, u"Gradient"_s), nullptr);
+    }
+    QLocale::setDefault(before);
+    UseTranslationOfLocale();
+}
+
+}  // namespace
+}  // namespace velra::ui::gear

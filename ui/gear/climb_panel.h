@@ -1,0 +1,79 @@
+#pragma once
+// The "登坂" panel: the rider's climbing inputs, and what the core makes of
+// them for the gears it is given: the speed, the one-line answer and the
+// small table over gradients. It emits only its own input changes.
+#include "core/gear/climb.h"
+#include "core/gear/figures.h"
+#include "core/gear/setup.h"
+
+#include <QGroupBox>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace velra::ui::gear {
+
+class ClimbPanel : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit ClimbPanel(QWidget* parent = nullptr);
+
+    // The gears the answers are about, with the wheel and the speed unit.
+    void SetGears(std::vector<velra::gear::GearRow> gears, int circumferenceMm,
+                  velra::gear::SpeedUnit unit);
+
+    // The last valid inputs; these are what the figures show.
+    const velra::gear::ClimbInputs& Inputs() const { return inputs_; }
+    // Shows `inputs` in the controls when they are valid; invalid ones are
+    // ignored, so that a damaged setting cannot reach the model.
+    void SetInputs(const velra::gear::ClimbInputs& inputs);
+
+  signals:
+    void InputsChanged(const velra::gear::ClimbInputs& inputs);
+
+  private:
+    // The panel's texts (climb_panel_texts.cpp).
+    static QString FieldLabel(velra::gear::ClimbField field);
+    static QString UnitLabel(const velra::gear::ClimbFieldRange& range);
+    static QString PositionName(velra::gear::Position position);
+    static QString SurfaceName(velra::gear::Surface surface);
+    static QString CustomValueName();
+    static QString FigureText(const velra::gear::Figure& figure);
+    static QString SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
+    static QString AnswerText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
+
+    static constexpr std::size_t kFieldCount = velra::gear::kClimbFieldRanges.size();
+
+    QLineEdit* edit(velra::gear::ClimbField field) const;
+    void buildInputs();
+    void buildFigures();
+    void showInputs();
+    // Reads every control, marks the ones out of range and, when all are
+    // valid, takes them as the new inputs.
+    void readControls();
+    void pickCda(int index);
+    void pickCrr(int index);
+    void selectPresets();
+    void refresh();
+
+    velra::gear::ClimbInputs inputs_;
+    std::vector<velra::gear::GearRow> gears_;
+    int circumferenceMm_ = 2096;
+    velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
+
+    std::array<QLineEdit*, kFieldCount> edits_{};
+    std::array<QLabel*, kFieldCount> messages_{};
+    QComboBox* position_ = nullptr;
+    QComboBox* surface_ = nullptr;
+    QLabel* speed_ = nullptr;
+    QLabel* answer_ = nullptr;
+    QTableWidget* gradients_ = nullptr;
+};
+
+}  // namespace velra::ui::gear
