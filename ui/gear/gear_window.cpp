@@ -1,10 +1,12 @@
 #include "ui/gear/gear_window.h"
 
+#include "core/gear/chart.h"
 #include "core/gear/climb.h"
 #include "core/gear/figures.h"
 #include "core/gear/lookup.h"
 #include "ui/event_guard.h"
 #include "ui/form1.h"
+#include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/climb_settings.h"
 #include "ui/gear/gear_settings.h"
@@ -20,8 +22,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velra::ui::gear {
 
@@ -32,6 +39,8 @@ const QString kSortColumnKey = QStringLiteral("view/sortColumn");
 const QString kSortOrderKey = QStringLiteral("view/sortOrder");
 const QString kGroupedKey = QStringLiteral("view/groupedByChainring");
 const QString kTargetKindKey = QStringLiteral("view/targetKind");
+const QString kChartShownKey = QStringLiteral("view/chartShown");
+const QString kChartAxisKey = QStringLiteral("view/chartAxis");
 
 // The gear ladder: every gear by ratio, lowest first.
 constexpr int kLadderColumn = GearTableModel::Ratio;
@@ -76,13 +85,20 @@ GearWindow::GearWindow(TForm1& mainWindow)
     gears->addWidget(form_);
     gears->addWidget(lookup_);
     gears->addWidget(BuildViewControls());
-    gears->addWidget(table_, 1);
+    // The chart shares the table's height; the rider drags the split.
+    tableChartSplit_ = new QSplitter(Qt::Vertical, client);
+    tableChartSplit_->setObjectName(QStringLiteral("tableChartSplit"));
+    tableChartSplit_->setChildrenCollapsible(false);
+    tableChartSplit_->addWidget(table_);
+    tableChartSplit_->addWidget(BuildChartPane());
+    gears->addWidget(tableChartSplit_, 1);
     gears->addWidget(summary_);
     climb_ = new ClimbPanel(client);
     climb_->setObjectName(QStringLiteral("climb"));
     layout->addLayout(gears, 1);
     layout->addWidget(climb_);
 
+    BuildMenus();
     WireEvents();
     GearSettings settings;
     climb_->SetInputs(ReadClimbInputs(settings));
@@ -121,6 +137,37 @@ QWidget* GearWindow::BuildViewControls() {
     return row;
 }
 
+QWidget* GearWindow::BuildChartPane() {
+    chartPane_ = new QWidget(centralWidget());
+    chartPane_->setObjectName(QStringLiteral("chartPane"));
+    auto* layout = new QVBoxLayout(chartPane_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(tr("横軸(&A):"), chartPane_);
+    chartAxis_ = new QComboBox(chartPane_);
+    chartAxis_->setObjectName(QStringLiteral("chartAxis"));
+    chartAxis_->setAccessibleName(tr("グラフの横軸"));
+    chartAxis_->addItem(tr("ギアインチ"), static_cast<int>(velra::gear::ChartAxis::GearInches));
+    chartAxis_->addItem(tr("ギア展開"), static_cast<int>(velra::gear::ChartAxis::Development));
+    caption->setBuddy(chartAxis_);
+    row->addWidget(caption);
+    row->addWidget(chartAxis_);
+    row->addStretch(1);
+    chart_ = new ChartView(chartPane_);
+    layout->addLayout(row);
+    layout->addWidget(chart_, 1);
+    chartPane_->hide();
+    return chartPane_;
+}
+
+void GearWindow::BuildMenus() {
+    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    showChart_ = view->addAction(tr("グラフ(&C)"));
+    showChart_->setObjectName(QStringLiteral("showChart"));
+    showChart_->setCheckable(true);
+}
+
 void GearWindow::WireEvents() {
     connect(form_, &SetupForm::SetupChanged, this,
             [this](const velra::gear::Setup& setup) { Guarded([&] { ShowSetup(setup); }); });
@@ -144,6 +191,24 @@ void GearWindow::WireEvents() {
         proxy_.SetGroupedByChainring(grouped);
         SaveView();
     });
+    connect(showChart_, &QAction::toggled, this, [this](bool shown) {
+        chartPane_->setVisible(shown);
+        // A pane that was hidden gets no height of its own: split evenly.
+        if (shown) {
+            const int height = tableChartSplit_->height();
+            tableChartSplit_->setSizes({height / 2, height - height / 2});
+        }
+        SaveView();
+    });
+    connect(chartAxis_, &QComboBox::activated, this, [this] {
+        Guarded([&] {
+            ShowChart();
+            SaveView();
+        });
+    });
+    connect(chart_, &ChartView::GearClicked, this, &GearWindow::SelectGear);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &GearWindow::ShowChartSelection);
     connect(sortColumn_, &QComboBox::activated, this, &GearWindow::SortChosen);
     connect(sortOrder_, &QComboBox::activated, this, &GearWindow::SortChosen);
     connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
@@ -177,8 +242,36 @@ void GearWindow::ShowNearest() {
     std::vector<int> rows;
     for (const velra::gear::NearGear& gear : nearest) rows.push_back(gear.row);
     if (!rows.empty()) table_->scrollTo(proxy_.mapFromSource(model_.index(rows.front(), 0)));
-    model_.SetHighlighted(std::move(rows));
+    model_.SetHighlighted(rows);
+    chart_->SetHighlightedRows(std::move(rows));
     lookup_->ShowNearest(model_.Table(), nearest);
+    ShowChart();
+}
+
+void GearWindow::ShowChart() {
+    if (!shown_) return;
+    const velra::gear::ChartSetup setups[] = {{&*shown_, &model_.Table()}};
+    std::optional<velra::gear::ChartTarget> target;
+    if (const auto t = lookup_->CurrentTarget())
+        target = velra::gear::ChartTarget{t->kind, t->value};
+    const auto axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
+    chart_->SetChart(velra::gear::ComputeChart(axis, setups, target), shown_->unit,
+                     shown_->cadenceRpm);
+    ShowChartSelection();
+}
+
+void GearWindow::ShowChartSelection() {
+    const QModelIndex current = table_->selectionModel()->currentIndex();
+    if (!current.isValid()) return chart_->SetSelected(std::nullopt);
+    chart_->SetSelected(ChartGear{0, proxy_.mapToSource(current).row()});
+}
+
+void GearWindow::SelectGear(const ChartGear& gear) {
+    // The table shows set-up A; its rows are the rows of A's ladder.
+    if (gear.setupIndex != 0) return;
+    const QModelIndex index = proxy_.mapFromSource(model_.index(gear.row, 0));
+    table_->selectRow(index.row());
+    table_->scrollTo(index);
 }
 
 void GearWindow::ShowClimb() {
@@ -212,6 +305,8 @@ void GearWindow::RestoreView() {
     const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
     const bool grouped = settings.value(kGroupedKey, false).toBool();
     const int kind = settings.value(kTargetKindKey, 0).toInt();
+    const bool chartShown = settings.value(kChartShownKey, false).toBool();
+    const int chartAxis = settings.value(kChartAxisKey, 0).toInt();
     int column = settings.value(kSortColumnKey, kLadderColumn).toInt();
     if (column < 0 || column >= GearTableModel::ColumnCount) column = kLadderColumn;
     const Qt::SortOrder order =
@@ -223,6 +318,8 @@ void GearWindow::RestoreView() {
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);
+    chartAxis_->setCurrentIndex(std::clamp(chartAxis, 0, chartAxis_->count() - 1));
+    showChart_->setChecked(chartShown);
     table_->sortByColumn(column, order);
     SortShown(column, order);
 }
@@ -232,6 +329,8 @@ void GearWindow::SaveView() {
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kGroupedKey, grouped_->isChecked());
     settings.setValue(kTargetKindKey, lookup_->KindIndex());
+    settings.setValue(kChartShownKey, showChart_->isChecked());
+    settings.setValue(kChartAxisKey, chartAxis_->currentIndex());
     settings.setValue(kSortColumnKey, table_->horizontalHeader()->sortIndicatorSection());
     settings.setValue(kSortOrderKey,
                       static_cast<int>(table_->horizontalHeader()->sortIndicatorOrder()));

@@ -1,8 +1,8 @@
 #pragma once
 // The gear table window: set-up controls, the reverse look-up, the table of
-// every gear, its summary line and the climbing panel. It only wires: the set-up goes to the
-// core, the core's rows to the model, the model through a sorting proxy to
-// the view. It belongs to the main window and closes with it.
+// every gear with its chart, its summary line and the climbing panel. It only wires: the set-up
+// goes to the core, the core's rows to the model, the model through a sorting proxy to the view. It
+// belongs to the main window and closes with it.
 #include "core/gear/setup.h"
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
@@ -11,8 +11,10 @@
 
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QSplitter;
 class QLabel;
 class QTableView;
 
@@ -22,6 +24,8 @@ class TForm1;
 
 namespace velra::ui::gear {
 
+class ChartView;
+struct ChartGear;
 class ClimbPanel;
 class LookupPanel;
 class SetupForm;
@@ -39,6 +43,8 @@ class GearWindow : public QMainWindow {
 
   private:
     QWidget* BuildViewControls();
+    QWidget* BuildChartPane();
+    void BuildMenus();
     void WireEvents();
     void RestoreView();
     void SaveView();
@@ -47,6 +53,9 @@ class GearWindow : public QMainWindow {
     void ShowSetup(const velra::gear::Setup& setup);
     void ShowNearest();
     void ShowClimb();
+    void ShowChart();
+    void ShowChartSelection();
+    void SelectGear(const ChartGear& gear);
     void SortChosen();
     void SortShown(int column, Qt::SortOrder order);
     void RefreshSortChoices();
@@ -63,6 +72,11 @@ class GearWindow : public QMainWindow {
     QComboBox* sortOrder_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;
+    QSplitter* tableChartSplit_ = nullptr;
+    QWidget* chartPane_ = nullptr;
+    ChartView* chart_ = nullptr;
+    QComboBox* chartAxis_ = nullptr;
+    QAction* showChart_ = nullptr;
 };
 
 }  // namespace velra::ui::gear
