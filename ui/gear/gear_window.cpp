@@ -12,6 +12,7 @@
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/main_window_setup.h"
+#include "ui/gear/setup_file_menu.h"
 #include "ui/gear/setup_form.h"
 #include "ui/gear/summary_line.h"
 #include "ui/gear/translation.h"
@@ -161,6 +162,14 @@ QWidget* GearWindow::BuildChartPane() {
 }
 
 void GearWindow::BuildMenus() {
+    files_ = new SetupFileMenu(
+        this, menuBar(),
+        [this]() -> std::optional<velra::gear::SetupDocument> {
+            const auto setup = form_->CurrentSetup();
+            if (!setup) return std::nullopt;
+            return velra::gear::SetupDocument{*setup, std::nullopt};
+        },
+        [this](const velra::gear::SetupDocument& document) { form_->Show(document.a); });
     QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));
     showChart_ = view->addAction(tr("グラフ(&C)"));
@@ -337,6 +346,7 @@ void GearWindow::SaveView() {
 }
 
 void GearWindow::closeEvent(QCloseEvent* event) {
+    if (!files_->MaySetAside()) return event->ignore();
     SaveView();
     GearSettings settings;
     form_->Save(settings);
@@ -344,7 +354,12 @@ void GearWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool GearWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
+    // The program ends with the main window; a rider who cancels saving the
+    // open set-up file keeps both windows.
+    if (watched == &mainWindow_ && event->type() == QEvent::Close && !close()) {
+        event->ignore();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -28,6 +28,7 @@ class ChartView;
 struct ChartGear;
 class ClimbPanel;
 class LookupPanel;
+class SetupFileMenu;
 class SetupForm;
 
 // A main window of its own, so that assistive technology announces it as a
@@ -36,6 +37,8 @@ class GearWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit GearWindow(TForm1& mainWindow);
+
+    SetupFileMenu& Files() { return *files_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +80,7 @@ class GearWindow : public QMainWindow {
     ChartView* chart_ = nullptr;
     QComboBox* chartAxis_ = nullptr;
     QAction* showChart_ = nullptr;
+    SetupFileMenu* files_ = nullptr;
 };
 
 }  // namespace velra::ui::gear

@@ -315,6 +315,19 @@ void SetupForm::Import(const MainWindowSetup& setup) {
     FieldEdited();
 }
 
+void SetupForm::Show(const Setup& setup) {
+    settingFields_ = true;
+    chainrings_.edit->setText(TeethText(setup.chainrings));
+    sprockets_.edit->setText(TeethText(setup.sprockets));
+    circumference_.edit->setText(QString::number(setup.circumferenceMm));
+    crank_->setCurrentIndex(crank_->findData(setup.crankTenthMm));
+    cadence_.edit->setText(QString::number(setup.cadenceRpm));
+    speed_.edit->setText(Utf8(velra::gear::SpeedText(setup.speedMilli)));
+    unit_->setCurrentIndex(unit_->findData(static_cast<int>(setup.unit)));
+    settingFields_ = false;
+    FieldEdited();
+}
+
 void SetupForm::Save(QSettings& settings) const {
     const auto setup = CurrentSetup();
     if (!setup) return;

@@ -30,6 +30,9 @@ class SetupForm : public QWidget {
 
     // Takes what the main window shows; its speed is in km/h.
     void Import(const MainWindowSetup& setup);
+    // Shows a valid set-up without a hub in the fields, e.g. one read from a
+    // file.
+    void Show(const velra::gear::Setup& setup);
 
     // The fields and catalogue choices, written only while every field is valid.
     void Save(QSettings& settings) const;
