@@ -2,6 +2,7 @@
 
 #include "core/gear/chart.h"
 #include "core/gear/climb.h"
+#include "core/gear/compare.h"
 #include "core/gear/figures.h"
 #include "core/gear/lookup.h"
 #include "ui/event_guard.h"
@@ -9,6 +10,7 @@
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/climb_settings.h"
+#include "ui/gear/compare_panel.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/main_window_setup.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +103,7 @@ GearWindow::GearWindow(TForm1& mainWindow)
     layout->addWidget(climb_);
 
     BuildMenus();
+    shownB_ = compare_->FormB().CurrentSetup();
     WireEvents();
     GearSettings settings;
     climb_->SetInputs(ReadClimbInputs(settings));
@@ -163,18 +167,24 @@ QWidget* GearWindow::BuildChartPane() {
 
 void GearWindow::BuildMenus() {
     files_ = new SetupFileMenu(
-        this, menuBar(),
-        [this]() -> std::optional<velra::gear::SetupDocument> {
-            const auto setup = form_->CurrentSetup();
-            if (!setup) return std::nullopt;
-            return velra::gear::SetupDocument{*setup, std::nullopt};
-        },
-        [this](const velra::gear::SetupDocument& document) { form_->Show(document.a); });
+        this, menuBar(), [this] { return CurrentDocument(); },
+        [this](const velra::gear::SetupDocument& document) { ShowDocument(document); });
     QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));
     showChart_ = view->addAction(tr("グラフ(&C)"));
     showChart_->setObjectName(QStringLiteral("showChart"));
     showChart_->setCheckable(true);
+
+    compare_ = new ComparePanel;
+    compareDock_ = new QDockWidget(tr("比較"), this);
+    compareDock_->setObjectName(QStringLiteral("compareDock"));
+    compareDock_->setWidget(compare_);
+    addDockWidget(Qt::RightDockWidgetArea, compareDock_);
+    compareDock_->hide();
+    QAction* showCompare = compareDock_->toggleViewAction();
+    showCompare->setText(tr("比較(&M)"));
+    showCompare->setObjectName(QStringLiteral("showCompare"));
+    view->addAction(showCompare);
 }
 
 void GearWindow::WireEvents() {
@@ -215,6 +225,21 @@ void GearWindow::WireEvents() {
             SaveView();
         });
     });
+    connect(compareDock_, &QDockWidget::visibilityChanged, this,
+            [this] { Guarded([&] { ShowComparison(); }); });
+    connect(&compare_->FormB(), &SetupForm::SetupChanged, this,
+            [this](const velra::gear::Setup& setup) {
+                Guarded([&] {
+                    shownB_ = setup;
+                    ShowComparison();
+                });
+            });
+    connect(&compare_->FormB(), &SetupForm::ImportRequested, this, [this] {
+        Guarded([&] { compare_->FormB().Import(ReadMainWindowSetup(mainWindow_)); });
+    });
+    connect(compare_, &ComparePanel::CopyRequested, this, [this] { Guarded([&] { CopyAToB(); }); });
+    connect(compare_, &ComparePanel::SwapRequested, this,
+            [this] { Guarded([&] { SwapAAndB(); }); });
     connect(chart_, &ChartView::GearClicked, this, &GearWindow::SelectGear);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &GearWindow::ShowChartSelection);
@@ -235,6 +260,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     climb_->SetGears(model_.Table().rows, setup.circumferenceMm, setup.unit);
     RefreshSortChoices();
     ShowNearest();
+    ShowComparison();
     ShowClimb();
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
@@ -259,14 +285,55 @@ void GearWindow::ShowNearest() {
 
 void GearWindow::ShowChart() {
     if (!shown_) return;
-    const velra::gear::ChartSetup setups[] = {{&*shown_, &model_.Table()}};
+    // With a comparison, B is drawn below A on the same axis.
+    const velra::gear::ChartSetup setups[] = {{&*shown_, &model_.Table()},
+                                              {shownB_ ? &*shownB_ : nullptr, &tableB_}};
+    const std::size_t count = Comparing() && shownB_ ? 2 : 1;
     std::optional<velra::gear::ChartTarget> target;
     if (const auto t = lookup_->CurrentTarget())
         target = velra::gear::ChartTarget{t->kind, t->value};
     const auto axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
-    chart_->SetChart(velra::gear::ComputeChart(axis, setups, target), shown_->unit,
-                     shown_->cadenceRpm);
+    chart_->SetChart(velra::gear::ComputeChart(axis, std::span(setups).first(count), target),
+                     shown_->unit, shown_->cadenceRpm);
     ShowChartSelection();
+}
+
+bool GearWindow::Comparing() const { return !compareDock_->isHidden(); }
+
+void GearWindow::ShowComparison() {
+    if (Comparing() && shown_ && shownB_) {
+        tableB_ = velra::gear::ComputeTable(*shownB_);
+        compare_->ShowComparison(model_.Table(), tableB_,
+                                 velra::gear::Compare(*shown_, model_.Table(), *shownB_, tableB_));
+    }
+    ShowChart();
+}
+
+void GearWindow::CopyAToB() {
+    if (shown_) compare_->FormB().Show(*shown_);
+}
+
+void GearWindow::SwapAAndB() {
+    if (!shown_ || !shownB_) return;
+    const velra::gear::Setup a = *shown_;
+    const velra::gear::Setup b = *shownB_;
+    form_->Show(b);
+    compare_->FormB().Show(a);
+}
+
+std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
+    const auto a = form_->CurrentSetup();
+    if (!a) return std::nullopt;
+    if (!Comparing()) return velra::gear::SetupDocument{*a, std::nullopt};
+    const auto b = compare_->FormB().CurrentSetup();
+    if (!b) return std::nullopt;
+    return velra::gear::SetupDocument{*a, *b};
+}
+
+void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
+    form_->Show(document.a);
+    if (document.b) compare_->FormB().Show(*document.b);
+    compareDock_->setVisible(document.b.has_value());
 }
 
 void GearWindow::ShowChartSelection() {

@@ -3,7 +3,9 @@
 // every gear with its chart, its summary line and the climbing panel. It only wires: the set-up
 // goes to the core, the core's rows to the model, the model through a sorting proxy to the view. It
 // belongs to the main window and closes with it.
+#include "core/gear/figures.h"
 #include "core/gear/setup.h"
+#include "core/gear/setup_file.h"
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
 
@@ -14,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QSplitter;
 class QLabel;
 class QTableView;
@@ -27,6 +30,7 @@ namespace velra::ui::gear {
 class ChartView;
 struct ChartGear;
 class ClimbPanel;
+class ComparePanel;
 class LookupPanel;
 class SetupFileMenu;
 class SetupForm;
@@ -59,6 +63,12 @@ class GearWindow : public QMainWindow {
     void ShowChart();
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
+    void ShowComparison();
+    void CopyAToB();
+    void SwapAAndB();
+    bool Comparing() const;
+    std::optional<velra::gear::SetupDocument> CurrentDocument() const;
+    void ShowDocument(const velra::gear::SetupDocument& document);
     void SortChosen();
     void SortShown(int column, Qt::SortOrder order);
     void RefreshSortChoices();
@@ -67,6 +77,9 @@ class GearWindow : public QMainWindow {
     GearTableModel model_;
     GearSortProxy proxy_;
     std::optional<velra::gear::Setup> shown_;
+    // Set-up B as its form last announced it, and its table.
+    std::optional<velra::gear::Setup> shownB_;
+    velra::gear::GearTable tableB_;
     SetupForm* form_ = nullptr;
     LookupPanel* lookup_ = nullptr;
     ClimbPanel* climb_ = nullptr;
@@ -81,6 +94,8 @@ class GearWindow : public QMainWindow {
     QComboBox* chartAxis_ = nullptr;
     QAction* showChart_ = nullptr;
     SetupFileMenu* files_ = nullptr;
+    QDockWidget* compareDock_ = nullptr;
+    ComparePanel* compare_ = nullptr;
 };
 
 }  // namespace velra::ui::gear

@@ -1,0 +1,70 @@
+#include "ui/gear/compare_panel.h"
+
+#include "ui/gear/setup_form.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velra::ui::gear {
+
+namespace {
+
+QTableView* MakeTable(QWidget* parent, const QString& name, const QString& accessibleName) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+}  // namespace
+
+ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
+    auto* caption = new QLabel(tr("設定 B"), this);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    formB_ = new SetupForm(this);
+    formB_->setObjectName(QStringLiteral("setupB"));
+    formB_->setAccessibleName(tr("設定 B"));
+    auto* copy = new QPushButton(tr("A を B にコピー(&B)"), this);
+    copy->setObjectName(QStringLiteral("copyAToB"));
+    auto* swap = new QPushButton(tr("A と B を入れ替え(&W)"), this);
+    swap->setObjectName(QStringLiteral("swapAB"));
+    gears_ = MakeTable(this, QStringLiteral("compareTable"), tr("比較表"));
+    gears_->setModel(&gearsModel_);
+    summary_ = MakeTable(this, QStringLiteral("compareSummary"), tr("比較のまとめ"));
+    summary_->setModel(&summaryModel_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(swap);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(formB_);
+    layout->addLayout(buttons);
+    layout->addWidget(gears_, 2);
+    layout->addWidget(summary_, 1);
+
+    connect(copy, &QPushButton::clicked, this, &ComparePanel::CopyRequested);
+    connect(swap, &QPushButton::clicked, this, &ComparePanel::SwapRequested);
+}
+
+void ComparePanel::ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,
+                                  velra::gear::Comparison comparison) {
+    summaryModel_.SetSummary(comparison.summary);
+    gearsModel_.SetComparison(std::move(a), std::move(b), std::move(comparison.matches));
+    gears_->resizeColumnsToContents();
+    summary_->resizeColumnsToContents();
+}
+
+}  // namespace velra::ui::gear
