@@ -176,7 +176,11 @@ void ChartView::Render(QPainter& painter, QSizeF size) const {
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(font());
+    // In pixels, so that the text keeps its size on a printer or in an SVG
+    // whose painter is scaled to the chart's size.
+    QFont pixelFont = font();
+    pixelFont.setPixelSize(QFontInfo(font()).pixelSize());
+    painter.setFont(pixelFont);
     painter.fillRect(QRectF(QPointF(0, 0), size), base);
     if (chart_.dots.empty()) {
         painter.restore();

@@ -5,18 +5,21 @@
 #include "core/gear/compare.h"
 #include "core/gear/figures.h"
 #include "core/gear/lookup.h"
+#include "core/gear/speed_text.h"
 #include "ui/event_guard.h"
 #include "ui/form1.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/climb_settings.h"
 #include "ui/gear/compare_panel.h"
+#include "ui/gear/export_menu.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/main_window_setup.h"
 #include "ui/gear/setup_file_menu.h"
 #include "ui/gear/setup_form.h"
 #include "ui/gear/summary_line.h"
+#include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/translation.h"
 
 #include <QCheckBox>
@@ -169,6 +172,8 @@ void GearWindow::BuildMenus() {
     files_ = new SetupFileMenu(
         this, menuBar(), [this] { return CurrentDocument(); },
         [this](const velra::gear::SetupDocument& document) { ShowDocument(document); });
+    exports_ =
+        new ExportMenu(this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); });
     QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));
     showChart_ = view->addAction(tr("グラフ(&C)"));
@@ -334,6 +339,23 @@ void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
     form_->Show(document.a);
     if (document.b) compare_->FormB().Show(*document.b);
     compareDock_->setVisible(document.b.has_value());
+}
+
+QStringList GearWindow::SetupLines() const {
+    const auto line = [](const QString& name, const velra::gear::Setup& s) {
+        return tr("%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
+                  "%6 rpm / %7 %8")
+            .arg(name, TeethText(s.chainrings), TeethText(s.sprockets))
+            .arg(s.circumferenceMm)
+            .arg(QString::fromStdString(velra::gear::Figure{s.crankTenthMm, 1}.text()))
+            .arg(s.cadenceRpm)
+            .arg(QString::fromStdString(velra::gear::SpeedText(s.speedMilli)),
+                 GearTableModel::UnitText(s.unit));
+    };
+    QStringList lines;
+    if (shown_) lines << line(QStringLiteral("A"), *shown_);
+    if (Comparing() && shownB_) lines << line(QStringLiteral("B"), *shownB_);
+    return lines;
 }
 
 void GearWindow::ShowChartSelection() {

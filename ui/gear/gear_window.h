@@ -31,6 +31,7 @@ class ChartView;
 struct ChartGear;
 class ClimbPanel;
 class ComparePanel;
+class ExportMenu;
 class LookupPanel;
 class SetupFileMenu;
 class SetupForm;
@@ -43,6 +44,7 @@ class GearWindow : public QMainWindow {
     explicit GearWindow(TForm1& mainWindow);
 
     SetupFileMenu& Files() { return *files_; }
+    ExportMenu& Exports() { return *exports_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +71,7 @@ class GearWindow : public QMainWindow {
     bool Comparing() const;
     std::optional<velra::gear::SetupDocument> CurrentDocument() const;
     void ShowDocument(const velra::gear::SetupDocument& document);
+    QStringList SetupLines() const;
     void SortChosen();
     void SortShown(int column, Qt::SortOrder order);
     void RefreshSortChoices();
@@ -94,6 +97,7 @@ class GearWindow : public QMainWindow {
     QComboBox* chartAxis_ = nullptr;
     QAction* showChart_ = nullptr;
     SetupFileMenu* files_ = nullptr;
+    ExportMenu* exports_ = nullptr;
     QDockWidget* compareDock_ = nullptr;
     ComparePanel* compare_ = nullptr;
 };
