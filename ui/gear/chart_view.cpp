@@ -82,6 +82,7 @@ void ChartView::SetChart(velra::gear::ChartGeometry chart, velra::gear::SpeedUni
     chart_ = std::move(chart);
     unit_ = unit;
     cadenceRpm_ = cadenceRpm;
+    updateGeometry();
     update();
     QAccessibleEvent changed(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&changed);
@@ -104,8 +105,10 @@ QSize ChartView::sizeHint() const {
 }
 
 QSize ChartView::minimumSizeHint() const {
+    // Room for both axes and every lane's label without overlap.
     const int line = fontMetrics().height();
-    return {20 * line, 9 * line};
+    const auto lanes = static_cast<double>(std::max<std::size_t>(chart_.lanes.size(), 2));
+    return {20 * line, static_cast<int>((5 + 1.6 * lanes) * line)};
 }
 
 double ChartView::DotRadius() const { return fontMetrics().height() * 0.28; }

@@ -22,6 +22,7 @@ QTableView* MakeTable(QWidget* parent, const QString& name, const QString& acces
     table->setTabKeyNavigation(false);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return table;
 }
 
@@ -37,23 +38,30 @@ ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
     formB_->setAccessibleName(tr("設定 B"));
     auto* copy = new QPushButton(tr("A を B にコピー(&B)"), this);
     copy->setObjectName(QStringLiteral("copyAToB"));
-    auto* swap = new QPushButton(tr("A と B を入れ替え(&W)"), this);
+    auto* swap = new QPushButton(tr("A と B を入れ替え(&X)"), this);
     swap->setObjectName(QStringLiteral("swapAB"));
     gears_ = MakeTable(this, QStringLiteral("compareTable"), tr("比較表"));
     gears_->setModel(&gearsModel_);
     summary_ = MakeTable(this, QStringLiteral("compareSummary"), tr("比較のまとめ"));
     summary_->setModel(&summaryModel_);
 
+    // Side by side, so that the panel under the table takes little height.
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addWidget(swap);
     buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(caption);
-    layout->addWidget(formB_);
-    layout->addLayout(buttons);
-    layout->addWidget(gears_, 2);
-    layout->addWidget(summary_, 1);
+    auto* setup = new QVBoxLayout;
+    setup->addWidget(caption);
+    setup->addWidget(formB_);
+    setup->addLayout(buttons);
+    setup->addStretch(1);
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(gears_, 3);
+    tables->addWidget(summary_, 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(setup);
+    layout->addLayout(tables, 1);
 
     connect(copy, &QPushButton::clicked, this, &ComparePanel::CopyRequested);
     connect(swap, &QPushButton::clicked, this, &ComparePanel::SwapRequested);

@@ -151,7 +151,7 @@ QWidget* GearWindow::BuildChartPane() {
     auto* layout = new QVBoxLayout(chartPane_);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(tr("横軸(&A):"), chartPane_);
+    auto* caption = new QLabel(tr("横軸(&H):"), chartPane_);
     chartAxis_ = new QComboBox(chartPane_);
     chartAxis_->setObjectName(QStringLiteral("chartAxis"));
     chartAxis_->setAccessibleName(tr("グラフの横軸"));
@@ -184,7 +184,7 @@ void GearWindow::BuildMenus() {
     compareDock_ = new QDockWidget(tr("比較"), this);
     compareDock_->setObjectName(QStringLiteral("compareDock"));
     compareDock_->setWidget(compare_);
-    addDockWidget(Qt::RightDockWidgetArea, compareDock_);
+    addDockWidget(Qt::BottomDockWidgetArea, compareDock_);
     compareDock_->hide();
     QAction* showCompare = compareDock_->toggleViewAction();
     showCompare->setText(tr("比較(&M)"));
