@@ -8,8 +8,11 @@
 #    panel's refresh for 3 × 13 gears;
 # 2. start-up: under a private X server, the time to the first complete frame
 #    (settled_ms) and the resident memory (rss_kb) of the program and of a
-#    bare Qt window with one label, started alternately, `pairs` times each.
-# Prints the medians and the median of the per-pair ratios program / bare.
+#    bare Qt window with one label, started alternately, `pairs` times each;
+# 3. the gear table window's first opening, from the menu command to its first
+#    complete frame (open_ms), once in each of `pairs` fresh processes.
+# Prints the medians and the median of the per-pair ratios program / bare and
+# gear window / program start.
 # Not part of the tests: the figures depend on the machine and its load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +23,7 @@ first_frame_source=${FIRST_FRAME_SOURCE:-$PWD/../shared/tools/first-frame.c}
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
 cmake --build build-bench --target velra bare_window cascade_core_bench cascade_widgets_bench \
-  gear_table_bench gear_chart_bench climb_core_bench
+  gear_table_bench gear_chart_bench climb_core_bench gear_window_open_bench
 cc -O2 -o build-bench/first-frame "$first_frame_source" -lX11 -lXdamage
 
 source scripts/xvfb.sh
@@ -62,9 +65,11 @@ measure() {  # label command
 # system, so that the first pair is not the odd one out.
 build-bench/first-frame -- build-bench/app/velra >/dev/null
 build-bench/first-frame -- build-bench/bench/bare_window >/dev/null
+build-bench/bench/gear_window_open_bench >/dev/null
 for ((i = 1; i <= pairs; i++)); do
   measure velra build-bench/app/velra
   measure bare build-bench/bench/bare_window
+  echo "gear $(build-bench/bench/gear_window_open_bench)" | tee -a "$results"
 done
 
 awk '
@@ -77,8 +82,11 @@ awk '
   }
   $1 == "velra" { n++; vt[n] = field("settled_ms"); vm[n] = field("rss_kb") }
   $1 == "bare"  { m++; bt[m] = field("settled_ms"); bm[m] = field("rss_kb"); rt[m] = vt[m] / bt[m]; rm[m] = vm[m] / bm[m] }
+  $1 == "gear"  { g++; go[g] = field("open_ms"); gr[g] = go[g] / vt[g] }
   END {
     printf "\n%-22s %12s %12s %12s %8s\n", "start-up (median)", "velra", "bare window", "ratio", "target"
     printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame, ms", median(vt, n), median(bt, m), median(rt, m), "<= 1.5"
     printf "%-22s %12d %12d %12.2f %8s\n", "resident memory, kB", median(vm, n), median(bm, m), median(rm, m), "<= 1.3"
+    printf "\n%-22s %12s %12s %12s %8s\n", "gear window (median)", "open, ms", "velra start", "ratio", "target"
+    printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame", median(go, g), median(vt, n), median(gr, g), "<= 50 ms"
   }' "$results"

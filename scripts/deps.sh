@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # the gear window's English catalogue: Qt6LinguistTools and lrelease
+  qt6-tools-dev qt6-l10n-tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # run: the X11 platform plug-in and the Japanese UI face
   qt6-qpa-plugins fonts-ipafont-gothic

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 
 namespace velra::gear {
 namespace {
@@ -33,9 +31,14 @@ constexpr double kBearingForcePerMs = 8.7e-3;
 constexpr double kKmhPerMs = 3.6;
 constexpr double kKmPerMile = 1.609344;
 
-// Enough for any bracket above: each failed Newton step at least halves it.
+// Bounds that make every solve end, whatever the inputs: the bracket grows
+// to at most 2⁶⁴ m/s and the solve stops after 200 steps, where bisection
+// alone reaches 10⁻⁹ m/s in fewer than 100.
 constexpr int kMaxSolveSteps = 200;
 constexpr int kMaxBracketDoublings = 64;
+
+// Speeds and cadences are shown with one decimal.
+constexpr int kShownDecimals = 1;
 
 // The shortest text that reads back as `value`: "-20", "0.05".
 std::string NumberText(double value) {
@@ -73,6 +76,7 @@ double SolveBracketed(Fn f, double lo, double hi) {
         if (value == 0) return x;
         (value < 0 ? lo : hi) = x;
         double next = slope > 0 ? x - value / slope : lo;
+        // Written so that a NaN step bisects too.
         if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
         if (std::abs(next - x) <= kSpeedToleranceMs || hi - lo <= kSpeedToleranceMs) return next;
         x = next;
@@ -93,9 +97,41 @@ struct Sample {
     double slope;
 };
 
+// Rounds half away from zero to `decimals` places.
+Figure RoundedFigure(double value, int decimals) {
+    return {std::llround(value * std::pow(10.0, decimals)), decimals};
+}
+
+double SpeedInUnit(double metresPerSecond, SpeedUnit unit) {
+    const double kmh = metresPerSecond * kKmhPerMs;
+    return unit == SpeedUnit::Mph ? kmh / kKmPerMile : kmh;
+}
+
+Ride WithGradientPercent(Ride ride, double gradientPercent) {
+    ride.gradient = gradientPercent / 100;
+    return ride;
+}
+
+// Judged on the figure shown, so that "70.0" is never called below a 70 band.
 bool InBand(const Figure& rpm, const ClimbInputs& inputs) {
     const double shown = rpm.value();
     return shown >= inputs.cadenceLowRpm && shown <= inputs.cadenceHighRpm;
+}
+
+std::vector<GearCadence> GearCadences(const ClimbInputs& inputs, const ClimbSpeed& speed,
+                                      std::span<const GearRow> gears, int circumferenceMm) {
+    std::vector<GearCadence> result;
+    if (speed.motion != Motion::Pedalling) return result;
+    result.reserve(gears.size());
+    for (const GearRow& gear : gears) {
+        GearCadence c{gear.chainring, gear.sprocket,
+                      RoundedFigure(CadenceRpm(speed.metresPerSecond, gear.chainring, gear.sprocket,
+                                               circumferenceMm),
+                                    kShownDecimals)};
+        c.inBand = InBand(c.rpm, inputs);
+        result.push_back(c);
+    }
+    return result;
 }
 
 std::optional<ClimbAnswer> Answer(const ClimbInputs& inputs, const ClimbSpeed& speed,
@@ -182,11 +218,6 @@ Ride RideOf(const ClimbInputs& inputs) {
             .headWindMs = inputs.headWindMs};
 }
 
-Ride WithGradientPercent(Ride ride, double gradientPercent) {
-    ride.gradient = gradientPercent / 100;
-    return ride;
-}
-
 double PowerForSpeed(const Ride& ride, double groundSpeedMs) {
     return Resistance(ride, groundSpeedMs).newtons * groundSpeedMs / kChainEfficiency;
 }
@@ -212,19 +243,10 @@ ClimbSpeed SpeedForPower(const Ride& ride, double powerW) {
     return {Motion::Pedalling, SolveBracketed(excess, 0, UpperBracket(excess))};
 }
 
-double SpeedInUnit(double metresPerSecond, SpeedUnit unit) {
-    const double kmh = metresPerSecond * kKmhPerMs;
-    return unit == SpeedUnit::Mph ? kmh / kKmPerMile : kmh;
-}
-
 double CadenceRpm(double metresPerSecond, int chainring, int sprocket, int circumferenceMm) {
     // One pedal turn moves the bicycle chainring ÷ sprocket wheel turns.
     const double metresPerTurn = circumferenceMm / 1000.0 * chainring / sprocket;
     return metresPerSecond * 60 / metresPerTurn;
-}
-
-Figure RoundedFigure(double value, int decimals) {
-    return {std::llround(value * std::pow(10.0, decimals)), decimals};
 }
 
 ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gears,
@@ -232,22 +254,9 @@ ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gea
     const Ride ride = RideOf(inputs);
     ClimbReport report;
     report.speed = SpeedForPower(ride, inputs.powerW);
-    report.speedInUnit = RoundedFigure(SpeedInUnit(report.speed.metresPerSecond, unit), 1);
-    const auto cadences = [&](const ClimbSpeed& speed) {
-        std::vector<GearCadence> result;
-        if (speed.motion != Motion::Pedalling) return result;
-        result.reserve(gears.size());
-        for (const GearRow& gear : gears) {
-            GearCadence c{gear.chainring, gear.sprocket,
-                          RoundedFigure(CadenceRpm(speed.metresPerSecond, gear.chainring,
-                                                   gear.sprocket, circumferenceMm),
-                                        1)};
-            c.inBand = InBand(c.rpm, inputs);
-            result.push_back(c);
-        }
-        return result;
-    };
-    report.gears = cadences(report.speed);
+    report.speedInUnit =
+        RoundedFigure(SpeedInUnit(report.speed.metresPerSecond, unit), kShownDecimals);
+    report.gears = GearCadences(inputs, report.speed, gears, circumferenceMm);
     report.answer = Answer(inputs, report.speed, gears, report.gears, circumferenceMm);
 
     // The easiest gear is the one with the smallest ratio at any speed.
@@ -259,11 +268,11 @@ ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gea
         GradientRow row;
         row.gradientPercent = percent;
         row.motion = speed.motion;
-        row.speed = RoundedFigure(SpeedInUnit(speed.metresPerSecond, unit), 1);
+        row.speed = RoundedFigure(SpeedInUnit(speed.metresPerSecond, unit), kShownDecimals);
         if (speed.motion == Motion::Pedalling && easiest != gears.end()) {
             row.easiestRpm = RoundedFigure(CadenceRpm(speed.metresPerSecond, easiest->chainring,
                                                       easiest->sprocket, circumferenceMm),
-                                           1);
+                                           kShownDecimals);
             row.inBand = InBand(*row.easiestRpm, inputs);
         }
         report.gradients.push_back(row);

@@ -21,14 +21,52 @@ inline constexpr double kGravity = 9.81;                  // m/s²
 inline constexpr double kWheelRotationDragArea = 0.0044;  // Fw, m²
 inline constexpr double kChainEfficiency = 0.976;         // Ec
 
+// Typical drag areas by riding position and rolling-resistance coefficients
+// by tyre and surface.
+enum class Position : std::uint8_t { Upright, Hoods, Drops, AeroBars };
+enum class Surface : std::uint8_t { RacingTyreSmoothAsphalt, RoadTyre, Gravel, OffRoad };
+
+struct CdaPreset {
+    Position position;
+    double cdaM2;
+};
+struct CrrPreset {
+    Surface surface;
+    double crr;
+};
+
+inline constexpr std::array<CdaPreset, 4> kCdaPresets{{
+    {Position::Upright, 0.55},
+    {Position::Hoods, 0.32},
+    {Position::Drops, 0.28},
+    {Position::AeroBars, 0.23},
+}};
+inline constexpr std::array<CrrPreset, 4> kCrrPresets{{
+    {Surface::RacingTyreSmoothAsphalt, 0.003},
+    {Surface::RoadTyre, 0.004},
+    {Surface::Gravel, 0.008},
+    {Surface::OffRoad, 0.012},
+}};
+
+constexpr double CdaOf(Position position) {
+    for (const auto& preset : kCdaPresets)
+        if (preset.position == position) return preset.cdaM2;
+    return 0;
+}
+constexpr double CrrOf(Surface surface) {
+    for (const auto& preset : kCrrPresets)
+        if (preset.surface == surface) return preset.crr;
+    return 0;
+}
+
 // What the rider enters. Defaults are those the panel starts with.
 struct ClimbInputs {
     double gradientPercent = 6;
     double powerW = 200;
     double riderMassKg = 70;
     double bikeMassKg = 9;
-    double cdaM2 = 0.32;  // on the hoods
-    double crr = 0.004;   // road tyre
+    double cdaM2 = CdaOf(Position::Hoods);
+    double crr = CrrOf(Surface::RoadTyre);
     double altitudeM = 0;
     double temperatureC = 15;
     // Wind along the road in m/s, as weather reports give it; head wind positive.
@@ -104,33 +142,6 @@ struct ClimbProblem {
 // A value that is not a number (NaN) is out of range.
 std::optional<ClimbProblem> Validate(const ClimbInputs& inputs);
 
-// Typical drag areas by riding position and rolling-resistance coefficients
-// by tyre and surface.
-enum class Position : std::uint8_t { Upright, Hoods, Drops, AeroBars };
-enum class Surface : std::uint8_t { RacingTyreSmoothAsphalt, RoadTyre, Gravel, OffRoad };
-
-struct CdaPreset {
-    Position position;
-    double cdaM2;
-};
-struct CrrPreset {
-    Surface surface;
-    double crr;
-};
-
-inline constexpr std::array<CdaPreset, 4> kCdaPresets{{
-    {Position::Upright, 0.55},
-    {Position::Hoods, 0.32},
-    {Position::Drops, 0.28},
-    {Position::AeroBars, 0.23},
-}};
-inline constexpr std::array<CrrPreset, 4> kCrrPresets{{
-    {Surface::RacingTyreSmoothAsphalt, 0.003},
-    {Surface::RoadTyre, 0.004},
-    {Surface::Gravel, 0.008},
-    {Surface::OffRoad, 0.012},
-}};
-
 // Density of dry air in kg/m³: the pressure of the standard atmosphere at
 // the altitude (barometric formula of the troposphere) at the air's actual
 // temperature.
@@ -147,7 +158,6 @@ struct Ride {
 };
 
 Ride RideOf(const ClimbInputs& inputs);
-Ride WithGradientPercent(Ride ride, double gradientPercent);
 
 // The power at the pedals, in W, that holds a ground speed in m/s. The air
 // speed (ground speed plus head wind) drives the drag; a tail wind faster
@@ -174,9 +184,6 @@ inline constexpr double kSpeedToleranceMs = 1e-9;
 // The ground speed at which the model needs `powerW` (≥ 0). For a positive
 // power the speed is unique; the solve is bracketed and always ends.
 ClimbSpeed SpeedForPower(const Ride& ride, double powerW);
-
-// Converts a speed in m/s to the set-up's unit.
-double SpeedInUnit(double metresPerSecond, SpeedUnit unit);
 
 // Pedal revolutions per minute in a gear at a ground speed.
 double CadenceRpm(double metresPerSecond, int chainring, int sprocket, int circumferenceMm);
@@ -219,6 +226,8 @@ struct GradientRow {
 inline constexpr int kGradientTableFirst = 0;
 inline constexpr int kGradientTableLast = 20;
 inline constexpr int kGradientTableStep = 2;
+inline constexpr int kGradientTableRows =
+    (kGradientTableLast - kGradientTableFirst) / kGradientTableStep + 1;
 
 struct ClimbReport {
     ClimbSpeed speed;
@@ -234,8 +243,5 @@ struct ClimbReport {
 // sprocket of each row and may be empty.
 ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gears,
                          int circumferenceMm, SpeedUnit unit);
-
-// Rounds half away from zero to `decimals` places.
-Figure RoundedFigure(double value, int decimals);
 
 }  // namespace velra::gear

@@ -1,16 +1,18 @@
 """The climbing panel end to end: the gear table window opened from the menu
-by its access keys, a gradient typed into the panel with real X keys, and the
-one-line answer read back through AT-SPI.
+by its access keys, a gradient typed into the panel with real X keys (reached
+once by its access key, once by a click), and the one-line answer read back
+through AT-SPI.
 
     climb_e2e.py PATH_TO_VELRA SCREENSHOT_DIR
 
-The expected answers are worked out here with a model of our own (the
-power equation solved by bisection), independently of the program.
+The run's settings are private (run_e2e.sh), so the window starts from the
+main window's set-up and the panel's defaults. The expected answers are
+worked out here with a model of our own (the power equation solved by
+bisection), independently of the program.
 """
 import math
 import os
 import sys
-import tempfile
 import traceback
 
 import atspi_view
@@ -82,9 +84,6 @@ def find(root, role, predicate, what):
 
 def main(argv):
     velra, shots = argv[1], argv[2]
-    # A settings folder of its own: the window starts from the main window's
-    # set-up and the panel's defaults, and nothing is left in the user's.
-    os.environ["XDG_CONFIG_HOME"] = tempfile.mkdtemp(dir=os.environ["XDG_RUNTIME_DIR"])
     session.start_accessibility_bus()
     program = Program(velra)
     try:
@@ -92,13 +91,20 @@ def main(argv):
         keys(program.window, "alt+v", "g")
         window = program.wait_window(GEAR_WINDOW)
         frame = wait_until("the gear window on the accessibility bus",
-                           lambda: next(iter(atspi_view.top_levels(app, R.ROLE_FILLER, GEAR_WINDOW)), None))
+                           lambda: next(iter(atspi_view.top_levels(app, R.ROLE_FRAME, GEAR_WINDOW)), None))
         gradient = find(frame, R.ROLE_TEXT, lambda a: a.name == "勾配", "the gradient field")
         answer = find(frame, R.ROLE_LABEL, lambda a: a.description == "答え", "the answer")
 
-        for percent in (10, 3):
-            click(*atspi_view.MainWindow.centre_of(gradient))
-            keys(window, "ctrl+a", *str(percent))
+        # The first gradient by keyboard (Alt+G reaches the field and selects
+        # its text), the second by a click into the field.
+        for percent, reach in ((10, "keys"), (3, "mouse")):
+            if reach == "keys":
+                keys(window, "alt+g", *str(percent))
+            else:
+                click(*atspi_view.MainWindow.centre_of(gradient))
+                keys(window, "ctrl+a", *str(percent))
+            wait_until(f"{percent} in the gradient field",
+                       lambda: gradient.queryText().getText(0, -1) == str(percent))
             expected = expected_answer(percent)
 
             def shows_expected():

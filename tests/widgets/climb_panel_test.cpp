@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,33 @@ TEST_F(ClimbPanelTest, EveryControlHasItsOwnAccessibleNameAndTakesTheFocusByTab)
     }
     // Eleven fields, two preset lists and the gradient table.
     EXPECT_EQ(controls, 14);
+}
+
+// Down the first column, then down the second, then into the small table.
+TEST_F(ClimbPanelTest, TabFollowsTheColumnsOnTheScreen) {
+    const QStringList expected{u"勾配"_s,
+                               u"出力"_s,
+                               u"体重"_s,
+                               u"車体重量"_s,
+                               u"向かい風"_s,
+                               u"標高"_s,
+                               u"気温"_s,
+                               u"姿勢"_s,
+                               u"CdA"_s,
+                               u"タイヤと路面"_s,
+                               u"Crr"_s,
+                               u"ケイデンス下限"_s,
+                               u"ケイデンス上限"_s,
+                               u"勾配ごとの速度とケイデンス"_s};
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    Named<QLineEdit>(panel, expected.front())->setFocus();
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        visited << QApplication::focusWidget()->accessibleName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 // Typing goes through valid values on its way ("3" before "31"); the key
@@ -224,6 +252,13 @@ TEST_F(ClimbPanelTest, ShowsTheCoresAnswerForTheGearsGiven) {
     EXPECT_EQ(table->item(5, 1)->text(), u"9.0"_s);
     EXPECT_EQ(table->item(5, 2)->text(), u"67.2"_s);
     EXPECT_EQ(table->item(5, 3)->text(), u"帯外"_s);
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), u"速度 (km/h)"_s);
+
+    // 9 km/h ÷ 1.609344 = 5.592 mph.
+    panel.SetGears(Gears(34, {11, 17, 25, 32}), 2100, velra::gear::SpeedUnit::Mph);
+    EXPECT_EQ(Text(u"登坂速度"_s), u"速度 5.6 mph"_s);
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), u"速度 (mph)"_s);
+    EXPECT_EQ(table->item(5, 1)->text(), u"5.6"_s);
     EXPECT_TRUE(emitted.empty()) << "values set from outside are not the panel's own changes";
 }
 

@@ -1,72 +1,47 @@
 // The climbing panel inside the gear table window: its figures in the table's
 // "登坂ケイデンス" column, and its inputs remembered with the window.
-#include "ui/form1.h"
+#include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/climb_panel.h"
-#include "ui/gear/gear_table_model.h"
-#include "ui/gear/gear_window.h"
 
-#include <gtest/gtest.h>
-
-#include <QAbstractItemModel>
-#include <QLineEdit>
-#include <QSettings>
-#include <QTableView>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
+#include <algorithm>
 #include <vector>
 
-namespace velra::ui::gear {
+namespace velra::test {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using Column = ui::gear::GearTableModel::Column;
 
-class GearWindowClimbTest : public ::testing::Test {
+class GearWindowClimbTest : public GearWindowTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        Open();
-    }
+    ui::gear::ClimbPanel* Panel() { return Window()->findChild<ui::gear::ClimbPanel*>(); }
 
-    void Open() {
-        window = std::make_unique<GearWindow>(mainWindow);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    ClimbPanel* Panel() const { return window->findChild<ClimbPanel*>(); }
-    QLineEdit* Field(const QString& name) const {
+    // The panel's fields go by their accessible names.
+    void TypeInto(const QString& field, const QString& text) {
         for (auto* edit : Panel()->findChildren<QLineEdit*>())
-            if (edit->accessibleName() == name) return edit;
-        ADD_FAILURE() << "no field " << name.toStdString();
-        return nullptr;
+            if (edit->accessibleName() == field) {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, text);
+                return;
+            }
+        ADD_FAILURE() << "no field " << field.toStdString();
     }
-    void Type(const QString& name, const QString& text) const {
-        QLineEdit* edit = Field(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    const QAbstractItemModel* Table() const {
-        return window->findChild<QTableView*>(u"gearTable"_s)->model();
-    }
-    // The column's cells as shown: "71.4" or "85.0 帯内".
-    std::vector<QString> ClimbColumn() const {
+
+    // The column's cells in the view's order: "71.4" or "85.0 帯内".
+    std::vector<QString> ClimbColumn() {
         std::vector<QString> cells;
-        for (int row = 0; row < Table()->rowCount(); ++row)
-            cells.push_back(Table()->index(row, GearTableModel::ClimbCadence).data().toString());
+        for (int row = 0; row < Table()->model()->rowCount(); ++row)
+            cells.push_back(Cell(row, Column::ClimbCadence));
         return cells;
     }
-
-    QTemporaryDir settingsDir;
-    TForm1 mainWindow;
-    std::unique_ptr<GearWindow> window;
 };
 
+double Rpm(const QString& cell) { return cell.split(u' ').at(0).toDouble(); }
+
 TEST_F(GearWindowClimbTest, TheColumnShowsEachGearsCadenceAndMarksTheBand) {
-    EXPECT_EQ(Table()->headerData(GearTableModel::ClimbCadence, Qt::Horizontal).toString(),
+    Open();
+    EXPECT_EQ(Table()->model()->headerData(Column::ClimbCadence, Qt::Horizontal).toString(),
               u"登坂ケイデンス"_s);
     const std::vector<QString> at6 = ClimbColumn();
     ASSERT_FALSE(at6.empty());
@@ -84,29 +59,62 @@ TEST_F(GearWindowClimbTest, TheColumnShowsEachGearsCadenceAndMarksTheBand) {
     EXPECT_GT(inBand, 0);
 
     // Steeper at the same power: slower, so every gear turns more slowly.
-    Type(u"勾配"_s, u"12"_s);
+    TypeInto(u"勾配"_s, u"12"_s);
     const std::vector<QString> at12 = ClimbColumn();
     ASSERT_EQ(at12.size(), at6.size());
-    for (std::size_t i = 0; i < at6.size(); ++i)
-        EXPECT_LT(at12[i].split(u' ').at(0).toDouble(), at6[i].split(u' ').at(0).toDouble()) << i;
+    for (std::size_t i = 0; i < at6.size(); ++i) EXPECT_LT(Rpm(at12[i]), Rpm(at6[i])) << i;
 
     // Zero power uphill: nobody pedals, so the column is empty.
-    Type(u"出力"_s, u"0"_s);
+    TypeInto(u"出力"_s, u"0"_s);
     for (const QString& cell : ClimbColumn()) EXPECT_TRUE(cell.isEmpty()) << cell.toStdString();
 }
 
+TEST_F(GearWindowClimbTest, ANewSetUpGetsItsOwnClimbingCadences) {
+    Open();
+    const std::vector<QString> before = ClimbColumn();
+    // One gear, much easier than any of the main window's: it spins faster
+    // at the same climbing speed than the easiest gear did.
+    Type("chainrings", u"22"_s);
+    Type("sprockets", u"36"_s);
+    const std::vector<QString> after = ClimbColumn();
+    ASSERT_EQ(after.size(), 1U);
+    double fastest = 0;
+    for (const QString& cell : before) fastest = std::max(fastest, Rpm(cell));
+    EXPECT_GT(Rpm(after.front()), fastest);
+}
+
+// Alt+G and Alt+E reach the panel from anywhere in the window; no other
+// control of the window uses these keys.
+TEST_F(GearWindowClimbTest, AccessKeysReachTheGradientAndThePower) {
+    ui::gear::GearWindow* window = Open();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Edit("chainrings")->setFocus();
+    QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"勾配"_s);
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"出力"_s);
+    // Typed at once after the key, as a keyboard user would.
+    QTest::keyClicks(QApplication::focusWidget(), u"300"_s);
+    EXPECT_EQ(Panel()->Inputs().powerW, 300);
+}
+
 TEST_F(GearWindowClimbTest, TheInputsAreRememberedWithTheWindow) {
-    Type(u"勾配"_s, u"7.5"_s);
-    Type(u"出力"_s, u"250"_s);
-    Type(u"ケイデンス下限"_s, u"80"_s);
+    ui::gear::GearWindow* window = Open();
+    TypeInto(u"勾配"_s, u"7.5"_s);
+    TypeInto(u"出力"_s, u"250"_s);
+    TypeInto(u"ケイデンス下限"_s, u"80"_s);
     window->close();
-    window.reset();
+
+    form1.reset();
+    versionInfo.reset();
+    ShowMainWindow();
     Open();
     EXPECT_EQ(Panel()->Inputs().gradientPercent, 7.5);
     EXPECT_EQ(Panel()->Inputs().powerW, 250);
     EXPECT_EQ(Panel()->Inputs().cadenceLowRpm, 80);
-    EXPECT_EQ(Field(u"勾配"_s)->text(), u"7.5"_s);
+    EXPECT_EQ(Panel()->Inputs().riderMassKg, 70);
 }
 
 }  // namespace
-}  // namespace velra::ui::gear
+}  // namespace velra::test

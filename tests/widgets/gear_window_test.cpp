@@ -162,6 +162,9 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     std::vector<std::vector<QString>> before;
     for (int c = 0; c < Column::ColumnCount; ++c) before.push_back(ColumnTexts(c));
     const QString summary = Child<QLabel>("summary")->text();
+    std::vector<QString> choices;
+    for (QComboBox* list : Window()->findChildren<QComboBox*>())
+        choices.push_back(list->currentText());
 
     Press(Edit(bad.field), S(bad.keys));
     EXPECT_TRUE(label->isVisible());
@@ -170,6 +173,10 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     for (int c = 0; c < Column::ColumnCount; ++c)
         EXPECT_EQ(ColumnTexts(c), before[static_cast<std::size_t>(c)]) << "column " << c;
     EXPECT_EQ(Child<QLabel>("summary")->text(), summary);
+    std::vector<QString> choicesAfter;
+    for (QComboBox* list : Window()->findChildren<QComboBox*>())
+        choicesAfter.push_back(list->currentText());
+    EXPECT_EQ(choicesAfter, choices);
 
     // Undoing the last key makes the field valid again and hides the message.
     Type(bad.field, S(bad.valid));
@@ -193,6 +200,24 @@ TEST_F(GearWindowTest, KeystrokesThatCanNeverBeValidAreRefused) {
     Type("chainrings", S("50x34"));
     // "x" is no separator, and no count has three digits.
     EXPECT_EQ(Edit("chainrings")->text(), S("50"));
+}
+
+TEST_F(GearWindowTest, CataloguesFillTheFieldsAndTypedTeethAreRecognised) {
+    Open();
+    auto* tyres = Child<QComboBox>("tyres");
+    tyres->setFocus();
+    QTest::keyClicks(tyres, S("28-622"));
+    EXPECT_TRUE(tyres->currentText().startsWith(S("28-622 (700×28C)")));
+    EXPECT_EQ(Edit("circumference")->text(), S("2136"));  // the tyre table's measured roll-out
+    // A typed circumference names no tyre, though a 35-590 tyre rolls 2090 mm.
+    Type("circumference", S("2090"));
+    EXPECT_EQ(tyres->currentIndex(), 0);
+
+    Type("chainrings", S("34-50"));
+    EXPECT_TRUE(Child<QComboBox>("cranksets")->currentText().startsWith(S("2× 50-34")))
+        << Child<QComboBox>("cranksets")->currentText().toStdString();
+    Type("chainrings", S("34-49"));
+    EXPECT_EQ(Child<QComboBox>("cranksets")->currentIndex(), 0);
 }
 
 TEST_F(GearWindowTest, SortsNumericallyByHeaderClickAndByKeyboard) {

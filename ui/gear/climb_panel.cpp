@@ -1,6 +1,7 @@
 #include "ui/gear/climb_panel.h"
 
 #include "ui/gear/gear_table_model.h"
+#include "ui/gear/problem_look.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -11,7 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -41,22 +41,29 @@ int PresetIndex(const Presets& presets, double value, Value member) {
     return static_cast<int>(presets.size());
 }
 
+// The value of the preset at `index`; none for the "typed" entry after them.
+template <class Presets, class Value>
+std::optional<double> PresetValue(const Presets& presets, int index, Value member) {
+    if (index < 0 || index >= static_cast<int>(presets.size())) return std::nullopt;
+    return presets[static_cast<std::size_t>(index)].*member;
+}
+
 }  // namespace
 
 ClimbPanel::ClimbPanel(QWidget* parent) : QGroupBox(tr("登坂"), parent) {
     auto* layout = new QVBoxLayout(this);
-    buildInputs();
-    buildFigures();
+    BuildInputs();
+    BuildFigures();
     layout->addStretch();
-    showInputs();
-    refresh();
+    ShowInputs();
+    Refresh();
 }
 
-QLineEdit* ClimbPanel::edit(ClimbField field) const {
+QLineEdit* ClimbPanel::Edit(ClimbField field) const {
     return edits_.at(static_cast<std::size_t>(field));
 }
 
-void ClimbPanel::buildInputs() {
+void ClimbPanel::BuildInputs() {
     auto* grid = new QGridLayout;
     static_cast<QVBoxLayout*>(layout())->addLayout(grid);
     // The presets of CdA and Crr come on the row above their typed value.
@@ -80,11 +87,13 @@ void ClimbPanel::buildInputs() {
 
     // Two columns of inputs: the climb and the rider, then the resistances
     // and the cadence band. Each message sits under its input and takes no
-    // room while there is none. Tab follows the order of creation below.
+    // room while there is none. Tab follows the order of placing below.
     constexpr int kColumnsPerGroup = 3;
     std::array<int, 2> rows{};
+    std::vector<QWidget*> tabOrder;
     const auto place = [&](int group, QWidget* control, const QString& caption,
                            const QString& unit) -> int {
+        tabOrder.push_back(control);
         const int column = group * kColumnsPerGroup;
         int& row = rows.at(static_cast<std::size_t>(group));
         auto* label = new QLabel(caption, this);
@@ -112,19 +121,19 @@ void ClimbPanel::buildInputs() {
         edit->setAccessibleName(FieldLabel(field));
         // Room for the longest value a field takes, "-0.0001" or "2000.5".
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")));
-        const int messageRow = place(group, edit, FieldLabel(field), UnitLabel(range));
+        const int messageRow = place(group, edit, FieldCaption(field), UnitLabel(range));
         auto* message = new QLabel(this);
         // Labels that show figures or messages keep their text as their
         // accessible name, so that a screen reader reads what they say; the
         // description tells them apart.
         message->setAccessibleDescription(tr("%1の入力エラー").arg(FieldLabel(field)));
-        message->setStyleSheet(QStringLiteral("color: #b00020"));
+        LookLikeProblemMessage(message);
         message->setWordWrap(true);
         message->hide();
         grid->addWidget(message, messageRow, group * kColumnsPerGroup, 1, kColumnsPerGroup);
         edits_.at(index) = edit;
         messages_.at(index) = message;
-        connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::readControls);
+        connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::ReadControls);
     };
     for (ClimbField field :
          {ClimbField::Gradient, ClimbField::Power, ClimbField::RiderMass, ClimbField::BikeMass,
@@ -137,11 +146,18 @@ void ClimbPanel::buildInputs() {
     addField(1, ClimbField::CadenceLow);
     addField(1, ClimbField::CadenceHigh);
     for (int group = 0; group < 2; ++group) grid->setColumnStretch(group * kColumnsPerGroup + 1, 1);
-    connect(position_, &QComboBox::activated, this, &ClimbPanel::pickCda);
-    connect(surface_, &QComboBox::activated, this, &ClimbPanel::pickCrr);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    connect(position_, &QComboBox::activated, this, [this](int index) {
+        PickPreset(ClimbField::Cda,
+                   PresetValue(velra::gear::kCdaPresets, index, &velra::gear::CdaPreset::cdaM2));
+    });
+    connect(surface_, &QComboBox::activated, this, [this](int index) {
+        PickPreset(ClimbField::Crr,
+                   PresetValue(velra::gear::kCrrPresets, index, &velra::gear::CrrPreset::crr));
+    });
 }
 
-void ClimbPanel::buildFigures() {
+void ClimbPanel::BuildFigures() {
     auto* box = static_cast<QVBoxLayout*>(layout());
     speed_ = new QLabel(this);
     speed_->setAccessibleDescription(tr("登坂速度"));
@@ -153,17 +169,31 @@ void ClimbPanel::buildFigures() {
     box->addWidget(speed_);
     box->addWidget(answer_);
 
-    gradients_ = new QTableWidget(0, kGradientColumns, this);
+    // The table's cells are made once; a refresh only changes their texts.
+    gradients_ = new QTableWidget(velra::gear::kGradientTableRows, kGradientColumns, this);
     gradients_->setAccessibleName(tr("勾配ごとの速度とケイデンス"));
     gradients_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the next control; the arrow keys move inside.
+    gradients_->setTabKeyNavigation(false);
     gradients_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gradients_->verticalHeader()->hide();
+    gradients_->verticalHeader()->setDefaultSectionSize(gradients_->fontMetrics().height() + 6);
     gradients_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gradients_->horizontalHeader()->setStretchLastSection(true);
-    gradients_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gradients_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     gradients_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gradients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The speed's title follows the unit (see Refresh).
+    gradients_->setHorizontalHeaderLabels(
+        {tr("勾配 (%)"), QString(), tr("最も軽いギア (rpm)"), tr("帯")});
+    for (int r = 0; r < velra::gear::kGradientTableRows; ++r)
+        for (int column = 0; column < kGradientColumns; ++column) {
+            auto* item = new QTableWidgetItem;
+            // Figures right-aligned, the band's word at the left.
+            item->setTextAlignment(column == kBandColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                         : Qt::AlignRight | Qt::AlignVCenter);
+            gradients_->setItem(r, column, item);
+        }
     box->addWidget(gradients_);
 }
 
@@ -172,62 +202,50 @@ void ClimbPanel::SetGears(std::vector<velra::gear::GearRow> gears, int circumfer
     gears_ = std::move(gears);
     circumferenceMm_ = circumferenceMm;
     unit_ = unit;
-    refresh();
+    Refresh();
 }
 
 void ClimbPanel::SetInputs(const ClimbInputs& inputs) {
     if (velra::gear::Validate(inputs)) return;
     inputs_ = inputs;
-    showInputs();
-    refresh();
+    ShowInputs();
+    Refresh();
 }
 
-void ClimbPanel::showInputs() {
+void ClimbPanel::ShowInputs() {
     for (const auto& range : velra::gear::kClimbFieldRanges) {
-        QLineEdit* field = edit(range.field);
+        QLineEdit* field = Edit(range.field);
         field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
         field->setAccessibleDescription({});
+        LookLikeProblem(field, false);
         messages_.at(static_cast<std::size_t>(range.field))->clear();
         messages_.at(static_cast<std::size_t>(range.field))->hide();
     }
-    selectPresets();
+    SelectPresets();
 }
 
-void ClimbPanel::selectPresets() {
+void ClimbPanel::SelectPresets() {
     position_->setCurrentIndex(
         PresetIndex(velra::gear::kCdaPresets, inputs_.cdaM2, &velra::gear::CdaPreset::cdaM2));
     surface_->setCurrentIndex(
         PresetIndex(velra::gear::kCrrPresets, inputs_.crr, &velra::gear::CrrPreset::crr));
 }
 
-void ClimbPanel::pickCda(int index) {
-    if (index < static_cast<int>(velra::gear::kCdaPresets.size())) {
-        QLineEdit* field = edit(ClimbField::Cda);
-        field->setText(
-            ValueText(field->validator()->locale(),
-                      velra::gear::kCdaPresets.at(static_cast<std::size_t>(index)).cdaM2));
-    }
-    edit(ClimbField::Cda)->setFocus();
-    readControls();
+void ClimbPanel::PickPreset(ClimbField field, std::optional<double> value) {
+    QLineEdit* target = Edit(field);
+    if (value) target->setText(ValueText(target->validator()->locale(), *value));
+    // The typed entry, and a preset too, leave the value ready for editing.
+    target->setFocus();
+    ReadControls();
 }
 
-void ClimbPanel::pickCrr(int index) {
-    if (index < static_cast<int>(velra::gear::kCrrPresets.size())) {
-        QLineEdit* field = edit(ClimbField::Crr);
-        field->setText(ValueText(field->validator()->locale(),
-                                 velra::gear::kCrrPresets.at(static_cast<std::size_t>(index)).crr));
-    }
-    edit(ClimbField::Crr)->setFocus();
-    readControls();
-}
-
-void ClimbPanel::readControls() {
+void ClimbPanel::ReadControls() {
     // Each value on its own against the last valid inputs names the fields
     // that are out of range; the band's order is a matter of two fields.
     ClimbInputs candidate = inputs_;
     std::array<std::optional<velra::gear::ClimbProblem>, kFieldCount> problems;
     for (const auto& range : velra::gear::kClimbFieldRanges) {
-        const QLineEdit* field = edit(range.field);
+        const QLineEdit* field = Edit(range.field);
         bool ok = false;
         double value = field->validator()->locale().toDouble(field->text().trimmed(), &ok);
         if (!ok) value = std::numeric_limits<double>::quiet_NaN();
@@ -254,33 +272,28 @@ void ClimbPanel::readControls() {
         else
             message->setText(tr("下限より大きくしてください"));
         // A screen reader says the problem when the field takes the focus.
-        edit(range.field)->setAccessibleDescription(message->text());
+        Edit(range.field)->setAccessibleDescription(message->text());
+        LookLikeProblem(Edit(range.field), problem.has_value());
     }
     if (first || candidate == inputs_) return;
     inputs_ = candidate;
-    selectPresets();
-    refresh();
+    SelectPresets();
+    Refresh();
     emit InputsChanged(inputs_);
 }
 
-void ClimbPanel::refresh() {
+void ClimbPanel::Refresh() {
     const velra::gear::ClimbReport report =
         velra::gear::ComputeClimb(inputs_, gears_, circumferenceMm_, unit_);
     speed_->setText(SpeedText(report, unit_));
     answer_->setText(AnswerText(report, unit_));
 
-    gradients_->setHorizontalHeaderLabels({tr("勾配 (%)"),
-                                           tr("速度 (%1)").arg(GearTableModel::UnitText(unit_)),
-                                           tr("最も軽いギア (rpm)"), tr("帯")});
-    gradients_->setRowCount(static_cast<int>(report.gradients.size()));
-    for (int r = 0; r < gradients_->rowCount(); ++r) {
+    gradients_->horizontalHeaderItem(kSpeedColumn)
+        ->setText(tr("速度 (%1)").arg(GearTableModel::UnitText(unit_)));
+    for (int r = 0; r < velra::gear::kGradientTableRows; ++r) {
         const velra::gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
         const auto set = [this, r](int column, const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            // Figures right-aligned, the band's word at the left.
-            item->setTextAlignment(column == kBandColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                         : Qt::AlignRight | Qt::AlignVCenter);
-            gradients_->setItem(r, column, item);
+            gradients_->item(r, column)->setText(text);
         };
         set(kGradientColumn, QString::number(row.gradientPercent));
         set(kSpeedColumn, FigureText(row.speed));

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -40,6 +41,9 @@ class ClimbPanel : public QGroupBox {
   private:
     // The panel's texts (climb_panel_texts.cpp).
     static QString FieldLabel(velra::gear::ClimbField field);
+    // The label beside a field: its name, with an access key for the two
+    // inputs changed most, so that the keyboard reaches the panel at once.
+    static QString FieldCaption(velra::gear::ClimbField field);
     static QString UnitLabel(const velra::gear::ClimbFieldRange& range);
     static QString PositionName(velra::gear::Position position);
     static QString SurfaceName(velra::gear::Surface surface);
@@ -50,17 +54,17 @@ class ClimbPanel : public QGroupBox {
 
     static constexpr std::size_t kFieldCount = velra::gear::kClimbFieldRanges.size();
 
-    QLineEdit* edit(velra::gear::ClimbField field) const;
-    void buildInputs();
-    void buildFigures();
-    void showInputs();
+    QLineEdit* Edit(velra::gear::ClimbField field) const;
+    void BuildInputs();
+    void BuildFigures();
+    void ShowInputs();
     // Reads every control, marks the ones out of range and, when all are
     // valid, takes them as the new inputs.
-    void readControls();
-    void pickCda(int index);
-    void pickCrr(int index);
-    void selectPresets();
-    void refresh();
+    void ReadControls();
+    // A preset's value, or none for the typed entry.
+    void PickPreset(velra::gear::ClimbField field, std::optional<double> value);
+    void SelectPresets();
+    void Refresh();
 
     velra::gear::ClimbInputs inputs_;
     std::vector<velra::gear::GearRow> gears_;

@@ -37,6 +37,17 @@ QString ClimbPanel::FieldLabel(velra::gear::ClimbField field) {
     return {};
 }
 
+QString ClimbPanel::FieldCaption(velra::gear::ClimbField field) {
+    switch (field) {
+        case velra::gear::ClimbField::Gradient:
+            return tr("勾配(&G)");
+        case velra::gear::ClimbField::Power:
+            return tr("出力(&E)");
+        default:
+            return FieldLabel(field);
+    }
+}
+
 QString ClimbPanel::UnitLabel(const velra::gear::ClimbFieldRange& range) {
     return QString::fromUtf8(range.unit.data(), static_cast<qsizetype>(range.unit.size()));
 }

@@ -98,10 +98,15 @@ void ExportMenu::ChooseAndWrite(const QString& caption, const QString& filter,
 
 std::vector<std::vector<std::string>> ExportMenu::TableTexts() const {
     std::vector<std::vector<std::string>> rows;
+    // The core's figure columns, chainring to step, then the marks; the
+    // climbing panel's column belongs to its own conditions and stays out.
+    const auto title = [this](int column) {
+        return model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+    };
     std::vector<std::string> header;
-    for (int column = 0; column <= GearTableModel::Marks; ++column)
-        header.push_back(
-            model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    for (int column = GearTableModel::Chainring; column <= GearTableModel::Step; ++column)
+        header.push_back(title(column));
+    header.push_back(title(GearTableModel::Marks));
     rows.push_back(std::move(header));
     for (int row = 0; row < proxy_.rowCount(); ++row) {
         const int source = proxy_.mapToSource(proxy_.index(row, 0)).row();

@@ -41,12 +41,12 @@ constexpr std::array<ColumnText, GearTableModel::ColumnCount> kColumns{{
     {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ステップ (%)"),
      QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
                        "同じチェーンリングで1段重いギアまでの差")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "マーク"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
-                       "重複: 2 % 以内に別のギアがある / クロス: たすき掛け")},
     {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "登坂ケイデンス"),
      QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
                        "登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "マーク"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
+                       "重複: 2 % 以内に別のギアがある / クロス: たすき掛け")},
 }};
 
 QString FigureText(const Figure& figure) { return QString::fromStdString(figure.text()); }

@@ -25,8 +25,8 @@ class GearTableModel : public QAbstractTableModel {
         Speed,
         Cadence,
         Step,
-        Marks,
         ClimbCadence,
+        Marks,
         ColumnCount
     };
     // The cell's value as a number (text for the marks), for sorting.

@@ -21,6 +21,7 @@
 #include "ui/gear/summary_line.h"
 #include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/translation.h"
+#include "ui/japanese_font.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,6 +60,9 @@ GearWindow::GearWindow(TForm1& mainWindow)
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
     setWindowTitle(tr("ギア表 — velra"));
+    // The main window's face and size: the same look, and a font the program
+    // has already loaded, which keeps the first opening quick.
+    setFont(JapaneseFont(12));
     proxy_.setSourceModel(&model_);
 
     auto* client = new QWidget(this);
@@ -107,12 +111,14 @@ GearWindow::GearWindow(TForm1& mainWindow)
 
     BuildMenus();
     shownB_ = compare_->FormB().CurrentSetup();
-    WireEvents();
-    GearSettings settings;
+    // The stored state is applied before the events are wired: opening the
+    // window writes no settings, which would cost its first frame a file write.
+    const GearSettings settings;
     climb_->SetInputs(ReadClimbInputs(settings));
     if (!form_->Restore(settings)) ImportFromMainWindow();
-    RestoreView();
+    RestoreView(settings);
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
+    WireEvents();
     mainWindow.installEventFilter(this);
 }
 
@@ -193,8 +199,13 @@ void GearWindow::BuildMenus() {
 }
 
 void GearWindow::WireEvents() {
-    connect(form_, &SetupForm::SetupChanged, this,
-            [this](const velra::gear::Setup& setup) { Guarded([&] { ShowSetup(setup); }); });
+    connect(form_, &SetupForm::SetupChanged, this, [this](const velra::gear::Setup& setup) {
+        Guarded([&] {
+            ShowSetup(setup);
+            GearSettings settings;
+            form_->Save(settings);
+        });
+    });
     connect(form_, &SetupForm::ImportRequested, this,
             [this] { Guarded([&] { ImportFromMainWindow(); }); });
     connect(lookup_, &LookupPanel::TargetChanged, this, [this] {
@@ -251,7 +262,10 @@ void GearWindow::WireEvents() {
     connect(sortColumn_, &QComboBox::activated, this, &GearWindow::SortChosen);
     connect(sortOrder_, &QComboBox::activated, this, &GearWindow::SortChosen);
     connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            &GearWindow::SortShown);
+            [this](int column, Qt::SortOrder order) {
+                SortShown(column, order);
+                SaveView();
+            });
 }
 
 void GearWindow::ImportFromMainWindow() { form_->Import(ReadMainWindowSetup(mainWindow_)); }
@@ -270,8 +284,6 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
-    GearSettings settings;
-    form_->Save(settings);
 }
 
 void GearWindow::ShowNearest() {
@@ -387,7 +399,6 @@ void GearWindow::SortChosen() {
 void GearWindow::SortShown(int column, Qt::SortOrder order) {
     sortColumn_->setCurrentIndex(column);
     sortOrder_->setCurrentIndex(sortOrder_->findData(static_cast<int>(order)));
-    SaveView();
 }
 
 void GearWindow::RefreshSortChoices() {
@@ -397,9 +408,7 @@ void GearWindow::RefreshSortChoices() {
     }
 }
 
-void GearWindow::RestoreView() {
-    // Everything is read before anything is applied: applying saves the view.
-    const GearSettings settings;
+void GearWindow::RestoreView(const QSettings& settings) {
     const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
     const bool grouped = settings.value(kGroupedKey, false).toBool();
     const int kind = settings.value(kTargetKindKey, 0).toInt();
@@ -418,6 +427,7 @@ void GearWindow::RestoreView() {
     lookup_->SetKindIndex(kind);
     chartAxis_->setCurrentIndex(std::clamp(chartAxis, 0, chartAxis_->count() - 1));
     showChart_->setChecked(chartShown);
+    chartPane_->setVisible(chartShown);
     table_->sortByColumn(column, order);
     SortShown(column, order);
 }

@@ -19,6 +19,7 @@ class QComboBox;
 class QDockWidget;
 class QSplitter;
 class QLabel;
+class QSettings;
 class QTableView;
 
 namespace velra::ui {
@@ -55,7 +56,7 @@ class GearWindow : public QMainWindow {
     QWidget* BuildChartPane();
     void BuildMenus();
     void WireEvents();
-    void RestoreView();
+    void RestoreView(const QSettings& settings);
     void SaveView();
 
     void ImportFromMainWindow();
@@ -73,6 +74,7 @@ class GearWindow : public QMainWindow {
     void ShowDocument(const velra::gear::SetupDocument& document);
     QStringList SetupLines() const;
     void SortChosen();
+    // Shows the view's sort order in the sort controls.
     void SortShown(int column, Qt::SortOrder order);
     void RefreshSortChoices();
 

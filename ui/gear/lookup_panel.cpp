@@ -1,6 +1,7 @@
 #include "ui/gear/lookup_panel.h"
 
 #include "ui/gear/gear_table_model.h"
+#include "ui/gear/problem_look.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -34,7 +35,7 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     kind_->addItem(tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
     kind_->addItem(tr("展開 (m)"), static_cast<int>(TargetKind::Development));
     message_ = new QLabel(tr("正の数を入力してください"), this);
-    message_->setStyleSheet(QStringLiteral("color: #b00020;"));
+    LookLikeProblemMessage(message_);
     message_->setVisible(false);
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("nearest"));

@@ -4,6 +4,7 @@
 #include "core/gear/figures.h"
 #include "core/gear/speed_text.h"
 #include "ui/gear/main_window_setup.h"
+#include "ui/gear/problem_look.h"
 #include "ui/gear/teeth_list_validator.h"
 
 #include <QComboBox>
@@ -83,11 +84,11 @@ void SelectQuietly(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
 }
 
-// Keeps the current entry while it matches `value`, else the first entry
-// that matches, else the "none" entry at 0.
-void SelectMatching(QComboBox* combo, const QString& value) {
+// Keeps the current entry while it matches `value`; else selects the first
+// entry that matches, when `recognise` allows it, or the "none" entry at 0.
+void SelectMatching(QComboBox* combo, const QString& value, bool recognise) {
     if (combo->currentIndex() > 0 && combo->currentData().toString() == value) return;
-    const int found = combo->findData(value);
+    const int found = recognise ? combo->findData(value) : -1;
     SelectQuietly(combo, found > 0 ? found : 0);
 }
 
@@ -187,7 +188,7 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     field.message = new QLabel(this);
     field.message->setObjectName(name + QStringLiteral("Message"));
     field.message->setText(rangeMessage);
-    field.message->setStyleSheet(QStringLiteral("color: #b00020;"));
+    LookLikeProblemMessage(field.message);
     field.message->setVisible(false);
     grid->addWidget(label, row, kCaptionColumn);
     grid->addWidget(field.edit, row, kEditColumn);
@@ -268,8 +269,7 @@ void SetupForm::FieldEdited() {
     const auto showValidity = [](const Field& field, bool valid) {
         field.message->setVisible(!valid);
         field.edit->setAccessibleDescription(valid ? QString() : field.message->text());
-        field.edit->setStyleSheet(valid ? QString()
-                                        : QStringLiteral("QLineEdit { background: #ffe4e4; }"));
+        LookLikeProblem(field.edit, !valid);
     };
     showValidity(chainrings_, chainrings_.edit->hasAcceptableInput());
     showValidity(sprockets_, sprockets_.edit->hasAcceptableInput());
@@ -289,10 +289,16 @@ void SetupForm::TakeCatalogueEntry(QComboBox* combo, QLineEdit* edit) {
     edit->setText(combo->currentData().toString());
 }
 
+// A field that is not valid leaves its list as it was: bad input changes
+// nothing but its own field and message.
 void SetupForm::MatchCatalogues() {
-    SelectMatching(cranksets_, Normalised(chainrings_.edit, false));
-    SelectMatching(cassettes_, Normalised(sprockets_.edit, true));
-    SelectMatching(tyres_, circumference_.edit->text());
+    if (chainrings_.edit->hasAcceptableInput())
+        SelectMatching(cranksets_, Normalised(chainrings_.edit, false), true);
+    if (sprockets_.edit->hasAcceptableInput())
+        SelectMatching(cassettes_, Normalised(sprockets_.edit, true), true);
+    if (circumference_.edit->hasAcceptableInput())
+        // A typed circumference names no tyre, even when one rolls that far.
+        SelectMatching(tyres_, circumference_.edit->text(), false);
 }
 
 void SetupForm::SortSprockets() {

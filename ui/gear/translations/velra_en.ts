@@ -12,6 +12,86 @@
         <translation>cross</translation>
     </message>
     <message>
+        <source>チェーンリング (T)</source>
+        <translation>Chainring (T)</translation>
+    </message>
+    <message>
+        <source>チェーンリングの歯数</source>
+        <translation>Chainring teeth</translation>
+    </message>
+    <message>
+        <source>スプロケット (T)</source>
+        <translation>Sprocket (T)</translation>
+    </message>
+    <message>
+        <source>スプロケットの歯数</source>
+        <translation>Sprocket teeth</translation>
+    </message>
+    <message>
+        <source>ギア比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り捨てて表示します。ほかの数値は切り捨て前の商から計算します。</source>
+        <translation>Chainring ÷ sprocket, cut to its first four characters exactly as in the main window&apos;s cells. The other figures use the uncut quotient.</translation>
+    </message>
+    <message>
+        <source>ギアインチ (in)</source>
+        <translation>Gear inches (in)</translation>
+    </message>
+    <message>
+        <source>ギア比 × 車輪の直径 (インチ)</source>
+        <translation>Ratio × wheel diameter (inches)</translation>
+    </message>
+    <message>
+        <source>展開 (m)</source>
+        <translation>Development (m)</translation>
+    </message>
+    <message>
+        <source>クランク1回転で進む距離</source>
+        <translation>Distance travelled per crank revolution</translation>
+    </message>
+    <message>
+        <source>ゲインレシオ</source>
+        <translation>Gain ratio</translation>
+    </message>
+    <message>
+        <source>車輪の半径 ÷ クランク長 × ギア比</source>
+        <translation>Wheel radius ÷ crank length × ratio</translation>
+    </message>
+    <message>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
+    </message>
+    <message>
+        <source>設定したケイデンスでの速度</source>
+        <translation>Speed at the chosen cadence</translation>
+    </message>
+    <message>
+        <source>ケイデンス (rpm)</source>
+        <translation>Cadence (rpm)</translation>
+    </message>
+    <message>
+        <source>設定した速度に必要なケイデンス</source>
+        <translation>Cadence needed for the chosen speed</translation>
+    </message>
+    <message>
+        <source>ステップ (%)</source>
+        <translation>Step (%)</translation>
+    </message>
+    <message>
+        <source>同じチェーンリングで1段重いギアまでの差</source>
+        <translation>Step to the next harder gear on the same chainring</translation>
+    </message>
+    <message>
+        <source>マーク</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>重複: 2 % 以内に別のギアがある / クロス: たすき掛け</source>
+        <translation>duplicate: another gear within 2 % / cross: cross-chained</translation>
+    </message>
+    <message>
         <source>登坂ケイデンス</source>
         <translation>Climbing cadence</translation>
     </message>
@@ -62,6 +142,10 @@
         <source>降順</source>
         <translation>Descending</translation>
     </message>
+    <message>
+        <source>向き:</source>
+        <translation>Order:</translation>
+    </message>
 </context>
 <context>
     <name>velra::ui::gear::LookupPanel</name>
@@ -94,10 +178,6 @@
         <translation>Enter a positive number</translation>
     </message>
     <message>
-        <source>近いギア</source>
-        <translation>Nearest gears</translation>
-    </message>
-    <message>
         <source>%1 (%2%3 %)</source>
         <translation>%1 (%2%3 %)</translation>
     </message>
@@ -108,6 +188,10 @@
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>種類(&amp;I):</source>
+        <translation>K&amp;ind:</translation>
     </message>
 </context>
 <context>
@@ -212,88 +296,21 @@
         <source>%1   %2 mm</source>
         <translation>%1   %2 mm</translation>
     </message>
-</context>
-<context>
-    <name>velra::ui::gear::GearTableModel</name>
     <message>
-        <source>チェーンリング (T)</source>
-        <translation>Chainring (T)</translation>
+        <source>クランクセット(&amp;N):</source>
+        <translation>Cra&amp;nkset:</translation>
     </message>
     <message>
-        <source>チェーンリングの歯数</source>
-        <translation>Chainring teeth</translation>
+        <source>カセット(&amp;A):</source>
+        <translation>C&amp;assette:</translation>
     </message>
     <message>
-        <source>スプロケット (T)</source>
-        <translation>Sprocket (T)</translation>
+        <source>タイヤ(&amp;Y):</source>
+        <translation>T&amp;yre:</translation>
     </message>
     <message>
-        <source>スプロケットの歯数</source>
-        <translation>Sprocket teeth</translation>
-    </message>
-    <message>
-        <source>ギア比</source>
-        <translation>Ratio</translation>
-    </message>
-    <message>
-        <source>チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り捨てて表示します。ほかの数値は切り捨て前の商から計算します。</source>
-        <translation>Chainring ÷ sprocket, cut to its first four characters exactly as in the main window's cells. The other figures use the uncut quotient.</translation>
-    </message>
-    <message>
-        <source>ギアインチ (in)</source>
-        <translation>Gear inches (in)</translation>
-    </message>
-    <message>
-        <source>ギア比 × 車輪の直径 (インチ)</source>
-        <translation>Ratio × wheel diameter (inches)</translation>
-    </message>
-    <message>
-        <source>展開 (m)</source>
-        <translation>Development (m)</translation>
-    </message>
-    <message>
-        <source>クランク1回転で進む距離</source>
-        <translation>Distance travelled per crank revolution</translation>
-    </message>
-    <message>
-        <source>ゲインレシオ</source>
-        <translation>Gain ratio</translation>
-    </message>
-    <message>
-        <source>車輪の半径 ÷ クランク長 × ギア比</source>
-        <translation>Wheel radius ÷ crank length × ratio</translation>
-    </message>
-    <message>
-        <source>速度 (%1)</source>
-        <translation>Speed (%1)</translation>
-    </message>
-    <message>
-        <source>設定したケイデンスでの速度</source>
-        <translation>Speed at the chosen cadence</translation>
-    </message>
-    <message>
-        <source>ケイデンス (rpm)</source>
-        <translation>Cadence (rpm)</translation>
-    </message>
-    <message>
-        <source>設定した速度に必要なケイデンス</source>
-        <translation>Cadence needed for the chosen speed</translation>
-    </message>
-    <message>
-        <source>ステップ (%)</source>
-        <translation>Step (%)</translation>
-    </message>
-    <message>
-        <source>同じチェーンリングで1段重いギアまでの差</source>
-        <translation>Step to the next harder gear on the same chainring</translation>
-    </message>
-    <message>
-        <source>マーク</source>
-        <translation>Marks</translation>
-    </message>
-    <message>
-        <source>重複: 2 % 以内に別のギアがある / クロス: たすき掛け</source>
-        <translation>duplicate: another gear within 2 % / cross: cross-chained</translation>
+        <source>単位(&amp;U):</source>
+        <translation>&amp;Unit:</translation>
     </message>
 </context>
 <context>
@@ -496,6 +513,14 @@
     <message>
         <source>%1。選べる歯数では帯に届きません</source>
         <translation>%1. No tooth count in range reaches the band.</translation>
+    </message>
+    <message>
+        <source>勾配(&amp;G)</source>
+        <translation>&amp;Gradient</translation>
+    </message>
+    <message>
+        <source>出力(&amp;E)</source>
+        <translation>Pow&amp;er</translation>
     </message>
 </context>
 </TS>
