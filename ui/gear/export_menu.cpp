@@ -54,7 +54,7 @@ ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& mod
       proxy_(proxy),
       chart_(chart),
       setupsText_(std::move(setupsText)) {
-    QMenu* menu = bar->addMenu(tr("書き出し(&E)"));
+    QMenu* menu = bar->addMenu(tr("書き出し(&L)"));
     menu->setObjectName(QStringLiteral("exportMenu"));
     const auto add = [&](const QString& text, const char* name, auto handler) {
         QAction* action = menu->addAction(text);
