@@ -47,6 +47,9 @@ struct Tyre {
 std::span<const Cassette> Cassettes();
 std::span<const Crankset> Cranksets();
 std::span<const Hub> Hubs();
+// The catalogue's hub with exactly these ratios; none for other ratios or
+// none at all.
+const Hub* FindHub(std::span<const int> ratioMilli);
 std::span<const Tyre> Tyres();
 
 // "12s 10～51", "2× 50-34", "内装8段 0.527～1.615", "28-622 (700×28C)".

@@ -4,6 +4,8 @@
 // figure of the decimal table they derive from is kept.
 #include "core/gear/catalogue.h"
 
+#include <algorithm>
+
 namespace velra::gear {
 
 namespace {
@@ -32,5 +34,14 @@ constexpr Hub kHubs[] = {
 }  // namespace
 
 std::span<const Hub> Hubs() { return kHubs; }
+
+const Hub* FindHub(std::span<const int> ratioMilli) {
+    for (const Hub& hub : kHubs) {
+        const std::vector<int> ratios = hub.Ratios();
+        if (std::equal(ratios.begin(), ratios.end(), ratioMilli.begin(), ratioMilli.end()))
+            return &hub;
+    }
+    return nullptr;
+}
 
 }  // namespace velra::gear

@@ -76,6 +76,17 @@ TEST(GearCatalogue, HubsAscendWithinRange) {
                                [](const Hub& a, const Hub& b) { return a.gears > b.gears; }));
 }
 
+TEST(GearCatalogue, FindsAHubByItsRatios) {
+    const std::vector<int> eight{527, 644, 748, 851, 1000, 1223, 1419, 1615};
+    const Hub* hub = FindHub(eight);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(Label(*hub), "内装8段 0.527～1.615");
+    // One ratio off, one gear short, or no hub at all.
+    EXPECT_EQ(FindHub(std::vector<int>{527, 644, 748, 851, 1000, 1223, 1419, 1616}), nullptr);
+    EXPECT_EQ(FindHub(std::vector<int>{527, 644, 748, 851, 1000, 1223, 1419}), nullptr);
+    EXPECT_EQ(FindHub({}), nullptr);
+}
+
 TEST(GearCatalogue, OrderedForARider) {
     // Most speeds first; one ring, then two, then three.
     EXPECT_TRUE(

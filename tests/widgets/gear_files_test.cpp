@@ -131,6 +131,44 @@ TEST_F(GearFilesTest, BadFileIsRefusedWithItsFirstProblemAndNothingChanges) {
     EXPECT_EQ(ColumnTexts(ui::gear::GearTableModel::Cadence), before);
 }
 
+TEST_F(GearFilesTest, HubChosenShownAndKeptInAFile) {
+    auto* hub = Child<QComboBox>("hub");
+    hub->setCurrentIndex(hub->findText(S("内装8段 0.527～1.615"), Qt::MatchStartsWith));
+    // Two rings and three sprockets do not fit a hub: said beside it, and the
+    // table keeps its figures.
+    EXPECT_TRUE(Child<QLabel>("hubMessage")->isVisible());
+    EXPECT_EQ(Table()->model()->rowCount(), 6);
+    Type("chainrings", S("40"));
+    Type("sprockets", S("18"));
+    EXPECT_FALSE(Child<QLabel>("hubMessage")->isVisible());
+    // 40 ÷ 18 × 0.527 = 1.1711 → "1.17", the hub's first gear, then up to
+    // 40 ÷ 18 × 1.615 = 3.5889 → "3.58".
+    ASSERT_EQ(Table()->model()->rowCount(), 8);
+    EXPECT_EQ(Table()->model()->headerData(0, Qt::Vertical).toString(), S("40×18 1速"));
+    EXPECT_EQ(Cell(0, ui::gear::GearTableModel::Ratio), S("1.17"));
+    EXPECT_EQ(Cell(7, ui::gear::GearTableModel::Ratio), S("3.58"));
+
+    const QString path = PathOf("hub.velragear");
+    ASSERT_TRUE(Files().SaveTo(path));
+    EXPECT_NE(Read(path).indexOf("\"hubRatioMilli\": [\n      527,"), -1);
+    hub->setCurrentIndex(0);
+    Type("sprockets", S("11-14"));
+    ASSERT_TRUE(Files().OpenFile(path));
+    EXPECT_TRUE(hub->currentText().startsWith(S("内装8段 0.527～1.615")));
+    EXPECT_EQ(Edit("sprockets")->text(), S("18"));
+    EXPECT_EQ(Table()->model()->rowCount(), 8);
+
+    // A hub of ratios the catalogue does not have is refused.
+    QByteArray bytes = Read(path);
+    bytes.replace("527,", "528,");
+    Write(path, bytes);
+    QString message;
+    AnswerBox(&message);
+    EXPECT_FALSE(Files().OpenFile(path));
+    EXPECT_EQ(message,
+              S("hub.velragear は読み込めません。\n内装変速ハブのギア比がカタログにありません"));
+}
+
 TEST_F(GearFilesTest, FailedSaveIsReported) {
     QString message;
     AnswerBox(&message);

@@ -1,5 +1,6 @@
 #include "ui/gear/setup_file_menu.h"
 
+#include "core/gear/catalogue.h"
 #include "ui/event_guard.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/message_boxes.h"
@@ -87,14 +88,14 @@ bool SetupFileMenu::OpenFile(const QString& path) {
                      .arg(QFileInfo(path).fileName(), QString::fromStdString(read.problem))));
         return false;
     }
-    // The set-up fields have no hub yet: a hub set-up would be shown without
-    // its hub, so it is refused whole rather than changed.
-    if (!read.document->a.hubRatioMilli.empty() ||
-        (read.document->b && !read.document->b->hubRatioMilli.empty())) {
-        ShowWarning(
-            Utf8(tr("%1 は読み込めません。\n内装変速ハブの設定はこの画面ではまだ表示できません")
-                     .arg(QFileInfo(path).fileName())));
-        return false;
+    // The set-up fields offer the hubs of the catalogue; a hub of other
+    // ratios would be shown without it, so the file is refused whole.
+    for (const auto* setup : {&read.document->a, read.document->b ? &*read.document->b : nullptr}) {
+        if (setup && !setup->hubRatioMilli.empty() && !velra::gear::FindHub(setup->hubRatioMilli)) {
+            ShowWarning(Utf8(tr("%1 は読み込めません。\n内装変速ハブのギア比がカタログにありません")
+                                 .arg(QFileInfo(path).fileName())));
+            return false;
+        }
     }
     show_(*read.document);
     path_ = path;

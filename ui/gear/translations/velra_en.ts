@@ -493,6 +493,10 @@
         <source>%1 帯内</source>
         <translation>%1 in band</translation>
     </message>
+    <message>
+        <source>%1 %2速</source>
+        <translation>%1 gear %2</translation>
+    </message>
 </context>
 <context>
     <name>velra::ui::gear::GearWindow</name>
@@ -673,12 +677,6 @@
 %2</translation>
     </message>
     <message>
-        <source>%1 は読み込めません。
-内装変速ハブの設定はこの画面ではまだ表示できません</source>
-        <translation>%1 cannot be read.
-This window cannot show an internal-gear hub yet</translation>
-    </message>
-    <message>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
@@ -693,6 +691,12 @@ This window cannot show an internal-gear hub yet</translation>
     <message>
         <source>(なし)</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1 は読み込めません。
+内装変速ハブのギア比がカタログにありません</source>
+        <translation>%1 cannot be read.
+Its internal-gear hub ratios are not in the catalogue</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,22 @@ This window cannot show an internal-gear hub yet</translation>
     <message>
         <source>単位(&amp;U):</source>
         <translation>&amp;Unit:</translation>
+    </message>
+    <message>
+        <source>内装変速(&amp;J):</source>
+        <translation>Internal hub (&amp;J):</translation>
+    </message>
+    <message>
+        <source>内装変速ハブ</source>
+        <translation>Internal-gear hub</translation>
+    </message>
+    <message>
+        <source>内装変速ではチェーンリングとスプロケットを1枚ずつにしてください</source>
+        <translation>An internal-gear hub takes one chainring and one sprocket</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
     </message>
 </context>
 <context>
