@@ -23,7 +23,7 @@ first_frame_source=${FIRST_FRAME_SOURCE:-$PWD/../shared/tools/first-frame.c}
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
 cmake --build build-bench --target velra bare_window cascade_core_bench cascade_widgets_bench \
-  gear_table_bench gear_chart_bench climb_core_bench gear_window_open_bench
+  gear_table_bench gear_chart_bench gear_chart_repaint_bench climb_core_bench gear_window_open_bench
 cc -O2 -o build-bench/first-frame "$first_frame_source" -lX11 -lXdamage
 
 source scripts/xvfb.sh
@@ -45,6 +45,8 @@ build-bench/bench/gear_table_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_
 echo "== Gear chart geometry, 3 × 13 against 1 × 13 (median of 5 runs; target <= 50 us;"
 echo "   chart_per_tables: the geometry over both tables' recompute)"
 build-bench/bench/gear_chart_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+echo "== Gear chart repaint, 3 × 13 against 1 × 13 at 1000 × 420 (median of 5 runs; target <= 5 ms)"
+build-bench/bench/gear_chart_repaint_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Climbing in the core (median of 5 runs; target: one solve <= 2 us)"
 build-bench/bench/climb_core_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
