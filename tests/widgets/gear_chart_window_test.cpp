@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
 
 #include <set>
 
@@ -96,6 +99,46 @@ TEST_F(GearChartTest, SelectionIsLinkedBothWays) {
     // A click beside every dot changes nothing.
     QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(CurrentGear(), S("34×17"));
+}
+
+// The chart paints on the palette's base in either theme, with dots that
+// keep their contrast, and at a fractional scale fills the device pixels.
+TEST_F(GearChartTest, FollowsThePaletteAtFractionalScales) {
+    ui::gear::ChartView* chart = ShowChart();
+    const auto render = [chart](const QPalette& palette, double scale) {
+        chart->setPalette(palette);
+        QImage image(chart->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        QPainter painter(&image);
+        chart->Render(painter, chart->size());
+        return image;
+    };
+    QPalette light;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    // The dot of 50 × 11, the highest gear, in device pixels.
+    int highest = 0;
+    for (int dot = 0; dot < static_cast<int>(chart->Chart().dots.size()); ++dot)
+        if (chart->Chart().dots[static_cast<std::size_t>(dot)].name == "50×11 119.4 in")
+            highest = dot;
+    const QPointF centre = chart->DotRect(highest).center();
+
+    for (const double scale : {1.25, 1.5, 2.0}) {
+        const QImage onLight = render(light, scale);
+        const QImage onDark = render(dark, scale);
+        EXPECT_EQ(onLight.size(), (chart->size() * scale)) << scale;
+        EXPECT_EQ(QColor(onLight.pixel(1, 1)), QColor(Qt::white)) << scale;
+        EXPECT_EQ(QColor(onDark.pixel(1, 1)), QColor(0x20, 0x20, 0x20)) << scale;
+        const QPoint device = (centre * scale).toPoint();
+        const QColor dotLight = onLight.pixelColor(device);
+        const QColor dotDark = onDark.pixelColor(device);
+        // A coloured dot on either base, lighter on the dark one.
+        EXPECT_NE(dotLight, QColor(Qt::white)) << scale;
+        EXPECT_GT(dotDark.lightness(), dotLight.lightness()) << scale;
+    }
 }
 
 }  // namespace
