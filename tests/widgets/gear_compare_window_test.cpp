@@ -5,9 +5,12 @@
 #include "ui/gear/chart_view.h"
 #include "ui/gear/setup_file_menu.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDockWidget>
 #include <QPushButton>
+
+#include <set>
 
 namespace velra::test {
 namespace {
@@ -80,6 +83,26 @@ TEST_F(GearCompareTest, ComparesBWithA) {
     ASSERT_EQ(chart.lanes.size(), 3u);
     EXPECT_EQ(chart.lanes[2].label, "B 40T");
     EXPECT_EQ(chart.dots.size(), 10u);
+}
+
+// What a screen reader announces a control by: on Linux a combo box by the
+// label it belongs to, anything else by its own name.
+QString AnnouncedName(QWidget* w) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+    if (!qobject_cast<QComboBox*>(w)) return control->text(QAccessible::Name);
+    const auto labels = control->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+}
+
+TEST_F(GearCompareTest, EveryControlOfAAndBHasItsOwnName) {
+    std::set<QString> names;
+    for (QWidget* w : Window()->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(Window())) continue;
+        const QString name = AnnouncedName(w);
+        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+        EXPECT_TRUE(names.insert(name).second) << "twice: " << name.toStdString();
+    }
+    EXPECT_EQ(names.count(S("設定 B: チェーンリングの歯数")), 1u);
 }
 
 TEST_F(GearCompareTest, CopiesAToBAndSwaps) {

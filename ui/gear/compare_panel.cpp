@@ -26,6 +26,20 @@ QTableView* MakeTable(QWidget* parent, const QString& name, const QString& acces
     return table;
 }
 
+// B's fields look like A's; a screen reader tells them apart by name. An
+// edit is announced by its own name, a list by the label it belongs to.
+void NameAsSetupB(QWidget& form) {
+    const QString prefix = ComparePanel::tr("設定 B: ");
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->buddy() == nullptr) continue;
+        label->setAccessibleName(prefix + label->text().remove(QLatin1Char('&')));
+        if (!label->buddy()->accessibleName().isEmpty())
+            label->buddy()->setAccessibleName(prefix + label->buddy()->accessibleName());
+    }
+    for (QPushButton* control : form.findChildren<QPushButton*>())
+        control->setAccessibleName(prefix + control->text().remove(QLatin1Char('&')));
+}
+
 }  // namespace
 
 ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
@@ -36,6 +50,7 @@ ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
     formB_ = new SetupForm(this);
     formB_->setObjectName(QStringLiteral("setupB"));
     formB_->setAccessibleName(tr("設定 B"));
+    NameAsSetupB(*formB_);
     auto* copy = new QPushButton(tr("A を B にコピー(&B)"), this);
     copy->setObjectName(QStringLiteral("copyAToB"));
     auto* swap = new QPushButton(tr("A と B を入れ替え(&X)"), this);

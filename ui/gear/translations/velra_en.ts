@@ -276,6 +276,10 @@
         <source>比較のまとめ</source>
         <translation>Comparison summary</translation>
     </message>
+    <message>
+        <source>設定 B: </source>
+        <translation>Set-up B: </translation>
+    </message>
 </context>
 <context>
     <name>velra::ui::gear::CompareSummaryModel</name>
