@@ -5,6 +5,7 @@
 #include "tests/widgets/widget_test_main.h"
 #include "ui/gear/setup_file_menu.h"
 
+#include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,6 +168,26 @@ TEST_F(GearFilesTest, HubChosenShownAndKeptInAFile) {
     EXPECT_FALSE(Files().OpenFile(path));
     EXPECT_EQ(message,
               S("hub.velragear は読み込めません。\n内装変速ハブのギア比がカタログにありません"));
+}
+
+TEST_F(GearFilesTest, NewAsksAboutUnsavedChangesThenStartsFromTheDefaults) {
+    ASSERT_TRUE(Files().SaveTo(PathOf("road.velragear")));
+    Type("cadence", S("85"));
+    QString question;
+    AnswerBox(&question, QMessageBox::Cancel);
+    Window()->findChild<QAction*>(QStringLiteral("fileNew"))->trigger();
+    EXPECT_EQ(Edit("cadence")->text(), S("85"));
+
+    AnswerBox(&question, QMessageBox::Discard);
+    Window()->findChild<QAction*>(QStringLiteral("fileNew"))->trigger();
+    // A set-up's defaults: 50-34 on 11～28, 2096 mm, 90 rpm.
+    EXPECT_EQ(Edit("chainrings")->text(), S("50-34"));
+    EXPECT_EQ(Edit("sprockets")->text(), S("11-12-13-14-15-17-19-21-24-28"));
+    EXPECT_EQ(Edit("cadence")->text(), S("90"));
+    EXPECT_TRUE(Files().CurrentPath().isEmpty());
+    EXPECT_FALSE(Files().HasUnsavedChanges());
+    // The discarded change stayed out of the file.
+    EXPECT_NE(Read(PathOf("road.velragear")).indexOf("\"cadenceRpm\": 95"), -1);
 }
 
 TEST_F(GearFilesTest, FailedSaveIsReported) {
