@@ -83,6 +83,23 @@ TEST_F(GearCompareTest, ComparesBWithA) {
     ASSERT_EQ(chart.lanes.size(), 3u);
     EXPECT_EQ(chart.lanes[2].label, "B 40T");
     EXPECT_EQ(chart.dots.size(), 10u);
+
+    // A dot of B selects its row of the comparison, and back.
+    auto* view = Child<ui::gear::ChartView>("gearChart");
+    auto* compare = Child<QTableView>("compareTable");
+    for (int dot = 0; dot < static_cast<int>(chart.dots.size()); ++dot) {
+        if (chart.dots[static_cast<std::size_t>(dot)].name != "B 40×10 105.1 in") continue;
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->DotRect(dot).center().toPoint());
+    }
+    EXPECT_EQ(compare->selectionModel()->currentIndex().row(), 3);
+    compare->selectRow(0);
+    ASSERT_TRUE(view->Selected().has_value());
+    EXPECT_EQ(view->Selected()->setupIndex, 1);
+    bool named = false;
+    for (const gear::ChartDot& dot : chart.dots)
+        if (ui::gear::ChartGear{dot.setupIndex, dot.row} == *view->Selected())
+            named = dot.name == "B 40×17 61.8 in";
+    EXPECT_TRUE(named);
 }
 
 // What a screen reader announces a control by: on Linux a combo box by the

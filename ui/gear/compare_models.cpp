@@ -45,6 +45,16 @@ void CompareGearsModel::SetComparison(velra::gear::GearTable a, velra::gear::Gea
     endResetModel();
 }
 
+int CompareGearsModel::RowOfB(int row) const {
+    return matches_[static_cast<std::size_t>(row)].rowB;
+}
+
+int CompareGearsModel::RowFor(int rowB) const {
+    for (std::size_t i = 0; i < matches_.size(); ++i)
+        if (matches_[i].rowB == rowB) return static_cast<int>(i);
+    return -1;
+}
+
 int CompareGearsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(matches_.size());
 }

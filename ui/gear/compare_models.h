@@ -22,6 +22,10 @@ class CompareGearsModel : public QAbstractTableModel {
     void SetComparison(velra::gear::GearTable a, velra::gear::GearTable b,
                        std::vector<velra::gear::GearMatch> matches);
 
+    // The row of B's table that a comparison row stands for, and back.
+    int RowOfB(int row) const;
+    int RowFor(int rowB) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

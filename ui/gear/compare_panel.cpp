@@ -78,8 +78,19 @@ ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
     layout->addLayout(setup);
     layout->addLayout(tables, 1);
 
+    connect(gears_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) emit GearOfBSelected(gearsModel_.RowOfB(current.row()));
+            });
     connect(copy, &QPushButton::clicked, this, &ComparePanel::CopyRequested);
     connect(swap, &QPushButton::clicked, this, &ComparePanel::SwapRequested);
+}
+
+void ComparePanel::SelectGearOfB(int rowB) {
+    const int row = gearsModel_.RowFor(rowB);
+    if (row < 0) return;
+    gears_->selectRow(row);
+    gears_->scrollTo(gearsModel_.index(row, 0));
 }
 
 void ComparePanel::ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,

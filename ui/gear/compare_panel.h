@@ -21,10 +21,14 @@ class ComparePanel : public QWidget {
     SetupForm& FormB() { return *formB_; }
     void ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,
                         velra::gear::Comparison comparison);
+    // Selects the comparison's row of B's gear `rowB` (a row of B's table).
+    void SelectGearOfB(int rowB);
 
   signals:
     void CopyRequested();
     void SwapRequested();
+    // The rider selected the row of B's gear `rowB` in the comparison table.
+    void GearOfBSelected(int rowB);
 
   private:
     SetupForm* formB_ = nullptr;

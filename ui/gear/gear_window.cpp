@@ -253,6 +253,9 @@ void GearWindow::WireEvents() {
     connect(&compare_->FormB(), &SetupForm::ImportRequested, this, [this] {
         Guarded([&] { compare_->FormB().Import(ReadMainWindowSetup(mainWindow_)); });
     });
+    connect(compare_, &ComparePanel::GearOfBSelected, this, [this](int rowB) {
+        chart_->SetSelected(ChartGear{1, rowB});
+    });
     connect(compare_, &ComparePanel::CopyRequested, this, [this] { Guarded([&] { CopyAToB(); }); });
     connect(compare_, &ComparePanel::SwapRequested, this,
             [this] { Guarded([&] { SwapAAndB(); }); });
@@ -377,8 +380,8 @@ void GearWindow::ShowChartSelection() {
 }
 
 void GearWindow::SelectGear(const ChartGear& gear) {
-    // The table shows set-up A; its rows are the rows of A's ladder.
-    if (gear.setupIndex != 0) return;
+    // The table shows set-up A, the comparison table B's gears.
+    if (gear.setupIndex != 0) return compare_->SelectGearOfB(gear.row);
     const QModelIndex index = proxy_.mapFromSource(model_.index(gear.row, 0));
     table_->selectRow(index.row());
     table_->scrollTo(index);
