@@ -185,17 +185,21 @@ void GearWindow::BuildMenus() {
     showChart_ = view->addAction(tr("グラフ(&C)"));
     showChart_->setObjectName(QStringLiteral("showChart"));
     showChart_->setCheckable(true);
+    view->addAction(BuildCompareDock());
+}
 
+QAction* GearWindow::BuildCompareDock() {
     compare_ = new ComparePanel;
     compareDock_ = new QDockWidget(tr("比較"), this);
     compareDock_->setObjectName(QStringLiteral("compareDock"));
     compareDock_->setWidget(compare_);
     addDockWidget(Qt::BottomDockWidgetArea, compareDock_);
     compareDock_->hide();
+    // The dock's own action shows and hides it, and follows its close button.
     QAction* showCompare = compareDock_->toggleViewAction();
     showCompare->setText(tr("比較(&M)"));
     showCompare->setObjectName(QStringLiteral("showCompare"));
-    view->addAction(showCompare);
+    return showCompare;
 }
 
 void GearWindow::WireEvents() {

@@ -55,6 +55,7 @@ class GearWindow : public QMainWindow {
     QWidget* BuildViewControls();
     QWidget* BuildChartPane();
     void BuildMenus();
+    QAction* BuildCompareDock();
     void WireEvents();
     void RestoreView(const QSettings& settings);
     void SaveView();
