@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QDockWidget>
 #include <QPushButton>
 
 #include <set>
@@ -26,7 +25,7 @@ class GearCompareTest : public GearWindowTest {
         Type("sprockets", S("11-14-17"));
         Type("circumference", S("2096"));
         Window()->findChild<QAction*>(QStringLiteral("showCompare"))->trigger();
-        ASSERT_TRUE(Child<QDockWidget>("compareDock")->isVisible());
+        ASSERT_TRUE(Child<QWidget>("comparePanel")->isVisible());
     }
 
     QLineEdit* EditB(const char* name) {
@@ -148,7 +147,7 @@ TEST_F(GearCompareTest, BothSetupsKeptInAFile) {
     TypeB("chainrings", S("44"));
     Type("chainrings", S("48-32"));
     ASSERT_TRUE(Window()->Files().OpenFile(path));
-    EXPECT_TRUE(Child<QDockWidget>("compareDock")->isVisible());
+    EXPECT_TRUE(Child<QWidget>("comparePanel")->isVisible());
     EXPECT_EQ(Edit("chainrings")->text(), S("50-34"));
     EXPECT_EQ(EditB("chainrings")->text(), S("40"));
     EXPECT_EQ(EditB("cadence")->text(), S("85"));

@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,7 +90,7 @@ GearWindow::GearWindow(TForm1& mainWindow)
 
     // The climbing panel runs the window's full height beside the rest. It
     // is made after the view controls so that Tab reaches it after them.
-    auto* layout = new QHBoxLayout(client);
+    auto* layout = new QHBoxLayout;
     auto* gears = new QVBoxLayout;
     gears->addWidget(form_);
     gears->addWidget(lookup_);
@@ -108,6 +107,13 @@ GearWindow::GearWindow(TForm1& mainWindow)
     climb_->setObjectName(QStringLiteral("climb"));
     layout->addLayout(gears, 1);
     layout->addWidget(climb_);
+    // The comparison runs the window's width under the rest.
+    compare_ = new ComparePanel(client);
+    compare_->setObjectName(QStringLiteral("comparePanel"));
+    compare_->hide();
+    auto* outer = new QVBoxLayout(client);
+    outer->addLayout(layout, 1);
+    outer->addWidget(compare_);
 
     BuildMenus();
     shownB_ = compare_->FormB().CurrentSetup();
@@ -120,6 +126,12 @@ GearWindow::GearWindow(TForm1& mainWindow)
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
     WireEvents();
     mainWindow.installEventFilter(this);
+}
+
+GearWindow::~GearWindow() {
+    // The table outlives this part of the window: its selection dropping as
+    // the models go must not call back into it.
+    table_->selectionModel()->disconnect(this);
 }
 
 QWidget* GearWindow::BuildViewControls() {
@@ -185,21 +197,9 @@ void GearWindow::BuildMenus() {
     showChart_ = view->addAction(tr("グラフ(&C)"));
     showChart_->setObjectName(QStringLiteral("showChart"));
     showChart_->setCheckable(true);
-    view->addAction(BuildCompareDock());
-}
-
-QAction* GearWindow::BuildCompareDock() {
-    compare_ = new ComparePanel;
-    compareDock_ = new QDockWidget(tr("比較"), this);
-    compareDock_->setObjectName(QStringLiteral("compareDock"));
-    compareDock_->setWidget(compare_);
-    addDockWidget(Qt::BottomDockWidgetArea, compareDock_);
-    compareDock_->hide();
-    // The dock's own action shows and hides it, and follows its close button.
-    QAction* showCompare = compareDock_->toggleViewAction();
-    showCompare->setText(tr("比較(&M)"));
-    showCompare->setObjectName(QStringLiteral("showCompare"));
-    return showCompare;
+    showCompare_ = view->addAction(tr("比較(&M)"));
+    showCompare_->setObjectName(QStringLiteral("showCompare"));
+    showCompare_->setCheckable(true);
 }
 
 void GearWindow::WireEvents() {
@@ -245,8 +245,12 @@ void GearWindow::WireEvents() {
             SaveView();
         });
     });
-    connect(compareDock_, &QDockWidget::visibilityChanged, this,
-            [this] { Guarded([&] { ShowComparison(); }); });
+    connect(showCompare_, &QAction::toggled, this, [this](bool shown) {
+        Guarded([&] {
+            compare_->setVisible(shown);
+            ShowComparison();
+        });
+    });
     connect(&compare_->FormB(), &SetupForm::SetupChanged, this,
             [this](const velra::gear::Setup& setup) {
                 Guarded([&] {
@@ -322,7 +326,7 @@ void GearWindow::ShowChart() {
     ShowChartSelection();
 }
 
-bool GearWindow::Comparing() const { return !compareDock_->isHidden(); }
+bool GearWindow::Comparing() const { return showCompare_->isChecked(); }
 
 void GearWindow::ShowComparison() {
     if (Comparing() && shown_ && shownB_) {
@@ -357,7 +361,7 @@ std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
 void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
     form_->Show(document.a);
     if (document.b) compare_->FormB().Show(*document.b);
-    compareDock_->setVisible(document.b.has_value());
+    showCompare_->setChecked(document.b.has_value());
 }
 
 QStringList GearWindow::SetupLines() const {

@@ -16,7 +16,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDockWidget;
 class QSplitter;
 class QLabel;
 class QSettings;
@@ -43,6 +42,7 @@ class GearWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit GearWindow(TForm1& mainWindow);
+    ~GearWindow() override;
 
     SetupFileMenu& Files() { return *files_; }
     ExportMenu& Exports() { return *exports_; }
@@ -55,7 +55,6 @@ class GearWindow : public QMainWindow {
     QWidget* BuildViewControls();
     QWidget* BuildChartPane();
     void BuildMenus();
-    QAction* BuildCompareDock();
     void WireEvents();
     void RestoreView(const QSettings& settings);
     void SaveView();
@@ -101,7 +100,7 @@ class GearWindow : public QMainWindow {
     QAction* showChart_ = nullptr;
     SetupFileMenu* files_ = nullptr;
     ExportMenu* exports_ = nullptr;
-    QDockWidget* compareDock_ = nullptr;
+    QAction* showCompare_ = nullptr;
     ComparePanel* compare_ = nullptr;
 };
 
