@@ -3,8 +3,9 @@
 #   scripts/bench.sh [pairs]   (default 10)
 # 1. the preset and mode cascades in the core and in the real widgets
 #    (Google Benchmark, offscreen platform), the whole gear table of a
-#    3 × 13 set-up in the core, and the climbing figures in the core: one
-#    speed solve and the climbing panel's refresh for 3 × 13 gears;
+#    3 × 13 set-up and the chart geometry of a 3 × 13 comparison in the core,
+#    and the climbing figures in the core: one speed solve and the climbing
+#    panel's refresh for 3 × 13 gears;
 # 2. start-up: under a private X server, the time to the first complete frame
 #    (settled_ms) and the resident memory (rss_kb) of the program and of a
 #    bare Qt window with one label, started alternately, `pairs` times each;
@@ -21,7 +22,7 @@ pairs=${1:-10}
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
 cmake --build build-bench --target velra bare_window first_frame cascade_core_bench cascade_widgets_bench \
-  gear_table_bench climb_core_bench gear_window_open_bench
+  gear_table_bench gear_chart_bench gear_chart_repaint_bench climb_core_bench gear_window_open_bench
 
 source scripts/xvfb.sh
 # A private runtime directory for the Qt programs, as a desktop session has one.
@@ -42,6 +43,12 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/cascade_widgets_bench "${repeat[@]}"
 
 echo "== Gear table, 3 × 13 set-up (median of 5 runs; target <= 20 us)"
 build-bench/bench/gear_table_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+
+echo "== Gear chart geometry, 3 × 13 against 1 × 13 (median of 5 runs; target <= 50 us;"
+echo "   chart_per_tables: the geometry over both tables' recompute)"
+build-bench/bench/gear_chart_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+echo "== Gear chart repaint, 3 × 13 against 1 × 13 at 1000 × 420 (median of 5 runs; target <= 5 ms)"
+build-bench/bench/gear_chart_repaint_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Climbing in the core (median of 5 runs; target: one solve <= 2 us)"
 build-bench/bench/climb_core_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(text_to_number general_number_text sub_text form_actions)
+targets=(text_to_number general_number_text sub_text form_actions setup_file)
 
 scripts/deps.sh build test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELRA_FUZZ=ON >/dev/null
@@ -30,9 +30,12 @@ for name in "${targets[@]}"; do
 
   # New inputs go to the first directory, so the committed one stays as it
   # is until the merge below. 512 bytes hold some 250 user actions or a
-  # numeral far beyond the double range, and keep the corpus small.
+  # numeral far beyond the double range, and keep the corpus small; a set-up
+  # file with two set-ups, as written, takes some 1500.
+  max_len=512
+  [ "$name" = setup_file ] && max_len=2048
   result=ok
-  if ! "$fuzzer" -max_total_time="$seconds" -max_len=512 -timeout=10 -print_final_stats=1 \
+  if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$work" "$committed" >"$log" 2>&1; then
     result="FOUND (see $log, $artifacts)"
     failed=1

@@ -18,7 +18,14 @@ std::string Joined(const std::array<std::uint8_t, N>& teeth, int count) {
     return out;
 }
 
+// "0.527" for 527 thousandths: hub ratios are published with three decimals.
+std::string RatioMilliText(int milli) {
+    return std::to_string(milli / 1000) + '.' + std::to_string(1000 + milli % 1000).substr(1);
+}
+
 }  // namespace
+
+std::vector<int> Hub::Ratios() const { return {ratioMilli.begin(), ratioMilli.begin() + gears}; }
 
 std::string Label(const Cassette& c) {
     // The main window's presets write a range with a fullwidth tilde.
@@ -28,6 +35,11 @@ std::string Label(const Cassette& c) {
 
 std::string Label(const Crankset& c) { return std::to_string(c.rings) + "× " + SequenceText(c); }
 
+std::string Label(const Hub& h) {
+    return std::to_string(h.gears) + "s " + RatioMilliText(h.ratioMilli.front()) + "～" +
+           RatioMilliText(h.ratioMilli[static_cast<std::size_t>(h.gears - 1)]);
+}
+
 std::string Label(const Tyre& t) {
     return std::string(t.iso) + " (" + std::string(t.commonName) + ")";
 }
@@ -35,6 +47,15 @@ std::string Label(const Tyre& t) {
 std::string SequenceText(const Cassette& c) { return Joined(c.teeth, c.speeds); }
 
 std::string SequenceText(const Crankset& c) { return Joined(c.teeth, c.rings); }
+
+std::string SequenceText(const Hub& h) {
+    std::string out;
+    for (int i = 0; i < h.gears; ++i) {
+        if (i > 0) out += '-';
+        out += RatioMilliText(h.ratioMilli[static_cast<std::size_t>(i)]);
+    }
+    return out;
+}
 
 int Circumference(const Tyre& t) {
     if (t.measuredCircumferenceMm > 0) return t.measuredCircumferenceMm;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velra::gear {
 
@@ -27,6 +28,14 @@ struct Crankset {
     Use use;
 };
 
+struct Hub {
+    int gears;
+    // Ratios in thousandths, lowest gear first; slots from `gears` on are 0.
+    std::array<std::uint16_t, kMaxHubGears> ratioMilli;
+
+    std::vector<int> Ratios() const;
+};
+
 struct Tyre {
     std::string_view iso;  // ETRTO width-BSD, e.g. "28-622"
     int bsdMm;
@@ -37,15 +46,22 @@ struct Tyre {
 
 std::span<const Cassette> Cassettes();
 std::span<const Crankset> Cranksets();
+std::span<const Hub> Hubs();
+// The catalogue's hub with exactly these ratios; none for other ratios or
+// none at all.
+const Hub* FindHub(std::span<const int> ratioMilli);
 std::span<const Tyre> Tyres();
 
-// "12s 10～51", "2× 50-34", "28-622 (700×28C)".
+// "12s 10～51", "2× 50-34", "8s 0.527～1.615" (a hub), "28-622 (700×28C)".
 std::string Label(const Cassette& c);
 std::string Label(const Crankset& c);
+std::string Label(const Hub& h);
 std::string Label(const Tyre& t);
-// The full sequence shown beside a label: "10-12-14-…-51".
+// The full sequence shown beside a label: "10-12-14-…-51",
+// "0.527-0.644-…-1.615".
 std::string SequenceText(const Cassette& c);
 std::string SequenceText(const Crankset& c);
+std::string SequenceText(const Hub& h);
 
 // The measured roll-out where the table has one, else round(π × (BSD + 2 × width)).
 int Circumference(const Tyre& t);

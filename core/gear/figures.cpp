@@ -34,21 +34,17 @@ Int RoundedQuotient(Int numerator, Int denominator) {
     return numerator < 0 ? -magnitude : magnitude;
 }
 
-// The exact figure numerator ÷ denominator (in units) to `decimals` places.
-Figure ExactFigure(Int numerator, Int denominator, int decimals) {
-    return {RoundedQuotient(numerator * Pow10(decimals), denominator), decimals};
-}
-
 // For the figures that involve π: std::round rounds half away from zero.
 Figure DoubleFigure(double value, int decimals) {
     return {static_cast<Int>(std::round(value * static_cast<double>(Pow10(decimals)))), decimals};
 }
 
-// Ratios compared exactly: c_a ÷ s_a against c_b ÷ s_b by cross products.
-Int RatioCross(const GearRow& a, const GearRow& b) { return Int{a.chainring} * b.sprocket; }
+// Ratios compared exactly: n_a ÷ d_a against n_b ÷ d_b by cross products.
+Int RatioCross(const GearRow& a, const GearRow& b) { return a.ratioNumerator * b.ratioDenominator; }
 
 // The gear ladder: ratio ascending; equal ratios (e.g. 50 × 25 and 40 × 20)
 // in ring order, then sprocket order, so the order never depends on the sort.
+// A hub's gears all differ in ratio.
 bool LadderOrder(const GearRow& a, const GearRow& b) {
     const Int left = RatioCross(a, b);
     const Int right = RatioCross(b, a);
@@ -79,35 +75,54 @@ struct RowInputs {
     Int mmPerUnit;
 };
 
-GearRow MakeRow(const RowInputs& w, int chainringIndex, int chainring, int sprocketIndex,
-                int sprocket) {
-    const Int c = chainring;
-    const Int s = sprocket;
-    const double ratio = static_cast<double>(chainring) / static_cast<double>(sprocket);
+// Without a hub the drive is direct: a ratio of 1000 thousandths.
+constexpr Int kDirectDriveMilli = 1000;
+
+struct Teeth {
+    int chainringIndex;
+    int chainring;
+    int sprocketIndex;
+    int sprocket;
+    std::optional<int> hubGear;
+    Int hubMilli;
+};
+
+GearRow MakeRow(const RowInputs& w, const Teeth& t) {
+    // The ratio c ÷ s × h ÷ 1000 as the fraction n ÷ d; every figure below is
+    // the one of chainring ÷ sprocket with n and d in their places.
+    const Int n = Int{t.chainring} * t.hubMilli;
+    const Int d = Int{t.sprocket} * kDirectDriveMilli;
+    // One division of exact integers: without a hub the very double of
+    // chainring ÷ sprocket that the main window cuts.
+    const double ratio = static_cast<double>(n) / static_cast<double>(d);
     const double circumference = static_cast<double>(w.circumferenceMm);
     GearRow row;
-    row.chainring = chainring;
-    row.sprocket = sprocket;
-    row.chainringIndex = chainringIndex;
-    row.sprocketIndex = sprocketIndex;
+    row.chainring = t.chainring;
+    row.sprocket = t.sprocket;
+    row.chainringIndex = t.chainringIndex;
+    row.sprocketIndex = t.sprocketIndex;
+    row.hubGear = t.hubGear;
     row.ratio = ratio;
-    row.ratioText = RatioText(chainring, sprocket);
+    row.ratioNumerator = n;
+    row.ratioDenominator = d;
+    // Cut to four characters as the main window cuts a quotient.
+    row.ratioText = GeneralNumberText(ratio).substr(0, 4);
     // Wheel diameter in inches times the ratio.
     row.gearInches =
         DoubleFigure(ratio * circumference / std::numbers::pi / kMmPerInch, kGearInchDecimals);
-    // Metres travelled per crank turn: c × C ÷ (s × 1000).
-    row.development = ExactFigure(c * w.circumferenceMm, s * kMmPerMetre, kDevelopmentDecimals);
+    // Metres travelled per crank turn: n × C ÷ (d × 1000).
+    row.development = ExactFigure(n * w.circumferenceMm, d * kMmPerMetre, kDevelopmentDecimals);
     // Wheel radius over crank length, times the ratio.
     row.gainRatio = DoubleFigure(
         ratio * circumference / (2 * std::numbers::pi) / (static_cast<double>(w.crankTenthMm) / 10),
         kGainRatioDecimals);
-    // Distance per hour: cadence × c × C × 60 ÷ s, in mm, over the unit in mm.
-    row.speed = ExactFigure(w.cadenceRpm * c * w.circumferenceMm * kSecondsPerMinute,
-                            s * w.mmPerUnit, kSpeedDecimals);
-    // Turns per minute: speed (milli-units per hour) × unit in mm × s
-    // ÷ (1000 × 60 × C × c).
-    row.cadence = ExactFigure(w.speedMilli * w.mmPerUnit * s,
-                              1000 * kSecondsPerMinute * w.circumferenceMm * c, kCadenceDecimals);
+    // Distance per hour: cadence × n × C × 60 ÷ d, in mm, over the unit in mm.
+    row.speed = ExactFigure(w.cadenceRpm * n * w.circumferenceMm * kSecondsPerMinute,
+                            d * w.mmPerUnit, kSpeedDecimals);
+    // Turns per minute: speed (milli-units per hour) × unit in mm × d
+    // ÷ (1000 × 60 × C × n).
+    row.cadence = ExactFigure(w.speedMilli * w.mmPerUnit * d,
+                              1000 * kSecondsPerMinute * w.circumferenceMm * n, kCadenceDecimals);
     return row;
 }
 
@@ -146,16 +161,17 @@ void MarkNearDuplicates(std::vector<GearRow>& rows) {
     }
 }
 
-// Per cent from each gear to the next-harder gear on its ring, the one on the
-// next smaller sprocket: (s − s_next) ÷ s_next × 100. `rows` is still in ring
-// order, sprockets ascending.
+// Per cent from each gear to the next-harder gear on its ring: (r_next ÷ r
+// − 1) × 100, which is (s − s_next) ÷ s_next × 100 on a derailleur. `rows` is
+// still in ring order, hardest gear of each ring first.
 void SetSteps(std::vector<GearRow>& rows) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const GearRow& harder = rows[i - 1];
         GearRow& row = rows[i];
         if (harder.chainringIndex != row.chainringIndex) continue;
-        row.step =
-            ExactFigure(100 * Int{row.sprocket - harder.sprocket}, harder.sprocket, kStepDecimals);
+        const Int harderCross = RatioCross(harder, row);
+        const Int rowCross = RatioCross(row, harder);
+        row.step = ExactFigure(100 * (harderCross - rowCross), rowCross, kStepDecimals);
     }
 }
 
@@ -167,9 +183,9 @@ Summary Summarise(const std::vector<GearRow>& ladder) {
     summary.highestGearInches = highest.gearInches;
     summary.lowestSpeed = lowest.speed;
     summary.highestSpeed = highest.speed;
-    // (c_h ÷ s_h) ÷ (c_l ÷ s_l) × 100.
-    summary.rangePercent = ExactFigure(100 * Int{highest.chainring} * lowest.sprocket,
-                                       Int{highest.sprocket} * lowest.chainring, kRangeDecimals);
+    // (n_h ÷ d_h) ÷ (n_l ÷ d_l) × 100.
+    summary.rangePercent =
+        ExactFigure(100 * RatioCross(highest, lowest), RatioCross(lowest, highest), kRangeDecimals);
     // Up the ladder, a gear is distinct when it lies outside the near-duplicate
     // band of the last distinct gear below it; the lowest gear always counts.
     const GearRow* lastDistinct = &lowest;
@@ -187,6 +203,10 @@ Summary Summarise(const std::vector<GearRow>& ladder) {
 }
 
 }  // namespace
+
+Figure ExactFigure(Int numerator, Int denominator, int decimals) {
+    return {RoundedQuotient(numerator * Pow10(decimals), denominator), decimals};
+}
 
 double Figure::value() const {
     return static_cast<double>(scaled) / static_cast<double>(Pow10(decimals));
@@ -209,11 +229,25 @@ GearTable ComputeTable(const Setup& setup) {
                            setup.speedMilli, MmPerUnit(setup.unit)};
 
     GearTable table;
-    table.rows.reserve(setup.chainrings.size() * sprockets.size());
+    table.rows.reserve(setup.chainrings.size() * sprockets.size() *
+                       std::max<std::size_t>(setup.hubRatioMilli.size(), 1));
+    // Ring by ring, hardest gear first: smallest sprocket, and on a hub the
+    // highest hub gear, so that each gear's next-harder one comes just before.
+    const int hubGears = static_cast<int>(setup.hubRatioMilli.size());
     for (int ci = 0; ci < static_cast<int>(setup.chainrings.size()); ++ci) {
         for (int si = 0; si < static_cast<int>(sprockets.size()); ++si) {
-            table.rows.push_back(MakeRow(inputs, ci, setup.chainrings[static_cast<std::size_t>(ci)],
-                                         si, sprockets[static_cast<std::size_t>(si)]));
+            Teeth teeth{ci,           setup.chainrings[static_cast<std::size_t>(ci)],
+                        si,           sprockets[static_cast<std::size_t>(si)],
+                        std::nullopt, kDirectDriveMilli};
+            if (hubGears == 0) {
+                table.rows.push_back(MakeRow(inputs, teeth));
+                continue;
+            }
+            for (int hi = hubGears - 1; hi >= 0; --hi) {
+                teeth.hubGear = hi;
+                teeth.hubMilli = setup.hubRatioMilli[static_cast<std::size_t>(hi)];
+                table.rows.push_back(MakeRow(inputs, teeth));
+            }
         }
     }
     SetSteps(table.rows);

@@ -22,21 +22,31 @@ struct Figure {
     friend bool operator==(const Figure&, const Figure&) = default;
 };
 
+// numerator ÷ denominator (denominator > 0) rounded half away from zero to
+// `decimals` places, exactly, in integers.
+Figure ExactFigure(std::int64_t numerator, std::int64_t denominator, int decimals);
+
 struct GearRow {
     int chainring = 0;       // teeth
     int sprocket = 0;        // teeth
     int chainringIndex = 0;  // position in Setup::chainrings
     int sprocketIndex = 0;   // position in ascending sprocket order
-    double ratio = 0;        // chainring ÷ sprocket
-    std::string ratioText;   // cut to four characters as in the main window
-    Figure gearInches;       // 1 decimal
-    Figure development;      // metres, 2 decimals
-    Figure gainRatio;        // 2 decimals
-    Figure speed;            // at the set-up's cadence, in its unit, 1 decimal
-    Figure cadence;          // rpm at the set-up's speed, 1 decimal
+    // With a hub: the position of this gear in Setup::hubRatioMilli.
+    std::optional<int> hubGear;
+    // chainring ÷ sprocket, times the hub gear's ratio with a hub; exactly
+    // ratioNumerator ÷ ratioDenominator.
+    double ratio = 0;
+    std::int64_t ratioNumerator = 0;
+    std::int64_t ratioDenominator = 1;
+    std::string ratioText;  // cut to four characters as in the main window
+    Figure gearInches;      // 1 decimal
+    Figure development;     // metres, 2 decimals
+    Figure gainRatio;       // 2 decimals
+    Figure speed;           // at the set-up's cadence, in its unit, 1 decimal
+    Figure cadence;         // rpm at the set-up's speed, 1 decimal
     // Per cent to the next-harder gear on the same chainring (the next
-    // smaller sprocket), (this sprocket − that one) ÷ that one × 100, 1
-    // decimal; none for the hardest gear of a ring.
+    // smaller sprocket, or with a hub the next higher hub gear), (that ratio
+    // ÷ this one − 1) × 100, 1 decimal; none for the hardest gear of a ring.
     std::optional<Figure> step;
     // Another gear whose ratio is within 2 %: larger ÷ smaller ≤ 1.02, exactly.
     bool nearDuplicate = false;

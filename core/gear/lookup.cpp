@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
-// The row's figure of `kind`, unrounded.
+}  // namespace
+
 double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
     const double distancePerTurnMm = row.ratio * setup.circumferenceMm;
     switch (kind) {
@@ -24,8 +25,6 @@ double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
     }
     return 0;
 }
-
-}  // namespace
 
 std::vector<NearGear> NearestGears(const Setup& setup, const GearTable& table, TargetKind kind,
                                    double target, int count) {

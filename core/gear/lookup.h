@@ -8,6 +8,11 @@ namespace velra::gear {
 
 enum class TargetKind : std::uint8_t { Speed, GearInches, Development };
 
+// The row's figure of `kind`, unrounded: speed at the set-up's cadence in its
+// unit, gear inches or development in metres. All three are proportional to
+// the distance the bicycle travels per crank turn.
+double GearValue(const Setup& setup, const GearRow& row, TargetKind kind);
+
 struct NearGear {
     int row = 0;               // index into GearTable::rows
     Figure differencePercent;  // (gear − target) ÷ target, signed, 1 decimal

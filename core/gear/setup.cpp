@@ -46,6 +46,38 @@ std::optional<SetupProblem> TeethProblem(const std::vector<int>& teeth, std::str
     return std::nullopt;
 }
 
+// "0.1" for 100 thousandths, "4" for 4000.
+std::string MilliText(int milli) {
+    std::string out = std::to_string(milli / 1000);
+    if (milli % 1000 != 0) {
+        std::string fraction = std::to_string(1000 + milli % 1000).substr(1);
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        out += '.' + fraction;
+    }
+    return out;
+}
+
+// A hub takes one sprocket and one chainring; its ratios ascend strictly so
+// that every hub gear is a gear of its own.
+std::optional<SetupProblem> HubProblem(const Setup& setup) {
+    const std::vector<int>& hub = setup.hubRatioMilli;
+    if (hub.empty()) return std::nullopt;
+    if (!kHubGearCount.contains(static_cast<int>(hub.size())))
+        return SetupProblem{"hubRatioMilli", RangeMessage("内装変速の段数", kHubGearCount, "")};
+    for (std::size_t i = 0; i < hub.size(); ++i) {
+        if (!kHubRatioMilli.contains(hub[i]) || (i > 0 && hub[i] <= hub[i - 1]))
+            return SetupProblem{"hubRatioMilli[" + std::to_string(i) + ']',
+                                RangeMessage("内装変速のギア比", MilliText(kHubRatioMilli.min),
+                                             MilliText(kHubRatioMilli.max), "") +
+                                    "（小さい順）"};
+    }
+    if (setup.chainrings.size() != 1)
+        return SetupProblem{"chainrings", "内装変速ではチェーンリングを1枚にしてください"};
+    if (setup.sprockets.size() != 1)
+        return SetupProblem{"sprockets", "内装変速ではスプロケットを1枚にしてください"};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<SetupProblem> Validate(const Setup& setup) {
@@ -71,7 +103,7 @@ std::optional<SetupProblem> Validate(const Setup& setup) {
             "speedMilli",
             RangeMessage("速度", SpeedText(kSpeedMilli.min), SpeedText(kSpeedMilli.max),
                          setup.unit == SpeedUnit::Kmh ? " km/h" : " mph")};
-    return std::nullopt;
+    return HubProblem(setup);
 }
 
 }  // namespace velra::gear

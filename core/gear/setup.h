@@ -36,6 +36,11 @@ inline constexpr int kCrankStepTenthMm = 25;
 inline constexpr IntRange kCadenceRpm{30, 200};
 // Speed in thousandths of the unit (km/h or mph): 1 to 120.
 inline constexpr IntRange kSpeedMilli{1000, 120000};
+// An internal-gear hub: 2 to 14 gears, each ratio (output turns per sprocket
+// turn) in thousandths, 0.1 to 4, strictly ascending.
+inline constexpr int kMaxHubGears = 14;
+inline constexpr IntRange kHubGearCount{2, kMaxHubGears};
+inline constexpr IntRange kHubRatioMilli{100, 4000};
 
 struct Setup {
     // As entered, 1 to 3 rings; the figures do not depend on their order.
@@ -49,6 +54,11 @@ struct Setup {
     // values; ParseSpeedMilli and SpeedText (speed_text.h) convert its text.
     int speedMilli = 30000;
     SpeedUnit unit = SpeedUnit::Kmh;
+    // The ratios of an internal-gear hub in thousandths, lowest first; empty
+    // for a derailleur or single-speed set-up. Published hub ratios have three
+    // decimals, so thousandths keep them exact and the figures stay rational.
+    // A hub set-up has one chainring and one sprocket.
+    std::vector<int> hubRatioMilli{};
 
     friend bool operator==(const Setup&, const Setup&) = default;
 };

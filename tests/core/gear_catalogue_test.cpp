@@ -53,6 +53,40 @@ TEST(GearCatalogue, CranksetsDescendWithinRange) {
     }
 }
 
+TEST(GearCatalogue, HubsAscendWithinRange) {
+    ASSERT_FALSE(Hubs().empty());
+    std::set<std::vector<int>> seen;
+    std::set<std::string> labels;
+    for (const Hub& h : Hubs()) {
+        const std::string sequence = SequenceText(h);
+        EXPECT_TRUE(kHubGearCount.contains(h.gears)) << sequence;
+        const std::vector<int> ratios = h.Ratios();
+        EXPECT_EQ(ratios.size(), static_cast<std::size_t>(h.gears)) << sequence;
+        EXPECT_TRUE(std::adjacent_find(ratios.begin(), ratios.end(), std::greater_equal<>()) ==
+                    ratios.end())
+            << sequence << " is not strictly ascending";
+        for (int r : ratios) EXPECT_TRUE(kHubRatioMilli.contains(r)) << sequence;
+        for (auto i = static_cast<std::size_t>(h.gears); i < h.ratioMilli.size(); ++i)
+            EXPECT_EQ(h.ratioMilli[i], 0) << sequence;
+        EXPECT_TRUE(seen.insert(ratios).second) << sequence << " is listed twice";
+        // No two published hubs share both ends, so the label alone tells them apart.
+        EXPECT_TRUE(labels.insert(Label(h)).second) << Label(h);
+    }
+    EXPECT_TRUE(std::is_sorted(Hubs().begin(), Hubs().end(),
+                               [](const Hub& a, const Hub& b) { return a.gears > b.gears; }));
+}
+
+TEST(GearCatalogue, FindsAHubByItsRatios) {
+    const std::vector<int> eight{527, 644, 748, 851, 1000, 1223, 1419, 1615};
+    const Hub* hub = FindHub(eight);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(Label(*hub), "8s 0.527～1.615");
+    // One ratio off, one gear short, or no hub at all.
+    EXPECT_EQ(FindHub(std::vector<int>{527, 644, 748, 851, 1000, 1223, 1419, 1616}), nullptr);
+    EXPECT_EQ(FindHub(std::vector<int>{527, 644, 748, 851, 1000, 1223, 1419}), nullptr);
+    EXPECT_EQ(FindHub({}), nullptr);
+}
+
 TEST(GearCatalogue, OrderedForARider) {
     // Most speeds first; one ring, then two, then three.
     EXPECT_TRUE(
@@ -73,6 +107,10 @@ TEST(GearCatalogue, LabelsInTheMainWindowStyle) {
     EXPECT_EQ(Label(Crankset{1, {40}, Use::Gravel}), "1× 40");
     EXPECT_EQ(Label(Crankset{3, {48, 36, 26}, Use::Other}), "3× 48-36-26");
     EXPECT_EQ(SequenceText(Crankset{3, {48, 36, 26}, Use::Other}), "48-36-26");
+    const Hub eight{8, {527, 644, 748, 851, 1000, 1223, 1419, 1615}};
+    EXPECT_EQ(Label(eight), "8s 0.527～1.615");
+    EXPECT_EQ(SequenceText(eight), "0.527-0.644-0.748-0.851-1.000-1.223-1.419-1.615");
+    EXPECT_EQ(Label(Hub{2, {1000, 1467}}), "2s 1.000～1.467");
 
     const auto tyre = std::find_if(Tyres().begin(), Tyres().end(),
                                    [](const Tyre& t) { return t.iso == "28-622"; });

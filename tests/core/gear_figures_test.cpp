@@ -251,6 +251,44 @@ TEST(GearFigures, EqualRatiosKeepRingOrderOnTheLadder) {
     EXPECT_FALSE(Row(table, 40, 25).crossChained);
 }
 
+// An eight-speed hub behind 40 × 18 on 2096 mm: each gear is
+// 40 ÷ 18 × hub ratio, i.e. 40 × h ÷ 18000 with h in thousandths.
+TEST(GearFigures, HubGears) {
+    gear::Setup setup = OneGear(40, 18, 2096);
+    setup.hubRatioMilli = {527, 644, 748, 851, 1000, 1223, 1419, 1615};
+    const GearTable table = ComputeTable(setup);
+    ASSERT_EQ(table.rows.size(), 8u);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        // The ladder is the hub's gears from the lowest.
+        EXPECT_EQ(table.rows[i].hubGear, static_cast<int>(i));
+        EXPECT_EQ(table.rows[i].chainring, 40);
+        EXPECT_EQ(table.rows[i].sprocket, 18);
+        EXPECT_FALSE(table.rows[i].crossChained);
+    }
+    const GearRow& lowest = table.rows[0];
+    // 21080 ÷ 18000 = 1.171111…, cut to four characters.
+    EXPECT_EQ(lowest.ratioText, "1.17");
+    // 1.171111 × 2096 = 2454.6489 mm: ÷ 1000 = 2.4546 m → 2.45;
+    // ÷ π ÷ 25.4 = 30.7614 in → 30.8; × 90 × 60 ÷ 10⁶ = 13.2551 km/h → 13.3.
+    EXPECT_EQ(lowest.development, Fig(245, 2));
+    EXPECT_EQ(lowest.gearInches, Fig(308, 1));
+    EXPECT_EQ(lowest.speed, Fig(133, 1));
+    // (644 − 527) ÷ 527 = 117/527 = 22.201 % → 22.2.
+    EXPECT_EQ(lowest.step, Fig(222, 1));
+    // Direct drive: 40 ÷ 18 = 2.2222, 83840/18000 = 4.6578 m → 4.66.
+    EXPECT_EQ(table.rows[4].ratioText, "2.22");
+    EXPECT_EQ(table.rows[4].development, Fig(466, 2));
+    // 40 × 1615 ÷ 18000 = 3.58888…: cut, not rounded.
+    EXPECT_EQ(table.rows[7].ratioText, "3.58");
+    EXPECT_FALSE(table.rows[7].step.has_value());  // the hub's top gear is the hardest
+    // 1223/1000 = 22.3 % exactly is the largest of the steps 22.2, 16.1, 13.8,
+    // 17.5, 22.3, 16.0, 13.8; 1615/527 = 3.0645 → 306 %; all 8 distinct.
+    EXPECT_EQ(table.summary.largestStep, Fig(223, 1));
+    EXPECT_EQ(table.summary.rangePercent, Fig(306, 0));
+    EXPECT_EQ(table.summary.distinctGears, 8);
+    EXPECT_EQ(table.summary.highestGearInches, Fig(943, 1));  // 94.2687 in
+}
+
 TEST(GearFigures, FigureText) {
     EXPECT_EQ(Fig(773, 1).text(), "77.3");
     EXPECT_EQ(Fig(5, 2).text(), "0.05");

@@ -4,6 +4,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/gear/setup.h"
 #include "core/gear/speed_text.h"
@@ -20,6 +22,13 @@ struct ProblemCase {
 
 // Failures name the case instead of dumping its bytes.
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
+
+// One ring, one sprocket and a hub with these ratios.
+void HubSetup(Setup& s, std::vector<int> ratios) {
+    s.chainrings = {40};
+    s.sprockets = {18};
+    s.hubRatioMilli = std::move(ratios);
+}
 
 class GearValidate : public ::testing::TestWithParam<ProblemCase> {};
 
@@ -98,7 +107,56 @@ INSTANTIATE_TEST_SUITE_P(
                         s.speedMilli = 120001;
                         s.unit = SpeedUnit::Mph;
                     },
-                    "speedMilli", "速度は1～120 mphの範囲で入力してください"}),
+                    "speedMilli", "速度は1～120 mphの範囲で入力してください"},
+        ProblemCase{"HubOnOneRingAndSprocket",
+                    [](Setup& s) {
+                        HubSetup(s, {527, 1000, 4000});
+                    },
+                    "", nullptr},
+        ProblemCase{"HubOfOneGear", [](Setup& s) { HubSetup(s, {1000}); }, "hubRatioMilli",
+                    "内装変速の段数は2～14の範囲で入力してください"},
+        ProblemCase{"HubOfFifteenGears",
+                    [](Setup& s) {
+                        std::vector<int> ratios;
+                        for (int i = 1; i <= 15; ++i) ratios.push_back(100 * i);
+                        HubSetup(s, ratios);
+                    },
+                    "hubRatioMilli", nullptr},
+        ProblemCase{"HubRatioBelowRange",
+                    [](Setup& s) {
+                        HubSetup(s, {99, 1000});
+                    },
+                    "hubRatioMilli[0]",
+                    "内装変速のギア比は0.1～4の範囲で入力してください（小さい順）"},
+        ProblemCase{"HubRatioAboveRange",
+                    [](Setup& s) {
+                        HubSetup(s, {1000, 4001});
+                    },
+                    "hubRatioMilli[1]", nullptr},
+        ProblemCase{"HubRatiosNotAscending",
+                    [](Setup& s) {
+                        HubSetup(s, {700, 1000, 1000});
+                    },
+                    "hubRatioMilli[2]", nullptr},
+        ProblemCase{"HubOnTwoRings",
+                    [](Setup& s) {
+                        HubSetup(s, {700, 1000});
+                        s.chainrings = {40, 30};
+                    },
+                    "chainrings", "内装変速ではチェーンリングを1枚にしてください"},
+        ProblemCase{"HubOnTwoSprockets",
+                    [](Setup& s) {
+                        HubSetup(s, {700, 1000});
+                        s.sprockets = {18, 20};
+                    },
+                    "sprockets", "内装変速ではスプロケットを1枚にしてください"},
+        // The teeth are checked before the hub.
+        ProblemCase{"TeethBeforeHub",
+                    [](Setup& s) {
+                        HubSetup(s, {1000});
+                        s.sprockets = {8};
+                    },
+                    "sprockets[0]", nullptr}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct SpeedTextCase {

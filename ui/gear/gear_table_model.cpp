@@ -85,7 +85,9 @@ int GearTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString GearTableModel::GearName(const GearRow& row) {
-    return QStringLiteral("%1×%2").arg(row.chainring).arg(row.sprocket);
+    const QString teeth = QStringLiteral("%1×%2").arg(row.chainring).arg(row.sprocket);
+    // A hub's gears share their teeth; the hub gear tells them apart.
+    return row.hubGear ? tr("%1 %2速").arg(teeth).arg(*row.hubGear + 1) : teeth;
 }
 
 QString GearTableModel::UnitText(velra::gear::SpeedUnit unit) {

@@ -1,18 +1,27 @@
 #include "ui/gear/gear_window.h"
+#include "ui/utf8_text.h"
 
 #include "core/form1_layout.h"
+#include "core/gear/chart.h"
 #include "core/gear/climb.h"
+#include "core/gear/compare.h"
 #include "core/gear/figures.h"
 #include "core/gear/lookup.h"
+#include "core/gear/speed_text.h"
 #include "ui/event_guard.h"
 #include "ui/form1.h"
+#include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/climb_settings.h"
+#include "ui/gear/compare_panel.h"
+#include "ui/gear/export_menu.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/main_window_setup.h"
+#include "ui/gear/setup_file_menu.h"
 #include "ui/gear/setup_form.h"
 #include "ui/gear/summary_line.h"
+#include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/translation.h"
 #include "ui/japanese_font.h"
 
@@ -22,8 +31,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velra::ui::gear {
 
@@ -34,6 +48,8 @@ const QString kSortColumnKey = QStringLiteral("view/sortColumn");
 const QString kSortOrderKey = QStringLiteral("view/sortOrder");
 const QString kGroupedKey = QStringLiteral("view/groupedByChainring");
 const QString kTargetKindKey = QStringLiteral("view/targetKind");
+const QString kChartShownKey = QStringLiteral("view/chartShown");
+const QString kChartAxisKey = QStringLiteral("view/chartAxis");
 
 // The gear ladder: every gear by ratio, lowest first.
 constexpr int kLadderColumn = GearTableModel::Ratio;
@@ -74,20 +90,35 @@ GearWindow::GearWindow(TForm1& mainWindow)
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
 
-    climb_ = new ClimbPanel(client);
-    climb_->setObjectName(QStringLiteral("climb"));
-
-    // The climbing panel runs the window's full height beside the rest.
-    auto* layout = new QHBoxLayout(client);
+    // The climbing panel runs the window's full height beside the rest. It
+    // is made after the view controls so that Tab reaches it after them.
+    auto* layout = new QHBoxLayout;
     auto* gears = new QVBoxLayout;
     gears->addWidget(form_);
     gears->addWidget(lookup_);
     gears->addWidget(BuildViewControls());
-    gears->addWidget(table_, 1);
+    // The chart shares the table's height; the rider drags the split.
+    tableChartSplit_ = new QSplitter(Qt::Vertical, client);
+    tableChartSplit_->setObjectName(QStringLiteral("tableChartSplit"));
+    tableChartSplit_->setChildrenCollapsible(false);
+    tableChartSplit_->addWidget(table_);
+    tableChartSplit_->addWidget(BuildChartPane());
+    gears->addWidget(tableChartSplit_, 1);
     gears->addWidget(summary_);
+    climb_ = new ClimbPanel(client);
+    climb_->setObjectName(QStringLiteral("climb"));
     layout->addLayout(gears, 1);
     layout->addWidget(climb_);
+    // The comparison runs the window's width under the rest.
+    compare_ = new ComparePanel(client);
+    compare_->setObjectName(QStringLiteral("comparePanel"));
+    compare_->hide();
+    auto* outer = new QVBoxLayout(client);
+    outer->addLayout(layout, 1);
+    outer->addWidget(compare_);
 
+    BuildMenus();
+    shownB_ = compare_->FormB().CurrentSetup();
     // The stored state is applied before the events are wired: opening the
     // window writes no settings, which would cost its first frame a file write.
     const GearSettings settings;
@@ -97,6 +128,12 @@ GearWindow::GearWindow(TForm1& mainWindow)
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
     WireEvents();
     mainWindow.installEventFilter(this);
+}
+
+GearWindow::~GearWindow() {
+    // The table outlives this part of the window: its selection dropping as
+    // the models go must not call back into it.
+    table_->selectionModel()->disconnect(this);
 }
 
 QWidget* GearWindow::BuildViewControls() {
@@ -128,6 +165,45 @@ QWidget* GearWindow::BuildViewControls() {
     return row;
 }
 
+QWidget* GearWindow::BuildChartPane() {
+    chartPane_ = new QWidget(centralWidget());
+    chartPane_->setObjectName(QStringLiteral("chartPane"));
+    auto* layout = new QVBoxLayout(chartPane_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(tr("横軸(&H):"), chartPane_);
+    chartAxis_ = new QComboBox(chartPane_);
+    chartAxis_->setObjectName(QStringLiteral("chartAxis"));
+    chartAxis_->setAccessibleName(tr("グラフの横軸"));
+    chartAxis_->addItem(tr("ギアインチ"), static_cast<int>(velra::gear::ChartAxis::GearInches));
+    chartAxis_->addItem(tr("ギア展開"), static_cast<int>(velra::gear::ChartAxis::Development));
+    caption->setBuddy(chartAxis_);
+    row->addWidget(caption);
+    row->addWidget(chartAxis_);
+    row->addStretch(1);
+    chart_ = new ChartView(chartPane_);
+    layout->addLayout(row);
+    layout->addWidget(chart_, 1);
+    chartPane_->hide();
+    return chartPane_;
+}
+
+void GearWindow::BuildMenus() {
+    files_ = new SetupFileMenu(
+        this, menuBar(), [this] { return CurrentDocument(); },
+        [this](const velra::gear::SetupDocument& document) { ShowDocument(document); });
+    exports_ =
+        new ExportMenu(this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); });
+    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    showChart_ = view->addAction(tr("グラフ(&C)"));
+    showChart_->setObjectName(QStringLiteral("showChart"));
+    showChart_->setCheckable(true);
+    showCompare_ = view->addAction(tr("比較(&M)"));
+    showCompare_->setObjectName(QStringLiteral("showCompare"));
+    showCompare_->setCheckable(true);
+}
+
 void GearWindow::WireEvents() {
     connect(form_, &SetupForm::SetupChanged, this, [this](const velra::gear::Setup& setup) {
         Guarded([&] {
@@ -156,6 +232,46 @@ void GearWindow::WireEvents() {
         proxy_.SetGroupedByChainring(grouped);
         SaveView();
     });
+    connect(showChart_, &QAction::toggled, this, [this](bool shown) {
+        chartPane_->setVisible(shown);
+        // A pane that was hidden gets no height of its own: split evenly.
+        if (shown) {
+            const int height = tableChartSplit_->height();
+            tableChartSplit_->setSizes({height / 2, height - height / 2});
+        }
+        SaveView();
+    });
+    connect(chartAxis_, &QComboBox::activated, this, [this] {
+        Guarded([&] {
+            ShowChart();
+            SaveView();
+        });
+    });
+    connect(showCompare_, &QAction::toggled, this, [this](bool shown) {
+        Guarded([&] {
+            compare_->setVisible(shown);
+            ShowComparison();
+        });
+    });
+    connect(&compare_->FormB(), &SetupForm::SetupChanged, this,
+            [this](const velra::gear::Setup& setup) {
+                Guarded([&] {
+                    shownB_ = setup;
+                    ShowComparison();
+                });
+            });
+    connect(&compare_->FormB(), &SetupForm::ImportRequested, this, [this] {
+        Guarded([&] { compare_->FormB().Import(ReadMainWindowSetup(mainWindow_)); });
+    });
+    connect(compare_, &ComparePanel::GearOfBSelected, this, [this](int rowB) {
+        chart_->SetSelected(ChartGear{1, rowB});
+    });
+    connect(compare_, &ComparePanel::CopyRequested, this, [this] { Guarded([&] { CopyAToB(); }); });
+    connect(compare_, &ComparePanel::SwapRequested, this,
+            [this] { Guarded([&] { SwapAAndB(); }); });
+    connect(chart_, &ChartView::GearClicked, this, &GearWindow::SelectGear);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &GearWindow::ShowChartSelection);
     connect(sortColumn_, &QComboBox::activated, this, &GearWindow::SortChosen);
     connect(sortOrder_, &QComboBox::activated, this, &GearWindow::SortChosen);
     connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
@@ -177,6 +293,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     climb_->SetGears(model_.Table().rows, setup.circumferenceMm, setup.unit);
     RefreshSortChoices();
     ShowNearest();
+    ShowComparison();
     ShowClimb();
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
@@ -191,8 +308,93 @@ void GearWindow::ShowNearest() {
     std::vector<int> rows;
     for (const velra::gear::NearGear& gear : nearest) rows.push_back(gear.row);
     if (!rows.empty()) table_->scrollTo(proxy_.mapFromSource(model_.index(rows.front(), 0)));
-    model_.SetHighlighted(std::move(rows));
+    model_.SetHighlighted(rows);
+    chart_->SetHighlightedRows(std::move(rows));
     lookup_->ShowNearest(model_.Table(), nearest);
+    ShowChart();
+}
+
+void GearWindow::ShowChart() {
+    if (!shown_) return;
+    // With a comparison, B is drawn below A on the same axis.
+    const velra::gear::ChartSetup setups[] = {{&*shown_, &model_.Table()},
+                                              {shownB_ ? &*shownB_ : nullptr, &tableB_}};
+    const std::size_t count = Comparing() && shownB_ ? 2 : 1;
+    std::optional<velra::gear::ChartTarget> target;
+    if (const auto t = lookup_->CurrentTarget())
+        target = velra::gear::ChartTarget{t->kind, t->value};
+    const auto axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
+    chart_->SetChart(velra::gear::ComputeChart(axis, std::span(setups).first(count), target),
+                     shown_->unit, shown_->cadenceRpm);
+    ShowChartSelection();
+}
+
+bool GearWindow::Comparing() const { return showCompare_->isChecked(); }
+
+void GearWindow::ShowComparison() {
+    if (Comparing() && shown_ && shownB_) {
+        tableB_ = velra::gear::ComputeTable(*shownB_);
+        compare_->ShowComparison(model_.Table(), tableB_,
+                                 velra::gear::Compare(*shown_, model_.Table(), *shownB_, tableB_));
+    }
+    ShowChart();
+}
+
+void GearWindow::CopyAToB() {
+    if (shown_) compare_->FormB().Show(*shown_);
+}
+
+void GearWindow::SwapAAndB() {
+    if (!shown_ || !shownB_) return;
+    const velra::gear::Setup a = *shown_;
+    const velra::gear::Setup b = *shownB_;
+    form_->Show(b);
+    compare_->FormB().Show(a);
+}
+
+std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
+    const auto a = form_->CurrentSetup();
+    if (!a) return std::nullopt;
+    if (!Comparing()) return velra::gear::SetupDocument{*a, std::nullopt};
+    const auto b = compare_->FormB().CurrentSetup();
+    if (!b) return std::nullopt;
+    return velra::gear::SetupDocument{*a, *b};
+}
+
+void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
+    form_->Show(document.a);
+    if (document.b) compare_->FormB().Show(*document.b);
+    showCompare_->setChecked(document.b.has_value());
+}
+
+QStringList GearWindow::SetupLines() const {
+    const auto line = [](const QString& name, const velra::gear::Setup& s) {
+        return tr("%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
+                  "%6 rpm / %7 %8")
+            .arg(name, TeethText(s.chainrings), TeethText(s.sprockets))
+            .arg(s.circumferenceMm)
+            .arg(ToQString(velra::gear::Figure{s.crankTenthMm, 1}.text()))
+            .arg(s.cadenceRpm)
+            .arg(ToQString(velra::gear::SpeedText(s.speedMilli)), GearTableModel::UnitText(s.unit));
+    };
+    QStringList lines;
+    if (shown_) lines << line(QStringLiteral("A"), *shown_);
+    if (Comparing() && shownB_) lines << line(QStringLiteral("B"), *shownB_);
+    return lines;
+}
+
+void GearWindow::ShowChartSelection() {
+    const QModelIndex current = table_->selectionModel()->currentIndex();
+    if (!current.isValid()) return chart_->SetSelected(std::nullopt);
+    chart_->SetSelected(ChartGear{0, proxy_.mapToSource(current).row()});
+}
+
+void GearWindow::SelectGear(const ChartGear& gear) {
+    // The table shows set-up A, the comparison table B's gears.
+    if (gear.setupIndex != 0) return compare_->SelectGearOfB(gear.row);
+    const QModelIndex index = proxy_.mapFromSource(model_.index(gear.row, 0));
+    table_->selectRow(index.row());
+    table_->scrollTo(index);
 }
 
 void GearWindow::ShowClimb() {
@@ -223,6 +425,8 @@ void GearWindow::RestoreView(const QSettings& settings) {
     const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
     const bool grouped = settings.value(kGroupedKey, false).toBool();
     const int kind = settings.value(kTargetKindKey, 0).toInt();
+    const bool chartShown = settings.value(kChartShownKey, false).toBool();
+    const int chartAxis = settings.value(kChartAxisKey, 0).toInt();
     int column = settings.value(kSortColumnKey, kLadderColumn).toInt();
     if (column < 0 || column >= GearTableModel::ColumnCount) column = kLadderColumn;
     const Qt::SortOrder order =
@@ -234,6 +438,9 @@ void GearWindow::RestoreView(const QSettings& settings) {
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);
+    chartAxis_->setCurrentIndex(std::clamp(chartAxis, 0, chartAxis_->count() - 1));
+    showChart_->setChecked(chartShown);
+    chartPane_->setVisible(chartShown);
     table_->sortByColumn(column, order);
     SortShown(column, order);
 }
@@ -243,12 +450,15 @@ void GearWindow::SaveView() {
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kGroupedKey, grouped_->isChecked());
     settings.setValue(kTargetKindKey, lookup_->KindIndex());
+    settings.setValue(kChartShownKey, showChart_->isChecked());
+    settings.setValue(kChartAxisKey, chartAxis_->currentIndex());
     settings.setValue(kSortColumnKey, table_->horizontalHeader()->sortIndicatorSection());
     settings.setValue(kSortOrderKey,
                       static_cast<int>(table_->horizontalHeader()->sortIndicatorOrder()));
 }
 
 void GearWindow::closeEvent(QCloseEvent* event) {
+    if (!files_->MaySetAside()) return event->ignore();
     SaveView();
     GearSettings settings;
     form_->Save(settings);
@@ -256,7 +466,12 @@ void GearWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool GearWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
+    // The program ends with the main window; a rider who cancels saving the
+    // open set-up file keeps both windows.
+    if (watched == &mainWindow_ && event->type() == QEvent::Close && !close()) {
+        event->ignore();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The gear table window: set-up controls, the reverse look-up, the table of
-// every gear, its summary line and the climbing panel. It only wires: the set-up goes to the
-// core, the core's rows to the model, the model through a sorting proxy to
-// the view. It belongs to the main window and closes with it.
+// every gear with its chart, its summary line and the climbing panel. It only wires: the set-up
+// goes to the core, the core's rows to the model, the model through a sorting proxy to the view. It
+// belongs to the main window and closes with it.
+#include "core/gear/figures.h"
 #include "core/gear/setup.h"
+#include "core/gear/setup_file.h"
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
 
@@ -11,8 +13,10 @@
 
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QSplitter;
 class QLabel;
 class QSettings;
 class QTableView;
@@ -23,8 +27,13 @@ class TForm1;
 
 namespace velra::ui::gear {
 
+class ChartView;
+struct ChartGear;
 class ClimbPanel;
+class ComparePanel;
+class ExportMenu;
 class LookupPanel;
+class SetupFileMenu;
 class SetupForm;
 
 // A main window of its own, so that assistive technology announces it as a
@@ -33,6 +42,10 @@ class GearWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit GearWindow(TForm1& mainWindow);
+    ~GearWindow() override;
+
+    SetupFileMenu& Files() { return *files_; }
+    ExportMenu& Exports() { return *exports_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,6 +53,8 @@ class GearWindow : public QMainWindow {
 
   private:
     QWidget* BuildViewControls();
+    QWidget* BuildChartPane();
+    void BuildMenus();
     void WireEvents();
     void RestoreView(const QSettings& settings);
     void SaveView();
@@ -48,6 +63,16 @@ class GearWindow : public QMainWindow {
     void ShowSetup(const velra::gear::Setup& setup);
     void ShowNearest();
     void ShowClimb();
+    void ShowChart();
+    void ShowChartSelection();
+    void SelectGear(const ChartGear& gear);
+    void ShowComparison();
+    void CopyAToB();
+    void SwapAAndB();
+    bool Comparing() const;
+    std::optional<velra::gear::SetupDocument> CurrentDocument() const;
+    void ShowDocument(const velra::gear::SetupDocument& document);
+    QStringList SetupLines() const;
     void SortChosen();
     // Shows the view's sort order in the sort controls.
     void SortShown(int column, Qt::SortOrder order);
@@ -57,6 +82,9 @@ class GearWindow : public QMainWindow {
     GearTableModel model_;
     GearSortProxy proxy_;
     std::optional<velra::gear::Setup> shown_;
+    // Set-up B as its form last announced it, and its table.
+    std::optional<velra::gear::Setup> shownB_;
+    velra::gear::GearTable tableB_;
     SetupForm* form_ = nullptr;
     LookupPanel* lookup_ = nullptr;
     ClimbPanel* climb_ = nullptr;
@@ -65,6 +93,15 @@ class GearWindow : public QMainWindow {
     QComboBox* sortOrder_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;
+    QSplitter* tableChartSplit_ = nullptr;
+    QWidget* chartPane_ = nullptr;
+    ChartView* chart_ = nullptr;
+    QComboBox* chartAxis_ = nullptr;
+    QAction* showChart_ = nullptr;
+    SetupFileMenu* files_ = nullptr;
+    ExportMenu* exports_ = nullptr;
+    QAction* showCompare_ = nullptr;
+    ComparePanel* compare_ = nullptr;
 };
 
 }  // namespace velra::ui::gear

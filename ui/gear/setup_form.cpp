@@ -51,6 +51,9 @@ const QString kUnitKey = QStringLiteral("setup/unit");
 const QString kCranksetKey = QStringLiteral("catalogue/crankset");
 const QString kCassetteKey = QStringLiteral("catalogue/cassette");
 const QString kTyreKey = QStringLiteral("catalogue/tyre");
+const QString kHubKey = QStringLiteral("setup/hub");
+// The hub list's entry for a derailleur or single-speed set-up.
+constexpr int kNoHub = -1;
 
 QIntValidator* WholeNumbers(IntRange range, QObject* parent) {
     auto* validator = new QIntValidator(range.min, range.max, parent);
@@ -139,6 +142,14 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
 
     crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"), tr("クランク長(&K) (mm):"),
                       tr("クランク長 (mm)"));
+    hub_ = AddCombo(grid, 3, kChoiceCaptionColumn, QStringLiteral("hub"), tr("内装変速(&J):"),
+                    tr("内装変速ハブ"));
+    hubMessage_ =
+        new QLabel(tr("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください"), this);
+    hubMessage_->setObjectName(QStringLiteral("hubMessage"));
+    LookLikeProblemMessage(hubMessage_);
+    hubMessage_->setVisible(false);
+    grid->addWidget(hubMessage_, 4, kChoiceCaptionColumn, 1, 3);
     for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
         crank_->addItem(ToQString(Figure{tenths, 1}.text()), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
@@ -226,6 +237,10 @@ void SetupForm::FillCatalogues() {
     cassettes_->addItem(tr("(カタログから選ぶ)"));
     for (const auto& cassette : velra::gear::Cassettes())
         cassettes_->addItem(Choice(cassette), TeethText(Teeth(cassette.teeth, cassette.speeds)));
+    hub_->addItem(tr("(なし)"), kNoHub);
+    const auto hubs = velra::gear::Hubs();
+    for (std::size_t i = 0; i < hubs.size(); ++i)
+        hub_->addItem(Choice(hubs[i]), static_cast<int>(i));
     tyres_->addItem(tr("(周長を直接入力)"));
     for (const auto& tyre : velra::gear::Tyres()) {
         const int circumference = velra::gear::Circumference(tyre);
@@ -248,6 +263,7 @@ void SetupForm::WireEvents() {
             [this] { TakeCatalogueEntry(tyres_, circumference_.edit); });
     connect(crank_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
+    connect(hub_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(import_, &QPushButton::clicked, this, &SetupForm::ImportRequested);
 }
 
@@ -268,6 +284,8 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
     setup.cadenceRpm = cadence_.edit->text().toInt();
     setup.speedMilli = *speed;
     setup.unit = static_cast<SpeedUnit>(unit_->currentData().toInt());
+    if (const int hub = hub_->currentData().toInt(); hub != kNoHub)
+        setup.hubRatioMilli = velra::gear::Hubs()[static_cast<std::size_t>(hub)].Ratios();
     if (velra::gear::Validate(setup)) return std::nullopt;
     return setup;
 }
@@ -285,6 +303,17 @@ void SetupForm::FieldEdited() {
     showValidity(circumference_, circumference_.edit->hasAcceptableInput());
     showValidity(cadence_, cadence_.edit->hasAcceptableInput());
     showValidity(speed_, speed && velra::gear::kSpeedMilli.contains(*speed));
+    // A hub takes one chainring and one sprocket; the fields may each be
+    // valid and still not fit it.
+    const auto* rings = qobject_cast<const TeethListValidator*>(chainrings_.edit->validator());
+    const auto* cogs = qobject_cast<const TeethListValidator*>(sprockets_.edit->validator());
+    const auto chainrings = rings->Parse(chainrings_.edit->text());
+    const auto sprockets = cogs->Parse(sprockets_.edit->text());
+    const bool hubMisfit =
+        hub_->currentData().toInt() != kNoHub &&
+        ((chainrings && chainrings->size() != 1) || (sprockets && sprockets->size() != 1));
+    hubMessage_->setVisible(hubMisfit);
+    hub_->setAccessibleDescription(hubMisfit ? hubMessage_->text() : QString());
     MatchCatalogues();
 
     const auto setup = CurrentSetup();
@@ -330,6 +359,22 @@ void SetupForm::Import(const MainWindowSetup& setup) {
     FieldEdited();
 }
 
+void SetupForm::Show(const Setup& setup) {
+    settingFields_ = true;
+    chainrings_.edit->setText(TeethText(setup.chainrings));
+    sprockets_.edit->setText(TeethText(setup.sprockets));
+    circumference_.edit->setText(QString::number(setup.circumferenceMm));
+    crank_->setCurrentIndex(crank_->findData(setup.crankTenthMm));
+    cadence_.edit->setText(QString::number(setup.cadenceRpm));
+    speed_.edit->setText(ToQString(velra::gear::SpeedText(setup.speedMilli)));
+    unit_->setCurrentIndex(unit_->findData(static_cast<int>(setup.unit)));
+    const velra::gear::Hub* hub = velra::gear::FindHub(setup.hubRatioMilli);
+    hub_->setCurrentIndex(hub ? hub_->findData(static_cast<int>(hub - velra::gear::Hubs().data()))
+                              : 0);
+    settingFields_ = false;
+    FieldEdited();
+}
+
 void SetupForm::Save(QSettings& settings) const {
     const auto setup = CurrentSetup();
     if (!setup) return;
@@ -346,6 +391,7 @@ void SetupForm::Save(QSettings& settings) const {
     settings.setValue(kCassetteKey,
                       cassettes_->currentIndex() > 0 ? cassettes_->currentText() : QString());
     settings.setValue(kTyreKey, tyres_->currentIndex() > 0 ? tyres_->currentText() : QString());
+    settings.setValue(kHubKey, hub_->currentIndex() > 0 ? hub_->currentText() : QString());
 }
 
 bool SetupForm::Restore(const QSettings& settings) {
@@ -354,6 +400,7 @@ bool SetupForm::Restore(const QSettings& settings) {
     crank_->setCurrentIndex(
         std::max(0, crank_->findData(settings.value(kCrankKey, Setup{}.crankTenthMm).toInt())));
     unit_->setCurrentIndex(std::max(0, unit_->findText(settings.value(kUnitKey).toString())));
+    hub_->setCurrentIndex(std::max(0, hub_->findText(settings.value(kHubKey).toString())));
     // The stored choices first, so that matching the fields keeps them when
     // two entries share a sequence.
     SelectQuietly(cranksets_,

@@ -30,6 +30,9 @@ class SetupForm : public QWidget {
 
     // Takes what the main window shows; its speed is in km/h.
     void Import(const MainWindowSetup& setup);
+    // Shows a valid set-up in the fields, e.g. one read from a file; its hub,
+    // if any, must be one of the hub catalogue's (FindHub).
+    void Show(const velra::gear::Setup& setup);
 
     // The fields and catalogue choices, written only while every field is valid.
     void Save(QSettings& settings) const;
@@ -68,6 +71,9 @@ class SetupForm : public QWidget {
     QComboBox* tyres_ = nullptr;
     QComboBox* crank_ = nullptr;
     QComboBox* unit_ = nullptr;
+    // "(なし)" or an internal-gear hub of the catalogue, by its position.
+    QComboBox* hub_ = nullptr;
+    QLabel* hubMessage_ = nullptr;
     QPushButton* import_ = nullptr;
     // True while Import or Restore writes several fields at once.
     bool settingFields_ = false;

@@ -2,326 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
-    <name>velra::ui::gear::GearTableModel</name>
+    <name>velra::ui::gear::ChartView</name>
     <message>
-        <source>重複</source>
-        <translation>duplicate</translation>
+        <source>ギアインチ (in)</source>
+        <translation>Gear inches (in)</translation>
+    </message>
+    <message>
+        <source>ギア展開 (m)</source>
+        <translation>Development (m)</translation>
+    </message>
+    <message>
+        <source>速度 (%1, %2 rpm)</source>
+        <translation>Speed (%1, %2 rpm)</translation>
+    </message>
+    <message>
+        <source>ギアのグラフ</source>
+        <translation>Gear chart</translation>
+    </message>
+    <message>
+        <source>各ギアの位置。同じ内容はギア表にあります</source>
+        <translation>Where each gear lies. The gear table holds the same figures</translation>
     </message>
     <message>
         <source>クロス</source>
-        <translation>cross</translation>
+        <translation>Cross</translation>
     </message>
     <message>
-        <source>チェーンリング (T)</source>
-        <translation>Chainring (T)</translation>
-    </message>
-    <message>
-        <source>チェーンリングの歯数</source>
-        <translation>Chainring teeth</translation>
-    </message>
-    <message>
-        <source>スプロケット (T)</source>
-        <translation>Sprocket (T)</translation>
-    </message>
-    <message>
-        <source>スプロケットの歯数</source>
-        <translation>Sprocket teeth</translation>
-    </message>
-    <message>
-        <source>ギア比</source>
-        <translation>Ratio</translation>
-    </message>
-    <message>
-        <source>チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り捨てて表示します。ほかの数値は切り捨て前の商から計算します。</source>
-        <translation>Chainring ÷ sprocket, cut to its first four characters exactly as in the main window&apos;s cells. The other figures use the uncut quotient.</translation>
-    </message>
-    <message>
-        <source>ギアインチ (in)</source>
-        <translation>Gear inches (in)</translation>
-    </message>
-    <message>
-        <source>ギア比 × 車輪の直径 (インチ)</source>
-        <translation>Ratio × wheel diameter (inches)</translation>
-    </message>
-    <message>
-        <source>展開 (m)</source>
-        <translation>Development (m)</translation>
-    </message>
-    <message>
-        <source>クランク1回転で進む距離</source>
-        <translation>Distance travelled per crank revolution</translation>
-    </message>
-    <message>
-        <source>ゲインレシオ</source>
-        <translation>Gain ratio</translation>
-    </message>
-    <message>
-        <source>車輪の半径 ÷ クランク長 × ギア比</source>
-        <translation>Wheel radius ÷ crank length × ratio</translation>
-    </message>
-    <message>
-        <source>速度 (%1)</source>
-        <translation>Speed (%1)</translation>
-    </message>
-    <message>
-        <source>設定したケイデンスでの速度</source>
-        <translation>Speed at the chosen cadence</translation>
-    </message>
-    <message>
-        <source>ケイデンス (rpm)</source>
-        <translation>Cadence (rpm)</translation>
-    </message>
-    <message>
-        <source>設定した速度に必要なケイデンス</source>
-        <translation>Cadence needed for the chosen speed</translation>
-    </message>
-    <message>
-        <source>ステップ (%)</source>
-        <translation>Step (%)</translation>
-    </message>
-    <message>
-        <source>同じチェーンリングで1段重いギアまでの差</source>
-        <translation>Step to the next harder gear on the same chainring</translation>
-    </message>
-    <message>
-        <source>マーク</source>
-        <translation>Marks</translation>
-    </message>
-    <message>
-        <source>重複: 2 % 以内に別のギアがある / クロス: たすき掛け</source>
-        <translation>duplicate: another gear within 2 % / cross: cross-chained</translation>
-    </message>
-    <message>
-        <source>登坂ケイデンス</source>
-        <translation>Climbing cadence</translation>
-    </message>
-    <message>
-        <source>登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲</source>
-        <translation>Cadence (rpm) at the speed of the climb. in band: within the comfortable cadence band</translation>
-    </message>
-    <message>
-        <source>%1 帯内</source>
-        <translation>%1 in band</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::GearWindow</name>
-    <message>
-        <source>ギア表 — velra</source>
-        <translation>Gear table — velra</translation>
-    </message>
-    <message>
-        <source>ギア表</source>
-        <translation>Gear table</translation>
-    </message>
-    <message>
-        <source>まとめ</source>
-        <translation>Summary</translation>
-    </message>
-    <message>
-        <source>チェーンリングごとにまとめる(&amp;R)</source>
-        <translation>Group by chain&amp;ring</translation>
-    </message>
-    <message>
-        <source>並べ替え(&amp;O):</source>
-        <translation>S&amp;ort by:</translation>
-    </message>
-    <message>
-        <source>並べ替える列</source>
-        <translation>Sort column</translation>
-    </message>
-    <message>
-        <source>並べ替えの向き</source>
-        <translation>Sort order</translation>
-    </message>
-    <message>
-        <source>昇順</source>
-        <translation>Ascending</translation>
-    </message>
-    <message>
-        <source>降順</source>
-        <translation>Descending</translation>
-    </message>
-    <message>
-        <source>向き:</source>
-        <translation>Order:</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::LookupPanel</name>
-    <message>
-        <source>目標(&amp;T):</source>
-        <translation>&amp;Target:</translation>
-    </message>
-    <message>
-        <source>目標</source>
-        <translation>Target</translation>
-    </message>
-    <message>
-        <source>目標の種類</source>
-        <translation>Kind of target</translation>
-    </message>
-    <message>
-        <source>速度 (%1)</source>
-        <translation>Speed (%1)</translation>
-    </message>
-    <message>
-        <source>ギアインチ (in)</source>
-        <translation>Gear inches (in)</translation>
-    </message>
-    <message>
-        <source>展開 (m)</source>
-        <translation>Development (m)</translation>
-    </message>
-    <message>
-        <source>正の数を入力してください</source>
-        <translation>Enter a positive number</translation>
-    </message>
-    <message>
-        <source>%1 (%2%3 %)</source>
-        <translation>%1 (%2%3 %)</translation>
-    </message>
-    <message>
-        <source>近いギア: %1</source>
-        <translation>Nearest gears: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>種類(&amp;I):</source>
-        <translation>K&amp;ind:</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::SetupForm</name>
-    <message>
-        <source>チェーンリング(&amp;C) (T):</source>
-        <translation>&amp;Chainrings (T):</translation>
-    </message>
-    <message>
-        <source>チェーンリングの歯数</source>
-        <translation>Chainring teeth</translation>
-    </message>
-    <message>
-        <source>%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)</source>
-        <translation>Enter %1 to %2 rings of %3 to %4 teeth each (e.g. 50-34)</translation>
-    </message>
-    <message>
-        <source>クランクセットのカタログ</source>
-        <translation>Crankset catalogue</translation>
-    </message>
-    <message>
-        <source>スプロケット(&amp;S) (T):</source>
-        <translation>&amp;Sprockets (T):</translation>
-    </message>
-    <message>
-        <source>スプロケットの歯数</source>
-        <translation>Sprocket teeth</translation>
-    </message>
-    <message>
-        <source>%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)</source>
-        <translation>Enter %1 to %2 sprockets of %3 to %4 teeth each (e.g. 11-12-13)</translation>
-    </message>
-    <message>
-        <source>カセットのカタログ</source>
-        <translation>Cassette catalogue</translation>
-    </message>
-    <message>
-        <source>タイヤ周長(&amp;W) (mm):</source>
-        <translation>&amp;Wheel circumference (mm):</translation>
-    </message>
-    <message>
-        <source>タイヤ周長 (mm)</source>
-        <translation>Wheel circumference (mm)</translation>
-    </message>
-    <message>
-        <source>%1～%2 mm の整数を入力してください</source>
-        <translation>Enter a whole number from %1 to %2 mm</translation>
-    </message>
-    <message>
-        <source>タイヤサイズ</source>
-        <translation>Tyre size</translation>
-    </message>
-    <message>
-        <source>クランク長(&amp;K) (mm):</source>
-        <translation>Cran&amp;k length (mm):</translation>
-    </message>
-    <message>
-        <source>クランク長 (mm)</source>
-        <translation>Crank length (mm)</translation>
-    </message>
-    <message>
-        <source>ケイデンス(&amp;D) (rpm):</source>
-        <translation>Ca&amp;dence (rpm):</translation>
-    </message>
-    <message>
-        <source>ケイデンス (rpm)</source>
-        <translation>Cadence (rpm)</translation>
-    </message>
-    <message>
-        <source>%1～%2 rpm の整数を入力してください</source>
-        <translation>Enter a whole number from %1 to %2 rpm</translation>
-    </message>
-    <message>
-        <source>速度(&amp;P):</source>
-        <translation>S&amp;peed:</translation>
-    </message>
-    <message>
-        <source>速度</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>%1～%2 の数を入力してください (小数は %3 桁まで)</source>
-        <translation>Enter a number from %1 to %2 (at most %3 decimals)</translation>
-    </message>
-    <message>
-        <source>速度の単位</source>
-        <translation>Speed unit</translation>
-    </message>
-    <message>
-        <source>メイン画面から取り込む</source>
-        <translation>Take from the main window</translation>
-    </message>
-    <message>
-        <source>(カタログから選ぶ)</source>
-        <translation>(choose from the catalogue)</translation>
-    </message>
-    <message>
-        <source>(周長を直接入力)</source>
-        <translation>(type the circumference)</translation>
-    </message>
-    <message>
-        <source>%1   %2 mm</source>
-        <translation>%1   %2 mm</translation>
-    </message>
-    <message>
-        <source>クランクセット(&amp;N):</source>
-        <translation>Cra&amp;nkset:</translation>
-    </message>
-    <message>
-        <source>カセット(&amp;A):</source>
-        <translation>C&amp;assette:</translation>
-    </message>
-    <message>
-        <source>タイヤ(&amp;Y):</source>
-        <translation>T&amp;yre:</translation>
-    </message>
-    <message>
-        <source>単位(&amp;U):</source>
-        <translation>&amp;Unit:</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::SummaryLine</name>
-    <message>
-        <source>最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / レンジ %7 % / 実質 %8 段</source>
-        <translation>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %8 distinct gears</translation>
-    </message>
-    <message>
-        <source> / 最大ステップ %1 %</source>
-        <translation> / largest step %1 %</translation>
+        <source>重複</source>
+        <translation>Duplicate</translation>
     </message>
 </context>
 <context>
@@ -525,6 +233,620 @@
     <message>
         <source>出力(&amp;E)</source>
         <translation>Pow&amp;er</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::CompareGearsModel</name>
+    <message>
+        <source>B のギア</source>
+        <translation>Gear of B</translation>
+    </message>
+    <message>
+        <source>B (in)</source>
+        <translation>B (in)</translation>
+    </message>
+    <message>
+        <source>近い A のギア</source>
+        <translation>Nearest gear of A</translation>
+    </message>
+    <message>
+        <source>A (in)</source>
+        <translation>A (in)</translation>
+    </message>
+    <message>
+        <source>差 (%)</source>
+        <translation>Difference (%)</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::ComparePanel</name>
+    <message>
+        <source>設定 B</source>
+        <translation>Set-up B</translation>
+    </message>
+    <message>
+        <source>A を B にコピー(&amp;B)</source>
+        <translation>Copy A to &amp;B</translation>
+    </message>
+    <message>
+        <source>A と B を入れ替え(&amp;X)</source>
+        <translation>E&amp;xchange A and B</translation>
+    </message>
+    <message>
+        <source>比較表</source>
+        <translation>Comparison table</translation>
+    </message>
+    <message>
+        <source>比較のまとめ</source>
+        <translation>Comparison summary</translation>
+    </message>
+    <message>
+        <source>設定 B: </source>
+        <translation>Set-up B: </translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::CompareSummaryModel</name>
+    <message>
+        <source>最も軽いギア (in)</source>
+        <translation>Lowest gear (in)</translation>
+    </message>
+    <message>
+        <source>最も重いギア (in)</source>
+        <translation>Highest gear (in)</translation>
+    </message>
+    <message>
+        <source>レンジ (%)</source>
+        <translation>Range (%)</translation>
+    </message>
+    <message>
+        <source>実質段数</source>
+        <translation>Distinct gears</translation>
+    </message>
+    <message>
+        <source>最大ステップ (%)</source>
+        <translation>Largest step (%)</translation>
+    </message>
+    <message>
+        <source>平均ステップ (%)</source>
+        <translation>Mean step (%)</translation>
+    </message>
+    <message>
+        <source>差 (B − A)</source>
+        <translation>Difference (B − A)</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::ExportMenu</name>
+    <message>
+        <source>%1 に書き出せません: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;L)</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>表をコピー(&amp;C)</source>
+        <translation>&amp;Copy table</translation>
+    </message>
+    <message>
+        <source>表を CSV で書き出し(&amp;V)...</source>
+        <translation>Export table as CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>CSV で書き出し</source>
+        <translation>Export as CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>グラフを PNG で書き出し(&amp;P)...</source>
+        <translation>Export chart as &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>PNG で書き出し</source>
+        <translation>Export as PNG</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>グラフを SVG で書き出し(&amp;S)...</source>
+        <translation>Export chart as &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>SVG で書き出し</source>
+        <translation>Export as SVG</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;R)...</source>
+        <translation>P&amp;rint...</translation>
+    </message>
+    <message>
+        <source>PDF で書き出し(&amp;D)...</source>
+        <translation>Export as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>PDF で書き出し</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>ギアのグラフ</source>
+        <translation>Gear chart</translation>
+    </message>
+    <message>
+        <source>ファイルを作れません</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>印刷できません: %1</source>
+        <translation>Cannot print: %1</translation>
+    </message>
+    <message>
+        <source>ギア表 — velra</source>
+        <translation>Gear table — velra</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::GearTableModel</name>
+    <message>
+        <source>重複</source>
+        <translation>duplicate</translation>
+    </message>
+    <message>
+        <source>クロス</source>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>チェーンリング (T)</source>
+        <translation>Chainring (T)</translation>
+    </message>
+    <message>
+        <source>チェーンリングの歯数</source>
+        <translation>Chainring teeth</translation>
+    </message>
+    <message>
+        <source>スプロケット (T)</source>
+        <translation>Sprocket (T)</translation>
+    </message>
+    <message>
+        <source>スプロケットの歯数</source>
+        <translation>Sprocket teeth</translation>
+    </message>
+    <message>
+        <source>ギア比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り捨てて表示します。ほかの数値は切り捨て前の商から計算します。</source>
+        <translation>Chainring ÷ sprocket, cut to its first four characters exactly as in the main window&apos;s cells. The other figures use the uncut quotient.</translation>
+    </message>
+    <message>
+        <source>ギアインチ (in)</source>
+        <translation>Gear inches (in)</translation>
+    </message>
+    <message>
+        <source>ギア比 × 車輪の直径 (インチ)</source>
+        <translation>Ratio × wheel diameter (inches)</translation>
+    </message>
+    <message>
+        <source>展開 (m)</source>
+        <translation>Development (m)</translation>
+    </message>
+    <message>
+        <source>クランク1回転で進む距離</source>
+        <translation>Distance travelled per crank revolution</translation>
+    </message>
+    <message>
+        <source>ゲインレシオ</source>
+        <translation>Gain ratio</translation>
+    </message>
+    <message>
+        <source>車輪の半径 ÷ クランク長 × ギア比</source>
+        <translation>Wheel radius ÷ crank length × ratio</translation>
+    </message>
+    <message>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
+    </message>
+    <message>
+        <source>設定したケイデンスでの速度</source>
+        <translation>Speed at the chosen cadence</translation>
+    </message>
+    <message>
+        <source>ケイデンス (rpm)</source>
+        <translation>Cadence (rpm)</translation>
+    </message>
+    <message>
+        <source>設定した速度に必要なケイデンス</source>
+        <translation>Cadence needed for the chosen speed</translation>
+    </message>
+    <message>
+        <source>ステップ (%)</source>
+        <translation>Step (%)</translation>
+    </message>
+    <message>
+        <source>同じチェーンリングで1段重いギアまでの差</source>
+        <translation>Step to the next harder gear on the same chainring</translation>
+    </message>
+    <message>
+        <source>マーク</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>重複: 2 % 以内に別のギアがある / クロス: たすき掛け</source>
+        <translation>duplicate: another gear within 2 % / cross: cross-chained</translation>
+    </message>
+    <message>
+        <source>登坂ケイデンス</source>
+        <translation>Climbing cadence</translation>
+    </message>
+    <message>
+        <source>登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲</source>
+        <translation>Cadence (rpm) at the speed of the climb. in band: within the comfortable cadence band</translation>
+    </message>
+    <message>
+        <source>%1 帯内</source>
+        <translation>%1 in band</translation>
+    </message>
+    <message>
+        <source>%1 %2速</source>
+        <translation>%1 gear %2</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::GearWindow</name>
+    <message>
+        <source>ギア表 — velra</source>
+        <translation>Gear table — velra</translation>
+    </message>
+    <message>
+        <source>ギア表</source>
+        <translation>Gear table</translation>
+    </message>
+    <message>
+        <source>まとめ</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>チェーンリングごとにまとめる(&amp;R)</source>
+        <translation>Group by chain&amp;ring</translation>
+    </message>
+    <message>
+        <source>並べ替え(&amp;O):</source>
+        <translation>S&amp;ort by:</translation>
+    </message>
+    <message>
+        <source>並べ替える列</source>
+        <translation>Sort column</translation>
+    </message>
+    <message>
+        <source>並べ替えの向き</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>昇順</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>降順</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>向き:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>横軸(&amp;H):</source>
+        <translation>&amp;Horizontal axis:</translation>
+    </message>
+    <message>
+        <source>グラフの横軸</source>
+        <translation>Horizontal axis of the chart</translation>
+    </message>
+    <message>
+        <source>ギアインチ</source>
+        <translation>Gear inches</translation>
+    </message>
+    <message>
+        <source>ギア展開</source>
+        <translation>Development</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>グラフ(&amp;C)</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <source>比較(&amp;M)</source>
+        <translation>Co&amp;mpare</translation>
+    </message>
+    <message>
+        <source>%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / %6 rpm / %7 %8</source>
+        <translation>%1: chainrings %2 / sprockets %3 / circumference %4 mm / crank %5 mm / %6 rpm / %7 %8</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::LookupPanel</name>
+    <message>
+        <source>目標(&amp;T):</source>
+        <translation>&amp;Target:</translation>
+    </message>
+    <message>
+        <source>目標</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>目標の種類</source>
+        <translation>Kind of target</translation>
+    </message>
+    <message>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
+    </message>
+    <message>
+        <source>ギアインチ (in)</source>
+        <translation>Gear inches (in)</translation>
+    </message>
+    <message>
+        <source>展開 (m)</source>
+        <translation>Development (m)</translation>
+    </message>
+    <message>
+        <source>正の数を入力してください</source>
+        <translation>Enter a positive number</translation>
+    </message>
+    <message>
+        <source>%1 (%2%3 %)</source>
+        <translation>%1 (%2%3 %)</translation>
+    </message>
+    <message>
+        <source>近いギア: %1</source>
+        <translation>Nearest gears: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>種類(&amp;I):</source>
+        <translation>K&amp;ind:</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::SetupFileMenu</name>
+    <message>
+        <source>ギア設定 (*.velragear);;すべてのファイル (*)</source>
+        <translation>Gear set-ups (*.velragear);;All files (*)</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>ギア表 — velra</source>
+        <translation>Gear table — velra</translation>
+    </message>
+    <message>
+        <source>%1 への変更を保存しますか?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>%1 を開けません: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 は読み込めません。
+%2</source>
+        <translation>%1 cannot be read.
+%2</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>入力に誤りがあるため保存できません</source>
+        <translation>Cannot save while a field is invalid</translation>
+    </message>
+    <message>
+        <source>%1 に保存できません: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1 は読み込めません。
+内装変速ハブのギア比がカタログにありません</source>
+        <translation>%1 cannot be read.
+Its internal-gear hub ratios are not in the catalogue</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::SetupForm</name>
+    <message>
+        <source>チェーンリング(&amp;C) (T):</source>
+        <translation>&amp;Chainrings (T):</translation>
+    </message>
+    <message>
+        <source>チェーンリングの歯数</source>
+        <translation>Chainring teeth</translation>
+    </message>
+    <message>
+        <source>%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)</source>
+        <translation>Enter %1 to %2 rings of %3 to %4 teeth each (e.g. 50-34)</translation>
+    </message>
+    <message>
+        <source>クランクセットのカタログ</source>
+        <translation>Crankset catalogue</translation>
+    </message>
+    <message>
+        <source>スプロケット(&amp;S) (T):</source>
+        <translation>&amp;Sprockets (T):</translation>
+    </message>
+    <message>
+        <source>スプロケットの歯数</source>
+        <translation>Sprocket teeth</translation>
+    </message>
+    <message>
+        <source>%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)</source>
+        <translation>Enter %1 to %2 sprockets of %3 to %4 teeth each (e.g. 11-12-13)</translation>
+    </message>
+    <message>
+        <source>カセットのカタログ</source>
+        <translation>Cassette catalogue</translation>
+    </message>
+    <message>
+        <source>タイヤ周長(&amp;W) (mm):</source>
+        <translation>&amp;Wheel circumference (mm):</translation>
+    </message>
+    <message>
+        <source>タイヤ周長 (mm)</source>
+        <translation>Wheel circumference (mm)</translation>
+    </message>
+    <message>
+        <source>%1～%2 mm の整数を入力してください</source>
+        <translation>Enter a whole number from %1 to %2 mm</translation>
+    </message>
+    <message>
+        <source>タイヤサイズ</source>
+        <translation>Tyre size</translation>
+    </message>
+    <message>
+        <source>クランク長(&amp;K) (mm):</source>
+        <translation>Cran&amp;k length (mm):</translation>
+    </message>
+    <message>
+        <source>クランク長 (mm)</source>
+        <translation>Crank length (mm)</translation>
+    </message>
+    <message>
+        <source>ケイデンス(&amp;D) (rpm):</source>
+        <translation>Ca&amp;dence (rpm):</translation>
+    </message>
+    <message>
+        <source>ケイデンス (rpm)</source>
+        <translation>Cadence (rpm)</translation>
+    </message>
+    <message>
+        <source>%1～%2 rpm の整数を入力してください</source>
+        <translation>Enter a whole number from %1 to %2 rpm</translation>
+    </message>
+    <message>
+        <source>速度(&amp;P):</source>
+        <translation>S&amp;peed:</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>%1～%2 の数を入力してください (小数は %3 桁まで)</source>
+        <translation>Enter a number from %1 to %2 (at most %3 decimals)</translation>
+    </message>
+    <message>
+        <source>速度の単位</source>
+        <translation>Speed unit</translation>
+    </message>
+    <message>
+        <source>メイン画面から取り込む</source>
+        <translation>Take from the main window</translation>
+    </message>
+    <message>
+        <source>(カタログから選ぶ)</source>
+        <translation>(choose from the catalogue)</translation>
+    </message>
+    <message>
+        <source>(周長を直接入力)</source>
+        <translation>(type the circumference)</translation>
+    </message>
+    <message>
+        <source>%1   %2 mm</source>
+        <translation>%1   %2 mm</translation>
+    </message>
+    <message>
+        <source>クランクセット(&amp;N):</source>
+        <translation>Cra&amp;nkset:</translation>
+    </message>
+    <message>
+        <source>カセット(&amp;A):</source>
+        <translation>C&amp;assette:</translation>
+    </message>
+    <message>
+        <source>タイヤ(&amp;Y):</source>
+        <translation>T&amp;yre:</translation>
+    </message>
+    <message>
+        <source>単位(&amp;U):</source>
+        <translation>&amp;Unit:</translation>
+    </message>
+    <message>
+        <source>内装変速(&amp;J):</source>
+        <translation>Internal &amp;hub:</translation>
+    </message>
+    <message>
+        <source>内装変速ハブ</source>
+        <translation>Internal-gear hub</translation>
+    </message>
+    <message>
+        <source>内装変速ではチェーンリングとスプロケットを1枚ずつにしてください</source>
+        <translation>An internal-gear hub takes one chainring and one sprocket</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>velra::ui::gear::SummaryLine</name>
+    <message>
+        <source>最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / レンジ %7 % / 実質 %8 段</source>
+        <translation>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %8 distinct gears</translation>
+    </message>
+    <message>
+        <source> / 最大ステップ %1 %</source>
+        <translation> / largest step %1 %</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,158 @@
+// "比較" in the gear table window: set-up B beside A, the comparison table
+// and summary from the core, both set-ups on the chart, copy and swap, and
+// both set-ups kept in a file.
+#include "tests/widgets/gear_window_fixture.h"
+#include "ui/gear/chart_view.h"
+#include "ui/gear/setup_file_menu.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QPushButton>
+
+#include <set>
+
+namespace velra::test {
+namespace {
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class GearCompareTest : public GearWindowTest {
+  protected:
+    void SetUp() override {
+        GearWindowTest::SetUp();
+        Open();
+        Type("chainrings", S("50-34"));
+        Type("sprockets", S("11-14-17"));
+        Type("circumference", S("2096"));
+        Window()->findChild<QAction*>(QStringLiteral("showCompare"))->trigger();
+        ASSERT_TRUE(Child<QWidget>("comparePanel")->isVisible());
+    }
+
+    QLineEdit* EditB(const char* name) {
+        return Child<QWidget>("setupB")->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    void TypeB(const char* field, const QString& text) {
+        QLineEdit* edit = EditB(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    std::vector<QString> Row(const char* table, int row) {
+        QAbstractItemModel* model = Child<QTableView>(table)->model();
+        std::vector<QString> texts;
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts.push_back(model->index(row, column).data().toString());
+        return texts;
+    }
+};
+
+TEST_F(GearCompareTest, ComparesBWithA) {
+    TypeB("chainrings", S("40"));
+    TypeB("sprockets", S("10-12-14-17"));
+    TypeB("circumference", S("2096"));
+    // A: 34/17 = 2, 34/14 = 2.4286, 50/17 = 2.9412, 34/11 = 3.0909,
+    // 50/14 = 3.5714, 50/11 = 4.5455; one unit of ratio is 26.2668 in.
+    // B's ladder: 40/17 → 61.8 in, nearest 34/14: 560/578 − 1 = −3.1 %;
+    // 40/14 → 75.0, nearest 50/17: 680/700 − 1 = −2.9 %;
+    // 40/12 → 87.6, nearest 50/14: 560/600 − 1 = −6.7 %;
+    // 40/10 → 105.1, nearest 50/14: 4 ÷ 3.5714 − 1 = +12.0 %.
+    EXPECT_EQ(Row("compareTable", 0),
+              (std::vector<QString>{S("40×17"), S("61.8"), S("34×14"), S("63.8"), S("-3.1")}));
+    EXPECT_EQ(Row("compareTable", 1),
+              (std::vector<QString>{S("40×14"), S("75.0"), S("50×17"), S("77.3"), S("-2.9")}));
+    EXPECT_EQ(Row("compareTable", 2),
+              (std::vector<QString>{S("40×12"), S("87.6"), S("50×14"), S("93.8"), S("-6.7")}));
+    EXPECT_EQ(Row("compareTable", 3),
+              (std::vector<QString>{S("40×10"), S("105.1"), S("50×14"), S("93.8"), S("+12.0")}));
+    // Lowest 52.5 and 61.8; highest 119.4 and 105.1; range 4.5455 ÷ 2 = 227 %
+    // and 17 ÷ 10 = 170 %; six and four distinct gears; largest steps 3/11 =
+    // 27.3 % and 3/14 = 21.4 %; mean steps (2 × 21.43 + 2 × 27.27) ÷ 4 = 24.4
+    // and (20 + 16.67 + 21.43) ÷ 3 = 19.4.
+    EXPECT_EQ(Row("compareSummary", 0), (std::vector<QString>{S("52.5"), S("61.8"), S("+9.3")}));
+    EXPECT_EQ(Row("compareSummary", 1), (std::vector<QString>{S("119.4"), S("105.1"), S("-14.3")}));
+    EXPECT_EQ(Row("compareSummary", 2), (std::vector<QString>{S("227"), S("170"), S("-57")}));
+    EXPECT_EQ(Row("compareSummary", 3), (std::vector<QString>{S("6"), S("4"), S("-2")}));
+    EXPECT_EQ(Row("compareSummary", 4), (std::vector<QString>{S("27.3"), S("21.4"), S("-5.9")}));
+    EXPECT_EQ(Row("compareSummary", 5), (std::vector<QString>{S("24.4"), S("19.4"), S("-5.0")}));
+
+    // Both on the chart, B below A.
+    Window()->findChild<QAction*>(QStringLiteral("showChart"))->trigger();
+    const gear::ChartGeometry& chart = Child<ui::gear::ChartView>("gearChart")->Chart();
+    ASSERT_EQ(chart.lanes.size(), 3u);
+    EXPECT_EQ(chart.lanes[2].label, "B 40T");
+    EXPECT_EQ(chart.dots.size(), 10u);
+
+    // A dot of B selects its row of the comparison, and back.
+    auto* view = Child<ui::gear::ChartView>("gearChart");
+    auto* compare = Child<QTableView>("compareTable");
+    for (int dot = 0; dot < static_cast<int>(chart.dots.size()); ++dot) {
+        if (chart.dots[static_cast<std::size_t>(dot)].name != "B 40×10 105.1 in") continue;
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->DotRect(dot).center().toPoint());
+    }
+    EXPECT_EQ(compare->selectionModel()->currentIndex().row(), 3);
+    compare->selectRow(0);
+    ASSERT_TRUE(view->Selected().has_value());
+    EXPECT_EQ(view->Selected()->setupIndex, 1);
+    bool named = false;
+    for (const gear::ChartDot& dot : chart.dots)
+        if (ui::gear::ChartGear{dot.setupIndex, dot.row} == *view->Selected())
+            named = dot.name == "B 40×17 61.8 in";
+    EXPECT_TRUE(named);
+}
+
+// What a screen reader announces a control by: on Linux a combo box by the
+// label it belongs to, anything else by its own name.
+QString AnnouncedName(QWidget* w) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+    if (!qobject_cast<QComboBox*>(w)) return control->text(QAccessible::Name);
+    const auto labels = control->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+}
+
+TEST_F(GearCompareTest, EveryControlOfAAndBHasItsOwnName) {
+    std::set<QString> names;
+    for (QWidget* w : Window()->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(Window())) continue;
+        const QString name = AnnouncedName(w);
+        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+        EXPECT_TRUE(names.insert(name).second) << "twice: " << name.toStdString();
+    }
+    EXPECT_EQ(names.count(S("設定 B: チェーンリングの歯数")), 1u);
+}
+
+TEST_F(GearCompareTest, CopiesAToBAndSwaps) {
+    QTest::mouseClick(Child<QPushButton>("copyAToB"), Qt::LeftButton);
+    EXPECT_EQ(EditB("chainrings")->text(), S("50-34"));
+    EXPECT_EQ(EditB("sprockets")->text(), S("11-14-17"));
+    // Identical set-ups: every gear of B is its own nearest gear of A.
+    EXPECT_EQ(Row("compareTable", 0).back(), S("0.0"));
+
+    TypeB("chainrings", S("40"));
+    QTest::mouseClick(Child<QPushButton>("swapAB"), Qt::LeftButton);
+    EXPECT_EQ(Edit("chainrings")->text(), S("40"));
+    EXPECT_EQ(EditB("chainrings")->text(), S("50-34"));
+    EXPECT_EQ(Cell(0, ui::gear::GearTableModel::Chainring), S("40"));
+}
+
+TEST_F(GearCompareTest, BothSetupsKeptInAFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.velragear"));
+    TypeB("chainrings", S("40"));
+    TypeB("cadence", S("85"));
+    ASSERT_TRUE(Window()->Files().SaveTo(path));
+
+    // Without the comparison the window holds only A.
+    Window()->findChild<QAction*>(QStringLiteral("showCompare"))->trigger();
+    TypeB("chainrings", S("44"));
+    Type("chainrings", S("48-32"));
+    ASSERT_TRUE(Window()->Files().OpenFile(path));
+    EXPECT_TRUE(Child<QWidget>("comparePanel")->isVisible());
+    EXPECT_EQ(Edit("chainrings")->text(), S("50-34"));
+    EXPECT_EQ(EditB("chainrings")->text(), S("40"));
+    EXPECT_EQ(EditB("cadence")->text(), S("85"));
+    EXPECT_FALSE(Window()->Files().HasUnsavedChanges());
+}
+
+}  // namespace
+}  // namespace velra::test

@@ -1,0 +1,221 @@
+// The gear table window's set-up files: saved and opened again, a bad file
+// refused with its first problem and nothing changed, a failed save
+// reported, and unsaved changes asked about on close.
+#include "tests/widgets/gear_window_fixture.h"
+#include "tests/widgets/widget_test_main.h"
+#include "ui/gear/setup_file_menu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace velra::test {
+namespace {
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class GearFilesTest : public GearWindowTest {
+  protected:
+    void SetUp() override {
+        GearWindowTest::SetUp();
+        ASSERT_TRUE(files_.isValid());
+        Open();
+        Type("chainrings", S("50-34"));
+        Type("sprockets", S("11-14-17"));
+        Type("circumference", S("2096"));
+        Type("cadence", S("95"));
+    }
+
+    ui::gear::SetupFileMenu& Files() { return Window()->Files(); }
+    QString PathOf(const char* name) { return files_.filePath(QString::fromLatin1(name)); }
+
+    void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray Read(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    // Answers the next message box with `button` and keeps its text.
+    void AnswerBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
+        ExpectModal([text, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+            *text = box->text();
+            if (QAbstractButton* b = box->button(button)) return b->click();
+            box->close();
+        });
+    }
+
+    QTemporaryDir files_;
+};
+
+TEST_F(GearFilesTest, SavedAndOpenedAgain) {
+    const QString path = PathOf("road.velragear");
+    ASSERT_TRUE(Files().SaveTo(path));
+    // The file is the core's document of the window's set-up.
+    EXPECT_EQ(Read(path), QByteArray(R"({
+  "format": "velra-gear-setups",
+  "version": 1,
+  "A": {
+    "chainrings": [
+      50,
+      34
+    ],
+    "sprockets": [
+      11,
+      14,
+      17
+    ],
+    "circumferenceMm": 2096,
+    "crankTenthMm": 1700,
+    "cadenceRpm": 95,
+    "speedMilli": 30000,
+    "unit": "km/h"
+  }
+}
+)"));
+    EXPECT_FALSE(Files().HasUnsavedChanges());
+
+    Type("chainrings", S("46-30"));
+    Type("cadence", S("80"));
+    EXPECT_TRUE(Files().HasUnsavedChanges());
+    ASSERT_TRUE(Files().OpenFile(path));
+    EXPECT_EQ(Edit("chainrings")->text(), S("50-34"));
+    EXPECT_EQ(Edit("cadence")->text(), S("95"));
+    EXPECT_EQ(Cell(0, ui::gear::GearTableModel::Chainring), S("34"));
+    EXPECT_FALSE(Files().HasUnsavedChanges());
+    EXPECT_EQ(Files().CurrentPath(), path);
+
+    // The recent files offer it.
+    auto* recent = Window()->findChild<QMenu*>(QStringLiteral("recentFiles"));
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_FALSE(recent->actions().isEmpty());
+    EXPECT_EQ(recent->actions().front()->text(), S("&1 road.velragear"));
+}
+
+TEST_F(GearFilesTest, BadFileIsRefusedWithItsFirstProblemAndNothingChanges) {
+    const QString good = PathOf("good.velragear");
+    ASSERT_TRUE(Files().SaveTo(good));
+    QByteArray bytes = Read(good);
+    bytes.replace("\"sprockets\": [\n      11", "\"sprockets\": [\n      8");
+    const QString bad = PathOf("bad.velragear");
+    Write(bad, bytes);
+    const std::vector<QString> before = ColumnTexts(ui::gear::GearTableModel::Cadence);
+    Type("cadence", S("96"));  // an unsaved change that must survive
+
+    QString message;
+    AnswerBox(&message);
+    EXPECT_FALSE(Files().OpenFile(bad));
+    EXPECT_EQ(message, S("bad.velragear は読み込めません。\n"
+                         "A.sprockets[0] = 8: スプロケットの歯数は9～60の範囲で入力してください"));
+    EXPECT_EQ(Edit("cadence")->text(), S("96"));
+    EXPECT_EQ(Edit("sprockets")->text(), S("11-14-17"));
+    EXPECT_EQ(Files().CurrentPath(), good);
+    EXPECT_TRUE(Files().HasUnsavedChanges());
+
+    // "n" may begin null; the "o" after it is the first byte that cannot.
+    Write(bad, "not json");
+    AnswerBox(&message);
+    EXPECT_FALSE(Files().OpenFile(bad));
+    EXPECT_EQ(message, S("bad.velragear は読み込めません。\nJSONとして読めません（2バイト目）"));
+    EXPECT_EQ(Edit("cadence")->text(), S("96"));
+    EXPECT_EQ(ColumnTexts(ui::gear::GearTableModel::Cadence), before);
+}
+
+TEST_F(GearFilesTest, HubChosenShownAndKeptInAFile) {
+    auto* hub = Child<QComboBox>("hub");
+    hub->setCurrentIndex(hub->findText(S("8s 0.527～1.615"), Qt::MatchStartsWith));
+    // Two rings and three sprockets do not fit a hub: said beside it, and the
+    // table keeps its figures.
+    EXPECT_TRUE(Child<QLabel>("hubMessage")->isVisible());
+    EXPECT_EQ(Table()->model()->rowCount(), 6);
+    Type("chainrings", S("40"));
+    Type("sprockets", S("18"));
+    EXPECT_FALSE(Child<QLabel>("hubMessage")->isVisible());
+    // 40 ÷ 18 × 0.527 = 1.1711 → "1.17", the hub's first gear, then up to
+    // 40 ÷ 18 × 1.615 = 3.5889 → "3.58".
+    ASSERT_EQ(Table()->model()->rowCount(), 8);
+    EXPECT_EQ(Table()->model()->headerData(0, Qt::Vertical).toString(), S("40×18 1速"));
+    EXPECT_EQ(Cell(0, ui::gear::GearTableModel::Ratio), S("1.17"));
+    EXPECT_EQ(Cell(7, ui::gear::GearTableModel::Ratio), S("3.58"));
+
+    const QString path = PathOf("hub.velragear");
+    ASSERT_TRUE(Files().SaveTo(path));
+    EXPECT_NE(Read(path).indexOf("\"hubRatioMilli\": [\n      527,"), -1);
+    hub->setCurrentIndex(0);
+    Type("sprockets", S("11-14"));
+    ASSERT_TRUE(Files().OpenFile(path));
+    EXPECT_TRUE(hub->currentText().startsWith(S("8s 0.527～1.615")));
+    EXPECT_EQ(Edit("sprockets")->text(), S("18"));
+    EXPECT_EQ(Table()->model()->rowCount(), 8);
+
+    // A hub of ratios the catalogue does not have is refused.
+    QByteArray bytes = Read(path);
+    bytes.replace("527,", "528,");
+    Write(path, bytes);
+    QString message;
+    AnswerBox(&message);
+    EXPECT_FALSE(Files().OpenFile(path));
+    EXPECT_EQ(message,
+              S("hub.velragear は読み込めません。\n内装変速ハブのギア比がカタログにありません"));
+}
+
+TEST_F(GearFilesTest, NewAsksAboutUnsavedChangesThenStartsFromTheDefaults) {
+    ASSERT_TRUE(Files().SaveTo(PathOf("road.velragear")));
+    Type("cadence", S("85"));
+    QString question;
+    AnswerBox(&question, QMessageBox::Cancel);
+    Window()->findChild<QAction*>(QStringLiteral("fileNew"))->trigger();
+    EXPECT_EQ(Edit("cadence")->text(), S("85"));
+
+    AnswerBox(&question, QMessageBox::Discard);
+    Window()->findChild<QAction*>(QStringLiteral("fileNew"))->trigger();
+    // A set-up's defaults: 50-34 on 11～28, 2096 mm, 90 rpm.
+    EXPECT_EQ(Edit("chainrings")->text(), S("50-34"));
+    EXPECT_EQ(Edit("sprockets")->text(), S("11-12-13-14-15-17-19-21-24-28"));
+    EXPECT_EQ(Edit("cadence")->text(), S("90"));
+    EXPECT_TRUE(Files().CurrentPath().isEmpty());
+    EXPECT_FALSE(Files().HasUnsavedChanges());
+    // The discarded change stayed out of the file.
+    EXPECT_NE(Read(PathOf("road.velragear")).indexOf("\"cadenceRpm\": 95"), -1);
+}
+
+TEST_F(GearFilesTest, FailedSaveIsReported) {
+    QString message;
+    AnswerBox(&message);
+    EXPECT_FALSE(Files().SaveTo(PathOf("missing-folder/road.velragear")));
+    EXPECT_TRUE(
+        message.startsWith(PathOf("missing-folder/road.velragear") + S(" に保存できません: ")))
+        << message.toStdString();
+    EXPECT_TRUE(Files().CurrentPath().isEmpty());
+}
+
+TEST_F(GearFilesTest, UnsavedChangesAreAskedAboutOnClose) {
+    const QString path = PathOf("road.velragear");
+    ASSERT_TRUE(Files().SaveTo(path));
+    Type("cadence", S("85"));
+
+    QString question;
+    AnswerBox(&question, QMessageBox::Cancel);
+    Window()->close();
+    EXPECT_EQ(question, S("road.velragear への変更を保存しますか?"));
+    EXPECT_TRUE(Window()->isVisible());
+
+    AnswerBox(&question, QMessageBox::Save);
+    Window()->close();
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_NE(Read(path).indexOf("\"cadenceRpm\": 85"), -1);
+}
+
+}  // namespace
+}  // namespace velra::test

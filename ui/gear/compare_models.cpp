@@ -1,0 +1,156 @@
+#include "ui/gear/compare_models.h"
+#include "ui/utf8_text.h"
+
+#include "ui/gear/gear_table_model.h"
+
+namespace velra::ui::gear {
+
+namespace {
+
+QString Text(const std::optional<velra::gear::Figure>& figure) {
+    return figure ? ToQString(figure->text()) : QStringLiteral("—");
+}
+
+QString QuantityName(velra::gear::CompareQuantity quantity) {
+    using velra::gear::CompareQuantity;
+    switch (quantity) {
+        case CompareQuantity::LowestGearInches:
+            return CompareSummaryModel::tr("最も軽いギア (in)");
+        case CompareQuantity::HighestGearInches:
+            return CompareSummaryModel::tr("最も重いギア (in)");
+        case CompareQuantity::RangePercent:
+            return CompareSummaryModel::tr("レンジ (%)");
+        case CompareQuantity::DistinctGears:
+            return CompareSummaryModel::tr("実質段数");
+        case CompareQuantity::LargestStep:
+            return CompareSummaryModel::tr("最大ステップ (%)");
+        case CompareQuantity::MeanStep:
+            return CompareSummaryModel::tr("平均ステップ (%)");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString SignedText(const velra::gear::Figure& figure) {
+    const QString text = ToQString(figure.text());
+    return figure.scaled > 0 ? QLatin1Char('+') + text : text;
+}
+
+void CompareGearsModel::SetComparison(velra::gear::GearTable a, velra::gear::GearTable b,
+                                      std::vector<velra::gear::GearMatch> matches) {
+    beginResetModel();
+    a_ = std::move(a);
+    b_ = std::move(b);
+    matches_ = std::move(matches);
+    endResetModel();
+}
+
+int CompareGearsModel::RowOfB(int row) const {
+    return matches_[static_cast<std::size_t>(row)].rowB;
+}
+
+int CompareGearsModel::RowFor(int rowB) const {
+    for (std::size_t i = 0; i < matches_.size(); ++i)
+        if (matches_[i].rowB == rowB) return static_cast<int>(i);
+    return -1;
+}
+
+int CompareGearsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(matches_.size());
+}
+
+int CompareGearsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CompareGearsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    const velra::gear::GearMatch& match = matches_[static_cast<std::size_t>(index.row())];
+    const velra::gear::GearRow& b = b_.rows[static_cast<std::size_t>(match.rowB)];
+    const velra::gear::GearRow& a = a_.rows[static_cast<std::size_t>(match.nearestA)];
+    switch (index.column()) {
+        case GearB:
+            return GearTableModel::GearName(b);
+        case GearInchesB:
+            return ToQString(b.gearInches.text());
+        case NearestA:
+            return GearTableModel::GearName(a);
+        case GearInchesA:
+            return ToQString(a.gearInches.text());
+        case Difference:
+            return SignedText(match.differencePercent);
+    }
+    return {};
+}
+
+QVariant CompareGearsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    switch (section) {
+        case GearB:
+            return tr("B のギア");
+        case GearInchesB:
+            return tr("B (in)");
+        case NearestA:
+            return tr("近い A のギア");
+        case GearInchesA:
+            return tr("A (in)");
+        case Difference:
+            return tr("差 (%)");
+    }
+    return {};
+}
+
+void CompareSummaryModel::SetSummary(
+    const std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>& lines) {
+    beginResetModel();
+    lines_ = lines;
+    endResetModel();
+}
+
+int CompareSummaryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !lines_ ? 0 : static_cast<int>(lines_->size());
+}
+
+int CompareSummaryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CompareSummaryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    const velra::gear::CompareLine& line = (*lines_)[static_cast<std::size_t>(index.row())];
+    switch (index.column()) {
+        case A:
+            return Text(line.a);
+        case B:
+            return Text(line.b);
+        case Difference:
+            return line.difference ? SignedText(*line.difference) : QStringLiteral("—");
+    }
+    return {};
+}
+
+QVariant CompareSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical)
+        return lines_ ? QuantityName((*lines_)[static_cast<std::size_t>(section)].quantity)
+                      : QVariant();
+    switch (section) {
+        case A:
+            return QStringLiteral("A");
+        case B:
+            return QStringLiteral("B");
+        case Difference:
+            return tr("差 (B − A)");
+    }
+    return {};
+}
+
+}  // namespace velra::ui::gear

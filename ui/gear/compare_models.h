@@ -1,0 +1,63 @@
+#pragma once
+// The comparison of set-ups A and B as item models over the core's
+// comparison: one row per gear of B with the nearest gear of A, and the
+// summary of both with their differences.
+#include "core/gear/compare.h"
+
+#include <QAbstractTableModel>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace velra::ui::gear {
+
+class CompareGearsModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { GearB, GearInchesB, NearestA, GearInchesA, Difference, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetComparison(velra::gear::GearTable a, velra::gear::GearTable b,
+                       std::vector<velra::gear::GearMatch> matches);
+
+    // The row of B's table that a comparison row stands for, and back.
+    int RowOfB(int row) const;
+    int RowFor(int rowB) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    velra::gear::GearTable a_;
+    velra::gear::GearTable b_;
+    std::vector<velra::gear::GearMatch> matches_;
+};
+
+class CompareSummaryModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { A, B, Difference, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetSummary(
+        const std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>& lines);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    // None until the first comparison: the table is empty then.
+    std::optional<std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>> lines_;
+};
+
+// "+5.0", "-1.3", "0.0": a difference always shows its sign.
+QString SignedText(const velra::gear::Figure& figure);
+
+}  // namespace velra::ui::gear

@@ -1,0 +1,104 @@
+#include "ui/gear/compare_panel.h"
+
+#include "ui/gear/setup_form.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velra::ui::gear {
+
+namespace {
+
+QTableView* MakeTable(QWidget* parent, const QString& name, const QString& accessibleName) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    return table;
+}
+
+// B's fields look like A's; a screen reader tells them apart by name. An
+// edit is announced by its own name, a list by the label it belongs to.
+void NameAsSetupB(QWidget& form) {
+    const QString prefix = ComparePanel::tr("設定 B: ");
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->buddy() == nullptr) continue;
+        label->setAccessibleName(prefix + label->text().remove(QLatin1Char('&')));
+        if (!label->buddy()->accessibleName().isEmpty())
+            label->buddy()->setAccessibleName(prefix + label->buddy()->accessibleName());
+    }
+    for (QPushButton* control : form.findChildren<QPushButton*>())
+        control->setAccessibleName(prefix + control->text().remove(QLatin1Char('&')));
+}
+
+}  // namespace
+
+ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
+    auto* caption = new QLabel(tr("設定 B"), this);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    formB_ = new SetupForm(this);
+    formB_->setObjectName(QStringLiteral("setupB"));
+    formB_->setAccessibleName(tr("設定 B"));
+    NameAsSetupB(*formB_);
+    auto* copy = new QPushButton(tr("A を B にコピー(&B)"), this);
+    copy->setObjectName(QStringLiteral("copyAToB"));
+    auto* swap = new QPushButton(tr("A と B を入れ替え(&X)"), this);
+    swap->setObjectName(QStringLiteral("swapAB"));
+    gears_ = MakeTable(this, QStringLiteral("compareTable"), tr("比較表"));
+    gears_->setModel(&gearsModel_);
+    summary_ = MakeTable(this, QStringLiteral("compareSummary"), tr("比較のまとめ"));
+    summary_->setModel(&summaryModel_);
+
+    // Side by side, so that the panel under the table takes little height.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(swap);
+    buttons->addStretch(1);
+    auto* setup = new QVBoxLayout;
+    setup->addWidget(caption);
+    setup->addWidget(formB_);
+    setup->addLayout(buttons);
+    setup->addStretch(1);
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(gears_, 3);
+    tables->addWidget(summary_, 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(setup);
+    layout->addLayout(tables, 1);
+
+    connect(gears_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) emit GearOfBSelected(gearsModel_.RowOfB(current.row()));
+            });
+    connect(copy, &QPushButton::clicked, this, &ComparePanel::CopyRequested);
+    connect(swap, &QPushButton::clicked, this, &ComparePanel::SwapRequested);
+}
+
+void ComparePanel::SelectGearOfB(int rowB) {
+    const int row = gearsModel_.RowFor(rowB);
+    if (row < 0) return;
+    gears_->selectRow(row);
+    gears_->scrollTo(gearsModel_.index(row, 0));
+}
+
+void ComparePanel::ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,
+                                  velra::gear::Comparison comparison) {
+    summaryModel_.SetSummary(comparison.summary);
+    gearsModel_.SetComparison(std::move(a), std::move(b), std::move(comparison.matches));
+    gears_->resizeColumnsToContents();
+    summary_->resizeColumnsToContents();
+}
+
+}  // namespace velra::ui::gear

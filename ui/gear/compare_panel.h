@@ -1,0 +1,41 @@
+#pragma once
+// "比較": set-up B beside the window's set-up A, buttons that copy A to B
+// and swap them, the table of B's gears against their nearest gears of A
+// and the summary of both with the differences.
+#include "core/gear/compare.h"
+#include "ui/gear/compare_models.h"
+
+#include <QWidget>
+
+class QTableView;
+
+namespace velra::ui::gear {
+
+class SetupForm;
+
+class ComparePanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ComparePanel(QWidget* parent = nullptr);
+
+    SetupForm& FormB() { return *formB_; }
+    void ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,
+                        velra::gear::Comparison comparison);
+    // Selects the comparison's row of B's gear `rowB` (a row of B's table).
+    void SelectGearOfB(int rowB);
+
+  signals:
+    void CopyRequested();
+    void SwapRequested();
+    // The rider selected the row of B's gear `rowB` in the comparison table.
+    void GearOfBSelected(int rowB);
+
+  private:
+    SetupForm* formB_ = nullptr;
+    QTableView* gears_ = nullptr;
+    QTableView* summary_ = nullptr;
+    CompareGearsModel gearsModel_;
+    CompareSummaryModel summaryModel_;
+};
+
+}  // namespace velra::ui::gear

@@ -1,0 +1,230 @@
+#include "ui/gear/export_menu.h"
+#include "ui/utf8_text.h"
+
+#include "core/gear/table_export.h"
+#include "ui/event_guard.h"
+#include "ui/gear/chart_view.h"
+#include "ui/gear/gear_table_model.h"
+#include "ui/message_boxes.h"
+
+#include <QAbstractProxyModel>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace velra::ui::gear {
+
+namespace {
+
+// An exported PNG has twice the pixels of the chart's size, sharp on a
+// high-density screen and in print.
+constexpr int kPngScale = 2;
+// Points per inch of the 96 dpi that the page is laid out in.
+constexpr double kLayoutDpi = 96;
+
+bool Report(const QString& path, const QString& why) {
+    ShowWarning(ToUtf8(ExportMenu::tr("%1 に書き出せません: %2").arg(path, why)));
+    return false;
+}
+
+// Writes through QSaveFile: the old file stays whole until the new one is.
+template <class Write>
+bool SaveThrough(const QString& path, Write write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return Report(path, file.errorString());
+    if (!write(file) || !file.commit()) return Report(path, file.errorString());
+    return true;
+}
+
+}  // namespace
+
+ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& model,
+                       const QAbstractProxyModel& proxy, const ChartView& chart,
+                       std::function<QStringList()> setupsText)
+    : QObject(window),
+      window_(window),
+      model_(model),
+      proxy_(proxy),
+      chart_(chart),
+      setupsText_(std::move(setupsText)) {
+    QMenu* menu = bar->addMenu(tr("書き出し(&L)"));
+    menu->setObjectName(QStringLiteral("exportMenu"));
+    const auto add = [&](const QString& text, const char* name, auto handler) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [handler] { Guarded(handler); });
+        return action;
+    };
+    add(tr("表をコピー(&C)"), "copyTable", [this] {
+        CopyTable();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    add(tr("表を CSV で書き出し(&V)..."), "exportCsv", [this] {
+        ChooseAndWrite(tr("CSV で書き出し"), tr("CSV (*.csv)"), QStringLiteral("csv"),
+                       [this](const QString& path) { return WriteCsv(path); });
+    });
+    menu->addSeparator();
+    add(tr("グラフを PNG で書き出し(&P)..."), "exportPng", [this] {
+        ChooseAndWrite(tr("PNG で書き出し"), tr("PNG 画像 (*.png)"), QStringLiteral("png"),
+                       [this](const QString& path) { return WritePng(path); });
+    });
+    add(tr("グラフを SVG で書き出し(&S)..."), "exportSvg", [this] {
+        ChooseAndWrite(tr("SVG で書き出し"), tr("SVG 画像 (*.svg)"), QStringLiteral("svg"),
+                       [this](const QString& path) { return WriteSvg(path); });
+    });
+    menu->addSeparator();
+    add(tr("印刷(&R)..."), "print", [this] { Print(); })->setShortcut(QKeySequence::Print);
+    add(tr("PDF で書き出し(&D)..."), "exportPdf", [this] {
+        ChooseAndWrite(tr("PDF で書き出し"), tr("PDF (*.pdf)"), QStringLiteral("pdf"),
+                       [this](const QString& path) { return WritePdf(path); });
+    });
+}
+
+template <class Writer>
+void ExportMenu::ChooseAndWrite(const QString& caption, const QString& filter,
+                                const QString& suffix, Writer writer) {
+    QString path = QFileDialog::getSaveFileName(window_, caption, QString(), filter);
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+        path += QLatin1Char('.') + suffix;
+    writer(path);
+}
+
+std::vector<std::vector<std::string>> ExportMenu::TableTexts() const {
+    std::vector<std::vector<std::string>> rows;
+    // The core's figure columns, chainring to step, then the marks; the
+    // climbing panel's column belongs to its own conditions and stays out.
+    const auto title = [this](int column) {
+        return ToUtf8(model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    };
+    std::vector<std::string> header;
+    for (int column = GearTableModel::Chainring; column <= GearTableModel::Step; ++column)
+        header.push_back(title(column));
+    header.push_back(title(GearTableModel::Marks));
+    rows.push_back(std::move(header));
+    for (int row = 0; row < proxy_.rowCount(); ++row) {
+        const int source = proxy_.mapToSource(proxy_.index(row, 0)).row();
+        std::vector<std::string> texts =
+            velra::gear::FigureTexts(model_.Table().rows[static_cast<std::size_t>(source)]);
+        texts.push_back(ToUtf8(model_.index(source, GearTableModel::Marks).data().toString()));
+        rows.push_back(std::move(texts));
+    }
+    return rows;
+}
+
+void ExportMenu::CopyTable() const {
+    QGuiApplication::clipboard()->setText(
+        ToQString(velra::gear::DelimitedText(TableTexts(), '\t')));
+}
+
+bool ExportMenu::WriteCsv(const QString& path) const {
+    const std::string text = std::string(velra::gear::kUtf8ByteOrderMark) +
+                             velra::gear::DelimitedText(TableTexts(), ',');
+    return SaveThrough(path, [&](QSaveFile& file) {
+        return file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    });
+}
+
+QSize ExportMenu::ChartExportSize() { return {1000, 420}; }
+
+bool ExportMenu::WritePng(const QString& path) const {
+    const QSize size = ChartExportSize();
+    QImage image(size * kPngScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kPngScale);
+    {
+        QPainter painter(&image);
+        chart_.Render(painter, size);
+    }
+    return SaveThrough(path, [&](QSaveFile& file) { return image.save(&file, "PNG"); });
+}
+
+bool ExportMenu::WriteSvg(const QString& path) const {
+    const QSize size = ChartExportSize();
+    return SaveThrough(path, [&](QSaveFile& file) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(tr("ギアのグラフ"));
+        QPainter painter;
+        if (!painter.begin(&svg)) return false;
+        chart_.Render(painter, size);
+        return painter.end();
+    });
+}
+
+bool ExportMenu::WritePdf(const QString& path) const {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (!PaintPage(printer)) return Report(path, tr("ファイルを作れません"));
+    return true;
+}
+
+void ExportMenu::Print() const {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!PaintPage(printer))
+        ShowWarning(ToUtf8(tr("印刷できません: %1").arg(printer.printerName())));
+}
+
+bool ExportMenu::PaintPage(QPagedPaintDevice& device) const {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    // The page is laid out at 96 dpi, the chart's own scale, and scaled to
+    // the device's resolution, so the vector output stays sharp.
+    const double scale = device.logicalDpiX() / kLayoutDpi;
+    painter.scale(scale, scale);
+    const double width = device.width() / scale;
+    QFont font = chart_.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    const double line = QFontMetricsF(font).height() * 1.25;
+    double y = 0;
+    QFont title = font;
+    title.setPixelSize(16);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRectF(0, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     tr("ギア表 — velra"));
+    y += 30;
+    painter.setFont(font);
+    for (const QString& text : setupsText_()) {
+        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+        y += line;
+    }
+    y += line / 2;
+
+    // The table as the window shows it: header, then each gear.
+    const std::vector<std::vector<std::string>> rows = TableTexts();
+    const double columnWidth = width / static_cast<double>(rows.front().size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        QFont cellFont = font;
+        cellFont.setBold(r == 0);
+        painter.setFont(cellFont);
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const QRectF cell(static_cast<double>(c) * columnWidth, y, columnWidth - 4, line);
+            painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
+                             ToQString(rows[r][c]));
+        }
+        y += r == 0 ? line * 2 : line;
+        if (r == 0) painter.drawLine(QPointF(0, y - 2), QPointF(width, y - 2));
+    }
+    y += line;
+    painter.translate(0, y);
+    const double chartHeight = std::min(device.height() / scale - y, 420.0);
+    if (chartHeight > 100) chart_.Render(painter, QSizeF(width, chartHeight));
+    return painter.end();
+}
+
+}  // namespace velra::ui::gear

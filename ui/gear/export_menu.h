@@ -1,0 +1,57 @@
+#pragma once
+// The gear table window's Export menu: the table copied as tab-separated
+// text or written as CSV, the chart as PNG or SVG, and one printed (or PDF)
+// page with the set-ups, the table and the chart. Every text comes from the
+// core or from the table's model; a failure is reported, never silent.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAbstractProxyModel;
+class QMenuBar;
+class QPagedPaintDevice;
+class QWidget;
+
+namespace velra::ui::gear {
+
+class ChartView;
+class GearTableModel;
+
+class ExportMenu : public QObject {
+    Q_OBJECT
+  public:
+    // `proxy` gives the order the table shows; `setupsText` the lines that
+    // describe the set-ups at the top of a printed page.
+    ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& model,
+               const QAbstractProxyModel& proxy, const ChartView& chart,
+               std::function<QStringList()> setupsText);
+
+    // The table as rows of texts, a header row with units first.
+    std::vector<std::vector<std::string>> TableTexts() const;
+
+    void CopyTable() const;
+    // Each returns false after telling the rider what failed.
+    bool WriteCsv(const QString& path) const;
+    bool WritePng(const QString& path) const;
+    bool WriteSvg(const QString& path) const;
+    bool WritePdf(const QString& path) const;
+
+    // The chart's size in an exported image, in pixels at a scale of 1.
+    static QSize ChartExportSize();
+
+  private:
+    void Print() const;
+    bool PaintPage(QPagedPaintDevice& device) const;
+    template <class Writer>
+    void ChooseAndWrite(const QString& caption, const QString& filter, const QString& suffix,
+                        Writer writer);
+
+    QWidget* window_;
+    const GearTableModel& model_;
+    const QAbstractProxyModel& proxy_;
+    const ChartView& chart_;
+    std::function<QStringList()> setupsText_;
+};
+
+}  // namespace velra::ui::gear

@@ -1,0 +1,168 @@
+#include "ui/gear/setup_file_menu.h"
+#include "ui/utf8_text.h"
+
+#include "core/gear/catalogue.h"
+#include "ui/event_guard.h"
+#include "ui/gear/gear_settings.h"
+#include "ui/message_boxes.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace velra::ui::gear {
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("files/recent");
+constexpr int kRecentCount = 6;
+
+QString FileFilter() { return SetupFileMenu::tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }
+
+}  // namespace
+
+SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar,
+                             std::function<std::optional<velra::gear::SetupDocument>()> current,
+                             std::function<void(const velra::gear::SetupDocument&)> show)
+    : QObject(window), window_(window), current_(std::move(current)), show_(std::move(show)) {
+    QMenu* file = bar->addMenu(tr("ファイル(&F)"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    const auto add = [&](const QString& text, const char* name, QKeySequence keys, auto handler) {
+        QAction* action = file->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    };
+    add(tr("新規(&N)"), "fileNew", QKeySequence::New, &SetupFileMenu::New);
+    add(tr("開く(&O)..."), "fileOpen", QKeySequence::Open, &SetupFileMenu::ChooseAndOpen);
+    add(tr("保存(&S)"), "fileSave", QKeySequence::Save, &SetupFileMenu::Save);
+    add(tr("名前を付けて保存(&A)..."), "fileSaveAs", QKeySequence::SaveAs, &SetupFileMenu::SaveAs);
+    recent_ = file->addMenu(tr("最近使ったファイル(&R)"));
+    recent_->setObjectName(QStringLiteral("recentFiles"));
+    connect(recent_, &QMenu::aboutToShow, this, &SetupFileMenu::FillRecent);
+}
+
+bool SetupFileMenu::HasUnsavedChanges() const { return !path_.isEmpty() && current_() != saved_; }
+
+bool SetupFileMenu::MaySetAside() {
+    if (!HasUnsavedChanges()) return true;
+    const auto answer = QMessageBox::question(
+        window_, tr("ギア表 — velra"),
+        tr("%1 への変更を保存しますか?").arg(QFileInfo(path_).fileName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel) return false;
+    return answer == QMessageBox::Discard || SaveTo(path_);
+}
+
+void SetupFileMenu::New() {
+    if (!MaySetAside()) return;
+    show_(velra::gear::SetupDocument{});
+    path_.clear();
+    saved_.reset();
+}
+
+void SetupFileMenu::ChooseAndOpen() {
+    if (!MaySetAside()) return;
+    const QString path = QFileDialog::getOpenFileName(window_, tr("開く"), path_, FileFilter());
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+bool SetupFileMenu::OpenFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowWarning(ToUtf8(tr("%1 を開けません: %2").arg(path, file.errorString())));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const velra::gear::SetupFileResult read = velra::gear::ReadSetupFile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!read.document) {
+        ShowWarning(ToUtf8(tr("%1 は読み込めません。\n%2")
+                               .arg(QFileInfo(path).fileName(), ToQString(read.problem))));
+        return false;
+    }
+    // The set-up fields offer the hubs of the catalogue; a hub of other
+    // ratios would be shown without it, so the file is refused whole.
+    for (const auto* setup : {&read.document->a, read.document->b ? &*read.document->b : nullptr}) {
+        if (setup && !setup->hubRatioMilli.empty() && !velra::gear::FindHub(setup->hubRatioMilli)) {
+            ShowWarning(
+                ToUtf8(tr("%1 は読み込めません。\n内装変速ハブのギア比がカタログにありません")
+                           .arg(QFileInfo(path).fileName())));
+            return false;
+        }
+    }
+    show_(*read.document);
+    path_ = path;
+    saved_ = read.document;
+    Remember(path);
+    return true;
+}
+
+void SetupFileMenu::Save() {
+    if (path_.isEmpty()) return SaveAs();
+    SaveTo(path_);
+}
+
+void SetupFileMenu::SaveAs() {
+    QString path =
+        QFileDialog::getSaveFileName(window_, tr("名前を付けて保存"), path_, FileFilter());
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".velragear");
+    SaveTo(path);
+}
+
+bool SetupFileMenu::SaveTo(const QString& path) {
+    const auto document = current_();
+    if (!document) {
+        ShowWarning(ToUtf8(tr("入力に誤りがあるため保存できません")));
+        return false;
+    }
+    const std::string text = velra::gear::WriteSetupFile(*document);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written) {
+        ShowWarning(ToUtf8(tr("%1 に保存できません: %2").arg(path, file.errorString())));
+        return false;
+    }
+    path_ = path;
+    saved_ = document;
+    Remember(path);
+    return true;
+}
+
+void SetupFileMenu::Remember(const QString& path) {
+    GearSettings settings;
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kRecentCount) recent.removeLast();
+    settings.setValue(kRecentKey, recent);
+}
+
+void SetupFileMenu::FillRecent() {
+    recent_->clear();
+    const QStringList recent = GearSettings().value(kRecentKey).toStringList();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* action =
+            recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            Guarded([&] {
+                if (MaySetAside()) OpenFile(path);
+            });
+        });
+    }
+    if (recent.isEmpty()) recent_->addAction(tr("(なし)"))->setEnabled(false);
+}
+
+}  // namespace velra::ui::gear

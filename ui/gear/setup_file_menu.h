@@ -1,0 +1,58 @@
+#pragma once
+// The gear table window's File menu: New, Open..., Save, Save As... and the
+// recent files. A file is read and checked by the core; a refused file is
+// named with its first problem and changes nothing. Saving goes through
+// QSaveFile, so the old file stays whole until the new one is complete.
+#include "core/gear/setup_file.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace velra::ui::gear {
+
+class SetupFileMenu : public QObject {
+    Q_OBJECT
+  public:
+    // `current` gives the window's set-ups, none while a field is invalid;
+    // `show` puts a document's set-ups into the window.
+    SetupFileMenu(QWidget* window, QMenuBar* bar,
+                  std::function<std::optional<velra::gear::SetupDocument>()> current,
+                  std::function<void(const velra::gear::SetupDocument&)> show);
+
+    // Each reports its own failure to the rider and returns false.
+    bool OpenFile(const QString& path);
+    bool SaveTo(const QString& path);
+    void New();
+
+    // Whether the window's set-ups differ from the open file's.
+    bool HasUnsavedChanges() const;
+    // Asks to save unsaved changes first; false when the rider cancels (or
+    // the save failed), so that the window stays as it is.
+    bool MaySetAside();
+    QString CurrentPath() const { return path_; }
+
+  private:
+    void ChooseAndOpen();
+    void Save();
+    void SaveAs();
+    void FillRecent();
+    void Remember(const QString& path);
+
+    QWidget* window_;
+    std::function<std::optional<velra::gear::SetupDocument>()> current_;
+    std::function<void(const velra::gear::SetupDocument&)> show_;
+    QMenu* recent_ = nullptr;
+    // The open file and the set-ups as last read from it or saved to it;
+    // empty while no file is open.
+    QString path_;
+    std::optional<velra::gear::SetupDocument> saved_;
+};
+
+}  // namespace velra::ui::gear
