@@ -43,13 +43,14 @@ namespace velra::ui::gear {
 
 namespace {
 
-const QString kGeometryKey = QStringLiteral("window/geometry");
-const QString kSortColumnKey = QStringLiteral("view/sortColumn");
-const QString kSortOrderKey = QStringLiteral("view/sortOrder");
-const QString kGroupedKey = QStringLiteral("view/groupedByChainring");
-const QString kTargetKindKey = QStringLiteral("view/targetKind");
-const QString kChartShownKey = QStringLiteral("view/chartShown");
-const QString kChartAxisKey = QStringLiteral("view/chartAxis");
+// Settings keys as constant data: nothing of this window runs before it opens.
+constexpr QLatin1StringView kGeometryKey{"window/geometry"};
+constexpr QLatin1StringView kSortColumnKey{"view/sortColumn"};
+constexpr QLatin1StringView kSortOrderKey{"view/sortOrder"};
+constexpr QLatin1StringView kGroupedKey{"view/groupedByChainring"};
+constexpr QLatin1StringView kTargetKindKey{"view/targetKind"};
+constexpr QLatin1StringView kChartShownKey{"view/chartShown"};
+constexpr QLatin1StringView kChartAxisKey{"view/chartAxis"};
 
 // The gear ladder: every gear by ratio, lowest first.
 constexpr int kLadderColumn = GearTableModel::Ratio;

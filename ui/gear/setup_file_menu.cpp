@@ -18,7 +18,8 @@ namespace velra::ui::gear {
 
 namespace {
 
-const QString kRecentKey = QStringLiteral("files/recent");
+// Settings keys as constant data: nothing of this window runs before it opens.
+constexpr QLatin1StringView kRecentKey{"files/recent"};
 constexpr int kRecentCount = 6;
 
 QString FileFilter() { return SetupFileMenu::tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }

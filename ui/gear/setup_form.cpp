@@ -41,17 +41,17 @@ constexpr int ControlRow(int row) { return 2 * row; }
 constexpr int MessageRow(int row) { return 2 * row + 1; }
 
 // Setting keys of the fields and the catalogue choices.
-const QString kChainringsKey = QStringLiteral("setup/chainrings");
-const QString kSprocketsKey = QStringLiteral("setup/sprockets");
-const QString kCircumferenceKey = QStringLiteral("setup/circumference");
-const QString kCrankKey = QStringLiteral("setup/crankTenthMm");
-const QString kCadenceKey = QStringLiteral("setup/cadence");
-const QString kSpeedKey = QStringLiteral("setup/speed");
-const QString kUnitKey = QStringLiteral("setup/unit");
-const QString kCranksetKey = QStringLiteral("catalogue/crankset");
-const QString kCassetteKey = QStringLiteral("catalogue/cassette");
-const QString kTyreKey = QStringLiteral("catalogue/tyre");
-const QString kHubKey = QStringLiteral("setup/hub");
+constexpr QLatin1StringView kChainringsKey{"setup/chainrings"};
+constexpr QLatin1StringView kSprocketsKey{"setup/sprockets"};
+constexpr QLatin1StringView kCircumferenceKey{"setup/circumference"};
+constexpr QLatin1StringView kCrankKey{"setup/crankTenthMm"};
+constexpr QLatin1StringView kCadenceKey{"setup/cadence"};
+constexpr QLatin1StringView kSpeedKey{"setup/speed"};
+constexpr QLatin1StringView kUnitKey{"setup/unit"};
+constexpr QLatin1StringView kCranksetKey{"catalogue/crankset"};
+constexpr QLatin1StringView kCassetteKey{"catalogue/cassette"};
+constexpr QLatin1StringView kTyreKey{"catalogue/tyre"};
+constexpr QLatin1StringView kHubKey{"setup/hub"};
 // The hub list's entry for a derailleur or single-speed set-up.
 constexpr int kNoHub = -1;
 
