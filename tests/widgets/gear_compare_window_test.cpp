@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <set>
 
@@ -108,6 +110,21 @@ QString AnnouncedName(QWidget* w) {
     if (!qobject_cast<QComboBox*>(w)) return control->text(QAccessible::Name);
     const auto labels = control->relations(QAccessible::Label);
     return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+}
+
+// With the comparison shown the window's parts are taller than a laptop
+// screen; the window still fits its screen (here the test platform's small
+// one) and the parts scroll into view instead.
+TEST_F(GearCompareTest, WindowFitsItsScreen) {
+    const QSize available = Window()->screen()->availableSize();
+    EXPECT_LE(Window()->width(), available.width());
+    EXPECT_LE(Window()->height(), available.height());
+    auto* scroll = Child<QScrollArea>("clientScroll");
+    QWidget* summary = Child<QWidget>("compareSummary");
+    scroll->ensureWidgetVisible(summary);
+    const QRect shown = scroll->viewport()->rect();
+    EXPECT_TRUE(
+        shown.intersects(QRect(summary->mapTo(scroll->viewport(), QPoint()), summary->size())));
 }
 
 TEST_F(GearCompareTest, EveryControlOfAAndBHasItsOwnName) {

@@ -33,6 +33,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,6 +46,8 @@ namespace velra::ui::gear {
 namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
+// The first size: room for the table, the chart and the climbing panel.
+constexpr QSize kFirstSize{1260, 820};
 const QString kSortColumnKey = QStringLiteral("view/sortColumn");
 const QString kSortOrderKey = QStringLiteral("view/sortOrder");
 const QString kGroupedKey = QStringLiteral("view/groupedByChainring");
@@ -66,8 +70,16 @@ GearWindow::GearWindow(TForm1& mainWindow)
     setFont(JapaneseFont(kWindowFontPixels));
     proxy_.setSourceModel(&model_);
 
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // The window's parts together are taller than a 768-pixel screen once
+    // the comparison is shown: they scroll, and the window stays on screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // Not a Tab stop of its own: it follows the focus through its parts.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(scroll);
+    auto* client = new QWidget(scroll);
     form_ = new SetupForm(client);
     lookup_ = new LookupPanel(client);
     table_ = new QTableView(client);
@@ -116,6 +128,7 @@ GearWindow::GearWindow(TForm1& mainWindow)
     auto* outer = new QVBoxLayout(client);
     outer->addLayout(layout, 1);
     outer->addWidget(compare_);
+    scroll->setWidget(client);
 
     BuildMenus();
     shownB_ = compare_->FormB().CurrentSetup();
@@ -434,7 +447,7 @@ void GearWindow::RestoreView(const QSettings& settings) {
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
 
-    if (!restoreGeometry(geometry)) resize(1260, 820);
+    if (!restoreGeometry(geometry)) resize(kFirstSize.boundedTo(screen()->availableSize()));
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);
