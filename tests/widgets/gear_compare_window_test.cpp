@@ -127,6 +127,17 @@ TEST_F(GearCompareTest, WindowFitsItsScreen) {
         shown.intersects(QRect(summary->mapTo(scroll->viewport(), QPoint()), summary->size())));
 }
 
+// Every line of the summary, the mean step last, is in view without
+// scrolling inside the summary.
+TEST_F(GearCompareTest, SummaryShowsEveryLine) {
+    auto* summary = Child<QTableView>("compareSummary");
+    const int last = summary->model()->rowCount() - 1;
+    ASSERT_EQ(last, 5);  // lowest, highest, range, distinct, largest step, mean step
+    EXPECT_GE(summary->rowViewportPosition(0), 0);
+    EXPECT_LE(summary->rowViewportPosition(last) + summary->rowHeight(last),
+              summary->viewport()->height());
+}
+
 TEST_F(GearCompareTest, EveryControlOfAAndBHasItsOwnName) {
     std::set<QString> names;
     for (QWidget* w : Window()->findChildren<QWidget*>()) {
