@@ -113,13 +113,13 @@ QString AnnouncedName(QWidget* w) {
 }
 
 // With the comparison shown the window's parts are taller than a laptop
-// screen; the window still fits its screen (here the test platform's small
-// one) and the parts scroll into view instead.
+// screen; the window still fits its screen's height (here the test
+// platform's small one) and the parts scroll up and down into view, never
+// sideways.
 TEST_F(GearCompareTest, WindowFitsItsScreen) {
-    const QSize available = Window()->screen()->availableSize();
-    EXPECT_LE(Window()->width(), available.width());
-    EXPECT_LE(Window()->height(), available.height());
+    EXPECT_LE(Window()->height(), Window()->screen()->availableSize().height());
     auto* scroll = Child<QScrollArea>("clientScroll");
+    EXPECT_GE(scroll->viewport()->width(), scroll->widget()->minimumSizeHint().width());
     QWidget* summary = Child<QWidget>("compareSummary");
     scroll->ensureWidgetVisible(summary);
     const QRect shown = scroll->viewport()->rect();

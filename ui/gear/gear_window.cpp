@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -72,12 +73,14 @@ GearWindow::GearWindow(TForm1& mainWindow)
 
     // The window's parts together are taller than a 768-pixel screen once
     // the comparison is shown: they scroll, and the window stays on screen.
-    auto* scroll = new QScrollArea(this);
+    scroll_ = new QScrollArea(this);
+    auto* scroll = scroll_;
     scroll->setObjectName(QStringLiteral("clientScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     // Not a Tab stop of its own: it follows the focus through its parts.
     scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(scroll);
     auto* client = new QWidget(scroll);
     form_ = new SetupForm(client);
@@ -140,7 +143,15 @@ GearWindow::GearWindow(TForm1& mainWindow)
     RestoreView(settings);
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
     WireEvents();
+    KeepPartsWide();
     mainWindow.installEventFilter(this);
+}
+
+void GearWindow::KeepPartsWide() {
+    // The parts scroll up and down only: a window narrower than they are
+    // would hide the right edge of every field.
+    scroll_->setMinimumWidth(scroll_->widget()->minimumSizeHint().width() +
+                             scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 GearWindow::~GearWindow() {
@@ -263,6 +274,7 @@ void GearWindow::WireEvents() {
     connect(showCompare_, &QAction::toggled, this, [this](bool shown) {
         Guarded([&] {
             compare_->setVisible(shown);
+            KeepPartsWide();
             ShowComparison();
         });
     });
