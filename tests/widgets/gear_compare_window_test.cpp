@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <set>
 
@@ -108,6 +110,32 @@ QString AnnouncedName(QWidget* w) {
     if (!qobject_cast<QComboBox*>(w)) return control->text(QAccessible::Name);
     const auto labels = control->relations(QAccessible::Label);
     return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+}
+
+// With the comparison shown the window's parts are taller than a laptop
+// screen; the window still fits its screen's height (here the test
+// platform's small one) and the parts scroll up and down into view, never
+// sideways.
+TEST_F(GearCompareTest, WindowFitsItsScreen) {
+    EXPECT_LE(Window()->height(), Window()->screen()->availableSize().height());
+    auto* scroll = Child<QScrollArea>("clientScroll");
+    EXPECT_GE(scroll->viewport()->width(), scroll->widget()->minimumSizeHint().width());
+    QWidget* summary = Child<QWidget>("compareSummary");
+    scroll->ensureWidgetVisible(summary);
+    const QRect shown = scroll->viewport()->rect();
+    EXPECT_TRUE(
+        shown.intersects(QRect(summary->mapTo(scroll->viewport(), QPoint()), summary->size())));
+}
+
+// Every line of the summary, the mean step last, is in view without
+// scrolling inside the summary.
+TEST_F(GearCompareTest, SummaryShowsEveryLine) {
+    auto* summary = Child<QTableView>("compareSummary");
+    const int last = summary->model()->rowCount() - 1;
+    ASSERT_EQ(last, 5);  // lowest, highest, range, distinct, largest step, mean step
+    EXPECT_GE(summary->rowViewportPosition(0), 0);
+    EXPECT_LE(summary->rowViewportPosition(last) + summary->rowHeight(last),
+              summary->viewport()->height());
 }
 
 TEST_F(GearCompareTest, EveryControlOfAAndBHasItsOwnName) {

@@ -1,5 +1,6 @@
 #include "ui/gear/compare_panel.h"
 
+#include "core/gear/compare.h"
 #include "ui/gear/setup_form.h"
 
 #include <QHBoxLayout>
@@ -59,6 +60,13 @@ ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
     gears_->setModel(&gearsModel_);
     summary_ = MakeTable(this, QStringLiteral("compareSummary"), tr("比較のまとめ"));
     summary_->setModel(&summaryModel_);
+    // The summary is read whole at a glance: as high as its lines, never
+    // squeezed into a scrolling box by the gears' table.
+    summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summary_->setFixedHeight(summary_->horizontalHeader()->sizeHint().height() +
+                             static_cast<int>(velra::gear::kCompareQuantityCount) *
+                                 summary_->verticalHeader()->defaultSectionSize() +
+                             2 * summary_->frameWidth());
 
     // Side by side, so that the panel under the table takes little height.
     auto* buttons = new QHBoxLayout;
@@ -71,8 +79,8 @@ ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
     setup->addLayout(buttons);
     setup->addStretch(1);
     auto* tables = new QVBoxLayout;
-    tables->addWidget(gears_, 3);
-    tables->addWidget(summary_, 2);
+    tables->addWidget(gears_, 1);
+    tables->addWidget(summary_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(setup);

@@ -33,6 +33,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -45,6 +48,8 @@ namespace {
 
 // Settings keys as constant data: nothing of this window runs before it opens.
 constexpr QLatin1StringView kGeometryKey{"window/geometry"};
+// The first size: room for the table, the chart and the climbing panel.
+constexpr QSize kFirstSize{1260, 820};
 constexpr QLatin1StringView kSortColumnKey{"view/sortColumn"};
 constexpr QLatin1StringView kSortOrderKey{"view/sortOrder"};
 constexpr QLatin1StringView kGroupedKey{"view/groupedByChainring"};
@@ -67,8 +72,18 @@ GearWindow::GearWindow(TForm1& mainWindow)
     setFont(JapaneseFont(kWindowFontPixels));
     proxy_.setSourceModel(&model_);
 
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // The window's parts together are taller than a 768-pixel screen once
+    // the comparison is shown: they scroll, and the window stays on screen.
+    scroll_ = new QScrollArea(this);
+    auto* scroll = scroll_;
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // Not a Tab stop of its own: it follows the focus through its parts.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCentralWidget(scroll);
+    auto* client = new QWidget(scroll);
     form_ = new SetupForm(client);
     lookup_ = new LookupPanel(client);
     table_ = new QTableView(client);
@@ -117,6 +132,7 @@ GearWindow::GearWindow(TForm1& mainWindow)
     auto* outer = new QVBoxLayout(client);
     outer->addLayout(layout, 1);
     outer->addWidget(compare_);
+    scroll->setWidget(client);
 
     BuildMenus();
     shownB_ = compare_->FormB().CurrentSetup();
@@ -128,7 +144,15 @@ GearWindow::GearWindow(TForm1& mainWindow)
     RestoreView(settings);
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
     WireEvents();
+    KeepPartsWide();
     mainWindow.installEventFilter(this);
+}
+
+void GearWindow::KeepPartsWide() {
+    // The parts scroll up and down only: a window narrower than they are
+    // would hide the right edge of every field.
+    scroll_->setMinimumWidth(scroll_->widget()->minimumSizeHint().width() +
+                             scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 GearWindow::~GearWindow() {
@@ -251,6 +275,7 @@ void GearWindow::WireEvents() {
     connect(showCompare_, &QAction::toggled, this, [this](bool shown) {
         Guarded([&] {
             compare_->setVisible(shown);
+            KeepPartsWide();
             ShowComparison();
         });
     });
@@ -435,7 +460,7 @@ void GearWindow::RestoreView(const QSettings& settings) {
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
 
-    if (!restoreGeometry(geometry)) resize(1260, 820);
+    if (!restoreGeometry(geometry)) resize(kFirstSize.boundedTo(screen()->availableSize()));
     grouped_->setChecked(grouped);
     proxy_.SetGroupedByChainring(grouped);
     lookup_->SetKindIndex(kind);

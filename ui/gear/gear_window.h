@@ -16,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QScrollArea;
 class QSplitter;
 class QLabel;
 class QSettings;
@@ -67,6 +68,7 @@ class GearWindow : public QMainWindow {
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
     void ShowComparison();
+    void KeepPartsWide();
     void CopyAToB();
     void SwapAAndB();
     bool Comparing() const;
@@ -93,6 +95,7 @@ class GearWindow : public QMainWindow {
     QComboBox* sortOrder_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QSplitter* tableChartSplit_ = nullptr;
     QWidget* chartPane_ = nullptr;
     ChartView* chart_ = nullptr;
