@@ -63,7 +63,8 @@ std::size_t Warnings(const FakeForm& form) {
                       [](const std::string& entry) { return entry.starts_with("warning:"); }));
 }
 
-// Everything the form logged but reads of tooth counts: what an action did.
+// Everything the form logged in this action but reads of tooth counts: what
+// the action did.
 std::size_t Effects(const FakeForm& form) {
     return static_cast<std::size_t>(
         std::count_if(form.log.begin(), form.log.end(),
@@ -302,6 +303,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes in(data, size);
     Session s;
     for (int action = 0; in.more(); ++action) {
+        // The checks count warnings and effects in what one action logs; a
+        // log kept over the whole input made every count a scan from the
+        // start, quadratic in the input's length.
+        s.form.log.clear();
         Act(s, in);
         const std::string violation = velra::test::InvariantViolation(s.form);
         if (!violation.empty()) Fail("after action " + std::to_string(action) + ": " + violation);
