@@ -63,13 +63,9 @@ std::size_t Warnings(const FakeForm& form) {
                       [](const std::string& entry) { return entry.starts_with("warning:"); }));
 }
 
-// Everything the form logged in this action but reads of tooth counts: what
-// the action did.
-std::size_t Effects(const FakeForm& form) {
-    return static_cast<std::size_t>(
-        std::count_if(form.log.begin(), form.log.end(),
-                      [](const std::string& entry) { return !entry.starts_with("?"); }));
-}
+// Everything the form logged in this action (reads of tooth counts are not
+// logged here): what the action did.
+std::size_t Effects(const FakeForm& form) { return form.log.size(); }
 
 std::array<std::int32_t, 5> Remembered(const FakeForm& form) {
     const velra::Form1Handlers& h = form.handlers;
@@ -302,6 +298,7 @@ void Act(Session& s, Bytes& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
     Session s;
+    s.form.logReads = false;
     for (int action = 0; in.more(); ++action) {
         // The checks count warnings and effects in what one action logs; a
         // log kept over the whole input made every count a scan from the

@@ -31,7 +31,7 @@ FakeForm::FakeForm() {
 
 std::int32_t FakeForm::value(Control spin) {
     // Appended rather than "?" + name: GCC 12 sees a false overlap in that at -O3.
-    log.push_back(std::string("?").append(ControlName(spin)));
+    if (logReads) log.push_back(std::string("?").append(ControlName(spin)));
     if (auto v = ParseSpinText(texts_[Index(spin)])) return *v;
     // A text that is no number is repaired to the lower bound, which is a change.
     setText(spin, std::to_string(kMinTeeth));

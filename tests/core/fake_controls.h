@@ -51,6 +51,9 @@ class FakeForm : public FormControls {
     // "StaticText9=2.47", "fse1Change", "visible:fse3=0", "fexa.clear",
     // "fexa+52-42-30", "fexa.index=3", "warning:...".
     std::vector<std::string> log;
+    // Off for a caller that wants only what the handlers did: the handlers
+    // read the tooth counts thousands of times in a long run of actions.
+    bool logReads = true;
     // Answers the warning boxes; OK unless a test says otherwise.
     std::function<int(const std::string&)> answerWarning = [](const std::string&) {
         return kWarningOk;
