@@ -56,7 +56,7 @@ fuzz_one() {
     result="$result; merge failed (see $log)"
   fi
   printf '%s\t%s\t%s\t%s\t%s\n' "$name" "${execs:-?}" "${coverage:-?}" \
-    "$(find "$committed" -type f | wc -l) files, $(du -sk "$committed" | cut -f1) kB" "$result" \
+    "$(find "$committed" -type f | wc -l) files, $(find "$committed" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }') B" "$result" \
     >"build-fuzz/logs/$name.result"
 }
 
