@@ -53,7 +53,10 @@ TEST(GearFigures, FiftyBySeventeenOn2096) {
     EXPECT_FALSE(row.crossChained);
 
     setup.unit = SpeedUnit::Mph;
-    const GearRow& mph = ComputeTable(setup).rows[0];
+    // Held by value: a reference into the temporary table would dangle.
+    const GearTable mphTable = ComputeTable(setup);
+    ASSERT_EQ(mphTable.rows.size(), 1u);
+    const GearRow& mph = mphTable.rows[0];
     // 33.2894 km/h ÷ 1.609344 = 20.6851 mph → 20.7 (÷ 1.6 would give 20.8).
     EXPECT_EQ(mph.speed, Fig(207, 1));
     // 30 mph = 48.28032 km/h: 81.1069 × 1.609344 = 130.5289 rpm → 130.5.
