@@ -36,7 +36,7 @@ import atspi_view
 import session
 from atspi_view import R
 from journeys import FRONT_LISTS, REAR_LISTS, ratio_text
-from session import Failure, Program, run, wait_until
+from session import Failure, Program, run
 
 MAIN_TITLE = "velra401"
 
@@ -132,8 +132,8 @@ def generate(rng, top_is_box, menu_open):
 
 
 class Soak:
-    def __init__(self, velra, locale, every):
-        self.velra, self.locale, self.every = velra, locale, every
+    def __init__(self, velra, locale):
+        self.velra, self.locale = velra, locale
         self.separator = "," if locale.startswith("de_") else "."
         self.boxes = {}  # title -> boxes answered
         self.exits = 0
@@ -423,7 +423,7 @@ def main(argv):
         log_path = args.log
     rng = random.Random(seed)
     session.start_accessibility_bus()
-    soak = Soak(args.velra, locale, args.every)
+    soak = Soak(args.velra, locale)
     log = open(log_path, "w")
     log.write(json.dumps({"seed": seed, "locale": locale}) + "\n")
     log.flush()
