@@ -5,6 +5,7 @@
 #
 #   scripts/soak.sh [minutes] [seed]            (default: 2 minutes, seed 1)
 #   scripts/soak.sh --replay LOG                the actions of an earlier run again
+#                                               (logged anew to LOG.again)
 #   scripts/soak.sh --release [minutes] [seed]  a Release build, reporting its
 #                                               resident memory at start, after
 #                                               1,000 and 10,000 actions
