@@ -295,9 +295,12 @@ class Soak:
         try:
             self.do(action)
         except Failure:
-            # The program may have ended halfway through, from the menu.
-            if self.program.proc.poll() is None:
-                raise
+            # The program may have ended halfway through, from the menu: its
+            # window goes a moment before the process.
+            try:
+                self.program.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"{sys.exc_info()[1]} (and the program still runs)") from None
         if self.restart_if_ended():
             return
         time.sleep(0.02)
