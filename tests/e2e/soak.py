@@ -294,13 +294,13 @@ class Soak:
         before = self.boxes_open(self.windows())
         try:
             self.do(action)
-        except Failure:
+        except Failure as error:
             # The program may have ended halfway through, from the menu: its
             # window goes a moment before the process.
             try:
                 self.program.proc.wait(timeout=5)
             except subprocess.TimeoutExpired:
-                raise Failure(f"{sys.exc_info()[1]} (and the program still runs)") from None
+                raise Failure(f"{error} (and the program still runs)") from None
         if self.restart_if_ended():
             return
         time.sleep(0.02)
