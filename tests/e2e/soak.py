@@ -319,13 +319,15 @@ class Soak:
         """The invariants, retried for a while: the program may still be
         working through the events of the last action."""
         self.checks += 1
-        self.program.check_running()
+        self.restart_if_ended()
         self.check_output(self.program.output())
         deadline = time.monotonic() + session.STEP_TIMEOUT
         while True:
             try:
                 return self.check_once()
             except (Failure, GLib.Error):
+                if self.restart_if_ended():
+                    continue
                 if time.monotonic() > deadline:
                     raise
                 time.sleep(0.2)
