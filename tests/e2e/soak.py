@@ -146,6 +146,7 @@ class Soak:
 
     def start_program(self):
         self.program = Program(self.velra, locale=self.locale)
+        self.actions_in_run = 0  # since this run of the program started
         self.window = atspi_view.MainWindow(atspi_view.find_application(self.program.pid))
         self.names = {self.program.window: (MAIN_TITLE, "normal")}
 
@@ -292,6 +293,7 @@ class Soak:
     def act(self, action):
         """Does the action and counts the boxes that it closed."""
         before = self.boxes_open(self.windows())
+        self.actions_in_run += 1
         try:
             self.do(action)
         except Failure as error:
@@ -457,13 +459,15 @@ def main(argv):
                 soak.check()
             if args.memory and done in (1000, 10000):
                 memory[done] = soak.rss_kb()
-                print(f"resident memory after {done} actions: {memory[done]} kB", flush=True)
+                print(f"resident memory after {done} actions: {memory[done]} kB "
+                      f"({soak.actions_in_run} of them in this run of the program)", flush=True)
             if done % 500 == 0:
                 print(f"{done} actions, {time.monotonic() - began:.0f} s", flush=True)
         soak.check()
         if args.memory:
             memory[done] = soak.rss_kb()
-            print(f"resident memory after {done} actions: {memory[done]} kB", flush=True)
+            print(f"resident memory after {done} actions: {memory[done]} kB "
+                  f"({soak.actions_in_run} of them in this run of the program)", flush=True)
         soak.finish()
     except Exception as error:
         print(f"FAIL after {done} actions (seed {seed}, locale {locale}): {error}", flush=True)
