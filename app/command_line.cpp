@@ -13,15 +13,16 @@ namespace {
 // The exit status of a usage error, as the shell's own tools use it.
 constexpr int kUsageError = 2;
 
-// The argument as the user typed it ("--bogus", "-reverse=1"), found by the
-// name the parser read from it ("bogus", "reverse").
+// The option as the user typed it ("--bogus", "-reverse"), dashes and all,
+// found by the name that the parser read from it ("bogus", "reverse"): what
+// follows one or two dashes, up to any "=".
 QString TypedOption(const QStringList& arguments, const QString& name) {
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QStringLiteral("--")) break;
-        QString read = argument;
-        while (read.startsWith(u'-')) read.remove(0, 1);
-        read = read.section(u'=', 0, 0);
-        if (argument.startsWith(u'-') && read == name) return argument.section(u'=', 0, 0);
+        if (!argument.startsWith(u'-')) continue;
+        const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
+        if (argument.mid(dashes).section(u'=', 0, 0) == name)
+            return argument.left(dashes + name.size());
     }
     return name;
 }

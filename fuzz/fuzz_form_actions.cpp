@@ -57,18 +57,10 @@ struct Session {
     int answer = 1;
 };
 
-std::size_t Warnings(const FakeForm& form) {
-    return static_cast<std::size_t>(
-        std::count_if(form.log.begin(), form.log.end(),
-                      [](const std::string& entry) { return entry.starts_with("warning:"); }));
-}
-
-// Everything the form logged but reads of tooth counts: what an action did.
-std::size_t Effects(const FakeForm& form) {
-    return static_cast<std::size_t>(
-        std::count_if(form.log.begin(), form.log.end(),
-                      [](const std::string& entry) { return !entry.starts_with("?"); }));
-}
+// What the form did, counted as it happens: a long input makes a log too
+// costly to keep, let alone to scan.
+std::size_t Warnings(const FakeForm& form) { return form.warnings; }
+std::size_t Effects(const FakeForm& form) { return form.effects; }
 
 std::array<std::int32_t, 5> Remembered(const FakeForm& form) {
     const velra::Form1Handlers& h = form.handlers;
@@ -301,6 +293,7 @@ void Act(Session& s, Bytes& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
     Session s;
+    s.form.keepLog = false;
     for (int action = 0; in.more(); ++action) {
         Act(s, in);
         const std::string violation = velra::test::InvariantViolation(s.form);

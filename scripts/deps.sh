@@ -22,7 +22,7 @@ declare -A groups=(
   [run]="libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic"
   [test]="googletest libgtest-dev libgmock-dev
           xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
-          locales fontconfig clang libclang-rt-14-dev"
+          locales fontconfig clang libclang-rt-14-dev xclip"
   [package]="dpkg-dev file lintian appstream desktop-file-utils man-db"
   [bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 )

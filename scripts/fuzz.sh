@@ -1,32 +1,39 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz and runs each one for
-# a bounded time:  scripts/fuzz.sh [seconds-per-target]   (default 60)
-# A run starts from the committed corpus fuzz/corpus/<name>/ and the inputs of
-# earlier runs in build-fuzz/corpus/<name>/; afterwards the committed corpus is
-# replaced by a minimal merge of both. A crashing input is kept under
-# build-fuzz/artifacts/<name>/ and makes the command fail.
+# a bounded time, as many side by side as the machine has cores:
+#
+#   scripts/fuzz.sh [seconds-per-target]   (default 60)
+#
+# The targets are those of the list in fuzz/CMakeLists.txt (the build writes
+# it to build-fuzz/fuzz/targets.txt), so a new target is run without a change
+# here. A run starts from the committed corpus fuzz/corpus/<name>/ and the
+# inputs of earlier runs in build-fuzz/corpus/<name>/; afterwards the committed
+# corpus is replaced by a minimal merge of both. A crashing input is kept
+# under build-fuzz/artifacts/<name>/ and makes the command fail. Per target it
+# prints the inputs executed, the coverage (libFuzzer's cov: edges and ft:
+# features at the end of the run) and the corpus size after the merge.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(text_to_number general_number_text sub_text form_actions setup_file)
+[[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [seconds-per-target]" >&2; exit 2; }
 
 scripts/deps.sh build test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELRA_FUZZ=ON >/dev/null
+mapfile -t targets <build-fuzz/fuzz/targets.txt
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-summary=()
-failed=0
-for name in "${targets[@]}"; do
-  fuzzer=build-fuzz/fuzz/fuzz_$name
-  committed=fuzz/corpus/$name
-  work=build-fuzz/corpus/$name
-  artifacts=build-fuzz/artifacts/$name
-  log=build-fuzz/logs/$name.log
-  mkdir -p "$committed" "$work" "$artifacts" "$(dirname "$log")"
+# One target: fuzz, then merge into the committed corpus. Its result goes to
+# build-fuzz/logs/<name>.result for the summary.
+fuzz_one() {
+  local name=$1
+  local fuzzer=build-fuzz/fuzz/fuzz_$name committed=fuzz/corpus/$name work=build-fuzz/corpus/$name
+  local artifacts=build-fuzz/artifacts/$name log=build-fuzz/logs/$name.log
+  local result=ok execs coverage merged
+  mkdir -p "$committed" "$work" "$artifacts"
 
   # New inputs go to the first directory, so the committed one stays as it
   # is until the merge below. 512 bytes hold some 250 user actions or a
@@ -34,25 +41,48 @@ for name in "${targets[@]}"; do
   # file with two set-ups, as written, takes some 1500.
   max_len=512
   [ "$name" = setup_file ] && max_len=2048
-  result=ok
   if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$work" "$committed" >"$log" 2>&1; then
     result="FOUND (see $log, $artifacts)"
-    failed=1
   fi
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 | awk '{print $2 "/" $4}')
 
   # Keep only the inputs that add coverage, in a fresh directory.
-  merged=$(mktemp -d build-fuzz/merge.XXXXXX)
-  "$fuzzer" -merge=1 "$merged" "$committed" "$work" >>"$log" 2>&1
-  rm -rf "$committed"
-  mv "$merged" "$committed"
-  chmod 755 "$committed"
+  merged=$(mktemp -d "build-fuzz/merge-$name.XXXXXX")
+  if "$fuzzer" -merge=1 "$merged" "$committed" "$work" >>"$log" 2>&1; then
+    rm -rf "$committed"
+    mv "$merged" "$committed"
+    chmod 755 "$committed"
+  else
+    rm -rf "$merged"
+    result="$result; merge failed (see $log)"
+  fi
+  printf '%s\t%s\t%s\t%s\t%s\n' "$name" "${execs:-?}" "${coverage:-?}" \
+    "$(find "$committed" -type f | wc -l) files, $(find "$committed" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }') B" "$result" \
+    >"build-fuzz/logs/$name.result"
+}
 
-  summary+=("$(printf '%-22s %8s %12s %8s  %s' "$name" "$seconds" "${execs:-?}" \
-    "$(find "$committed" -type f | wc -l)" "$result")")
+mkdir -p build-fuzz/logs
+rm -f build-fuzz/logs/*.result
+cores=$(nproc)
+echo "fuzzing ${#targets[@]} targets for $seconds s each, $cores at a time"
+for name in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= cores)); do wait -n || true; done
+  fuzz_one "$name" &
 done
+wait
 
-printf '%-22s %8s %12s %8s  %s\n' target seconds execs corpus result
-printf '%s\n' "${summary[@]}"
+failed=0
+printf '%-22s %12s %14s  %-22s %s\n' target inputs "cov/ft" corpus result
+for name in "${targets[@]}"; do
+  if [[ ! -s build-fuzz/logs/$name.result ]]; then
+    printf '%-22s %s\n' "$name" "no result (see build-fuzz/logs/$name.log)"
+    failed=1
+    continue
+  fi
+  IFS=$'\t' read -r _ execs coverage corpus result <"build-fuzz/logs/$name.result"
+  printf '%-22s %12s %14s  %-22s %s\n' "$name" "$execs" "$coverage" "$corpus" "$result"
+  [[ $result == ok ]] || failed=1
+done
 exit $failed

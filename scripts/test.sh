@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything with warnings as errors and runs
 # every test: core, widgets, end-to-end in a private X server and the Debian
 # package (built in a Release folder of its own and checked); then the core
-# and widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a two-minute soak of the sanitizer build with a fixed seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,5 @@ cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j2 --timeout 600 -L unit
+# The same build driven by random user actions through real X input.
+SOAK_BUILD_DIR=build-asan scripts/soak.sh 2 1

@@ -31,7 +31,7 @@ FakeForm::FakeForm() {
 
 std::int32_t FakeForm::value(Control spin) {
     // Appended rather than "?" + name: GCC 12 sees a false overlap in that at -O3.
-    log.push_back(std::string("?").append(ControlName(spin)));
+    if (keepLog) log.push_back(std::string("?").append(ControlName(spin)));
     if (auto v = ParseSpinText(texts_[Index(spin)])) return *v;
     // A text that is no number is repaired to the lower bound, which is a change.
     setText(spin, std::to_string(kMinTeeth));
@@ -47,34 +47,35 @@ void FakeForm::setText(Control c, const std::string& t) {
     const bool hasChangeEvent = IsSpin(c) || c == Control::Edit1 || c == Control::Edit2;
     if (hasChangeEvent && current == t) return;
     current = t;
-    log.push_back(Name(c) + "=" + t);
+    Record([&] { return Name(c) + "=" + t; });
     if (loaded_ && EventsOf(c).change != nullptr) RunChange(c);
 }
 
 void FakeForm::setItemIndex(Control list, int index) {
     const auto size = static_cast<int>(items_[ListSlot(list)].size());
     itemIndex_[ListSlot(list)] = index >= 0 && index < size ? index : -1;
-    log.push_back(Name(list) + ".index=" + std::to_string(itemIndex_[ListSlot(list)]));
+    Record([&] { return Name(list) + ".index=" + std::to_string(itemIndex_[ListSlot(list)]); });
 }
 
 void FakeForm::setVisible(Control c, bool visible) {
     visible_[Index(c)] = visible;
-    log.push_back("visible:" + Name(c) + (visible ? "=1" : "=0"));
+    Record([&] { return "visible:" + Name(c) + (visible ? "=1" : "=0"); });
 }
 
 void FakeForm::addItem(Control list, const std::string& t) {
     items_[ListSlot(list)].push_back(t);
-    log.push_back(Name(list) + "+" + t);
+    Record([&] { return Name(list) + "+" + t; });
 }
 
 void FakeForm::clearItems(Control list) {
-    log.push_back(Name(list) + ".clear");
+    Record([&] { return Name(list) + ".clear"; });
     items_[ListSlot(list)].clear();
     itemIndex_[ListSlot(list)] = -1;
 }
 
 int FakeForm::showWarning(const std::string& message) {
-    log.push_back("warning:" + message);
+    ++warnings;
+    Record([&] { return "warning:" + message; });
     return answerWarning(message);
 }
 
@@ -102,7 +103,7 @@ void FakeForm::StepDown(Control spin) { setValue(spin, value(spin) - 1); }
 void FakeForm::TypeText(Control edit, const std::string& t) { setText(edit, t); }
 
 void FakeForm::RunChange(Control c) {
-    log.push_back(Name(c) + "Change");
+    Record([&] { return Name(c) + "Change"; });
     (handlers.*EventsOf(c).change)();
 }
 

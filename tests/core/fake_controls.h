@@ -51,6 +51,14 @@ class FakeForm : public FormControls {
     // "StaticText9=2.47", "fse1Change", "visible:fse3=0", "fexa.clear",
     // "fexa+52-42-30", "fexa.index=3", "warning:...".
     std::vector<std::string> log;
+    // Off for a caller that needs only the counts below: a long run of
+    // actions would spend most of its time writing log entries (the
+    // handlers read the tooth counts thousands of times).
+    bool keepLog = true;
+    // Kept whether or not the log is: the entries other than reads, and the
+    // warnings among them.
+    std::size_t effects = 0;
+    std::size_t warnings = 0;
     // Answers the warning boxes; OK unless a test says otherwise.
     std::function<int(const std::string&)> answerWarning = [](const std::string&) {
         return kWarningOk;
@@ -62,6 +70,12 @@ class FakeForm : public FormControls {
     static std::size_t Index(Control c) { return static_cast<std::size_t>(c); }
     static std::size_t ListSlot(Control list) { return list == Control::fexa ? 0 : 1; }
     void RunChange(Control c);
+    // Counts an effect and logs the entry that `describe` makes, if kept.
+    template <typename Describe>
+    void Record(Describe describe) {
+        ++effects;
+        if (keepLog) log.push_back(describe());
+    }
 
     std::array<std::string, kControlCount> texts_{};
     std::array<std::string, kControlCount> hints_{};

@@ -1,8 +1,13 @@
 #include "tests/core/form_invariants.h"
 
+#include "core/decimal_separator.h"
+#include "core/form1_numbers.h"
 #include "core/number_text.h"
 #include "core/text.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <tuple>
 
 namespace velra::test {
@@ -20,11 +25,40 @@ std::int32_t RearRemembered(FakeForm& f) {
     return f.checked(RadioButton4) ? f.handlers.Cassette8Index : f.handlers.Cassette7Index;
 }
 
+// The ratio text of every pair of tooth counts in range under the current
+// decimal separator, worked out again only when the separator changes: the
+// checks run after every action of a fuzz input, and writing 27 quotients
+// with 15 digits each time was most of their cost.
+const std::string& ExpectedRatioText(std::int32_t chainring, std::int32_t sprocket) {
+    static std::array<std::array<std::string, kMaxTeeth + 1>, kMaxTeeth + 1> texts;
+    static char separator = 0;
+    if (separator != DecimalSeparator()) {
+        separator = DecimalSeparator();
+        for (std::int32_t c = kMinTeeth; c <= kMaxTeeth; ++c)
+            for (std::int32_t s = kMinTeeth; s <= kMaxTeeth; ++s)
+                texts[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] = RatioText(c, s);
+    }
+    return texts[static_cast<std::size_t>(chainring)][static_cast<std::size_t>(sprocket)];
+}
+
+bool InRange(std::int32_t teeth) { return teeth >= kMinTeeth && teeth <= kMaxTeeth; }
+
 std::string CellViolation(FakeForm& f) {
+    // Each field read once, not once for each of its cells.
+    std::array<std::int32_t, 4> chainrings{};
+    std::array<std::int32_t, kSprocketCount + 1> sprockets{};
+    for (int c = 1; c <= 3; ++c) chainrings[static_cast<std::size_t>(c)] = f.value(Fse(c));
+    for (int j = 1; j <= kSprocketCount; ++j)
+        sprockets[static_cast<std::size_t>(j)] = f.value(Rse(j));
     for (int n = 1; n <= kCellCount; ++n) {
         const int column = (n - 1) / kSprocketCount + 1;
         const int sprocket = kSprocketCount + 1 - ((n - 1) % kSprocketCount + 1);
-        const std::string expected = RatioText(f.value(Fse(column)), f.value(Rse(sprocket)));
+        const std::int32_t front = chainrings[static_cast<std::size_t>(column)];
+        const std::int32_t rear = sprockets[static_cast<std::size_t>(sprocket)];
+        if (!InRange(front) || !InRange(rear))
+            return Name(Cell(n)) + " belongs to a count out of range: " + std::to_string(front) +
+                   "/" + std::to_string(rear);
+        const std::string& expected = ExpectedRatioText(front, rear);
         if (f.text(Cell(n)) != expected)
             return Name(Cell(n)) + " shows \"" + f.text(Cell(n)) + "\", not \"" + expected + "\"";
     }
@@ -93,11 +127,15 @@ const PresetTable& RearTable(FakeForm& f) {
 }
 
 int FirstMatch(FakeForm& f, const PresetTable& table) {
+    // Each field read once, not once for each row.
+    std::array<std::int32_t, kSprocketCount> shown{};
+    const std::size_t count = table.fields.size();
+    for (std::size_t i = 0; i < count; ++i) shown[i] = f.value(table.fields[i]);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        bool equal = true;
-        for (std::size_t i = 0; i < table.fields.size(); ++i)
-            equal = equal && f.value(table.fields[i]) == table.rows[r].teeth[i];
-        if (equal) return static_cast<int>(r);
+        const auto& teeth = table.rows[r].teeth;
+        if (std::equal(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(count),
+                       teeth.begin()))
+            return static_cast<int>(r);
     }
     return -1;
 }

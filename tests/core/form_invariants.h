@@ -18,11 +18,11 @@ const PresetTable& RearTable(FakeForm& form);
 int FirstMatch(FakeForm& form, const PresetTable& table);
 
 // A description of the first invariant that does not hold, or the empty text.
-// Checks: every cell holds the ratio text of its two fields; the visible set
-// is the one of the two modes; each list holds its mode's table, and its
-// selection equals the remembered position and, when not -1, the first row
-// equal to the shown counts; a circumference that does not start with "0" is
-// the last accepted one.
+// Checks: every tooth count is within its bounds and every cell holds the
+// ratio text of its two fields; the visible set is the one of the two modes;
+// each list holds its mode's table, and its selection equals the remembered
+// position and, when not -1, the first row equal to the shown counts; a
+// circumference that does not start with "0" is the last accepted one.
 std::string InvariantViolation(FakeForm& form);
 
 }  // namespace velra::test

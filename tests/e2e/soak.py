@@ -1,0 +1,492 @@
+"""A long run of seeded random user actions against the built program, with
+real X input, and the window's invariants read back through AT-SPI.
+
+    soak.py PATH_TO_VELRA SHOT_DIR --minutes M --seed S --log LOG [--every N] [--memory]
+    soak.py PATH_TO_VELRA SHOT_DIR --replay LOG [--every N]
+
+Actions: keys (digits, letters, punctuation, Tab and Shift+Tab, arrows, Page
+keys, Home/End, Enter, Escape, Alt with the menus' access keys), typed words,
+clicks anywhere in and near the window on top, held arrow keys and held mouse
+buttons of up to several seconds, pastes of hostile clipboard texts into a
+field, the menus, and the program's other windows as the table WINDOWS lists
+them. A message box that appears is answered and counted. Every N actions,
+and at the end, the invariants are checked: the program answers; every tooth
+count is an integer 1-60; every visible cell shows the cut ratio of its
+chainring and sprocket in the locale's decimal separator; one radio button
+of each group is on; fields, cells and lists follow the modes; at most one
+modal box is open; and no sanitizer report is in the program's output.
+
+Every action is written to LOG (JSON lines, the seed and locale first) before
+it is done, so that --replay LOG does the same actions in the same order. A
+failure prints the seed, the last actions and the log's path. The run ends
+the program through its menu, so that the leak checker has its say too.
+"""
+import argparse
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+import time
+
+from gi.repository import GLib
+
+import atspi_view
+import session
+from atspi_view import R
+from journeys import FRONT_LISTS, REAR_LISTS, ratio_text
+from session import Failure, Program, run
+
+MAIN_TITLE = "velra401"
+
+
+class Window:
+    """One window of the program: its title, the key strokes that open it
+    from the main window (None for the main window) and what must hold while
+    it is open."""
+
+    def __init__(self, title, opener, check):
+        self.title, self.opener, self.check = title, opener, check
+
+
+def check_about(soak, box):
+    texts = atspi_view.labels_of(box)
+    if "OK" not in texts or not any(t.startswith("velra") for t in texts):
+        raise Failure(f"the About box shows {texts}")
+
+
+# Every window of the program but the message boxes. A new window is one entry
+# here: how to open it and what holds in it.
+WINDOWS = [
+    Window(MAIN_TITLE, None, None),
+    Window("バージョン情報", ["alt+h", "a"], check_about),
+]
+KNOWN_TITLES = {w.title: w for w in WINDOWS}
+
+DIGITS = list("0123456789")
+LETTERS = list("abcdefghijklmnopqrstuvwxyzADEXZ")
+PUNCTUATION = ["period", "comma", "minus", "plus", "space", "slash", "dollar", "numbersign", "equal",
+               "apostrophe", "semicolon", "colon", "x"]
+NAVIGATION = ["Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Prior", "Next", "Home", "End",
+              "Return", "KP_Enter", "Escape", "BackSpace", "Delete", "shift+Home", "shift+End", "ctrl+a",
+              "ctrl+c", "ctrl+v", "ctrl+x", "ctrl+z", "shift+Insert", "F1", "F10", "Menu"]
+# Access keys of the menus and of nothing at all. "alt+v" then "x" ends the
+# program: the run then starts it again and counts the exit.
+ACCESS = ["alt+v", "alt+h", "alt+a", "alt+x", "alt+f", "alt+1", "alt+Down"]
+HOLD_KEYS = ["Up", "Down", "Left", "Right", "Prior", "Next", "BackSpace", "1", "Tab"]
+ANSWERS = ["Return", "Escape", "space", "KP_Enter", "Tab", "click"]
+
+# Clipboard texts that no field should take whole, and some that it may.
+HOSTILE = [
+    "9" * 100000, "2090" * 5000, "\x01\x02\x03\x07\x08\x1b\x7f", "12\x0034", "\t\n\r",
+    "１２３４", "٢٠٩٠", "२०९०", "๒๐๙๐", "二〇九〇", "nan", "NaN", "-0", "+0", "1e308", "-1e308", "inf", "0x3c",
+    "$ff", " 52", "52 ", "+60", "61", "-1", "99999999999999999999", "", "🚲🚲", "1,5", "1.5", "2090", "30",
+    "0", "00", "\u200b7", "d", "ｄ", "5\u0301",
+]
+
+SANITIZER_REPORT = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: \w+Sanitizer")
+
+# Places on the main window where a paste lands in a field.
+PASTE_TARGETS = ["Edit1", "Edit2", "fse1", "fse3", "rse1", "rse5", "rse9"]
+
+
+def generate(rng, top_is_box, menu_open):
+    """One random action as a JSON-able dict."""
+    if top_is_box and rng.random() < 0.7:
+        answer = rng.choice(ANSWERS)
+        if answer == "click":
+            return {"do": "click", "on": "box", "fx": rng.uniform(-0.1, 1.1), "fy": rng.uniform(-0.1, 1.1),
+                    "button": 1}
+        return {"do": "key", "keys": [answer]}
+    if menu_open and rng.random() < 0.5:
+        # Away from "x" of the program's menu most of the time.
+        return {"do": "key", "keys": [rng.choice(["Escape", "Down", "Up", "Left", "Right", "Return", "a",
+                                                   "x" if rng.random() < 0.1 else "Escape"])]}
+    r = rng.random()
+    if r < 0.30:
+        pool = rng.choice([DIGITS, DIGITS, LETTERS, PUNCTUATION, NAVIGATION, NAVIGATION])
+        return {"do": "key", "keys": [rng.choice(pool)]}
+    if r < 0.38:
+        word = "".join(rng.choice("0123456789" * 3 + "d.,-+ ex") for _ in range(rng.randint(1, 6)))
+        return {"do": "type", "text": word}
+    if r < 0.62:
+        return {"do": "click", "on": "top", "fx": rng.uniform(-0.08, 1.08), "fy": rng.uniform(-0.08, 1.08),
+                "button": rng.choice([1, 1, 1, 1, 1, 3, 2])}
+    if r < 0.66:
+        return {"do": "hold_key", "key": rng.choice(HOLD_KEYS), "seconds": round(rng.uniform(0.2, 4.0), 2)}
+    if r < 0.72:
+        return {"do": "hold_button", "fx": rng.uniform(0, 1), "fy": rng.uniform(0, 1),
+                "seconds": round(rng.uniform(0.2, 4.0), 2)}
+    if r < 0.80:
+        return {"do": "paste", "text": rng.choice(HOSTILE), "into": rng.choice(PASTE_TARGETS),
+                "keys": rng.choice(["ctrl+v", "shift+Insert", "middle"])}
+    if r < 0.87:
+        return {"do": "key", "keys": [rng.choice(ACCESS)]}
+    if r < 0.90:
+        window = rng.choice([w for w in WINDOWS if w.opener])
+        return {"do": "open", "window": window.title}
+    if r < 0.93:
+        return {"do": "click", "on": "menu", "fx": rng.uniform(0, 0.5), "fy": 0.5, "button": 1}
+    return {"do": "key", "keys": [rng.choice(NAVIGATION)]}
+
+
+class Soak:
+    def __init__(self, velra, locale):
+        self.velra, self.locale = velra, locale
+        self.separator = "," if locale.startswith("de_") else "."
+        self.boxes = {}  # title -> boxes answered
+        self.exits = 0
+        self.checks = 0
+        self.clipboard = None
+        self.outputs = []  # output of ended runs, scanned at the end too
+        self.start_program()
+
+    # The program.
+
+    def start_program(self):
+        self.program = Program(self.velra, locale=self.locale)
+        self.actions_in_run = 0  # since this run of the program started
+        self.window = atspi_view.MainWindow(atspi_view.find_application(self.program.pid))
+        self.names = {self.program.window: (MAIN_TITLE, "normal")}
+
+    def rss_kb(self):
+        with open(f"/proc/{self.program.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return -1
+
+    def windows(self):
+        """[(id, title, kind)] of the program's visible windows, the main
+        window first; kind is the window type that the toolkit sets:
+        "dialog", "menu", "tooltip" or "normal"."""
+        ids = run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.program.pid)],
+                  check=False).split()
+        out = []
+        for wid in ids:
+            if wid not in self.names:
+                title = run(["xdotool", "getwindowname", wid], check=False).strip()
+                types = run(["xprop", "-id", wid, "_NET_WM_WINDOW_TYPE"], check=False)
+                kind = next((k for marker, k in (("DIALOG", "dialog"), ("MENU", "menu"), ("COMBO", "menu"),
+                                                 ("TOOLTIP", "tooltip")) if marker in types), "normal")
+                self.names[wid] = (title, kind)
+            out.append((wid, *self.names[wid]))
+        out.sort(key=lambda w: w[0] != self.program.window)
+        return out
+
+    def boxes_open(self, windows):
+        """[(id, title)] of the windows other than the main window that take
+        input: message boxes and the program's other windows."""
+        return [(wid, title) for wid, title, kind in windows
+                if wid != self.program.window and kind in ("dialog", "normal")]
+
+    def menu_open(self, windows):
+        return any(kind == "menu" for _wid, _title, kind in windows)
+
+    def top(self):
+        windows = self.windows()
+        boxes = self.boxes_open(windows)
+        return (boxes[-1] if boxes else (self.program.window, MAIN_TITLE)), windows
+
+    # Actions.
+
+    # A box may close between finding it and acting on it (a key held
+    # before, an answer still being handled): then the action goes to the
+    # main window, as the user's would.
+
+    def focus(self, window):
+        if window is None:
+            return
+        try:
+            session.focus(window)
+        except Failure:
+            session.focus(self.program.window)
+
+    def geometry(self, window):
+        try:
+            return self.program.geometry(window)
+        except Failure:
+            return self.program.geometry()
+
+    def do(self, action):
+        (target, _title), windows = self.top()
+        if self.menu_open(windows) and action["do"] in ("key", "type", "hold_key"):
+            # An open menu has the keyboard; keys go to it as they come.
+            target = None
+        kind = action["do"]
+        if kind == "key":
+            self.focus(target)
+            run(["xdotool", "key", "--clearmodifiers", *action["keys"]])
+        elif kind == "type":
+            self.focus(target)
+            run(["xdotool", "type", "--delay", "20", "--", action["text"]])
+        elif kind == "click":
+            window = self.program.window if action["on"] == "menu" or target is None else target
+            x, y, w, h = self.geometry(window)
+            if action["on"] == "menu":
+                h = self.window.origin()[1] - y
+            run(["xdotool", "mousemove", str(x + int(action["fx"] * w)), str(y + int(action["fy"] * h)),
+                 "click", str(action["button"])])
+        elif kind == "hold_key":
+            self.focus(target)
+            run(["xdotool", "keydown", action["key"], "sleep", str(action["seconds"]), "keyup", action["key"]],
+                timeout=action["seconds"] + session.STEP_TIMEOUT)
+        elif kind == "hold_button":
+            x, y, w, h = self.geometry(target or self.program.window)
+            run(["xdotool", "mousemove", str(x + int(action["fx"] * w)), str(y + int(action["fy"] * h)),
+                 "mousedown", "1", "sleep", str(action["seconds"]), "mouseup", "1"],
+                timeout=action["seconds"] + session.STEP_TIMEOUT)
+        elif kind == "paste":
+            self.set_clipboard(action["text"], primary=action["keys"] == "middle")
+            # The field's place, also while a mode hides it: a user aims
+            # at where the field was.
+            ox, oy = self.window.origin()
+            left, top, width, height = atspi_view.client_rect(action["into"])
+            x, y = ox + left + width // 2, oy + top + height // 2
+            if action["keys"] == "middle":
+                session.click(x, y, button=2)
+            else:
+                session.click(x, y)
+                self.focus(target)
+                run(["xdotool", "key", "--clearmodifiers", action["keys"]])
+        elif kind == "open":
+            self.focus(target)
+            run(["xdotool", "key", "--delay", "60", *KNOWN_TITLES[action["window"]].opener])
+        else:
+            raise Failure(f"unknown action {action}")
+
+    def set_clipboard(self, text, primary):
+        """xclip serves the text in the foreground until another owner takes
+        the selection; the previous server is ended here."""
+        self.end_clipboard()
+        selection = "primary" if primary else "clipboard"
+        self.clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", selection],
+                                          stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL)
+        self.clipboard.stdin.write(text.encode("utf-8", "surrogatepass"))
+        self.clipboard.stdin.close()
+        time.sleep(0.05)
+
+    def end_clipboard(self):
+        if self.clipboard is not None:
+            session._end(self.clipboard)
+            self.clipboard = None
+
+    # After an action.
+
+    def restart_if_ended(self):
+        """Starts the program again if an action ended it through its menu;
+        any other end is a failure."""
+        if self.program.proc.poll() is None:
+            return False
+        code = self.program.wait_exit()
+        self.outputs.append(self.program.output())
+        self.check_output(self.outputs[-1])
+        if code != 0:
+            raise Failure(f"the program ended with {code}")
+        self.exits += 1
+        session.end_programs()
+        self.start_program()
+        return True
+
+    def act(self, action):
+        """Does the action and counts the boxes that it closed."""
+        before = self.boxes_open(self.windows())
+        self.actions_in_run += 1
+        try:
+            self.do(action)
+        except Failure as error:
+            # The program may have ended halfway through, from the menu: its
+            # window goes a moment before the process.
+            try:
+                self.program.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"{error} (and the program still runs)") from None
+        if self.restart_if_ended():
+            return
+        time.sleep(0.02)
+        now = {wid for wid, _title in self.boxes_open(self.windows())}
+        for wid, title in before:
+            if wid not in now:
+                self.boxes[title] = self.boxes.get(title, 0) + 1
+
+    def check_output(self, text):
+        match = SANITIZER_REPORT.search(text)
+        if match:
+            start = max(0, match.start() - 200)
+            raise Failure("sanitizer report in the program's output:\n" + text[start:start + 4000])
+
+    def check(self):
+        """The invariants, retried for a while: the program may still be
+        working through the events of the last action."""
+        self.checks += 1
+        self.restart_if_ended()
+        self.check_output(self.program.output())
+        deadline = time.monotonic() + session.STEP_TIMEOUT
+        while True:
+            try:
+                return self.check_once()
+            except (Failure, GLib.Error):
+                if self.restart_if_ended():
+                    continue
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.2)
+
+    def check_once(self):
+        w = self.window
+        w.frame.clear_cache()
+        if w.frame.name != MAIN_TITLE:
+            raise Failure(f"the main window is announced as '{w.frame.name}'")
+        counts = {}
+        for name in [f"fse{c}" for c in (1, 2, 3)] + [f"rse{j}" for j in range(1, 10)]:
+            text = w.text(name)
+            if not re.fullmatch(r"[0-9]+", text) or not 1 <= int(text) <= 60:
+                raise Failure(f"{name} shows '{text}', not a tooth count 1-60")
+            counts[name] = int(text)
+        fronts = [r for r in ("RadioButton1", "RadioButton2") if w.checked(r)]
+        rears = [r for r in ("RadioButton3", "RadioButton4", "RadioButton5") if w.checked(r)]
+        if len(fronts) != 1 or len(rears) != 1:
+            raise Failure(f"radio buttons on: {fronts + rears}")
+        front = "triple" if fronts[0] == "RadioButton1" else "double"
+        rear = {"RadioButton3": 9, "RadioButton4": 8, "RadioButton5": 7}[rears[0]]
+        columns = 3 if front == "triple" else 2
+        wrong = []
+        for c in (1, 2, 3):
+            if w.visible(f"fse{c}") != (c <= columns):
+                wrong.append(f"fse{c} visible={w.visible(f'fse{c}')}")
+        for j in range(1, 10):
+            if w.visible(f"rse{j}") != (j <= rear):
+                wrong.append(f"rse{j} visible={w.visible(f'rse{j}')}")
+        for n in range(1, 28):
+            c, r = (n - 1) // 9 + 1, (n - 1) % 9 + 1
+            shown = c <= columns and 10 - r <= rear
+            name = f"StaticText{n}"
+            if w.visible(name) != shown:
+                wrong.append(f"{name} visible={w.visible(name)}")
+            elif shown:
+                expected = ratio_text(counts[f"fse{c}"], counts[f"rse{10 - r}"]).replace(".", self.separator)
+                if w.text(name) != expected:
+                    wrong.append(f"{name} shows '{w.text(name)}', not '{expected}'")
+        for name, table in (("fexa", FRONT_LISTS[front]), ("rexa", REAR_LISTS[rear])):
+            texts = [text for text, _sel, _showing in w.items(name)]
+            if texts != [text for text, _counts in table]:
+                wrong.append(f"{name} lists {texts}")
+        if wrong:
+            raise Failure(f"modes {front}/{rear}s: " + ", ".join(wrong))
+        modal = [a.name for role in (R.ROLE_DIALOG, R.ROLE_ALERT) for a in atspi_view.top_levels(w.app, role)]
+        if len(modal) > 1:
+            raise Failure(f"{len(modal)} modal boxes open: {modal}")
+        for title in modal:
+            window = KNOWN_TITLES.get(title)
+            if window is not None and window.check is not None:
+                window.check(self, next(iter(atspi_view.top_levels(w.app, R.ROLE_DIALOG, title))))
+
+    def finish(self):
+        """Closes every box, ends the program through its menu and reads its
+        last output, where the leak checker reports."""
+        for _ in range(10):
+            (target, title), _windows = self.top()
+            if title == MAIN_TITLE and not self.menu_open(_windows):
+                break
+            self.focus(target)
+            run(["xdotool", "key", "Escape"])
+            time.sleep(0.3)
+        session.keys(self.program.window, "alt+v", "x")
+        code = self.program.wait_exit(timeout=60)
+        self.end_clipboard()
+        output = self.program.output()
+        self.check_output(output)
+        if code != 0:
+            raise Failure(f"the program ended with {code} when asked to exit: {output[-2000:]}")
+
+
+def actions_of(log_path):
+    with open(log_path) as log:
+        lines = [json.loads(line) for line in log if line.strip()]
+    return lines[0], [line["action"] for line in lines[1:]]
+
+
+def main(argv):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("velra")
+    parser.add_argument("shots")
+    parser.add_argument("--minutes", type=float, default=2)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--log")
+    parser.add_argument("--replay")
+    parser.add_argument("--every", type=int, default=25)
+    parser.add_argument("--memory", action="store_true")
+    args = parser.parse_args(argv[1:])
+
+    if args.replay:
+        header, recorded = actions_of(args.replay)
+        seed, locale = header["seed"], header["locale"]
+        log_path = args.replay + ".again"
+    else:
+        seed, recorded = args.seed, None
+        locale = random.Random(seed).choice(["C.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8"])
+        log_path = args.log
+    rng = random.Random(seed)
+    session.start_accessibility_bus()
+    soak = Soak(args.velra, locale)
+    log = open(log_path, "w")
+    log.write(json.dumps({"seed": seed, "locale": locale}) + "\n")
+    log.flush()
+    memory = {}
+    if args.memory:
+        memory[0] = soak.rss_kb()
+        print(f"resident memory at start: {memory[0]} kB", flush=True)
+    deadline = time.monotonic() + args.minutes * 60
+    done = 0
+    history = []
+    began = time.monotonic()
+    try:
+        while recorded is None and time.monotonic() < deadline or recorded is not None and done < len(recorded):
+            soak.restart_if_ended()
+            if recorded is None:
+                (_target, title), windows = soak.top()
+                action = generate(rng, title != MAIN_TITLE, soak.menu_open(windows))
+            else:
+                action = recorded[done]
+            log.write(json.dumps({"n": done, "action": action}, ensure_ascii=False) + "\n")
+            log.flush()
+            history.append(action)
+            soak.act(action)
+            done += 1
+            if done % args.every == 0:
+                soak.check()
+            if args.memory and done in (1000, 10000):
+                memory[done] = soak.rss_kb()
+                print(f"resident memory after {done} actions: {memory[done]} kB "
+                      f"({soak.actions_in_run} of them in this run of the program)", flush=True)
+            if done % 500 == 0:
+                print(f"{done} actions, {time.monotonic() - began:.0f} s", flush=True)
+        soak.check()
+        if args.memory:
+            memory[done] = soak.rss_kb()
+            print(f"resident memory after {done} actions: {memory[done]} kB "
+                  f"({soak.actions_in_run} of them in this run of the program)", flush=True)
+        soak.finish()
+    except Exception as error:
+        print(f"FAIL after {done} actions (seed {seed}, locale {locale}): {error}", flush=True)
+        print("last actions:", flush=True)
+        for n, action in enumerate(history[-30:], start=max(0, len(history) - 30)):
+            print(f"  {n}: {json.dumps(action, ensure_ascii=False)[:200]}", flush=True)
+        print(f"action log: {log_path}  (scripts/soak.sh --replay {log_path})", flush=True)
+        running = session.last_program()
+        if running is not None:
+            try:
+                running.screenshot(os.path.join(args.shots, "soak-failed.png"))
+            except Exception:
+                pass
+            print(running.output()[-4000:], file=sys.stderr)
+        sys.exit(1)
+    boxes = ", ".join(f"{title}: {count}" for title, count in sorted(soak.boxes.items())) or "none"
+    print(f"PASS soak: seed {seed}, locale {locale}, {done} actions in {time.monotonic() - began:.0f} s, "
+          f"{soak.checks} checks, boxes answered: {boxes}, exits through the menu: {soak.exits}", flush=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
