@@ -6,6 +6,7 @@
 #include "app/console_texts.h"
 #include "app/display_check.h"
 #include "app/font_check.h"
+#include "app/gear_module.h"
 #include "app/menu_commands.h"
 #include "app/program_icon.h"
 #include "app/release_info.h"
@@ -77,10 +78,13 @@ int main(int argc, char* argv[]) {
         // Most runs never show it: it is built on first use and then kept,
         // so that it reopens where the user left it.
         std::unique_ptr<velra::app::TVersionInfo> versionInfo;
-        velra::app::ConnectMenuCommands(form1, [&versionInfo]() -> velra::app::TVersionInfo& {
-            if (!versionInfo) versionInfo = std::make_unique<velra::app::TVersionInfo>();
-            return *versionInfo;
-        });
+        velra::app::ConnectMenuCommands(
+            form1,
+            [&versionInfo]() -> velra::app::TVersionInfo& {
+                if (!versionInfo) versionInfo = std::make_unique<velra::app::TVersionInfo>();
+                return *versionInfo;
+            },
+            velra::app::GearWindowFromModule);
         ShowCentred(form1);
         QApplication::exec();
     } catch (const std::exception& failure) {

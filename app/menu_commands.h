@@ -2,6 +2,8 @@
 // The main window's menu commands.
 #include <functional>
 
+class QMainWindow;
+
 namespace velra::ui {
 class TForm1;
 }
@@ -10,9 +12,12 @@ namespace velra::app {
 
 class TVersionInfo;
 
-// Opens the gear table window, building it on first use; raises it when it
+// Makes the gear table window of a main window.
+using GearWindowMaker = std::function<QMainWindow*(ui::TForm1&)>;
+
+// Opens the gear table window, made by `make` on first use; raises it when it
 // is already open. The main window owns it and closes it when it closes.
-void GearTable1Click(ui::TForm1& form1);
+void GearTable1Click(ui::TForm1& form1, const GearWindowMaker& make);
 
 // Closes the main window, which ends the program; nothing is saved.
 void Exit1Click(ui::TForm1& form1);
@@ -24,7 +29,8 @@ void About1Click(TVersionInfo& versionInfo);
 // commands above, each run through the event guard. The About box is asked of
 // `versionInfo` each time the command runs, so that it can be built on first
 // use; it must then stay the same box and outlive the main window's
-// connections.
-void ConnectMenuCommands(ui::TForm1& form1, std::function<TVersionInfo&()> versionInfo);
+// connections. Likewise the gear table window is made by `gearWindow`.
+void ConnectMenuCommands(ui::TForm1& form1, std::function<TVersionInfo&()> versionInfo,
+                         GearWindowMaker gearWindow);
 
 }  // namespace velra::app

@@ -66,7 +66,11 @@ int main(int argc, char** argv) {
 
     velra::ui::TForm1 form1;
     velra::app::TVersionInfo versionInfo;
-    velra::app::ConnectMenuCommands(form1, versionInfo);
+    velra::app::ConnectMenuCommands(
+        form1, [&versionInfo]() -> velra::app::TVersionInfo& { return versionInfo; },
+        [](velra::ui::TForm1& mainWindow) -> QMainWindow* {
+            return new velra::ui::gear::GearWindow(mainWindow);
+        });
     form1.show();
     if (!RunUntil([&] { return form1.windowHandle() && form1.windowHandle()->isExposed(); })) {
         std::fprintf(stderr, "the main window was never exposed\n");

@@ -38,8 +38,11 @@ class GearWindowTest : public ::testing::Test {
     void ShowMainWindow() {
         form1 = std::make_unique<ui::TForm1>();
         versionInfo = std::make_unique<app::TVersionInfo>();
-        app::ConnectMenuCommands(*form1,
-                                 [box = versionInfo.get()]() -> app::TVersionInfo& { return *box; });
+        app::ConnectMenuCommands(
+            *form1, [box = versionInfo.get()]() -> app::TVersionInfo& { return *box; },
+            [](ui::TForm1& mainWindow) -> QMainWindow* {
+                return new ui::gear::GearWindow(mainWindow);
+            });
         form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
     }

@@ -193,10 +193,13 @@ TEST(VersionInfo, ProgramIconIsABlackRedAndGreyPictureOnTransparencyAtBothSizes)
 class MenuCommands : public ::testing::Test {
   protected:
     void SetUp() override {
-        ConnectMenuCommands(form1, [this]() -> TVersionInfo& {
-            ++boxRequests;
-            return versionInfo;
-        });
+        ConnectMenuCommands(
+            form1,
+            [this]() -> TVersionInfo& {
+                ++boxRequests;
+                return versionInfo;
+            },
+            [](ui::TForm1&) -> QMainWindow* { return nullptr; });
         form1.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
     }
