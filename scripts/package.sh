@@ -17,6 +17,11 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags=(
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  # The Debian layout: the gear window's module goes to the multiarch
+  # library folder, /usr/lib/<triplet>/velra, a private folder that the
+  # dynamic linker's cache has no business with.
+  -DCMAKE_INSTALL_PREFIX=/usr
 )
 
 launcher=()

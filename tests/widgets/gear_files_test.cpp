@@ -190,6 +190,28 @@ TEST_F(GearFilesTest, NewAsksAboutUnsavedChangesThenStartsFromTheDefaults) {
     EXPECT_NE(Read(PathOf("road.velragear")).indexOf("\"cadenceRpm\": 95"), -1);
 }
 
+// With no file open, set-ups typed but never saved are asked about before New
+// replaces them; a new document's own set-up is not.
+TEST_F(GearFilesTest, NewAsksAboutSetUpsThatWereNeverSaved) {
+    QAction* fileNew = Window()->findChild<QAction*>(QStringLiteral("fileNew"));
+    QString question;
+    AnswerBox(&question, QMessageBox::Cancel);
+    fileNew->trigger();
+    EXPECT_EQ(question, S("保存していない設定を保存しますか?"));
+    EXPECT_EQ(Edit("cadence")->text(), S("95"));
+
+    AnswerBox(&question, QMessageBox::Discard);
+    fileNew->trigger();
+    EXPECT_EQ(Edit("cadence")->text(), S("90"));
+
+    // Nothing to lose now: no question.
+    question.clear();
+    fileNew->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+    EXPECT_EQ(Edit("cadence")->text(), S("90"));
+}
+
 TEST_F(GearFilesTest, FailedSaveIsReported) {
     QString message;
     AnswerBox(&message);

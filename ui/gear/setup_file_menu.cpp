@@ -60,15 +60,27 @@ bool SetupFileMenu::MaySetAside() {
     return answer == QMessageBox::Discard || SaveTo(path_);
 }
 
+bool SetupFileMenu::MayReplace() {
+    if (!path_.isEmpty()) return MaySetAside();
+    if (current_() == velra::gear::SetupDocument{}) return true;
+    const auto answer = QMessageBox::question(
+        window_, tr("ギア表 — velra"), tr("保存していない設定を保存しますか?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel) return false;
+    if (answer == QMessageBox::Discard) return true;
+    SaveAs();
+    return !path_.isEmpty() && !HasUnsavedChanges();
+}
+
 void SetupFileMenu::New() {
-    if (!MaySetAside()) return;
+    if (!MayReplace()) return;
     show_(velra::gear::SetupDocument{});
     path_.clear();
     saved_.reset();
 }
 
 void SetupFileMenu::ChooseAndOpen() {
-    if (!MaySetAside()) return;
+    if (!MayReplace()) return;
     const QString path = QFileDialog::getOpenFileName(window_, tr("開く"), path_, FileFilter());
     if (!path.isEmpty()) OpenFile(path);
 }

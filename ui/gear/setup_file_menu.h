@@ -39,6 +39,11 @@ class SetupFileMenu : public QObject {
     QString CurrentPath() const { return path_; }
 
   private:
+    // Before New or Open replaces the window's set-ups: as MaySetAside, and
+    // with no file open, set-ups other than a new document's are work that
+    // was never saved, so the rider is asked too. (Closing the window loses
+    // nothing of them: the window keeps its set-up in its settings.)
+    bool MayReplace();
     void ChooseAndOpen();
     void Save();
     void SaveAs();

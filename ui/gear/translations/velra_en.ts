@@ -702,6 +702,10 @@
         <translation>%1 cannot be read.
 Its internal-gear hub ratios are not in the catalogue</translation>
     </message>
+    <message>
+        <source>保存していない設定を保存しますか?</source>
+        <translation>Save the set-ups that have not been saved?</translation>
+    </message>
 </context>
 <context>
     <name>velra::ui::gear::SetupForm</name>
