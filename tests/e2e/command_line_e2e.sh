@@ -99,13 +99,33 @@ expect_run "WAYLAND_DISPLAY of no compositor, no DISPLAY" 1 "" "$no_display_engl
 source "$xvfb_helper"
 start_xvfb || { echo "FAIL: no Xvfb" >&2; exit 1; }
 
-# A server that takes the connection but never replies: the program gives
-# up after a few seconds with the same line.
-kill -STOP "$XVFB_PID"
-env -i PATH="$PATH" DISPLAY="$DISPLAY" LC_ALL=C timeout "$step_timeout" "$velra" >"$work/out" 2>"$work/err"
+# A server that takes the connection but never replies (one that is stopped
+# or hung): the program gives up after a few seconds with the same line. A
+# listener on a free display's socket stands in for it; X clients try that
+# abstract socket first, so no other server of the machine can answer.
+silent_server="$work/silent_server"
+python3 -c '
+import socket, sys, time
+for number in range(90, 400):
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        listener.bind("\0/tmp/.X11-unix/X%d" % number)
+    except OSError:
+        listener.close()
+        continue
+    listener.listen(8)
+    print(number, flush=True)
+    held = []
+    while True:
+        held.append(listener.accept()[0])
+' >"$silent_server" &
+silent_pid=$!
+for ((i = 0; i < 50; i++)); do [[ -s $silent_server ]] && break; sleep 0.1; done
+env -i PATH="$PATH" DISPLAY=":$(head -n1 "$silent_server")" LC_ALL=C timeout "$step_timeout" "$velra" \
+  >"$work/out" 2>"$work/err"
 status=$?
-kill -CONT "$XVFB_PID"
-expect_run "a stopped X server" 1 "" "$no_display_english"
+kill "$silent_pid"
+expect_run "a server that never replies" 1 "" "$no_display_english"
 
 # Starts the program under the X server in a clean environment plus the given
 # VAR=value words, waits for its window, closes it from the keyboard and
