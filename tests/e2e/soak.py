@@ -41,6 +41,13 @@ from session import Failure, Program, run
 MAIN_TITLE = "velra401"
 
 
+
+def on_screen(x, y):
+    """xdotool's words for a point, moved onto the screen: a click "near" a
+    window at the screen's edge would otherwise be a negative number, which
+    xdotool reads as an option."""
+    return str(max(0, x)), str(max(0, y))
+
 class Window:
     """One window of the program: its title, the key strokes that open it
     from the main window (None for the main window) and what must hold while
@@ -226,7 +233,7 @@ class Soak:
             x, y, w, h = self.geometry(window)
             if action["on"] == "menu":
                 h = self.window.origin()[1] - y
-            run(["xdotool", "mousemove", str(x + int(action["fx"] * w)), str(y + int(action["fy"] * h)),
+            run(["xdotool", "mousemove", *on_screen(x + int(action["fx"] * w), y + int(action["fy"] * h)),
                  "click", str(action["button"])])
         elif kind == "hold_key":
             self.focus(target)
@@ -234,7 +241,7 @@ class Soak:
                 timeout=action["seconds"] + session.STEP_TIMEOUT)
         elif kind == "hold_button":
             x, y, w, h = self.geometry(target or self.program.window)
-            run(["xdotool", "mousemove", str(x + int(action["fx"] * w)), str(y + int(action["fy"] * h)),
+            run(["xdotool", "mousemove", *on_screen(x + int(action["fx"] * w), y + int(action["fy"] * h)),
                  "mousedown", "1", "sleep", str(action["seconds"]), "mouseup", "1"],
                 timeout=action["seconds"] + session.STEP_TIMEOUT)
         elif kind == "paste":
