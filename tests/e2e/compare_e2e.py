@@ -15,7 +15,6 @@ import math
 import os
 import sys
 import tempfile
-import traceback
 from fractions import Fraction
 
 import atspi_view
@@ -154,30 +153,6 @@ def journey(velra, shots):
     return program
 
 
-def main(argv):
-    if len(argv) != 3:
-        sys.exit("usage: compare_e2e.py PATH_TO_VELRA SCREENSHOT_DIR")
-    velra, shots = argv[1], argv[2]
-    session.start_accessibility_bus()
-    try:
-        journey(velra, shots)
-        print("PASS compare", flush=True)
-    except Exception as error:
-        print(f"FAIL compare: {error}", flush=True)
-        if not isinstance(error, Failure):
-            traceback.print_exc()
-        running = session.last_program()
-        if running is not None and running.proc.poll() is None:
-            try:
-                running.screenshot(os.path.join(shots, "compare-failed.png"))
-            except Exception:
-                pass
-        if running is not None:
-            print(running.output(), file=sys.stderr)
-        sys.exit(1)
-    finally:
-        session.end_programs()
-
 
 if __name__ == "__main__":
-    main(sys.argv)
+    session.run_journey(sys.argv, "compare", journey)

@@ -224,3 +224,31 @@ def read_rgb(path):
     if len(data) != width * height * 3:
         raise Failure(f"{path}: expected {width}x{height} RGB pixels, got {len(data)} bytes")
     return width, height, data
+
+
+def run_journey(argv, name, journey):
+    """The entry point of a one-journey script: `journey(velra, shots)` with
+    the accessibility bus up. Prints PASS or FAIL with the name; a failure
+    leaves a screenshot NAME-failed.png and the program's output, and exits 1."""
+    if len(argv) != 3:
+        sys.exit(f"usage: {os.path.basename(argv[0])} PATH_TO_VELRA SCREENSHOT_DIR")
+    velra, shots = argv[1], argv[2]
+    start_accessibility_bus()
+    try:
+        journey(velra, shots)
+        print(f"PASS {name}", flush=True)
+    except Exception as error:
+        print(f"FAIL {name}: {error}", flush=True)
+        if not isinstance(error, Failure):
+            traceback.print_exc()
+        running = last_program()
+        if running is not None and running.proc.poll() is None:
+            try:
+                running.screenshot(os.path.join(shots, f"{name}-failed.png"))
+            except Exception:
+                pass
+        if running is not None:
+            print(running.output(), file=sys.stderr)
+        sys.exit(1)
+    finally:
+        end_programs()
