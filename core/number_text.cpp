@@ -35,10 +35,13 @@ DecimalDigits RoundedDigits(double magnitude) {
                                 static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t exponentMark = text.find('e');
 
+    // "d.ddd...e+x": the digit before the point and those after it up to the
+    // shown fifteen; the sixteenth decides the rounding. Fifteen digits fit
+    // the string's own buffer, which matters in the cascades that write
+    // dozens of ratios per user action.
     DecimalDigits out;
-    out.digits.reserve(kFirstRoundingDigits);
-    for (char c : text.substr(0, exponentMark))
-        if (c != '.') out.digits.push_back(c);
+    out.digits.assign(1, text.front());
+    out.digits.append(text.substr(2, kShownDigits - 1));
     int scientificExponent = 0;
     const std::string_view exponentText = text.substr(exponentMark + 1);
     const std::size_t signLength = exponentText.front() == '+' ? 1 : 0;
@@ -46,8 +49,7 @@ DecimalDigits RoundedDigits(double magnitude) {
                     scientificExponent);
     out.exponent = scientificExponent + 1;
 
-    const bool roundUp = out.digits[kShownDigits] >= '5';
-    out.digits.resize(kShownDigits);
+    const bool roundUp = text[kShownDigits + 1] >= '5';
     if (roundUp) {
         std::size_t i = out.digits.size();
         while (i > 0 && out.digits[i - 1] == '9') out.digits[--i] = '0';

@@ -2,25 +2,34 @@
 # Builds the libFuzzer targets with clang into build-fuzz and runs each one for
 # a bounded time, as many side by side as the machine has cores:
 #
-#   scripts/fuzz.sh [seconds-per-target]   (default 60)
+#   scripts/fuzz.sh [seconds-per-target] [target...]   (default 60, every target)
 #
 # The targets are those of the list in fuzz/CMakeLists.txt (the build writes
 # it to build-fuzz/fuzz/targets.txt), so a new target is run without a change
-# here. A run starts from the committed corpus fuzz/corpus/<name>/ and the
+# here; naming some runs only those. A run starts from the committed corpus fuzz/corpus/<name>/ and the
 # inputs of earlier runs in build-fuzz/corpus/<name>/; afterwards the committed
 # corpus is replaced by a minimal merge of both. A crashing input is kept
 # under build-fuzz/artifacts/<name>/ and makes the command fail. Per target it
-# prints the inputs executed, the coverage (libFuzzer's cov: edges and ft:
-# features at the end of the run) and the corpus size after the merge.
+# prints the inputs executed, the CPU time the fuzzer used, the coverage
+# (libFuzzer's cov: edges and ft: features at the end of the run) and the
+# corpus size after the merge.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage="usage: $0 [seconds-per-target] [target...]"
 seconds=${1:-60}
-[[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [seconds-per-target]" >&2; exit 2; }
+[[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "$usage" >&2; exit 2; }
+shift $(($# > 0 ? 1 : 0))
 
 scripts/deps.sh build test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELRA_FUZZ=ON >/dev/null
 mapfile -t targets <build-fuzz/fuzz/targets.txt
+if (($# > 0)); then
+  for name in "$@"; do
+    [[ " ${targets[*]} " == *" $name "* ]] || { echo "no fuzz target '$name' (targets: ${targets[*]})" >&2; exit 2; }
+  done
+  targets=("$@")
+fi
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -32,7 +41,7 @@ fuzz_one() {
   local name=$1
   local fuzzer=build-fuzz/fuzz/fuzz_$name committed=fuzz/corpus/$name work=build-fuzz/corpus/$name
   local artifacts=build-fuzz/artifacts/$name log=build-fuzz/logs/$name.log
-  local result=ok execs coverage merged
+  local result=ok execs cpu coverage merged
   mkdir -p "$committed" "$work" "$artifacts"
 
   # New inputs go to the first directory, so the committed one stays as it
@@ -45,6 +54,10 @@ fuzz_one() {
       -artifact_prefix="$artifacts/" "$work" "$committed" >"$log" 2>&1; then
     result="FOUND (see $log, $artifacts)"
   fi
+  # This job's children so far are the fuzzer alone: its user and system time
+  # (read from a file: a command substitution would ask a fresh subshell).
+  times >"$log.times"
+  cpu=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%.0f s", t }' "$log.times")
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 | awk '{print $2 "/" $4}')
 
@@ -58,7 +71,7 @@ fuzz_one() {
     rm -rf "$merged"
     result="$result; merge failed (see $log)"
   fi
-  printf '%s\t%s\t%s\t%s\t%s\n' "$name" "${execs:-?}" "${coverage:-?}" \
+  printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "${execs:-?}" "$cpu" "${coverage:-?}" \
     "$(find "$committed" -type f | wc -l) files, $(find "$committed" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }') B" "$result" \
     >"build-fuzz/logs/$name.result"
 }
@@ -74,15 +87,15 @@ done
 wait
 
 failed=0
-printf '%-22s %12s %14s  %-22s %s\n' target inputs "cov/ft" corpus result
+printf '%-22s %12s %9s %14s  %-22s %s\n' target inputs "cpu" "cov/ft" corpus result
 for name in "${targets[@]}"; do
   if [[ ! -s build-fuzz/logs/$name.result ]]; then
     printf '%-22s %s\n' "$name" "no result (see build-fuzz/logs/$name.log)"
     failed=1
     continue
   fi
-  IFS=$'\t' read -r _ execs coverage corpus result <"build-fuzz/logs/$name.result"
-  printf '%-22s %12s %14s  %-22s %s\n' "$name" "$execs" "$coverage" "$corpus" "$result"
+  IFS=$'\t' read -r _ execs cpu coverage corpus result <"build-fuzz/logs/$name.result"
+  printf '%-22s %12s %9s %14s  %-22s %s\n' "$name" "$execs" "$cpu" "$coverage" "$corpus" "$result"
   [[ $result == ok ]] || failed=1
 done
 exit $failed

@@ -11,15 +11,26 @@ namespace {
 
 bool IsSpin(Control c) { return c <= Control::rse9; }
 
+// Each control's stored row, found once rather than for every form that a
+// fuzz input builds.
+const std::array<const ControlLayout*, kControlCount>& StoredRows() {
+    static const auto rows = [] {
+        std::array<const ControlLayout*, kControlCount> found{};
+        for (std::size_t i = 0; i < found.size(); ++i)
+            found[i] = &LayoutOf(static_cast<Control>(i));
+        return found;
+    }();
+    return rows;
+}
+
 }  // namespace
 
 std::string Name(Control c) { return std::string(ControlName(c)); }
 
 FakeForm::FakeForm() {
-    for (int i = 0; i < kControlCount; ++i) {
-        const ControlLayout& stored = LayoutOf(static_cast<Control>(i));
-        texts_[static_cast<std::size_t>(i)] = stored.text;
-        checked_[static_cast<std::size_t>(i)] = stored.checked;
+    for (std::size_t i = 0; i < StoredRows().size(); ++i) {
+        Store(static_cast<Control>(i), std::string(StoredRows()[i]->text));
+        checked_[i] = StoredRows()[i]->checked;
     }
     visible_.fill(true);
     for (const Preset& row : kTriplePresets.rows) items_[0].emplace_back(row.text);
@@ -32,7 +43,7 @@ FakeForm::FakeForm() {
 std::int32_t FakeForm::value(Control spin) {
     // Appended rather than "?" + name: GCC 12 sees a false overlap in that at -O3.
     if (keepLog) log.push_back(std::string("?").append(ControlName(spin)));
-    if (auto v = ParseSpinText(texts_[Index(spin)])) return *v;
+    if (const auto v = values_[Index(spin)]) return *v;
     // A text that is no number is repaired to the lower bound, which is a change.
     setText(spin, std::to_string(kMinTeeth));
     return kMinTeeth;
@@ -43,12 +54,17 @@ void FakeForm::setValue(Control spin, std::int32_t v) {
 }
 
 void FakeForm::setText(Control c, const std::string& t) {
-    std::string& current = texts_[Index(c)];
+    const std::string& current = texts_[Index(c)];
     const bool hasChangeEvent = IsSpin(c) || c == Control::Edit1 || c == Control::Edit2;
     if (hasChangeEvent && current == t) return;
-    current = t;
+    Store(c, t);
     Record([&] { return Name(c) + "=" + t; });
     if (loaded_ && EventsOf(c).change != nullptr) RunChange(c);
+}
+
+void FakeForm::Store(Control c, const std::string& t) {
+    texts_[Index(c)] = t;
+    if (IsSpin(c)) values_[Index(c)] = ParseSpinText(t);
 }
 
 void FakeForm::setItemIndex(Control list, int index) {

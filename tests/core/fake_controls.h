@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class FakeForm : public FormControls {
 
     // Inspection.
     bool visible(Control c) const { return visible_[Index(c)]; }
+    // text() without the copy, for checks that read every cell after each action.
+    const std::string& shownText(Control c) const { return texts_[Index(c)]; }
     const std::vector<std::string>& items(Control list) const { return items_[ListSlot(list)]; }
     Control focus() const { return focus_; }
 
@@ -77,7 +80,13 @@ class FakeForm : public FormControls {
         if (keepLog) log.push_back(describe());
     }
 
+    // Writes a text and, for a tooth field, the number it reads as.
+    void Store(Control c, const std::string& t);
+
     std::array<std::string, kControlCount> texts_{};
+    // The number each tooth field's text reads as, parsed once per write: the
+    // handlers read the counts far more often than they write them.
+    std::array<std::optional<std::int32_t>, kControlCount> values_{};
     std::array<std::string, kControlCount> hints_{};
     std::array<bool, kControlCount> visible_{};
     std::array<bool, kControlCount> checked_{};

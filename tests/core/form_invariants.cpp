@@ -59,8 +59,9 @@ std::string CellViolation(FakeForm& f) {
             return Name(Cell(n)) + " belongs to a count out of range: " + std::to_string(front) +
                    "/" + std::to_string(rear);
         const std::string& expected = ExpectedRatioText(front, rear);
-        if (f.text(Cell(n)) != expected)
-            return Name(Cell(n)) + " shows \"" + f.text(Cell(n)) + "\", not \"" + expected + "\"";
+        if (f.shownText(Cell(n)) != expected)
+            return Name(Cell(n)) + " shows \"" + f.shownText(Cell(n)) + "\", not \"" + expected +
+                   "\"";
     }
     return {};
 }
