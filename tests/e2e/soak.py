@@ -98,14 +98,18 @@ SANITIZER_REPORT = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|run
 PASTE_TARGETS = ["Edit1", "Edit2", "fse1", "fse3", "rse1", "rse5", "rse9"]
 
 
-def generate(rng, top_is_box, menu_open):
-    """One random action as a JSON-able dict."""
+def generate(rng, top_is_box, menu_open, exits=True):
+    """One random action as a JSON-able dict. Without `exits`, an open menu
+    gets only keys that close it or move in it, never "x" or Enter, so that
+    one run of the program sees every action (for its memory figures)."""
     if top_is_box and rng.random() < 0.7:
         answer = rng.choice(ANSWERS)
         if answer == "click":
             return {"do": "click", "on": "box", "fx": rng.uniform(-0.1, 1.1), "fy": rng.uniform(-0.1, 1.1),
                     "button": 1}
         return {"do": "key", "keys": [answer]}
+    if menu_open and not exits:
+        return {"do": "key", "keys": [rng.choice(["Escape", "Down", "Up", "Left", "Right"])]}
     if menu_open and rng.random() < 0.5:
         # Away from "x" of the program's menu most of the time.
         return {"do": "key", "keys": [rng.choice(["Escape", "Down", "Up", "Left", "Right", "Return", "a",
@@ -454,7 +458,7 @@ def main(argv):
             soak.restart_if_ended()
             if recorded is None:
                 (_target, title), windows = soak.top()
-                action = generate(rng, title != MAIN_TITLE, soak.menu_open(windows))
+                action = generate(rng, title != MAIN_TITLE, soak.menu_open(windows), exits=not args.memory)
             else:
                 action = recorded[done]
             log.write(json.dumps({"n": done, "action": action}, ensure_ascii=False) + "\n")
@@ -464,7 +468,7 @@ def main(argv):
             done += 1
             if done % args.every == 0:
                 soak.check()
-            if args.memory and done in (1000, 10000):
+            if args.memory and done % 1000 == 0:
                 memory[done] = soak.rss_kb()
                 print(f"resident memory after {done} actions: {memory[done]} kB "
                       f"({soak.actions_in_run} of them in this run of the program)", flush=True)
