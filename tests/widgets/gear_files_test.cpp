@@ -1,6 +1,6 @@
 // The gear table window's set-up files: saved and opened again, a bad file
 // refused with its first problem and nothing changed, a failed save
-// reported, and unsaved changes asked about on close.
+// reported, and unsaved changes asked about on close (also by the Close command).
 #include "tests/widgets/gear_window_fixture.h"
 #include "tests/widgets/widget_test_main.h"
 #include "ui/gear/setup_file_menu.h"
@@ -237,6 +237,26 @@ TEST_F(GearFilesTest, UnsavedChangesAreAskedAboutOnClose) {
     Window()->close();
     EXPECT_FALSE(Window()->isVisible());
     EXPECT_NE(Read(path).indexOf("\"cadenceRpm\": 85"), -1);
+}
+
+TEST_F(GearFilesTest, CloseCommandClosesAsTheWindowsOwnCloseDoes) {
+    auto* close = Window()->findChild<QAction*>(QStringLiteral("fileClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
+    const QString path = PathOf("road.velragear");
+    ASSERT_TRUE(Files().SaveTo(path));
+    Type("cadence", S("85"));
+
+    QString question;
+    AnswerBox(&question, QMessageBox::Cancel);
+    close->trigger();
+    EXPECT_EQ(question, S("road.velragear への変更を保存しますか?"));
+    EXPECT_TRUE(Window()->isVisible());
+
+    AnswerBox(&question, QMessageBox::Discard);
+    close->trigger();
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_EQ(Read(path).indexOf("\"cadenceRpm\": 85"), -1);
 }
 
 }  // namespace

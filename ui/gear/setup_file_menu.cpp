@@ -46,6 +46,13 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar,
     recent_ = file->addMenu(tr("最近使ったファイル(&R)"));
     recent_->setObjectName(QStringLiteral("recentFiles"));
     connect(recent_, &QMenu::aboutToShow, this, &SetupFileMenu::FillRecent);
+    // Closing by keyboard without the window manager's help; the window's own
+    // close asks about unsaved changes.
+    file->addSeparator();
+    QAction* close = file->addAction(tr("閉じる(&C)"));
+    close->setObjectName(QStringLiteral("fileClose"));
+    close->setShortcuts(QKeySequence::Close);
+    connect(close, &QAction::triggered, window_, &QWidget::close);
 }
 
 bool SetupFileMenu::HasUnsavedChanges() const { return !path_.isEmpty() && current_() != saved_; }

@@ -706,6 +706,10 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <source>保存していない設定を保存しますか?</source>
         <translation>Save the set-ups that have not been saved?</translation>
     </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
 </context>
 <context>
     <name>velra::ui::gear::SetupForm</name>
