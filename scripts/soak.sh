@@ -47,12 +47,14 @@ scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8
 
 if $release; then
   build=${SOAK_BUILD_DIR:-build-soak-release}
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_TESTS=OFF >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 else
   build=${SOAK_BUILD_DIR:-build-soak}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELRA_SANITIZE=ON >/dev/null
 fi
-cmake --build "$build" --target velra
+# The program (with its gear window's module) and the tool that prints the
+# core's gear table, against which the driver checks the gear window.
+cmake --build "$build" --target velra gear_rows
 mkdir -p "$build/soak"
 
 # A sanitizer report ends the program (UBSan's too, with halt_on_error) and
@@ -60,7 +62,7 @@ mkdir -p "$build/soak"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-args=(--every 25)
+args=(--every 25 --gear-rows "$PWD/$build/tests/gear_rows")
 if [[ -n $replay ]]; then
   args+=(--replay "$replay")
   limit=$((6 * 3600))

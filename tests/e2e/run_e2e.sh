@@ -56,6 +56,10 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Private settings too: what the gear window remembers stays in this run.
 export XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_CONFIG_HOME"
+# And a private home, where the program starts: file dialogs that random
+# input answers save there and nowhere else.
+export HOME=$work/home
+mkdir -m 700 "$HOME"
 export LC_ALL=C.UTF-8
 export PYTHONDONTWRITEBYTECODE=1
 

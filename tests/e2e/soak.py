@@ -1,20 +1,24 @@
 """A long run of seeded random user actions against the built program, with
 real X input, and the window's invariants read back through AT-SPI.
 
-    soak.py PATH_TO_VELRA SHOT_DIR --minutes M --seed S --log LOG [--every N] [--memory]
-    soak.py PATH_TO_VELRA SHOT_DIR --replay LOG [--every N]
+    soak.py PATH_TO_VELRA SHOT_DIR --gear-rows GEAR_ROWS --minutes M --seed S --log LOG [--every N] [--memory]
+    soak.py PATH_TO_VELRA SHOT_DIR --gear-rows GEAR_ROWS --replay LOG [--every N]
 
 Actions: keys (digits, letters, punctuation, Tab and Shift+Tab, arrows, Page
 keys, Home/End, Enter, Escape, Alt with the menus' access keys), typed words,
 clicks anywhere in and near the window on top, held arrow keys and held mouse
 buttons of up to several seconds, pastes of hostile clipboard texts into a
-field, the menus, and the program's other windows as the table WINDOWS lists
-them. A message box that appears is answered and counted. Every N actions,
+field, the menus, and the program's other windows as the table WINDOWS in
+soak_windows.py lists them; while one of those is open beside the main
+window, half of the actions go to the main window. A message box that
+appears is answered and counted. Every N actions,
 and at the end, the invariants are checked: the program answers; every tooth
 count is an integer 1-60; every visible cell shows the cut ratio of its
 chainring and sprocket in the locale's decimal separator; one radio button
 of each group is on; fields, cells and lists follow the modes; at most one
-modal box is open; and no sanitizer report is in the program's output.
+modal box is open; no sanitizer report is in the program's output; and
+each open window's own check holds (the gear table's rows are the core's
+figures, which GEAR_ROWS prints, for the set-up that the window shows).
 
 Every action is written to LOG (JSON lines, the seed and locale first) before
 it is done, so that --replay LOG does the same actions in the same order. A
@@ -35,11 +39,8 @@ from gi.repository import GLib
 import atspi_view
 import session
 from atspi_view import R
-from journeys import FRONT_LISTS, REAR_LISTS, ratio_text
 from session import Failure, Program, run
-
-MAIN_TITLE = "velra401"
-
+from soak_windows import KNOWN_TITLES, MAIN_TITLE, WINDOWS, check_main_window
 
 
 def on_screen(x, y):
@@ -48,28 +49,6 @@ def on_screen(x, y):
     xdotool reads as an option."""
     return str(max(0, x)), str(max(0, y))
 
-class Window:
-    """One window of the program: its title, the key strokes that open it
-    from the main window (None for the main window) and what must hold while
-    it is open."""
-
-    def __init__(self, title, opener, check):
-        self.title, self.opener, self.check = title, opener, check
-
-
-def check_about(soak, box):
-    texts = atspi_view.labels_of(box)
-    if "OK" not in texts or not any(t.startswith("velra") for t in texts):
-        raise Failure(f"the About box shows {texts}")
-
-
-# Every window of the program but the message boxes. A new window is one entry
-# here: how to open it and what holds in it.
-WINDOWS = [
-    Window(MAIN_TITLE, None, None),
-    Window("バージョン情報", ["alt+h", "a"], check_about),
-]
-KNOWN_TITLES = {w.title: w for w in WINDOWS}
 
 DIGITS = list("0123456789")
 LETTERS = list("abcdefghijklmnopqrstuvwxyzADEXZ")
@@ -79,8 +58,9 @@ NAVIGATION = ["Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Prior", "Next"
               "Return", "KP_Enter", "Escape", "BackSpace", "Delete", "shift+Home", "shift+End", "ctrl+a",
               "ctrl+c", "ctrl+v", "ctrl+x", "ctrl+z", "shift+Insert", "F1", "F10", "Menu"]
 # Access keys of the menus and of nothing at all. "alt+v" then "x" ends the
-# program: the run then starts it again and counts the exit.
-ACCESS = ["alt+v", "alt+h", "alt+a", "alt+x", "alt+f", "alt+1", "alt+Down"]
+# program: the run then starts it again and counts the exit. Ctrl+W closes the
+# gear window.
+ACCESS = ["alt+v", "alt+h", "alt+a", "alt+x", "alt+f", "alt+l", "alt+1", "alt+Down", "ctrl+w"]
 HOLD_KEYS = ["Up", "Down", "Left", "Right", "Prior", "Next", "BackSpace", "1", "Tab"]
 ANSWERS = ["Return", "Escape", "space", "KP_Enter", "Tab", "click"]
 
@@ -143,12 +123,13 @@ def generate(rng, top_is_box, menu_open, exits=True):
 
 
 class Soak:
-    def __init__(self, velra, locale):
-        self.velra, self.locale = velra, locale
+    def __init__(self, velra, locale, gear_rows):
+        self.velra, self.locale, self.gear_rows = velra, locale, gear_rows
         self.separator = "," if locale.startswith("de_") else "."
         self.boxes = {}  # title -> boxes answered
         self.exits = 0
         self.checks = 0
+        self.window_checks = {}  # (title, what was checked) -> count
         self.clipboard = None
         self.outputs = []  # output of ended runs, scanned at the end too
         self.start_program()
@@ -196,9 +177,13 @@ class Soak:
         return any(kind == "menu" for _wid, _title, kind in windows)
 
     def top(self):
+        """((id, title, kind) of the window on top, [every window])."""
         windows = self.windows()
         boxes = self.boxes_open(windows)
-        return (boxes[-1] if boxes else (self.program.window, MAIN_TITLE)), windows
+        if not boxes:
+            return (self.program.window, MAIN_TITLE, "normal"), windows
+        wid, title = boxes[-1]
+        return (wid, title, self.names[wid][1]), windows
 
     # Actions.
 
@@ -221,7 +206,10 @@ class Soak:
             return self.program.geometry()
 
     def do(self, action):
-        (target, _title), windows = self.top()
+        (target, _title, top_kind), windows = self.top()
+        if action.get("target") == "main" and top_kind != "dialog":
+            # Another window of the program is open beside the main window.
+            target = self.program.window
         if self.menu_open(windows) and action["do"] in ("key", "type", "hold_key"):
             # An open menu has the keyboard; keys go to it as they come.
             target = None
@@ -262,7 +250,9 @@ class Soak:
                 self.focus(target)
                 run(["xdotool", "key", "--clearmodifiers", action["keys"]])
         elif kind == "open":
-            self.focus(target)
+            # The openers are the main window's keys; a modal box on top
+            # takes them, as it would a user's.
+            self.focus(target if top_kind == "dialog" else self.program.window)
             run(["xdotool", "key", "--delay", "60", *KNOWN_TITLES[action["window"]].opener])
         else:
             raise Failure(f"unknown action {action}")
@@ -350,59 +340,39 @@ class Soak:
         w.frame.clear_cache()
         if w.frame.name != MAIN_TITLE:
             raise Failure(f"the main window is announced as '{w.frame.name}'")
-        counts = {}
-        for name in [f"fse{c}" for c in (1, 2, 3)] + [f"rse{j}" for j in range(1, 10)]:
-            text = w.text(name)
-            if not re.fullmatch(r"[0-9]+", text) or not 1 <= int(text) <= 60:
-                raise Failure(f"{name} shows '{text}', not a tooth count 1-60")
-            counts[name] = int(text)
-        fronts = [r for r in ("RadioButton1", "RadioButton2") if w.checked(r)]
-        rears = [r for r in ("RadioButton3", "RadioButton4", "RadioButton5") if w.checked(r)]
-        if len(fronts) != 1 or len(rears) != 1:
-            raise Failure(f"radio buttons on: {fronts + rears}")
-        front = "triple" if fronts[0] == "RadioButton1" else "double"
-        rear = {"RadioButton3": 9, "RadioButton4": 8, "RadioButton5": 7}[rears[0]]
-        columns = 3 if front == "triple" else 2
-        wrong = []
-        for c in (1, 2, 3):
-            if w.visible(f"fse{c}") != (c <= columns):
-                wrong.append(f"fse{c} visible={w.visible(f'fse{c}')}")
-        for j in range(1, 10):
-            if w.visible(f"rse{j}") != (j <= rear):
-                wrong.append(f"rse{j} visible={w.visible(f'rse{j}')}")
-        for n in range(1, 28):
-            c, r = (n - 1) // 9 + 1, (n - 1) % 9 + 1
-            shown = c <= columns and 10 - r <= rear
-            name = f"StaticText{n}"
-            if w.visible(name) != shown:
-                wrong.append(f"{name} visible={w.visible(name)}")
-            elif shown:
-                expected = ratio_text(counts[f"fse{c}"], counts[f"rse{10 - r}"]).replace(".", self.separator)
-                if w.text(name) != expected:
-                    wrong.append(f"{name} shows '{w.text(name)}', not '{expected}'")
-        for name, table in (("fexa", FRONT_LISTS[front]), ("rexa", REAR_LISTS[rear])):
-            texts = [text for text, _sel, _showing in w.items(name)]
-            if texts != [text for text, _counts in table]:
-                wrong.append(f"{name} lists {texts}")
-        if wrong:
-            raise Failure(f"modes {front}/{rear}s: " + ", ".join(wrong))
+        check_main_window(w, self.separator)
         modal = [a.name for role in (R.ROLE_DIALOG, R.ROLE_ALERT) for a in atspi_view.top_levels(w.app, role)]
         if len(modal) > 1:
             raise Failure(f"{len(modal)} modal boxes open: {modal}")
+        checked = []  # counted once all of them hold, as the whole check is retried
         for title in modal:
+            # A message box of another window may bear that window's title.
             window = KNOWN_TITLES.get(title)
-            if window is not None and window.check is not None:
-                window.check(self, next(iter(atspi_view.top_levels(w.app, R.ROLE_DIALOG, title))))
+            if window is not None and window.modal and window.check is not None:
+                box = next(iter(atspi_view.top_levels(w.app, R.ROLE_DIALOG, title)))
+                checked.append((title, window.check(self, box)))
+        for window in WINDOWS:
+            if not window.modal and window.check is not None:
+                for frame in atspi_view.top_levels(w.app, R.ROLE_FRAME, window.title):
+                    checked.append((window.title, window.check(self, frame)))
+        for key in checked:
+            self.window_checks[key] = self.window_checks.get(key, 0) + 1
 
     def finish(self):
-        """Closes every box, ends the program through its menu and reads its
-        last output, where the leak checker reports."""
-        for _ in range(10):
-            (target, title), _windows = self.top()
-            if title == MAIN_TITLE and not self.menu_open(_windows):
+        """Closes every box and window, ends the program through its menu and
+        reads its last output, where the leak checker reports."""
+        for attempt in range(20):
+            (target, title, kind), windows = self.top()
+            if title == MAIN_TITLE and not self.menu_open(windows):
                 break
             self.focus(target)
-            run(["xdotool", "key", "Escape"])
+            if kind == "normal" and not self.menu_open(windows):
+                key = "ctrl+w"  # another window of the program
+            else:
+                # Escape closes menus and most boxes; a question about
+                # unsaved changes takes its default answer.
+                key = "Escape" if attempt % 2 == 0 else "Return"
+            run(["xdotool", "key", key])
             time.sleep(0.3)
         session.keys(self.program.window, "alt+v", "x")
         code = self.program.wait_exit(timeout=60)
@@ -429,6 +399,7 @@ def main(argv):
     parser.add_argument("--replay")
     parser.add_argument("--every", type=int, default=25)
     parser.add_argument("--memory", action="store_true")
+    parser.add_argument("--gear-rows", required=True, help="the core's gear table for a set-up (tests/gear_rows)")
     args = parser.parse_args(argv[1:])
 
     if args.replay:
@@ -441,7 +412,7 @@ def main(argv):
         log_path = args.log
     rng = random.Random(seed)
     session.start_accessibility_bus()
-    soak = Soak(args.velra, locale)
+    soak = Soak(args.velra, locale, args.gear_rows)
     log = open(log_path, "w")
     log.write(json.dumps({"seed": seed, "locale": locale}) + "\n")
     log.flush()
@@ -457,8 +428,11 @@ def main(argv):
         while recorded is None and time.monotonic() < deadline or recorded is not None and done < len(recorded):
             soak.restart_if_ended()
             if recorded is None:
-                (_target, title), windows = soak.top()
-                action = generate(rng, title != MAIN_TITLE, soak.menu_open(windows), exits=not args.memory)
+                (_target, title, kind), windows = soak.top()
+                action = generate(rng, kind == "dialog", soak.menu_open(windows), exits=not args.memory)
+                if kind == "normal" and title != MAIN_TITLE and rng.random() < 0.5:
+                    # Another window is open: half of the actions go to the main window.
+                    action["target"] = "main"
             else:
                 action = recorded[done]
             log.write(json.dumps({"n": done, "action": action}, ensure_ascii=False) + "\n")
@@ -495,8 +469,11 @@ def main(argv):
             print(running.output()[-4000:], file=sys.stderr)
         sys.exit(1)
     boxes = ", ".join(f"{title}: {count}" for title, count in sorted(soak.boxes.items())) or "none"
+    window_checks = ", ".join(f"{title} ({what}): {count}"
+                              for (title, what), count in sorted(soak.window_checks.items())) or "none"
     print(f"PASS soak: seed {seed}, locale {locale}, {done} actions in {time.monotonic() - began:.0f} s, "
-          f"{soak.checks} checks, boxes answered: {boxes}, exits through the menu: {soak.exits}", flush=True)
+          f"{soak.checks} checks, boxes answered: {boxes}, exits through the menu: {soak.exits}, "
+          f"windows checked: {window_checks}", flush=True)
 
 
 if __name__ == "__main__":

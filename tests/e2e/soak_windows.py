@@ -1,0 +1,196 @@
+"""The program's windows as the soak test knows them: how each one opens from
+the main window and what must hold while it is open, and the main window's
+own invariants. A new window is one entry in WINDOWS."""
+import json
+import re
+import subprocess
+from decimal import Decimal, InvalidOperation
+
+import pyatspi
+
+import atspi_view
+from atspi_view import R, descendants
+from journeys import FRONT_LISTS, REAR_LISTS, ratio_text
+from session import Failure
+
+MAIN_TITLE = "velra401"
+GEAR_TITLE = "ギア表 — velra"
+
+
+class Window:
+    """A window's title, the key strokes that open it from the main window
+    (None for the main window), whether it is modal, and its check: a
+    function of the soak run and the window's accessible object that raises
+    Failure, or returns a word for what it checked to be counted."""
+
+    def __init__(self, title, opener, modal, check):
+        self.title, self.opener, self.modal, self.check = title, opener, modal, check
+
+
+def check_main_window(w, separator):
+    """The main window's invariants: tooth counts 1-60, one radio button on in
+    each group, fields, cells and lists as the modes say, and every visible
+    cell the cut ratio of its chainring and sprocket with the locale's
+    decimal separator."""
+    counts = {}
+    for name in [f"fse{c}" for c in (1, 2, 3)] + [f"rse{j}" for j in range(1, 10)]:
+        text = w.text(name)
+        if not re.fullmatch(r"[0-9]+", text) or not 1 <= int(text) <= 60:
+            raise Failure(f"{name} shows '{text}', not a tooth count 1-60")
+        counts[name] = int(text)
+    fronts = [r for r in ("RadioButton1", "RadioButton2") if w.checked(r)]
+    rears = [r for r in ("RadioButton3", "RadioButton4", "RadioButton5") if w.checked(r)]
+    if len(fronts) != 1 or len(rears) != 1:
+        raise Failure(f"radio buttons on: {fronts + rears}")
+    front = "triple" if fronts[0] == "RadioButton1" else "double"
+    rear = {"RadioButton3": 9, "RadioButton4": 8, "RadioButton5": 7}[rears[0]]
+    columns = 3 if front == "triple" else 2
+    wrong = []
+    for c in (1, 2, 3):
+        if w.visible(f"fse{c}") != (c <= columns):
+            wrong.append(f"fse{c} visible={w.visible(f'fse{c}')}")
+    for j in range(1, 10):
+        if w.visible(f"rse{j}") != (j <= rear):
+            wrong.append(f"rse{j} visible={w.visible(f'rse{j}')}")
+    for n in range(1, 28):
+        c, r = (n - 1) // 9 + 1, (n - 1) % 9 + 1
+        shown = c <= columns and 10 - r <= rear
+        name = f"StaticText{n}"
+        if w.visible(name) != shown:
+            wrong.append(f"{name} visible={w.visible(name)}")
+        elif shown:
+            expected = ratio_text(counts[f"fse{c}"], counts[f"rse{10 - r}"]).replace(".", separator)
+            if w.text(name) != expected:
+                wrong.append(f"{name} shows '{w.text(name)}', not '{expected}'")
+    for name, table in (("fexa", FRONT_LISTS[front]), ("rexa", REAR_LISTS[rear])):
+        texts = [text for text, _sel, _showing in w.items(name)]
+        if texts != [text for text, _counts in table]:
+            wrong.append(f"{name} lists {texts}")
+    if wrong:
+        raise Failure(f"modes {front}/{rear}s: " + ", ".join(wrong))
+
+
+def check_about(_soak, box):
+    texts = atspi_view.labels_of(box)
+    if "OK" not in texts or not any(t.startswith("velra") for t in texts):
+        raise Failure(f"the About box shows {texts}")
+    return "texts"
+
+
+# The gear window's set-up A: each field by the caption that labels it.
+GEAR_FIELDS = {
+    "chainrings": "チェーンリング(C) (T):",
+    "sprockets": "スプロケット(S) (T):",
+    "circumference": "タイヤ周長(W) (mm):",
+    "crank": "クランク長(K) (mm):",
+    "hub": "内装変速(J):",
+    "cadence": "ケイデンス(D) (rpm):",
+    "speed": "速度(P):",
+    "unit": "単位(U):",
+}
+NO_HUB = "(なし)"
+# The gear table's first columns: chainring, sprocket, ratio, gear inches,
+# development, gain ratio, speed, cadence and step; the marks come later,
+# under their own header.
+FIGURE_COLUMNS = 9
+MARKS_HEADER = "マーク"
+MARKS = ("重複", "クロス")
+
+
+def gear_fields(frame):
+    """{field: (shown text, problem described)} of set-up A."""
+    captions = {caption: field for field, caption in GEAR_FIELDS.items()}
+    fields = {}
+    for acc in descendants(frame):
+        field = captions.get(acc.name) if acc.getRole() == R.ROLE_LABEL else None
+        if field is None or field in fields:
+            continue
+        for relation in acc.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+                target = relation.getTarget(0)
+                text = (target.name if target.getRole() == R.ROLE_COMBO_BOX
+                        else target.queryText().getText(0, -1))
+                fields[field] = (text, bool(target.description))
+    missing = set(GEAR_FIELDS) - set(fields)
+    if missing:
+        raise Failure(f"the gear window has no field {sorted(missing)}")
+    return fields
+
+
+def setup_file(fields):
+    """The set-up shown, as a set-up file, or None when a field does not hold
+    a whole set-up: the window then still shows the last one that did."""
+    if any(problem for _text, problem in fields.values()):
+        return None
+    text = {field: shown for field, (shown, _problem) in fields.items()}
+    try:
+        def teeth(shown):
+            return [int(part) for part in re.split(r"[-, ]+", shown) if part]
+
+        def thousandths(shown, places):
+            value = Decimal(shown.strip()) * 10 ** places
+            if value != value.to_integral_value():
+                raise ValueError(shown)
+            return int(value)
+
+        setup = {"chainrings": teeth(text["chainrings"]), "sprockets": teeth(text["sprockets"]),
+                 "circumferenceMm": int(text["circumference"]), "crankTenthMm": thousandths(text["crank"], 1),
+                 "cadenceRpm": int(text["cadence"]), "speedMilli": thousandths(text["speed"], 3),
+                 "unit": text["unit"]}
+    except (ValueError, InvalidOperation):
+        return None
+    return json.dumps({"format": "velra-gear-setups", "version": 1, "A": setup})
+
+
+def core_rows(soak, document, hub):
+    """[(row name, cells up to the marks)] that the core works out for the
+    set-up, or None when the core refuses it."""
+    args = [soak.gear_rows] + ([hub] if hub != NO_HUB else [])
+    done = subprocess.run(args, input=document, capture_output=True, text=True, timeout=30)
+    if done.returncode == 3:
+        return None
+    if done.returncode != 0:
+        raise Failure(f"gear_rows failed ({done.returncode}): {done.stderr}")
+    rows = []
+    for line in done.stdout.splitlines():
+        hub_gear, *cells = line.split("\t")
+        figures, near, cross = cells[:FIGURE_COLUMNS], cells[FIGURE_COLUMNS] == "1", cells[FIGURE_COLUMNS + 1] == "1"
+        name = f"{figures[0]}×{figures[1]}" + ("" if hub_gear == "-" else f" {hub_gear}速")
+        marks = " ".join(mark for mark, on in zip(MARKS, (near, cross)) if on)
+        rows.append((name, figures + [marks]))
+    return rows
+
+
+def check_gear_window(soak, frame):
+    """Every row of the gear table agrees with the core's figures for the
+    set-up that the window shows, whatever the sorting or grouping."""
+    fields = gear_fields(frame)
+    document = setup_file(fields)
+    if document is None:
+        return "incomplete set-up"
+    expected = core_rows(soak, document, fields["hub"][0])
+    if expected is None:
+        return "refused set-up"
+    table = next((acc for acc in descendants(frame) if acc.getRole() == R.ROLE_TABLE and acc.name == "ギア表"), None)
+    if table is None:
+        raise Failure("the gear window has no gear table")
+    t = table.queryTable()
+    headers = [t.getColumnHeader(c).name for c in range(t.nColumns)]
+    if MARKS_HEADER not in headers:
+        raise Failure(f"the gear table has no column '{MARKS_HEADER}': {headers}")
+    columns = list(range(FIGURE_COLUMNS)) + [headers.index(MARKS_HEADER)]
+    shown = [(t.getRowHeader(r).name, [t.getAccessibleAt(r, c).name for c in columns]) for r in range(t.nRows)]
+    if sorted(shown) != sorted(expected):
+        extra = [row for row in shown if row not in expected]
+        missing = [row for row in expected if row not in shown]
+        raise Failure(f"the gear table for {document} shows {len(shown)} rows against the core's "
+                      f"{len(expected)}; not the core's: {extra[:3]}; not shown: {missing[:3]}")
+    return "rows"
+
+
+WINDOWS = [
+    Window(MAIN_TITLE, None, False, None),
+    Window("バージョン情報", ["alt+h", "a"], True, check_about),
+    Window(GEAR_TITLE, ["alt+v", "g"], False, check_gear_window),
+]
+KNOWN_TITLES = {w.title: w for w in WINDOWS}
