@@ -7,12 +7,14 @@
 #    and the climbing figures in the core: one speed solve and the climbing
 #    panel's refresh for 3 × 13 gears;
 # 2. start-up: under a private X server, the time to the first complete frame
-#    (settled_ms) and the resident memory (rss_kb) of the program and of a
-#    bare Qt window with one label, started alternately, `pairs` times each;
+#    (settled_ms) and the resident memory (rss_kb) of the program, of a bare
+#    Qt window with one label and of the main window's floor (the same window
+#    with plain labels in place of its controls), started in turn, `pairs`
+#    times each;
 # 3. the gear table window's first opening, from the menu command to its first
 #    complete frame (open_ms), once in each of `pairs` fresh processes.
-# Prints the medians and the median of the per-pair ratios program / bare and
-# gear window / program start.
+# Prints the medians and the median of the per-pair ratios program / bare,
+# floor / bare and gear window / program start.
 # Not part of the tests: the figures depend on the machine and its load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +23,7 @@ pairs=${1:-10}
 
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
-cmake --build build-bench --target velra bare_window first_frame cascade_core_bench cascade_widgets_bench \
+cmake --build build-bench --target velra bare_window floor_window first_frame cascade_core_bench cascade_widgets_bench \
   gear_table_bench gear_chart_bench gear_chart_repaint_bench climb_core_bench gear_window_open_bench
 
 source scripts/xvfb.sh
@@ -69,10 +71,12 @@ measure() {  # label command
 # system, so that the first pair is not the odd one out.
 build-bench/bench/first_frame -- build-bench/app/velra >/dev/null
 build-bench/bench/first_frame -- build-bench/bench/bare_window >/dev/null
+build-bench/bench/first_frame -- build-bench/bench/floor_window >/dev/null
 build-bench/bench/gear_window_open_bench >/dev/null
 for ((i = 1; i <= pairs; i++)); do
   measure velra build-bench/app/velra
   measure bare build-bench/bench/bare_window
+  measure floor build-bench/bench/floor_window
   echo "gear $(build-bench/bench/gear_window_open_bench)" | tee -a "$results"
 done
 
@@ -86,11 +90,15 @@ awk '
   }
   $1 == "velra" { n++; vt[n] = field("settled_ms"); vm[n] = field("rss_kb") }
   $1 == "bare"  { m++; bt[m] = field("settled_ms"); bm[m] = field("rss_kb"); rt[m] = vt[m] / bt[m]; rm[m] = vm[m] / bm[m] }
+  $1 == "floor" { f++; ft[f] = field("settled_ms"); fm[f] = field("rss_kb"); frt[f] = ft[f] / bt[f]; frm[f] = fm[f] / bm[f] }
   $1 == "gear"  { g++; go[g] = field("open_ms"); gr[g] = go[g] / vt[g] }
   END {
     printf "\n%-22s %12s %12s %12s %8s\n", "start-up (median)", "velra", "bare window", "ratio", "target"
     printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame, ms", median(vt, n), median(bt, m), median(rt, m), "<= 1.30"
     printf "%-22s %12d %12d %12.2f %8s\n", "resident memory, kB", median(vm, n), median(bm, m), median(rm, m), "<= 1.08"
+    printf "\n%-22s %12s %12s %12s\n", "floor (median)", "floor", "bare window", "ratio"
+    printf "%-22s %12.1f %12.1f %12.2f\n", "first frame, ms", median(ft, f), median(bt, m), median(frt, f)
+    printf "%-22s %12d %12d %12.2f\n", "resident memory, kB", median(fm, f), median(bm, m), median(frm, f)
     printf "\n%-22s %12s %12s %12s %8s\n", "gear window (median)", "open, ms", "velra start", "ratio", "target"
     printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame", median(go, g), median(vt, n), median(gr, g), "<= 50 ms"
   }' "$results"
