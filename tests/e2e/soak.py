@@ -78,10 +78,12 @@ SANITIZER_REPORT = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|run
 PASTE_TARGETS = ["Edit1", "Edit2", "fse1", "fse3", "rse1", "rse5", "rse9"]
 
 
-def generate(rng, top_is_box, menu_open, exits=True):
+def generate(rng, top_is_box, menu_open, exits=True, fills=()):
     """One random action as a JSON-able dict. Without `exits`, an open menu
     gets only keys that close it or move in it, never "x" or Enter, so that
-    one run of the program sees every action (for its memory figures)."""
+    one run of the program sees every action (for its memory figures).
+    `fills` are the window's fields that a user fills in whole (see
+    soak_windows.Window)."""
     if top_is_box and rng.random() < 0.7:
         answer = rng.choice(ANSWERS)
         if answer == "click":
@@ -94,6 +96,12 @@ def generate(rng, top_is_box, menu_open, exits=True):
         # Away from "x" of the program's menu most of the time.
         return {"do": "key", "keys": [rng.choice(["Escape", "Down", "Up", "Left", "Right", "Return", "a",
                                                    "x" if rng.random() < 0.1 else "Escape"])]}
+    if fills and rng.random() < 0.2:
+        keys, texts = rng.choice(fills)
+        return {"do": "fill", "keys": keys, "text": rng.choice(texts)}
+    # Holds of up to four seconds, most of them short: a long hold costs the
+    # run as much time as a dozen other actions.
+    hold = round(min(4.0, 0.2 + rng.expovariate(1.5)), 2)
     r = rng.random()
     if r < 0.30:
         pool = rng.choice([DIGITS, DIGITS, LETTERS, PUNCTUATION, NAVIGATION, NAVIGATION])
@@ -105,10 +113,10 @@ def generate(rng, top_is_box, menu_open, exits=True):
         return {"do": "click", "on": "top", "fx": rng.uniform(-0.08, 1.08), "fy": rng.uniform(-0.08, 1.08),
                 "button": rng.choice([1, 1, 1, 1, 1, 3, 2])}
     if r < 0.66:
-        return {"do": "hold_key", "key": rng.choice(HOLD_KEYS), "seconds": round(rng.uniform(0.2, 4.0), 2)}
+        return {"do": "hold_key", "key": rng.choice(HOLD_KEYS), "seconds": hold}
     if r < 0.72:
         return {"do": "hold_button", "fx": rng.uniform(0, 1), "fy": rng.uniform(0, 1),
-                "seconds": round(rng.uniform(0.2, 4.0), 2)}
+                "seconds": hold}
     if r < 0.80:
         return {"do": "paste", "text": rng.choice(HOSTILE), "into": rng.choice(PASTE_TARGETS),
                 "keys": rng.choice(["ctrl+v", "shift+Insert", "middle"])}
@@ -219,6 +227,10 @@ class Soak:
             run(["xdotool", "key", "--clearmodifiers", *action["keys"]])
         elif kind == "type":
             self.focus(target)
+            run(["xdotool", "type", "--delay", "20", "--", action["text"]])
+        elif kind == "fill":
+            self.focus(target)
+            run(["xdotool", "key", "--clearmodifiers", *action["keys"]])
             run(["xdotool", "type", "--delay", "20", "--", action["text"]])
         elif kind == "click":
             window = self.program.window if action["on"] == "menu" or target is None else target
@@ -429,8 +441,11 @@ def main(argv):
             soak.restart_if_ended()
             if recorded is None:
                 (_target, title, kind), windows = soak.top()
-                action = generate(rng, kind == "dialog", soak.menu_open(windows), exits=not args.memory)
-                if kind == "normal" and title != MAIN_TITLE and rng.random() < 0.5:
+                window = KNOWN_TITLES.get(title)
+                fills = window.fills if window is not None and kind == "normal" else ()
+                action = generate(rng, kind == "dialog", soak.menu_open(windows), exits=not args.memory,
+                                  fills=fills)
+                if kind == "normal" and title != MAIN_TITLE and action["do"] != "fill" and rng.random() < 0.5:
                     # Another window is open: half of the actions go to the main window.
                     action["target"] = "main"
             else:
