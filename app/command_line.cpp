@@ -19,7 +19,8 @@ constexpr int kUsageError = 2;
 QString TypedOption(const QStringList& arguments, const QString& name) {
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QStringLiteral("--")) break;
-        if (!argument.startsWith(u'-')) continue;
+        // A lone "-" is a word (by custom, standard input), never an option.
+        if (!argument.startsWith(u'-') || argument == QStringLiteral("-")) continue;
         const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
         if (argument.mid(dashes).section(u'=', 0, 0) == name)
             return argument.left(dashes + name.size());

@@ -90,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "velra: unknown option '--bogus' (velra --help lists the options)\n"},
         // After "--" everything is a word.
         CommandLineCase{"AfterDoubleDash", {QStringLiteral("--"), kBogus}, std::nullopt, "", ""},
+        // An option with no name is named by its dashes; a lone "-" before
+        // it is a word, not that option.
+        CommandLineCase{"NamelessAfterLoneDash",
+                        {QStringLiteral("-"), QStringLiteral("--=-h")},
+                        2,
+                        "",
+                        "velra: unknown option '--' (velra --help lists the options)\n"},
         CommandLineCase{"ValueForAFlag",
                         {QStringLiteral("--version=2")},
                         2,
