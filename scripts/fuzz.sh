@@ -28,6 +28,8 @@ if (($# > 0)); then
   for name in "$@"; do
     [[ " ${targets[*]} " == *" $name "* ]] || { echo "no fuzz target '$name' (targets: ${targets[*]})" >&2; exit 2; }
   done
+  # Two fuzzers of one target would share its corpus folders.
+  [[ $(printf '%s\n' "$@" | sort | uniq -d) == "" ]] || { echo "a target is named twice" >&2; exit 2; }
   targets=("$@")
 fi
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
@@ -56,7 +58,7 @@ fuzz_one() {
   fi
   # This job's children so far are the fuzzer alone: its user and system time
   # (read from a file: a command substitution would ask a fresh subshell).
-  times >"$log.times"
+  LC_ALL=C times >"$log.times"
   cpu=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%.0f s", t }' "$log.times")
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1 | awk '{print $2 "/" $4}')

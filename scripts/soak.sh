@@ -47,7 +47,7 @@ scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8
 
 if $release; then
   build=${SOAK_BUILD_DIR:-build-soak-release}
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_TESTS=ON >/dev/null
 else
   build=${SOAK_BUILD_DIR:-build-soak}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELRA_SANITIZE=ON >/dev/null

@@ -8,8 +8,8 @@
 // then its ratios); the set-up then takes that hub's ratios. Prints one line
 // per gear in the ladder's order, fields separated by tabs: the hub gear
 // (from 1, "-" without a hub), the figure columns as the table shows them,
-// and 1 or 0 for the near-duplicate and cross-chain marks. A refused set-up
-// or an unknown hub is told on stderr with status 3.
+// and 1 or 0 for the near-duplicate and cross-chain marks. A set-up that the
+// core refuses is told on stderr with status 3, an unknown hub with status 4.
 #include "core/gear/catalogue.h"
 #include "core/gear/figures.h"
 #include "core/gear/setup.h"
@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kRefused = 3;
+constexpr int kUnknownHub = 4;
 
 // The hub list shows a hub as its label and its ratios, three spaces apart.
 const velra::gear::Hub* HubShownAs(const std::string& text) {
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         const velra::gear::Hub* hub = HubShownAs(argv[1]);
         if (hub == nullptr) {
             std::cerr << "no hub is shown as " << argv[1] << '\n';
-            return kRefused;
+            return kUnknownHub;
         }
         setup.hubRatioMilli = hub->Ratios();
         if (const auto problem = velra::gear::Validate(setup)) {

@@ -143,8 +143,8 @@ class Program:
         if scale is not None:
             env["QT_SCALE_FACTOR"] = str(scale)
         self.log = open(os.path.join(os.environ["XDG_RUNTIME_DIR"], f"velra-{len(_started)}.log"), "w+")
-        self.proc = subprocess.Popen([velra], env=env, cwd=os.environ.get("HOME"), stdout=self.log,
-                                     stderr=subprocess.STDOUT)
+        self.proc = subprocess.Popen([os.path.abspath(velra)], env=env, cwd=os.environ.get("HOME"),
+                                     stdout=self.log, stderr=subprocess.STDOUT)
         _started.append(self.proc)
         _programs.append(self)
         self.pid = self.proc.pid

@@ -181,6 +181,17 @@ class Soak:
         return [(wid, title) for wid, title, kind in windows
                 if wid != self.program.window and kind in ("dialog", "normal")]
 
+    def independent_boxes(self):
+        """Titles of the open boxes that are not a box's own box: a file
+        dialog shows its questions ("replace?", "not found") over itself."""
+        boxes = [wid for wid, _title, kind in self.windows() if kind == "dialog"]
+        parents = {}
+        for wid in boxes:
+            transient = run(["xprop", "-id", wid, "WM_TRANSIENT_FOR"], check=False)
+            match = re.search(r"window id # (0x[0-9a-f]+)", transient)
+            parents[wid] = int(match.group(1), 16) if match else None
+        return [self.names[wid][0] for wid in boxes if parents[wid] not in {int(b) for b in boxes}]
+
     def menu_open(self, windows):
         return any(kind == "menu" for _wid, _title, kind in windows)
 
@@ -234,6 +245,7 @@ class Soak:
             run(["xdotool", "type", "--delay", "20", "--", action["text"]])
         elif kind == "click":
             window = self.program.window if action["on"] == "menu" or target is None else target
+            self.bring_forward(window, top_kind)
             x, y, w, h = self.geometry(window)
             if action["on"] == "menu":
                 h = self.window.origin()[1] - y
@@ -244,6 +256,7 @@ class Soak:
             run(["xdotool", "keydown", action["key"], "sleep", str(action["seconds"]), "keyup", action["key"]],
                 timeout=action["seconds"] + session.STEP_TIMEOUT)
         elif kind == "hold_button":
+            self.bring_forward(target or self.program.window, top_kind)
             x, y, w, h = self.geometry(target or self.program.window)
             run(["xdotool", "mousemove", *on_screen(x + int(action["fx"] * w), y + int(action["fy"] * h)),
                  "mousedown", "1", "sleep", str(action["seconds"]), "mouseup", "1"],
@@ -252,6 +265,7 @@ class Soak:
             self.set_clipboard(action["text"], primary=action["keys"] == "middle")
             # The field's place, also while a mode hides it: a user aims
             # at where the field was.
+            self.bring_forward(self.program.window, top_kind)
             ox, oy = self.window.origin()
             left, top, width, height = atspi_view.client_rect(action["into"])
             x, y = ox + left + width // 2, oy + top + height // 2
@@ -259,7 +273,7 @@ class Soak:
                 session.click(x, y, button=2)
             else:
                 session.click(x, y)
-                self.focus(target)
+                self.focus(target if top_kind == "dialog" else self.program.window)
                 run(["xdotool", "key", "--clearmodifiers", action["keys"]])
         elif kind == "open":
             # The openers are the main window's keys; a modal box on top
@@ -268,6 +282,13 @@ class Soak:
             run(["xdotool", "key", "--delay", "60", *KNOWN_TITLES[action["window"]].opener])
         else:
             raise Failure(f"unknown action {action}")
+
+    def bring_forward(self, window, top_kind):
+        """Raises the window that a click is meant for, as a window manager
+        would on the click; there is none here, and the gear window opens
+        over the main window. Not over a modal box, which keeps the front."""
+        if top_kind != "dialog":
+            run(["xdotool", "windowraise", window], check=False)
 
     def set_clipboard(self, text, primary):
         """xclip serves the text in the foreground until another owner takes
@@ -309,9 +330,10 @@ class Soak:
         self.actions_in_run += 1
         try:
             self.do(action)
-        except Failure as error:
+        except (Failure, GLib.Error) as error:
             # The program may have ended halfway through, from the menu: its
-            # window goes a moment before the process.
+            # window and its place on the accessibility bus go a moment
+            # before the process.
             try:
                 self.program.proc.wait(timeout=5)
             except subprocess.TimeoutExpired:
@@ -354,8 +376,9 @@ class Soak:
             raise Failure(f"the main window is announced as '{w.frame.name}'")
         check_main_window(w, self.separator)
         modal = [a.name for role in (R.ROLE_DIALOG, R.ROLE_ALERT) for a in atspi_view.top_levels(w.app, role)]
-        if len(modal) > 1:
-            raise Failure(f"{len(modal)} modal boxes open: {modal}")
+        stacked = self.independent_boxes()
+        if len(stacked) > 1:
+            raise Failure(f"{len(stacked)} modal boxes open: {stacked}")
         checked = []  # counted once all of them hold, as the whole check is retried
         for title in modal:
             # A message box of another window may bear that window's title.
@@ -373,17 +396,22 @@ class Soak:
     def finish(self):
         """Closes every box and window, ends the program through its menu and
         reads its last output, where the leak checker reports."""
-        for attempt in range(20):
+        answered = {}  # box title -> boxes of that title answered so far
+        for _ in range(30):
             (target, title, kind), windows = self.top()
             if title == MAIN_TITLE and not self.menu_open(windows):
                 break
             self.focus(target)
-            if kind == "normal" and not self.menu_open(windows):
+            if self.menu_open(windows):
+                key = "Escape"
+            elif kind == "normal":
                 key = "ctrl+w"  # another window of the program
             else:
-                # Escape closes menus and most boxes; a question about
-                # unsaved changes takes its default answer.
-                key = "Escape" if attempt % 2 == 0 else "Return"
+                # Escape closes most boxes; a box of a title met before (the
+                # question about unsaved changes that Ctrl+W brings back)
+                # takes its default answer.
+                key = "Escape" if title not in answered else "Return"
+                answered[title] = answered.get(title, 0) + 1
             run(["xdotool", "key", key])
             time.sleep(0.3)
         session.keys(self.program.window, "alt+v", "x")

@@ -92,6 +92,9 @@ GEAR_FIELDS = {
     "unit": "単位(U):",
 }
 NO_HUB = "(なし)"
+# gear_rows's status for a set-up that the core refuses (the window then shows
+# the last one it took); any other failure, an unknown hub among them, is one.
+GEAR_ROWS_REFUSED = 3
 # The gear table's first columns: chainring, sprocket, ratio, gear inches,
 # development, gain ratio, speed, cadence and step; the marks come later,
 # under their own header.
@@ -131,7 +134,8 @@ def setup_file(fields):
             return [int(part) for part in re.split(r"[-, ]+", shown) if part]
 
         def thousandths(shown, places):
-            value = Decimal(shown.strip()) * 10 ** places
+            # The window takes a decimal comma too.
+            value = Decimal(shown.strip().replace(",", ".")) * 10 ** places
             if value != value.to_integral_value():
                 raise ValueError(shown)
             return int(value)
@@ -150,14 +154,17 @@ def core_rows(soak, document, hub):
     set-up, or None when the core refuses it."""
     args = [soak.gear_rows] + ([hub] if hub != NO_HUB else [])
     done = subprocess.run(args, input=document, capture_output=True, text=True, timeout=30)
-    if done.returncode == 3:
+    if done.returncode == GEAR_ROWS_REFUSED:
         return None
     if done.returncode != 0:
-        raise Failure(f"gear_rows failed ({done.returncode}): {done.stderr}")
+        raise Failure(f"gear_rows failed ({done.returncode}) for {document}, hub '{hub}': {done.stderr}")
     rows = []
     for line in done.stdout.splitlines():
         hub_gear, *cells = line.split("\t")
         figures, near, cross = cells[:FIGURE_COLUMNS], cells[FIGURE_COLUMNS] == "1", cells[FIGURE_COLUMNS + 1] == "1"
+        # The ratio is written as in the main window, with its decimal
+        # separator; the other figures always with a point.
+        figures[2] = figures[2].replace(".", soak.separator)
         name = f"{figures[0]}×{figures[1]}" + ("" if hub_gear == "-" else f" {hub_gear}速")
         marks = " ".join(mark for mark, on in zip(MARKS, (near, cross)) if on)
         rows.append((name, figures + [marks]))
