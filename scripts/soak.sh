@@ -47,10 +47,12 @@ scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8
 
 if $release; then
   build=${SOAK_BUILD_DIR:-build-soak-release}
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_TESTS=ON >/dev/null
+  # Every option that the other kind of run sets is given, as a folder
+  # configured before keeps the cached value otherwise.
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_SANITIZE=OFF -DVELRA_TESTS=ON >/dev/null
 else
   build=${SOAK_BUILD_DIR:-build-soak}
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELRA_SANITIZE=ON >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELRA_SANITIZE=ON -DVELRA_TESTS=ON >/dev/null
 fi
 # The program (with its gear window's module) and the tool that prints the
 # core's gear table, against which the driver checks the gear window.
