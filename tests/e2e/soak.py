@@ -79,9 +79,11 @@ PASTE_TARGETS = ["Edit1", "Edit2", "fse1", "fse3", "rse1", "rse5", "rse9"]
 
 
 def generate(rng, top_is_box, menu_open, exits=True, fills=()):
-    """One random action as a JSON-able dict. Without `exits`, an open menu
-    gets only keys that close it or move in it, never "x" or Enter, so that
-    one run of the program sees every action (for its memory figures).
+    """One random action as a JSON-able dict. Without `exits`, the program's
+    own menu is never opened (the key or click that opens it can come a
+    moment before the menu shows, and the next click may then end the
+    program) and an open menu gets only keys that close it or move in it, so
+    that one run of the program sees every action (for its memory figures).
     `fills` are the window's fields that a user fills in whole (see
     soak_windows.Window)."""
     if top_is_box and rng.random() < 0.7:
@@ -121,11 +123,11 @@ def generate(rng, top_is_box, menu_open, exits=True, fills=()):
         return {"do": "paste", "text": rng.choice(HOSTILE), "into": rng.choice(PASTE_TARGETS),
                 "keys": rng.choice(["ctrl+v", "shift+Insert", "middle"])}
     if r < 0.87:
-        return {"do": "key", "keys": [rng.choice(ACCESS)]}
+        return {"do": "key", "keys": [rng.choice(ACCESS if exits else [k for k in ACCESS if k != "alt+v"])]}
     if r < 0.90:
         window = rng.choice([w for w in WINDOWS if w.opener])
         return {"do": "open", "window": window.title}
-    if r < 0.93:
+    if r < 0.93 and exits:
         return {"do": "click", "on": "menu", "fx": rng.uniform(0, 0.5), "fy": 0.5, "button": 1}
     return {"do": "key", "keys": [rng.choice(NAVIGATION)]}
 
