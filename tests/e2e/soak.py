@@ -80,9 +80,9 @@ PASTE_TARGETS = ["Edit1", "Edit2", "fse1", "fse3", "rse1", "rse5", "rse9"]
 
 def generate(rng, top_is_box, menu_open, exits=True, fills=()):
     """One random action as a JSON-able dict. Without `exits`, the program's
-    own menu is never opened (the key or click that opens it can come a
-    moment before the menu shows, and the next click may then end the
-    program) and an open menu gets only keys that close it or move in it, so
+    own menu is never opened, by its access key or a click on the menu bar
+    (the key or click that opens it can come a moment before the menu shows,
+    and the next key or click may then end the program) and an open menu gets only keys that close it or move in it, so
     that one run of the program sees every action (for its memory figures).
     `fills` are the window's fields that a user fills in whole (see
     soak_windows.Window)."""
@@ -104,6 +104,9 @@ def generate(rng, top_is_box, menu_open, exits=True, fills=()):
     # Holds of up to four seconds, most of them short: a long hold costs the
     # run as much time as a dozen other actions.
     hold = round(min(4.0, 0.2 + rng.expovariate(1.5)), 2)
+    # Clicks and holds from above the window, or below the menu bar (a
+    # tenth of the main window's height) when the menu must stay shut.
+    top = -0.08 if exits else 0.1
     r = rng.random()
     if r < 0.30:
         pool = rng.choice([DIGITS, DIGITS, LETTERS, PUNCTUATION, NAVIGATION, NAVIGATION])
@@ -112,12 +115,12 @@ def generate(rng, top_is_box, menu_open, exits=True, fills=()):
         word = "".join(rng.choice("0123456789" * 3 + "d.,-+ ex") for _ in range(rng.randint(1, 6)))
         return {"do": "type", "text": word}
     if r < 0.62:
-        return {"do": "click", "on": "top", "fx": rng.uniform(-0.08, 1.08), "fy": rng.uniform(-0.08, 1.08),
+        return {"do": "click", "on": "top", "fx": rng.uniform(-0.08, 1.08), "fy": rng.uniform(top, 1.08),
                 "button": rng.choice([1, 1, 1, 1, 1, 3, 2])}
     if r < 0.66:
         return {"do": "hold_key", "key": rng.choice(HOLD_KEYS), "seconds": hold}
     if r < 0.72:
-        return {"do": "hold_button", "fx": rng.uniform(0, 1), "fy": rng.uniform(0, 1),
+        return {"do": "hold_button", "fx": rng.uniform(0, 1), "fy": rng.uniform(max(0, top), 1),
                 "seconds": hold}
     if r < 0.80:
         return {"do": "paste", "text": rng.choice(HOSTILE), "into": rng.choice(PASTE_TARGETS),
