@@ -11,7 +11,6 @@ tables, independently of the program.
 import os
 import sys
 import time
-import traceback
 
 from gi.repository import GLib
 
@@ -418,17 +417,7 @@ def main(argv, journeys=None):
             print(f"PASS {name} ({time.monotonic() - began:.1f} s)", flush=True)
         except Exception as error:  # report, keep evidence, go on with the next journey
             failed += 1
-            print(f"FAIL {name}: {error}", flush=True)
-            if not isinstance(error, Failure):
-                traceback.print_exc()
-            running = session.last_program()
-            if running is not None and running.proc.poll() is None:
-                try:
-                    running.screenshot(os.path.join(SHOTS, f"{name}-failed.png"))
-                except Exception:
-                    pass
-            if running is not None:
-                print(running.output(), file=sys.stderr)
+            session.report_failure(name, error, SHOTS)
         session.end_programs()
     sys.exit(1 if failed else 0)
 

@@ -227,6 +227,22 @@ def read_rgb(path):
     return width, height, data
 
 
+def report_failure(name, error, shots):
+    """Prints FAIL with the name, and keeps the evidence: a screenshot
+    NAME-failed.png of the program if it still runs, and its output."""
+    print(f"FAIL {name}: {error}", flush=True)
+    if not isinstance(error, Failure):
+        traceback.print_exc()
+    running = last_program()
+    if running is not None and running.proc.poll() is None:
+        try:
+            running.screenshot(os.path.join(shots, f"{name}-failed.png"))
+        except Exception:
+            pass
+    if running is not None:
+        print(running.output(), file=sys.stderr)
+
+
 def run_journey(argv, name, journey):
     """The entry point of a one-journey script: `journey(velra, shots)` with
     the accessibility bus up. Prints PASS or FAIL with the name; a failure
@@ -239,17 +255,7 @@ def run_journey(argv, name, journey):
         journey(velra, shots)
         print(f"PASS {name}", flush=True)
     except Exception as error:
-        print(f"FAIL {name}: {error}", flush=True)
-        if not isinstance(error, Failure):
-            traceback.print_exc()
-        running = last_program()
-        if running is not None and running.proc.poll() is None:
-            try:
-                running.screenshot(os.path.join(shots, f"{name}-failed.png"))
-            except Exception:
-                pass
-        if running is not None:
-            print(running.output(), file=sys.stderr)
+        report_failure(name, error, shots)
         sys.exit(1)
     finally:
         end_programs()

@@ -10,7 +10,7 @@ import pyatspi
 
 import atspi_view
 from atspi_view import R, descendants
-from journeys import FRONT_LISTS, REAR_LISTS, ratio_text
+from journeys import check_modes, ratio_text
 from session import Failure
 
 MAIN_TITLE = "velra401"
@@ -47,28 +47,17 @@ def check_main_window(w, separator):
         raise Failure(f"radio buttons on: {fronts + rears}")
     front = "triple" if fronts[0] == "RadioButton1" else "double"
     rear = {"RadioButton3": 9, "RadioButton4": 8, "RadioButton5": 7}[rears[0]]
+    # Fields, cells and lists as the modes say, as the journeys check them.
+    check_modes(w, front, rear)
     columns = 3 if front == "triple" else 2
     wrong = []
-    for c in (1, 2, 3):
-        if w.visible(f"fse{c}") != (c <= columns):
-            wrong.append(f"fse{c} visible={w.visible(f'fse{c}')}")
-    for j in range(1, 10):
-        if w.visible(f"rse{j}") != (j <= rear):
-            wrong.append(f"rse{j} visible={w.visible(f'rse{j}')}")
     for n in range(1, 28):
         c, r = (n - 1) // 9 + 1, (n - 1) % 9 + 1
-        shown = c <= columns and 10 - r <= rear
-        name = f"StaticText{n}"
-        if w.visible(name) != shown:
-            wrong.append(f"{name} visible={w.visible(name)}")
-        elif shown:
+        if c <= columns and 10 - r <= rear:
+            name = f"StaticText{n}"
             expected = ratio_text(counts[f"fse{c}"], counts[f"rse{10 - r}"]).replace(".", separator)
             if w.text(name) != expected:
                 wrong.append(f"{name} shows '{w.text(name)}', not '{expected}'")
-    for name, table in (("fexa", FRONT_LISTS[front]), ("rexa", REAR_LISTS[rear])):
-        texts = [text for text, _sel, _showing in w.items(name)]
-        if texts != [text for text, _counts in table]:
-            wrong.append(f"{name} lists {texts}")
     if wrong:
         raise Failure(f"modes {front}/{rear}s: " + ", ".join(wrong))
 
