@@ -85,7 +85,8 @@ def generate(rng, top_is_box, menu_open, exits=True, fills=()):
     and the next key or click may then end the program) and an open menu gets only keys that close it or move in it, so
     that one run of the program sees every action (for its memory figures).
     `fills` are the window's fields that a user fills in whole (see
-    soak_windows.Window)."""
+    soak_windows.Fill): one of them now and then, all of them with texts
+    they take less often, as a user who types in a whole set-up."""
     if top_is_box and rng.random() < 0.7:
         answer = rng.choice(ANSWERS)
         if answer == "click":
@@ -99,8 +100,10 @@ def generate(rng, top_is_box, menu_open, exits=True, fills=()):
         return {"do": "key", "keys": [rng.choice(["Escape", "Down", "Up", "Left", "Right", "Return", "a",
                                                    "x" if rng.random() < 0.1 else "Escape"])]}
     if fills and rng.random() < 0.2:
-        keys, texts = rng.choice(fills)
-        return {"do": "fill", "keys": keys, "text": rng.choice(texts)}
+        if rng.random() < 0.25:
+            return {"do": "fill", "steps": [[f.keys, rng.choice(f.takes)] for f in fills]}
+        field = rng.choice(fills)
+        return {"do": "fill", "steps": [[field.keys, rng.choice(field.takes + field.refuses)]]}
     # Holds of up to four seconds, most of them short: a long hold costs the
     # run as much time as a dozen other actions.
     hold = round(min(4.0, 0.2 + rng.expovariate(1.5)), 2)
@@ -136,8 +139,11 @@ def generate(rng, top_is_box, menu_open, exits=True, fills=()):
 
 
 class Soak:
-    def __init__(self, velra, locale, gear_rows):
+    def __init__(self, velra, locale, gear_rows, settle_menus=False):
+        """With `settle_menus`, an access key is followed by a wait for the
+        menu that it may open."""
         self.velra, self.locale, self.gear_rows = velra, locale, gear_rows
+        self.settle_menus = settle_menus
         self.separator = "," if locale.startswith("de_") else "."
         self.boxes = {}  # title -> boxes answered
         self.exits = 0
@@ -246,8 +252,9 @@ class Soak:
             run(["xdotool", "type", "--delay", "20", "--", action["text"]])
         elif kind == "fill":
             self.focus(target)
-            run(["xdotool", "key", "--clearmodifiers", *action["keys"]])
-            run(["xdotool", "type", "--delay", "20", "--", action["text"]])
+            for keys, text in action["steps"]:
+                run(["xdotool", "key", "--clearmodifiers", *keys])
+                run(["xdotool", "type", "--delay", "20", "--", text])
         elif kind == "click":
             window = self.program.window if action["on"] == "menu" or target is None else target
             self.bring_forward(window, top_kind)
@@ -346,7 +353,16 @@ class Soak:
         if self.restart_if_ended():
             return
         time.sleep(0.02)
-        now = {wid for wid, _title in self.boxes_open(self.windows())}
+        windows = self.windows()
+        if self.settle_menus and action["do"] == "key" and any(k.startswith("alt+") for k in action["keys"]):
+            # A menu shows a moment after its access key; the next action is
+            # chosen once it shows, so that no key meant for a field lands
+            # in it (an "x" there ends the program).
+            deadline = time.monotonic() + 0.5
+            while not self.menu_open(windows) and time.monotonic() < deadline:
+                time.sleep(0.05)
+                windows = self.windows()
+        now = {wid for wid, _title in self.boxes_open(windows)}
         for wid, title in before:
             if wid not in now:
                 self.boxes[title] = self.boxes.get(title, 0) + 1
@@ -457,7 +473,7 @@ def main(argv):
         log_path = args.log
     rng = random.Random(seed)
     session.start_accessibility_bus()
-    soak = Soak(args.velra, locale, args.gear_rows)
+    soak = Soak(args.velra, locale, args.gear_rows, settle_menus=args.memory)
     log = open(log_path, "w")
     log.write(json.dumps({"seed": seed, "locale": locale}) + "\n")
     log.flush()
@@ -488,7 +504,9 @@ def main(argv):
             history.append(action)
             soak.act(action)
             done += 1
-            if done % args.every == 0:
+            # A whole set-up typed in is checked at once: random keys soon
+            # break one of its fields again.
+            if done % args.every == 0 or action["do"] == "fill" and len(action["steps"]) > 1:
                 soak.check()
             if args.memory and done % 1000 == 0:
                 memory[done] = soak.rss_kb()

@@ -17,14 +17,22 @@ MAIN_TITLE = "velra401"
 GEAR_TITLE = "ギア表 — velra"
 
 
+class Fill:
+    """A field that a user fills in whole: the keys that select its text,
+    texts that it takes and texts that it refuses."""
+
+    def __init__(self, keys, takes, refuses):
+        self.keys, self.takes, self.refuses = keys, takes, refuses
+
+
 class Window:
     """A window's title, the key strokes that open it from the main window
     (None for the main window), whether it is modal, and its check: a
     function of the soak run and the window's accessible object that raises
     Failure, or returns a word for what it checked to be counted. `fills` are
-    fields that a user fills in whole, as [(keys that select the field's
-    text, [texts])]: random keys alone leave a form's fields broken most of
-    the time, and a window with a broken field shows what it showed before."""
+    fields that a user fills in whole, as Fill entries: random keys alone
+    leave a form's fields broken most of the time, and a window with a broken
+    field shows what it showed before."""
 
     def __init__(self, title, opener, modal, check, fills=()):
         self.title, self.opener, self.modal, self.check, self.fills = title, opener, modal, check, fills
@@ -187,15 +195,15 @@ def check_gear_window(soak, frame):
     return "rows"
 
 
-# Set-up A's fields by their access keys, with texts that fit them, one
-# chainring and one sprocket for a hub among them, and some that do not.
+# Set-up A's fields by their access keys, with texts that fit them (one
+# chainring and one sprocket for a hub among them) and some that do not.
 GEAR_FILLS = [
-    (["alt+c", "ctrl+a"], ["50-34", "52-42-30", "40", "46-30", "53-39", "53, 39", "5", "81"]),
-    (["alt+s", "ctrl+a"], ["11-12-13-14-15-17-19-21-24-28", "10-12-14-16-18-21-24-28-33-39-45-51", "18", "16",
-                           "9-10-11-12-13-14-16-18-21-25-30-36-42", "11 13 15", "8-61"]),
-    (["alt+w", "ctrl+a"], ["2096", "2136", "1500", "2300", "499"]),
-    (["alt+d", "ctrl+a"], ["90", "60", "120", "29"]),
-    (["alt+p", "ctrl+a"], ["30", "27.5", "18.25", "45", "0.5", "1.2345"]),
+    Fill(["alt+c", "ctrl+a"], ["50-34", "52-42-30", "40", "46-30", "53-39", "53, 39"], ["5", "81"]),
+    Fill(["alt+s", "ctrl+a"], ["11-12-13-14-15-17-19-21-24-28", "10-12-14-16-18-21-24-28-33-39-45-51", "18", "16",
+                               "9-10-11-12-13-14-16-18-21-25-30-36-42", "11 13 15"], ["8-61"]),
+    Fill(["alt+w", "ctrl+a"], ["2096", "2136", "1500", "2300"], ["499"]),
+    Fill(["alt+d", "ctrl+a"], ["90", "60", "120"], ["29"]),
+    Fill(["alt+p", "ctrl+a"], ["30", "27.5", "18.25", "45", "0.5"], ["1.2345"]),
 ]
 
 WINDOWS = [
