@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -71,11 +72,20 @@ class ApplicationStyle : public QProxyStyle {
     const QPixmap frameImage_ = StyleImage(QStringLiteral("fusion_groupbox.png"));
 };
 
+// The style keeps a picture of each control it draws, one per size and
+// state, in the application's pixmap cache. A long session meets ever new
+// sizes (table headers follow their columns' widths), and Qt's default limit
+// of 10 MB is reached only after hours, so the program would keep growing
+// for those hours. The pictures that the windows show at any one time take
+// well under a megabyte, at a scale of 2 too.
+constexpr int kPixmapCacheKb = 2048;
+
 }  // namespace
 
 QStyle* NewApplicationStyle(QStyle* base) { return new ApplicationStyle(base); }
 
 void SetUpApplication() {
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
     QApplication::setStyle(NewApplicationStyle());
     // Setting the application's font forgets every class's own font, so the
     // windows of their own get back the font they had.

@@ -15,6 +15,8 @@ QStyle* NewApplicationStyle(QStyle* base = nullptr);
 // their own (menus, hints, message boxes) keep the desktop's font as before.
 // The style is the desktop's, and the menu bar gets its overflow arrow
 // without Qt loading every image plug-in to find out what a PNG file is.
+// The style's pictures of controls are cached up to a size that holds what
+// the windows show, not up to Qt's far larger default.
 void SetUpApplication();
 
 }  // namespace velra::ui
