@@ -435,13 +435,41 @@ class Soak:
                 answered[title] = answered.get(title, 0) + 1
             run(["xdotool", "key", key])
             time.sleep(0.3)
-        session.keys(self.program.window, "alt+v", "x")
-        code = self.program.wait_exit(timeout=60)
+        code = self.exit_through_menu()
         self.end_clipboard()
         output = self.program.output()
         self.check_output(output)
         if code != 0:
             raise Failure(f"the program ended with {code} when asked to exit: {output[-2000:]}")
+
+    def exit_through_menu(self):
+        """Ends the program through its menu and returns its exit status.
+        On a busy machine the menu can show after the "x" meant for it, and
+        a window may ask about its unsaved set-up first: then the menu is
+        opened again, or the question takes its default answer, for up to a
+        minute."""
+        deadline = time.monotonic() + 60
+        while True:
+            try:
+                (target, title, kind), windows = self.top()
+                self.focus(target)
+                if self.menu_open(windows):
+                    run(["xdotool", "key", "Escape"])
+                elif title != MAIN_TITLE:
+                    run(["xdotool", "key", "Return" if kind == "dialog" else "ctrl+w"])
+                else:
+                    run(["xdotool", "key", "alt+v"])
+                    menu_by = time.monotonic() + 3
+                    while not self.menu_open(self.windows()) and time.monotonic() < menu_by:
+                        time.sleep(0.05)
+                    run(["xdotool", "key", "x"])
+            except Failure:
+                pass  # the program's windows went as it ended
+            try:
+                return self.program.wait_exit(timeout=2)
+            except Failure:
+                if time.monotonic() > deadline:
+                    raise
 
 
 def actions_of(log_path):
