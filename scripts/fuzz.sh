@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz and runs each one for
-# a bounded time, as many side by side as the machine has cores:
+# a bounded CPU time, as many side by side as the machine has cores:
 #
-#   scripts/fuzz.sh [seconds-per-target] [target...]   (default 60, every target)
+#   scripts/fuzz.sh [cpu-seconds-per-target] [target...]   (default 60, every target)
+#
+# The time is CPU time, not time on the clock: a fuzzer that shares the
+# machine with other work runs longer and still gets its full time.
 #
 # The targets are those of the list in fuzz/CMakeLists.txt (the build writes
 # it to build-fuzz/fuzz/targets.txt), so a new target is run without a change
@@ -16,7 +19,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="usage: $0 [seconds-per-target] [target...]"
+usage="usage: $0 [cpu-seconds-per-target] [target...]"
 seconds=${1:-60}
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "$usage" >&2; exit 2; }
 shift $(($# > 0 ? 1 : 0))
@@ -52,12 +55,29 @@ fuzz_one() {
   # file with two set-ups, as written, takes some 1500.
   max_len=512
   [ "$name" = setup_file ] && max_len=2048
-  if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "$work" "$committed" >"$log" 2>&1; then
+  "$fuzzer" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$work" "$committed" >"$log" 2>&1 &
+  local pid=$! budget=$((seconds * $(getconf CLK_TCK))) interrupted=false status=0
+  # libFuzzer's own limit counts time on the clock; its user and system
+  # ticks (fields 14 and 15 of its stat) count what it really ran. It ends
+  # by itself only on a finding; the interrupt ends it with its final
+  # statistics and exit status 72. A fuzzer that has ended (state Z) is
+  # waited for at once.
+  local stat
+  while read -r -a stat <"/proc/$pid/stat" 2>/dev/null && [[ ${stat[2]} != Z ]]; do
+    if ((stat[13] + stat[14] >= budget)); then
+      kill -INT "$pid" && interrupted=true
+      break
+    fi
+    sleep 1
+  done
+  wait "$pid" || status=$?
+  if ! $interrupted || ((status != 0 && status != 72)); then
     result="FOUND (see $log, $artifacts)"
   fi
-  # This job's children so far are the fuzzer alone: its user and system time
-  # (read from a file: a command substitution would ask a fresh subshell).
+  # This job's children so far are the fuzzer and the watch's sleeps (a
+  # millisecond each): their user and system time (read from a file: a
+  # command substitution would ask a fresh subshell).
   LC_ALL=C times >"$log.times"
   cpu=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%.0f s", t }' "$log.times")
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
@@ -81,7 +101,7 @@ fuzz_one() {
 mkdir -p build-fuzz/logs
 rm -f build-fuzz/logs/*.result
 cores=$(nproc)
-echo "fuzzing ${#targets[@]} targets for $seconds s each, $cores at a time"
+echo "fuzzing ${#targets[@]} targets for $seconds CPU seconds each, $cores at a time"
 for name in "${targets[@]}"; do
   while (($(jobs -rp | wc -l) >= cores)); do wait -n || true; done
   fuzz_one "$name" &
