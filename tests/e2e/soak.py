@@ -162,11 +162,39 @@ class Soak:
         self.names = {self.program.window: (MAIN_TITLE, "normal")}
 
     def rss_kb(self):
+        return self.memory_status().get("VmRSS", -1)
+
+    def memory_status(self):
+        """{field: kB} of the memory lines of the program's status."""
         with open(f"/proc/{self.program.pid}/status") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-        return -1
+            return {key: int(value.split()[0]) for key, value in
+                    (line.split(":", 1) for line in status) if key.startswith(("Vm", "Rss"))}
+
+    def memory_breakdown(self):
+        """Where the resident memory is: heap and other private pages,
+        file pages, and shared memory: the X shared-memory segments (shared
+        writable mappings), which hold the windows' back buffers and images
+        on their way to the server; and the windows the program has, shown
+        or not, with their sizes, which explain the segments."""
+        status = self.memory_status()
+        segments = []
+        with open(f"/proc/{self.program.pid}/maps") as maps:
+            for line in maps:
+                fields = line.split()
+                if fields[1] == "rw-s":
+                    start, end = (int(a, 16) for a in fields[0].split("-"))
+                    segments.append((end - start) // 1024)
+        windows = []
+        for wid in run(["xdotool", "search", "--all", "--pid", str(self.program.pid)], check=False).split():
+            info = run(["xwininfo", "-id", wid], check=False)
+            size = re.search(r"Width: (\d+).*?Height: (\d+)", info, re.S)
+            mapped = "IsViewable" in info
+            title = self.names.get(wid, (run(["xdotool", "getwindowname", wid], check=False).strip(),))[0]
+            if size:
+                windows.append(f"{title or '?'} {size[1]}x{size[2]}{'' if mapped else ' (hidden)'}")
+        return (f"anon {status.get('RssAnon')} kB, file {status.get('RssFile')} kB, "
+                f"shmem {status.get('RssShmem')} kB; segments (kB) {sorted(segments, reverse=True)}; "
+                f"windows: {'; '.join(windows)}")
 
     def windows(self):
         """[(id, title, kind)] of the program's visible windows, the main
@@ -509,6 +537,7 @@ def main(argv):
     if args.memory:
         memory[0] = soak.rss_kb()
         print(f"resident memory at start: {memory[0]} kB", flush=True)
+        print(f"  {soak.memory_breakdown()}", flush=True)
     deadline = time.monotonic() + args.minutes * 60
     done = 0
     history = []
@@ -540,6 +569,7 @@ def main(argv):
                 memory[done] = soak.rss_kb()
                 print(f"resident memory after {done} actions: {memory[done]} kB "
                       f"({soak.actions_in_run} of them in this run of the program)", flush=True)
+                print(f"  {soak.memory_breakdown()}", flush=True)
             if done % 500 == 0:
                 print(f"{done} actions, {time.monotonic() - began:.0f} s", flush=True)
         soak.check()
