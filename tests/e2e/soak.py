@@ -184,14 +184,14 @@ class Soak:
                 if fields[1] == "rw-s":
                     start, end = (int(a, 16) for a in fields[0].split("-"))
                     segments.append((end - start) // 1024)
+        # The server is the run's own, so every top-level window with a class
+        # is the program's. (A search by the window's process id misses
+        # hidden windows.)
         windows = []
-        for wid in run(["xdotool", "search", "--all", "--pid", str(self.program.pid)], check=False).split():
-            info = run(["xwininfo", "-id", wid], check=False)
-            size = re.search(r"Width: (\d+).*?Height: (\d+)", info, re.S)
-            mapped = "IsViewable" in info
-            title = self.names.get(wid, (run(["xdotool", "getwindowname", wid], check=False).strip(),))[0]
-            if size:
-                windows.append(f"{title or '?'} {size[1]}x{size[2]}{'' if mapped else ' (hidden)'}")
+        for wid, title, width, height in re.findall(r'(0x[0-9a-f]+) "(.*)": \(".*?\)\s+(\d+)x(\d+)',
+                                                     run(["xwininfo", "-root", "-children"], check=False)):
+            mapped = "IsViewable" in run(["xwininfo", "-id", wid], check=False)
+            windows.append(f"{title} {width}x{height}{'' if mapped else ' (hidden)'}")
         return (f"anon {status.get('RssAnon')} kB, file {status.get('RssFile')} kB, "
                 f"shmem {status.get('RssShmem')} kB; segments (kB) {sorted(segments, reverse=True)}; "
                 f"windows: {'; '.join(windows)}")
