@@ -70,9 +70,10 @@ if [[ -n $replay ]]; then
   limit=$((6 * 3600))
 else
   args+=(--minutes "$minutes" --seed "$seed" --log "$PWD/$build/soak/seed-$seed.log")
-  # The run itself, then the last check and the exit; a hang is caught well
-  # before this by the driver's own time limits.
-  limit=$(awk -v m="$minutes" 'BEGIN { printf "%d", m * 60 + 300 }')
+  # The run itself, then the last check and the exit (up to a minute for the
+  # menu and five for the leak check); a hang is caught before this by the
+  # driver's own time limits.
+  limit=$(awk -v m="$minutes" 'BEGIN { printf "%d", m * 60 + 600 }')
 fi
 $release && args+=(--memory)
 E2E_TIME_LIMIT=$limit tests/e2e/run_e2e.sh "$PWD/$build/app/velra" "$PWD/$build/soak" soak.py "${args[@]}"

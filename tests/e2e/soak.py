@@ -30,6 +30,7 @@ import json
 import os
 import random
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -71,6 +72,9 @@ HOSTILE = [
     "$ff", " 52", "52 ", "+60", "61", "-1", "99999999999999999999", "", "🚲🚲", "1,5", "1.5", "2090", "30",
     "0", "00", "\u200b7", "d", "ｄ", "5\u0301",
 ]
+
+# How long a program whose windows have gone may take to end.
+EXIT_TIME = 300
 
 SANITIZER_REPORT = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 
@@ -475,17 +479,25 @@ class Soak:
         On a busy machine the menu can show after the "x" meant for it, and
         a window may ask about its unsaved set-up first: then the menu is
         opened again, or the question takes its default answer, for up to a
-        minute."""
+        minute. Once its windows are gone the program has EXIT_TIME to end:
+        after a long run the sanitizers' leak check scans a heap of hundreds
+        of megabytes. A program that outlasts that is taken for hung, and
+        its threads' stacks go into the failure."""
         deadline = time.monotonic() + 60
+        gone = None  # when the program's windows went
         while True:
             try:
                 (target, title, kind), windows = self.top()
-                self.focus(target)
-                if self.menu_open(windows):
+                if not self.windows():
+                    gone = gone or time.monotonic()
+                elif self.menu_open(windows):
+                    self.focus(target)
                     run(["xdotool", "key", "Escape"])
                 elif title != MAIN_TITLE:
+                    self.focus(target)
                     run(["xdotool", "key", "Return" if kind == "dialog" else "ctrl+w"])
                 else:
+                    self.focus(target)
                     run(["xdotool", "key", "alt+v"])
                     menu_by = time.monotonic() + 3
                     while not self.menu_open(self.windows()) and time.monotonic() < menu_by:
@@ -494,10 +506,24 @@ class Soak:
             except Failure:
                 pass  # the program's windows went as it ended
             try:
-                return self.program.wait_exit(timeout=2)
+                code = self.program.wait_exit(timeout=2)
+                if gone is not None and time.monotonic() - gone > 10:
+                    print(f"the program ended {time.monotonic() - gone:.0f} s after its windows went",
+                          flush=True)
+                return code
             except Failure:
-                if time.monotonic() > deadline:
+                if gone is not None and time.monotonic() - gone > EXIT_TIME:
+                    raise Failure(f"the program has not ended {EXIT_TIME} s after its windows went; "
+                                  f"its threads:\n{self.stacks()}") from None
+                if gone is None and time.monotonic() > deadline:
                     raise
+
+    def stacks(self):
+        """The program's threads' stacks, if gdb is at hand."""
+        if shutil.which("gdb") is None:
+            return "(no gdb to show them)"
+        return subprocess.run(["gdb", "-p", str(self.program.pid), "-batch", "-ex", "thread apply all bt 12"],
+                              capture_output=True, text=True, timeout=120).stdout[-6000:]
 
 
 def actions_of(log_path):
