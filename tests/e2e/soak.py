@@ -481,8 +481,8 @@ class Soak:
         opened again, or the question takes its default answer, for up to a
         minute. Once its windows are gone the program has EXIT_TIME to end:
         after a long run the sanitizers' leak check scans a heap of hundreds
-        of megabytes. A program that outlasts that is taken for hung, and
-        its threads' stacks go into the failure."""
+        of megabytes. A program that outlasts either time is taken for hung,
+        and its windows and threads' stacks go into the failure."""
         deadline = time.monotonic() + 60
         gone = None  # when the program's windows went
         while True:
@@ -516,7 +516,9 @@ class Soak:
                     raise Failure(f"the program has not ended {EXIT_TIME} s after its windows went; "
                                   f"its threads:\n{self.stacks()}") from None
                 if gone is None and time.monotonic() > deadline:
-                    raise
+                    windows = ", ".join(f"{title} ({kind})" for _wid, title, kind in self.windows())
+                    raise Failure(f"the program did not end within a minute of being asked through its "
+                                  f"menu; its windows: {windows}; its threads:\n{self.stacks()}") from None
 
     def stacks(self):
         """The program's threads' stacks, if gdb is at hand."""
