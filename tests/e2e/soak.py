@@ -462,10 +462,13 @@ class Soak:
             else:
                 # Escape closes most boxes; a box of a title met before (the
                 # question about unsaved changes that Ctrl+W brings back)
-                # takes its default answer.
-                key = "Escape" if title not in answered else "Return"
+                # has its changes discarded, or takes its default answer.
+                key = "Escape" if title not in answered else None
                 answered[title] = answered.get(title, 0) + 1
-            run(["xdotool", "key", key])
+                if key is None and not self.discard(title):
+                    key = "Return"
+            if key is not None:
+                run(["xdotool", "key", key])
             time.sleep(0.3)
         code = self.exit_through_menu()
         self.end_clipboard()
@@ -474,11 +477,27 @@ class Soak:
         if code != 0:
             raise Failure(f"the program ended with {code} when asked to exit: {output[-2000:]}")
 
+    def discard(self, title):
+        """Presses the Discard button of the open box of that title, if it
+        has one, and says whether it did. The gear window's question about
+        its unsaved set-up takes Save as its default answer, but a set-up
+        with a broken field cannot be saved: the window says so and stays
+        open, so at the end the changes are discarded."""
+        try:
+            for box in atspi_view.top_levels(self.window.app, R.ROLE_DIALOG, title):
+                for button in atspi_view.descendants(box):
+                    if button.getRole() == R.ROLE_PUSH_BUTTON and button.name == "Discard":
+                        button.queryAction().doAction(0)
+                        return True
+        except GLib.Error:
+            pass  # the box closed meanwhile
+        return False
+
     def exit_through_menu(self):
         """Ends the program through its menu and returns its exit status.
         On a busy machine the menu can show after the "x" meant for it, and
         a window may ask about its unsaved set-up first: then the menu is
-        opened again, or the question takes its default answer, for up to a
+        opened again, or the question has the changes discarded, for up to a
         minute. Once its windows are gone the program has EXIT_TIME to end:
         after a long run the sanitizers' leak check scans a heap of hundreds
         of megabytes. A program that outlasts either time is taken for hung,
@@ -494,8 +513,9 @@ class Soak:
                     self.focus(target)
                     run(["xdotool", "key", "Escape"])
                 elif title != MAIN_TITLE:
-                    self.focus(target)
-                    run(["xdotool", "key", "Return" if kind == "dialog" else "ctrl+w"])
+                    if kind != "dialog" or not self.discard(title):
+                        self.focus(target)
+                        run(["xdotool", "key", "Return" if kind == "dialog" else "ctrl+w"])
                 else:
                     self.focus(target)
                     run(["xdotool", "key", "alt+v"])
