@@ -483,8 +483,11 @@ class Soak:
         its unsaved set-up takes Save as its default answer, but a set-up
         with a broken field cannot be saved: the window says so and stays
         open, so at the end the changes are discarded."""
+        # A message box is an alert to AT-SPI, other boxes are dialogs.
         try:
-            for box in atspi_view.top_levels(self.window.app, R.ROLE_DIALOG, title):
+            boxes = [box for role in (R.ROLE_ALERT, R.ROLE_DIALOG)
+                     for box in atspi_view.top_levels(self.window.app, role, title)]
+            for box in boxes:
                 for button in atspi_view.descendants(box):
                     if button.getRole() == R.ROLE_PUSH_BUTTON and button.name == "Discard":
                         button.queryAction().doAction(0)
