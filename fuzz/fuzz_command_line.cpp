@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -75,11 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList words;
     const auto* begin = reinterpret_cast<const char*>(data + 1);
     const auto* end = reinterpret_cast<const char*>(data + size);
-    for (const char* word = begin; word <= end;) {
-        const char* stop = word;
-        while (stop != end && *stop != '\0') ++stop;
+    for (const char* word = begin;;) {
+        const char* stop = std::find(word, end, '\0');
         if (stop != begin || stop != end)
             words.append(QString::fromUtf8(word, static_cast<qsizetype>(stop - word)));
+        if (stop == end) break;
         word = stop + 1;
     }
 

@@ -10,6 +10,8 @@
 #   run    what the installed program needs at run time, and nothing else
 #   test   the test frameworks, the private X server and the accessibility
 #          stack of the end-to-end tests, clang's libFuzzer for the fuzzing
+#          with llvm-symbolizer for its stacks, gdb for the stacks of a soak
+#          run's program that does not end
 #   package  the .deb, its dependencies (dpkg-shlibdeps) and its checks,
 #            the manual pages formatted by man as a reader would see them
 #   bench  Google Benchmark and the X libraries of the first-frame tool
@@ -22,7 +24,7 @@ declare -A groups=(
   [run]="libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic"
   [test]="googletest libgtest-dev libgmock-dev
           xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
-          locales fontconfig clang libclang-rt-14-dev xclip"
+          locales fontconfig clang libclang-rt-14-dev llvm gdb xclip"
   [package]="dpkg-dev file lintian appstream desktop-file-utils man-db"
   [bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 )
@@ -61,4 +63,5 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# sudo resets the environment: the variable goes through env.
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -634,7 +634,10 @@ def main(argv):
         print("last actions:", flush=True)
         for n, action in enumerate(history[-30:], start=max(0, len(history) - 30)):
             print(f"  {n}: {json.dumps(action, ensure_ascii=False)[:200]}", flush=True)
-        print(f"action log: {log_path}  (scripts/soak.sh --replay {log_path})", flush=True)
+        # The memory mode drives the program differently (one run, menus waited
+        # for), so its actions replay only in that mode.
+        replay = "--release --replay" if args.memory else "--replay"
+        print(f"action log: {log_path}  (scripts/soak.sh {replay} {log_path})", flush=True)
         running = session.last_program()
         if running is not None:
             try:
