@@ -14,7 +14,8 @@
 # 3. the gear table window's first opening, from the menu command to its first
 #    complete frame (open_ms), once in each of `pairs` fresh processes.
 # Prints the medians and the median of the per-pair ratios program / bare,
-# floor / bare and gear window / program start.
+# floor / bare, program / floor (what the controls cost over plain labels)
+# and gear window / program start.
 # Not part of the tests: the figures depend on the machine and its load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -90,7 +91,8 @@ awk '
   }
   $1 == "velra" { n++; vt[n] = field("settled_ms"); vm[n] = field("rss_kb") }
   $1 == "bare"  { m++; bt[m] = field("settled_ms"); bm[m] = field("rss_kb"); rt[m] = vt[m] / bt[m]; rm[m] = vm[m] / bm[m] }
-  $1 == "floor" { f++; ft[f] = field("settled_ms"); fm[f] = field("rss_kb"); frt[f] = ft[f] / bt[f]; frm[f] = fm[f] / bm[f] }
+  $1 == "floor" { f++; ft[f] = field("settled_ms"); fm[f] = field("rss_kb"); frt[f] = ft[f] / bt[f]; frm[f] = fm[f] / bm[f]
+                vft[f] = vt[f] / ft[f]; vfm[f] = vm[f] / fm[f] }
   $1 == "gear"  { g++; go[g] = field("open_ms"); gr[g] = go[g] / vt[g] }
   END {
     printf "\n%-22s %12s %12s %12s %8s\n", "start-up (median)", "velra", "bare window", "ratio", "target"
@@ -99,6 +101,9 @@ awk '
     printf "\n%-22s %12s %12s %12s\n", "floor (median)", "floor", "bare window", "ratio"
     printf "%-22s %12.1f %12.1f %12.2f\n", "first frame, ms", median(ft, f), median(bt, m), median(frt, f)
     printf "%-22s %12d %12d %12.2f\n", "resident memory, kB", median(fm, f), median(bm, m), median(frm, f)
+    printf "\n%-22s %12s %12s %12s\n", "controls (median)", "velra", "floor", "ratio"
+    printf "%-22s %12.1f %12.1f %12.2f\n", "first frame, ms", median(vt, n), median(ft, f), median(vft, f)
+    printf "%-22s %12d %12d %12.2f\n", "resident memory, kB", median(vm, n), median(fm, f), median(vfm, f)
     printf "\n%-22s %12s %12s %12s %8s\n", "gear window (median)", "open, ms", "velra start", "ratio", "target"
     printf "%-22s %12.1f %12.1f %12.2f %8s\n", "first frame", median(go, g), median(vt, n), median(gr, g), "<= 50 ms"
   }' "$results"
