@@ -7,7 +7,8 @@
 #   scripts/deps.sh --list GROUP...  prints the groups' packages, one a line
 #
 #   build  compilers, CMake and the Qt headers, for the program itself
-#   run    what the installed program needs at run time, and nothing else
+#   run    what the installed program needs or recommends at run time, and
+#          nothing else
 #   test   the test frameworks, the private X server and the accessibility
 #          stack of the end-to-end tests, clang's libFuzzer for the fuzzing
 #          with llvm-symbolizer for its stacks, gdb for the stacks of a soak
@@ -21,7 +22,7 @@ declare -A groups=(
   [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
            libxcb1-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
            nlohmann-json3-dev"
-  [run]="libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic"
+  [run]="libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic qt6-translations-l10n"
   [test]="googletest libgtest-dev libgmock-dev
           xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
           locales fontconfig clang libclang-rt-14-dev llvm gdb xclip"

@@ -75,6 +75,9 @@ HOSTILE = [
 
 # How long a program whose windows have gone may take to end.
 EXIT_TIME = 300
+# The Discard button of the gear window's unsaved set-up question, as Qt
+# writes it in the window's two languages.
+DISCARD_NAMES = ("変更を破棄", "Discard")
 
 SANITIZER_REPORT = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 
@@ -489,7 +492,7 @@ class Soak:
                      for box in atspi_view.top_levels(self.window.app, role, title)]
             for box in boxes:
                 for button in atspi_view.descendants(box):
-                    if button.getRole() == R.ROLE_PUSH_BUTTON and button.name == "Discard":
+                    if button.getRole() == R.ROLE_PUSH_BUTTON and button.name in DISCARD_NAMES:
                         button.queryAction().doAction(0)
                         return True
         except GLib.Error:

@@ -48,6 +48,8 @@ depends=$(field Depends)
 for needed in fonts-ipafont-gothic libqt6widgets6 libc6; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+[[ $(field Recommends) == *qt6-translations-l10n* ]] ||
+    fail "Recommends lacks Qt's catalogues: $(field Recommends)"
 [[ $(field Section) =~ ^(utils|science)$ ]] || fail "section $(field Section)"
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
 ! field Description | grep -qiE 'https?://' || fail "the description names a web address"

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -428,6 +429,42 @@ TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJap
     }
     EXPECT_EQ(form1->Exit1()->text(), S("終了(&X)"));
     EXPECT_EQ(form1->GearTable1()->text(), S("ギア表(&G)..."));
+    QLocale::setDefault(QLocale::c());
+    ui::gear::UseTranslationOfLocale();
+}
+
+
+// The standard buttons of the window's questions, like its file and print
+// dialogs, are written by Qt: they speak the window's language, Japanese
+// unless the locale's language is English. The texts are those of Qt's own
+// catalogues.
+TEST_F(GearWindowTest, QtsOwnTextsSpeakTheWindowsLanguage) {
+    const QStringList japanese{S("保存"), S("変更を破棄"), S("キャンセル")};
+    const struct {
+        QLocale locale;
+        QStringList saveDiscardCancel;
+    } cases[] = {
+        {QLocale::c(), japanese},
+        {QLocale(QLocale::German, QLocale::Germany), japanese},
+        {QLocale(QLocale::English, QLocale::UnitedStates), {S("Save"), S("Discard"), S("Cancel")}},
+        {QLocale(QLocale::Japanese, QLocale::Japan), japanese},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        // Each main window builds its own gear window, which takes the
+        // language of the locale it is built in.
+        ShowMainWindow();
+        ui::gear::GearWindow* window = Open();
+        ASSERT_NE(window, nullptr);
+        QMessageBox question(QMessageBox::Question, window->windowTitle(), QString(),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                             window);
+        const QStringList shown{question.button(QMessageBox::Save)->text(),
+                                question.button(QMessageBox::Discard)->text(),
+                                question.button(QMessageBox::Cancel)->text()};
+        EXPECT_EQ(shown.join(S(" / ")), c.saveDiscardCancel.join(S(" / ")));
+    }
     QLocale::setDefault(QLocale::c());
     ui::gear::UseTranslationOfLocale();
 }

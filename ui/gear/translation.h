@@ -1,11 +1,13 @@
 #pragma once
-// The gear table's English texts, compiled from the Qt Linguist catalogue
-// into the program. The main window's own texts stay Japanese: they are not
-// written through the translation mechanism.
+// The gear window's language: its English texts, compiled from the Qt
+// Linguist catalogue into the program, or its Japanese ones, with Qt's own
+// Japanese catalogue for the texts that Qt writes in it. The main window's
+// own texts stay Japanese: they are not written through the translation
+// mechanism.
 namespace velra::ui::gear {
 
 // Called as a gear window is built: the English catalogue is in use exactly
-// while the UI language is English.
+// while the UI language is English, and Qt's Japanese catalogue otherwise.
 void UseTranslationOfLocale();
 
 }  // namespace velra::ui::gear
