@@ -75,8 +75,9 @@ HOSTILE = [
 
 # How long a program whose windows have gone may take to end.
 EXIT_TIME = 300
-# The Discard button of the gear window's unsaved set-up question, as Qt
-# writes it in the window's two languages.
+# The Discard button of the gear window's unsaved set-up question, as Qt's
+# own message box writes it in the window's two languages (a desktop's
+# platform theme may word it otherwise, but the soak runs on a bare X server).
 DISCARD_NAMES = ("変更を破棄", "Discard")
 
 SANITIZER_REPORT = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: \w+Sanitizer")

@@ -8,7 +8,10 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -433,21 +436,38 @@ TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJap
     ui::gear::UseTranslationOfLocale();
 }
 
-
 // The standard buttons of the window's questions, like its file and print
 // dialogs, are written by Qt: they speak the window's language, Japanese
-// unless the locale's language is English. The texts are those of Qt's own
+// unless the locale's language is English. What else Qt says, such as the
+// action that a screen reader names on a ratio cell of the main window, stays
+// as it was before any gear window opened. The texts are those of Qt's own
 // catalogues.
 TEST_F(GearWindowTest, QtsOwnTextsSpeakTheWindowsLanguage) {
+    ASSERT_TRUE(
+        QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + S("/qtbase_ja.qm")))
+        << "Qt's catalogues (qt6-translations-l10n) are not installed";
+    QAccessibleInterface* cell =
+        QAccessible::queryAccessibleInterface(form1->ControlWidget(Control::StaticText1));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    const auto pressName = [&] {
+        return cell->actionInterface()->localizedActionName(
+            QAccessibleActionInterface::pressAction());
+    };
+    const QString pressBefore = pressName();
     const QStringList japanese{S("保存"), S("変更を破棄"), S("キャンセル")};
+    const QString japaneseFileName = S("ファイル名(&N):");
     const struct {
         QLocale locale;
         QStringList saveDiscardCancel;
+        QString fileName;
     } cases[] = {
-        {QLocale::c(), japanese},
-        {QLocale(QLocale::German, QLocale::Germany), japanese},
-        {QLocale(QLocale::English, QLocale::UnitedStates), {S("Save"), S("Discard"), S("Cancel")}},
-        {QLocale(QLocale::Japanese, QLocale::Japan), japanese},
+        {QLocale::c(), japanese, japaneseFileName},
+        {QLocale(QLocale::German, QLocale::Germany), japanese, japaneseFileName},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {S("Save"), S("Discard"), S("Cancel")},
+         S("File &name:")},
+        {QLocale(QLocale::Japanese, QLocale::Japan), japanese, japaneseFileName},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
@@ -464,7 +484,15 @@ TEST_F(GearWindowTest, QtsOwnTextsSpeakTheWindowsLanguage) {
                                 question.button(QMessageBox::Discard)->text(),
                                 question.button(QMessageBox::Cancel)->text()};
         EXPECT_EQ(shown.join(S(" / ")), c.saveDiscardCancel.join(S(" / ")));
+        QFileDialog dialog(window);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_EQ(dialog.labelText(QFileDialog::FileName), c.fileName);
     }
+    // The first case's main window is gone; its last successor is asked.
+    cell = QAccessible::queryAccessibleInterface(form1->ControlWidget(Control::StaticText1));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(pressName(), pressBefore);
+    EXPECT_EQ(pressBefore, S("Press"));
     QLocale::setDefault(QLocale::c());
     ui::gear::UseTranslationOfLocale();
 }

@@ -3,44 +3,89 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
+#include <algorithm>
+#include <array>
 #include <memory>
-#include <optional>
+#include <string_view>
 
 namespace velra::ui::gear {
 
 namespace {
 
+// The parts of Qt that write texts into the gear window: the standard
+// buttons of its questions, its file and print dialogs with their models and
+// paper sizes, and its fields' edit menus.
+constexpr std::array<std::string_view, 15> kWindowsQtParts{
+    "QPlatformTheme",
+    "QDialogButtonBox",
+    "QMessageBox",
+    "QFileDialog",
+    "QFileSystemModel",
+    "QPrintDialog",
+    "QPrintPropertiesDialog",
+    "QPrintPropertiesWidget",
+    "QPrintSettingsOutput",
+    "QPrintWidget",
+    "QPageSetupWidget",
+    "QCupsJobWidget",
+    "QPageSize",
+    "QLineEdit",
+    "QUnicodeControlCharacterMenu",
+};
+
+// Qt's Japanese catalogue, answering for the window's parts of Qt only. The
+// rest of what Qt says (the actions it names to screen readers, the names of
+// keys) stays as it was, so that the main window reads the same whether or
+// not a gear window was ever opened.
+class QtCatalogueForTheWindow : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (context == nullptr || std::find(kWindowsQtParts.begin(), kWindowsQtParts.end(),
+                                            context) == kWindowsQtParts.end())
+            return {};
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
+
 // In English the window's texts come from the program's catalogue and Qt
 // speaks English by itself. In Japanese the window's texts are the sources,
-// and the texts that Qt writes into it (the standard buttons of its
-// questions, the file and print dialogs, the fields' edit menus) come from
-// Qt's own catalogue. Without that catalogue installed they stay English.
+// and Qt's own catalogue gives its parts of the window the same language;
+// without that catalogue installed they stay English.
 std::unique_ptr<QTranslator> CatalogueFor(bool english) {
-    auto catalogue = std::make_unique<QTranslator>();
-    const bool loaded =
-        english ? catalogue->load(QStringLiteral(":/velra/i18n/velra_en.qm"))
-                : catalogue->load(QStringLiteral("qtbase_ja"),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return loaded ? std::move(catalogue) : nullptr;
+    if (english) {
+        auto catalogue = std::make_unique<QTranslator>();
+        if (!catalogue->load(QStringLiteral(":/velra/i18n/velra_en.qm"))) return nullptr;
+        return catalogue;
+    }
+    auto catalogue = std::make_unique<QtCatalogueForTheWindow>();
+    if (!catalogue->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return catalogue;
 }
 
 }  // namespace
 
 void UseTranslationOfLocale() {
-    static QTranslator* installed = nullptr;
-    static std::optional<bool> installedEnglish;
+    // Owned by the application object: a pointer that knows when it is gone.
+    static QPointer<QTranslator> installed;
+    static bool installedEnglish = false;
     const bool english = QLocale().language() == QLocale::English;
-    if (installedEnglish == english) return;
-    if (installed != nullptr) {
+    if (installed && installedEnglish == english) return;
+    if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
-        installed = nullptr;
     }
+    std::unique_ptr<QTranslator> catalogue = CatalogueFor(english);
+    if (!catalogue) return;
     installedEnglish = english;
-    installed = CatalogueFor(english).release();
-    if (installed == nullptr) return;
+    installed = catalogue.release();
     installed->setParent(QCoreApplication::instance());
     QCoreApplication::installTranslator(installed);
 }
