@@ -436,6 +436,18 @@ TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJap
     ui::gear::UseTranslationOfLocale();
 }
 
+// Counts the changes of language that an object is told of.
+class LanguageChanges : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) ++count;
+        return false;
+    }
+};
+
 // The standard buttons of the window's questions, like its file and print
 // dialogs, are written by Qt: they speak the window's language, Japanese
 // unless the locale's language is English. What else Qt says, such as the
@@ -457,17 +469,23 @@ TEST_F(GearWindowTest, QtsOwnTextsSpeakTheWindowsLanguage) {
     const QString pressBefore = pressName();
     const QStringList japanese{S("保存"), S("変更を破棄"), S("キャンセル")};
     const QString japaneseFileName = S("ファイル名(&N):");
+    // The main window is told of a change of language only when the gear
+    // window's texts change: to English and back. Qt's Japanese catalogue
+    // changes none of the texts already shown, and telling every widget of
+    // the main window would have them all repaint while the gear window opens.
     const struct {
         QLocale locale;
         QStringList saveDiscardCancel;
         QString fileName;
+        bool mainWindowTold;
     } cases[] = {
-        {QLocale::c(), japanese, japaneseFileName},
-        {QLocale(QLocale::German, QLocale::Germany), japanese, japaneseFileName},
+        {QLocale::c(), japanese, japaneseFileName, false},
+        {QLocale(QLocale::German, QLocale::Germany), japanese, japaneseFileName, false},
         {QLocale(QLocale::English, QLocale::UnitedStates),
          {S("Save"), S("Discard"), S("Cancel")},
-         S("File &name:")},
-        {QLocale(QLocale::Japanese, QLocale::Japan), japanese, japaneseFileName},
+         S("File &name:"),
+         true},
+        {QLocale(QLocale::Japanese, QLocale::Japan), japanese, japaneseFileName, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
@@ -475,8 +493,11 @@ TEST_F(GearWindowTest, QtsOwnTextsSpeakTheWindowsLanguage) {
         // Each main window builds its own gear window, which takes the
         // language of the locale it is built in.
         ShowMainWindow();
+        LanguageChanges told;
+        form1->installEventFilter(&told);
         ui::gear::GearWindow* window = Open();
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(told.count > 0, c.mainWindowTold) << told.count;
         QMessageBox question(QMessageBox::Question, window->windowTitle(), QString(),
                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                              window);

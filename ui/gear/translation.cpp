@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 namespace velra::ui::gear {
@@ -40,6 +41,12 @@ constexpr std::array<std::string_view, 15> kWindowsQtParts{
 // rest of what Qt says (the actions it names to screen readers, the names of
 // keys) stays as it was, so that the main window reads the same whether or
 // not a gear window was ever opened.
+//
+// The catalogue is read when Qt first asks for one of those texts, which is
+// when the window opens its first question or dialog. Installed empty, the
+// translator sends no language change through the application, which would
+// have every widget of the main window handle it and repaint while the gear
+// window opens, for texts that none of them shows.
 class QtCatalogueForTheWindow : public QTranslator {
   public:
     using QTranslator::QTranslator;
@@ -49,24 +56,28 @@ class QtCatalogueForTheWindow : public QTranslator {
         if (context == nullptr || std::find(kWindowsQtParts.begin(), kWindowsQtParts.end(),
                                             context) == kWindowsQtParts.end())
             return {};
-        return QTranslator::translate(context, sourceText, disambiguation, n);
+        // Without Qt's catalogues installed the texts stay English.
+        std::call_once(readOnce_, [this] {
+            catalogueRead_ = catalogue_.load(QStringLiteral("qtbase_ja"),
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+        if (!catalogueRead_) return {};
+        return catalogue_.translate(context, sourceText, disambiguation, n);
     }
+
+  private:
+    mutable std::once_flag readOnce_;
+    mutable bool catalogueRead_ = false;
+    mutable QTranslator catalogue_;
 };
 
 // In English the window's texts come from the program's catalogue and Qt
 // speaks English by itself. In Japanese the window's texts are the sources,
-// and Qt's own catalogue gives its parts of the window the same language;
-// without that catalogue installed they stay English.
+// and Qt's own catalogue gives its parts of the window the same language.
 std::unique_ptr<QTranslator> CatalogueFor(bool english) {
-    if (english) {
-        auto catalogue = std::make_unique<QTranslator>();
-        if (!catalogue->load(QStringLiteral(":/velra/i18n/velra_en.qm"))) return nullptr;
-        return catalogue;
-    }
-    auto catalogue = std::make_unique<QtCatalogueForTheWindow>();
-    if (!catalogue->load(QStringLiteral("qtbase_ja"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return nullptr;
+    if (!english) return std::make_unique<QtCatalogueForTheWindow>();
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(QStringLiteral(":/velra/i18n/velra_en.qm"))) return nullptr;
     return catalogue;
 }
 
