@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/release_info.h"
-#include "ui/utf8_text.h"
+#include "ui/common/utf8_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 #include "app/gear_module.h"
 
 #include "app/release_info.h"
-#include "core/decimal_separator.h"
-#include "ui/utf8_text.h"
+#include "core/common/decimal_separator.h"
+#include "ui/common/utf8_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,11 +11,11 @@
 #include "app/program_icon.h"
 #include "app/release_info.h"
 #include "app/version_info.h"
-#include "ui/application_setup.h"
-#include "ui/event_guard.h"
-#include "ui/form1.h"
-#include "ui/message_boxes.h"
-#include "ui/utf8_text.h"
+#include "ui/common/application_setup.h"
+#include "ui/common/event_guard.h"
+#include "ui/main_window/form1.h"
+#include "ui/common/message_boxes.h"
+#include "ui/common/utf8_text.h"
 
 #include <QScreen>
 #include <QStyle>

@@ -1,8 +1,8 @@
 #include "app/menu_commands.h"
 
 #include "app/version_info.h"
-#include "ui/event_guard.h"
-#include "ui/form1.h"
+#include "ui/common/event_guard.h"
+#include "ui/main_window/form1.h"
 
 #include <QAction>
 #include <QMainWindow>

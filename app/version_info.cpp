@@ -1,11 +1,11 @@
 #include "app/version_info.h"
 
-#include "ui/japanese_font.h"
+#include "ui/common/japanese_font.h"
 
 #include "app/program_icon.h"
 #include "app/release_info.h"
-#include "ui/event_guard.h"
-#include "ui/utf8_text.h"
+#include "ui/common/event_guard.h"
+#include "ui/common/utf8_text.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // cassette preset that changes all nine sprockets, and a rear mode switch
 // that restores and applies the other mode's preset. The in-memory controls
 // log every write; the log is cleared each time, and that is counted too.
-#include "tests/core/fake_controls.h"
+#include "tests/support/fake_controls.h"
 
 #include <benchmark/benchmark.h>
 

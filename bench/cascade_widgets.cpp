@@ -4,8 +4,8 @@
 // lets the window process the layout and paint events that the cascade
 // posted, as the event loop would before the next user action; paint:0 counts
 // the handlers and the widgets' own updates alone.
-#include "ui/form1.h"
-#include "ui/form_widgets.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/form_widgets.h"
 
 #include <QApplication>
 #include <QRadioButton>

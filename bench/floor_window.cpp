@@ -4,11 +4,11 @@
 // start, at the control's place and with its text, but no control at all.
 // What the program costs beyond this is the cost of its controls.
 #include "app/program_icon.h"
-#include "core/form1_layout.h"
-#include "tests/core/fake_controls.h"
-#include "ui/application_setup.h"
-#include "ui/japanese_font.h"
-#include "ui/utf8_text.h"
+#include "core/main_window/layout.h"
+#include "tests/support/fake_controls.h"
+#include "ui/common/application_setup.h"
+#include "ui/common/japanese_font.h"
+#include "ui/common/utf8_text.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "core/gear/chart.h"
+#include "core/gear/chart/chart.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // widget paints the core's geometry on every change, so it must stay well
 // under a frame (target 5 ms). Both tables' recompute is measured in the
 // same run and the ratio reported as a counter.
-#include "core/gear/chart.h"
+#include "core/gear/chart/chart.h"
 #include "ui/gear/chart_view.h"
 
 #include <QApplication>

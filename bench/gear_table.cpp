@@ -3,7 +3,7 @@
 // edit, so it must stay well under a frame (target 20 µs).
 #include <benchmark/benchmark.h>
 
-#include "core/gear/figures.h"
+#include "core/gear/table/figures.h"
 
 namespace {
 

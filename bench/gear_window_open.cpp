@@ -6,8 +6,8 @@
 // opening builds the window (and loads what it needs).
 #include "app/menu_commands.h"
 #include "app/version_info.h"
-#include "ui/form1.h"
 #include "ui/gear/gear_window.h"
+#include "ui/main_window/form1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

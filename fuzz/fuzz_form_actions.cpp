@@ -8,12 +8,12 @@
 //
 // Input: one byte chooses the action, the bytes after it its details; a
 // missing byte reads as 0.
-#include "core/failures.h"
-#include "core/form1_numbers.h"
-#include "core/number_text.h"
+#include "core/common/failures.h"
+#include "core/common/number_text.h"
+#include "core/main_window/numbers.h"
 #include "fuzz/fail.h"
-#include "tests/core/fake_controls.h"
-#include "tests/core/form_invariants.h"
+#include "tests/support/fake_controls.h"
+#include "tests/support/form_invariants.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 //
 // Input: eight bytes are the double; a ninth byte "," makes the comma the
 // decimal separator, anything else the point.
-#include "core/number_text.h"
+#include "core/common/number_text.h"
 #include "fuzz/fail.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The set-up file reader on any bytes: it either refuses with a message or
 // gives set-ups that pass Validate, and what it reads is written and read
 // back unchanged.
-#include "core/gear/setup_file.h"
+#include "core/gear/file/setup_file.h"
 #include "fuzz/fail.h"
 
 #include <cstddef>

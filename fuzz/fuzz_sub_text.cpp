@@ -4,7 +4,7 @@
 //
 // Input: four bytes of start, four bytes of count (both signed, native
 // order), then the text.
-#include "core/text.h"
+#include "core/common/text.h"
 #include "fuzz/fail.h"
 
 #include <algorithm>

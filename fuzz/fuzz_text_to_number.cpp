@@ -3,9 +3,9 @@
 //
 // Input: the first byte picks the locale's decimal separator ("," for a
 // comma, "." for anything else); the remaining bytes are the text.
-#include "core/decimal_separator.h"
-#include "core/failures.h"
-#include "core/variant.h"
+#include "core/common/decimal_separator.h"
+#include "core/common/failures.h"
+#include "core/common/variant.h"
 #include "fuzz/fail.h"
 
 #include <cerrno>

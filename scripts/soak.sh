@@ -64,7 +64,7 @@ mkdir -p "$build/soak"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-args=(--every 25 --gear-rows "$PWD/$build/tests/gear_rows")
+args=(--every 25 --gear-rows "$PWD/$build/tests/e2e/gear_rows")
 if [[ -n $replay ]]; then
   args+=(--replay "$replay")
   limit=$((6 * 3600))

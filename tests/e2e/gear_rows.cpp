@@ -10,11 +10,11 @@
 // (from 1, "-" without a hub), the figure columns as the table shows them,
 // and 1 or 0 for the near-duplicate and cross-chain marks. A set-up that the
 // core refuses is told on stderr with status 3, an unknown hub with status 4.
-#include "core/gear/catalogue.h"
-#include "core/gear/figures.h"
+#include "core/gear/catalogue/catalogue.h"
+#include "core/gear/file/setup_file.h"
+#include "core/gear/file/table_export.h"
 #include "core/gear/setup.h"
-#include "core/gear/setup_file.h"
-#include "core/gear/table_export.h"
+#include "core/gear/table/figures.h"
 
 #include <iostream>
 #include <iterator>

@@ -571,7 +571,7 @@ def main(argv):
     parser.add_argument("--replay")
     parser.add_argument("--every", type=int, default=25)
     parser.add_argument("--memory", action="store_true")
-    parser.add_argument("--gear-rows", required=True, help="the core's gear table for a set-up (tests/gear_rows)")
+    parser.add_argument("--gear-rows", required=True, help="the core's gear table for a set-up (tests/e2e/gear_rows)")
     args = parser.parse_args(argv[1:])
 
     if args.replay:

@@ -3,7 +3,7 @@ on the window as it opens, under a locale with a decimal point and one with a
 decimal comma, and it fails when the core's rows differ from the window's in
 one figure.
 
-    soak_check_e2e.py PATH_TO_VELRA SCREENSHOT_DIR   (GEAR_ROWS: tests/gear_rows)
+    soak_check_e2e.py PATH_TO_VELRA SCREENSHOT_DIR   (GEAR_ROWS: tests/e2e/gear_rows)
 """
 import os
 import stat

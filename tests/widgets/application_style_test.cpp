@@ -1,6 +1,6 @@
-#include "ui/application_setup.h"
+#include "ui/common/application_setup.h"
 
-#include "ui/japanese_font.h"
+#include "ui/common/japanese_font.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // what the controls show.
 #include "tests/widgets/form1_fixture.h"
 #include "tests/widgets/widget_test_main.h"
-#include "ui/repeat_button.h"
-#include "ui/spin_arrows.h"
+#include "ui/main_window/repeat_button.h"
+#include "ui/main_window/spin_arrows.h"
 
 #include <gtest/gtest.h>
 

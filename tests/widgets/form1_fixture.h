@@ -1,9 +1,9 @@
 #pragma once
 // A shown main window with accessors by control name, for widget tests.
-#include "ui/form1.h"
-#include "ui/form_widgets.h"
-#include "ui/spin_field.h"
-#include "ui/utf8_text.h"
+#include "ui/common/utf8_text.h"
+#include "ui/main_window/form1.h"
+#include "ui/main_window/form_widgets.h"
+#include "ui/main_window/spin_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The circumference and speed fields, the warnings about empty inputs, the
 // hint of the cadence readout and the locale's decimal separator, with real
 // widgets and real key and mouse events.
-#include "core/decimal_separator.h"
+#include "core/common/decimal_separator.h"
 #include "tests/widgets/form1_fixture.h"
 #include "tests/widgets/widget_test_main.h"
 

@@ -1,9 +1,9 @@
 // The ratio cells and the cadence of the real window in every test locale:
 // the start captions are shown with the locale's separator and every cell
 // gives its cadence when clicked, at start and after a change.
-#include "core/form1_layout.h"
-#include "core/number_text.h"
-#include "tests/core/test_locales.h"
+#include "core/common/number_text.h"
+#include "core/main_window/layout.h"
+#include "tests/support/test_locales.h"
 #include "tests/widgets/form1_fixture.h"
 
 #include <gtest/gtest.h>

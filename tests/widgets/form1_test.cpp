@@ -1,12 +1,12 @@
 // The main window with real widgets and real Qt Test events.
-#include "ui/form1.h"
-#include "core/form1_layout.h"
-#include "core/number_text.h"
-#include "core/presets.h"
+#include "ui/main_window/form1.h"
+#include "core/common/number_text.h"
+#include "core/main_window/layout.h"
+#include "core/main_window/presets.h"
 #include "tests/widgets/form1_fixture.h"
 #include "tests/widgets/widget_test_main.h"
-#include "ui/form_widgets.h"
-#include "ui/spin_field.h"
+#include "ui/main_window/form_widgets.h"
+#include "ui/main_window/spin_field.h"
 
 #include <gtest/gtest.h>
 

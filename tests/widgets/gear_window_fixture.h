@@ -3,9 +3,9 @@
 // for the gear table window's tests.
 #include "app/menu_commands.h"
 #include "app/version_info.h"
-#include "ui/form1.h"
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/gear_window.h"
+#include "ui/main_window/form1.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // from the main window's set-up, refusing bad input, sorting, remembering
 // its state and speaking to assistive technology.
 #include "tests/widgets/gear_window_fixture.h"
-#include "ui/form_widgets.h"
 #include "ui/gear/translation.h"
-#include "ui/spin_field.h"
+#include "ui/main_window/form_widgets.h"
+#include "ui/main_window/spin_field.h"
 
 #include <QAccessible>
 #include <QCheckBox>

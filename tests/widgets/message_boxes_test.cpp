@@ -1,8 +1,8 @@
-#include "ui/message_boxes.h"
+#include "ui/common/message_boxes.h"
 
-#include "core/failures.h"
+#include "core/common/failures.h"
 #include "tests/widgets/widget_test_main.h"
-#include "ui/event_guard.h"
+#include "ui/common/event_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 // A shown, active window holding one spin field, for the spin field tests.
 #include "tests/widgets/widget_test_main.h"
-#include "ui/beep.h"
-#include "ui/repeat_button.h"
-#include "ui/spin_arrows.h"
-#include "ui/spin_field.h"
+#include "ui/common/beep.h"
+#include "ui/main_window/repeat_button.h"
+#include "ui/main_window/spin_arrows.h"
+#include "ui/main_window/spin_field.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "app/program_icon.h"
 #include "app/release_info.h"
 #include "tests/widgets/widget_test_main.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
 
 #include <gtest/gtest.h>
 

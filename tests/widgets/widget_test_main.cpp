@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/event_guard.h"
+#include "ui/common/event_guard.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,5 +1,5 @@
 #include "ui/gear/chart_view.h"
-#include "ui/utf8_text.h"
+#include "ui/common/utf8_text.h"
 
 #include "ui/gear/chart_accessible.h"
 

@@ -4,7 +4,7 @@
 // every position comes with the geometry. Each dot is an accessible child
 // named by the geometry ("50×17 76.6 in"); the table is the chart's text
 // alternative.
-#include "core/gear/chart.h"
+#include "core/gear/chart/chart.h"
 #include "core/gear/setup.h"
 
 #include <QAccessible>

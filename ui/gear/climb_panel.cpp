@@ -1,8 +1,8 @@
 #include "ui/gear/climb_panel.h"
 
+#include "ui/common/utf8_text.h"
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/problem_look.h"
-#include "ui/utf8_text.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>

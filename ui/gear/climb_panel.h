@@ -2,9 +2,9 @@
 // The "登坂" panel: the rider's climbing inputs, and what the core makes of
 // them for the gears it is given: the speed, the one-line answer and the
 // small table over gradients. It emits only its own input changes.
-#include "core/gear/climb.h"
-#include "core/gear/figures.h"
+#include "core/gear/climb/climb.h"
 #include "core/gear/setup.h"
+#include "core/gear/table/figures.h"
 
 #include <QGroupBox>
 

@@ -1,8 +1,8 @@
 // The climbing panel's texts: labels, preset names and the one-line answer.
 #include "ui/gear/climb_panel.h"
 
+#include "ui/common/utf8_text.h"
 #include "ui/gear/gear_table_model.h"
-#include "ui/utf8_text.h"
 
 namespace velra::ui::gear {
 

@@ -1,5 +1,5 @@
 #include "ui/gear/climb_settings.h"
-#include "ui/utf8_text.h"
+#include "ui/common/utf8_text.h"
 
 #include <QSettings>
 

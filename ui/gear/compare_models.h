@@ -2,7 +2,7 @@
 // The comparison of set-ups A and B as item models over the core's
 // comparison: one row per gear of B with the nearest gear of A, and the
 // summary of both with their differences.
-#include "core/gear/compare.h"
+#include "core/gear/table/compare.h"
 
 #include <QAbstractTableModel>
 

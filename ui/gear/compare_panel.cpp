@@ -1,6 +1,6 @@
 #include "ui/gear/compare_panel.h"
 
-#include "core/gear/compare.h"
+#include "core/gear/table/compare.h"
 #include "ui/gear/setup_form.h"
 
 #include <QHBoxLayout>

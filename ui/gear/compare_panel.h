@@ -2,7 +2,7 @@
 // "比較": set-up B beside the window's set-up A, buttons that copy A to B
 // and swap them, the table of B's gears against their nearest gears of A
 // and the summary of both with the differences.
-#include "core/gear/compare.h"
+#include "core/gear/table/compare.h"
 #include "ui/gear/compare_models.h"
 
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "ui/gear/export_menu.h"
-#include "ui/utf8_text.h"
+#include "ui/common/utf8_text.h"
 
-#include "core/gear/table_export.h"
-#include "ui/event_guard.h"
+#include "core/gear/file/table_export.h"
+#include "ui/common/event_guard.h"
+#include "ui/common/message_boxes.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/gear_table_model.h"
-#include "ui/message_boxes.h"
 
 #include <QAbstractProxyModel>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 #include "ui/gear/gear_table_model.h"
-#include "ui/utf8_text.h"
+#include "ui/common/utf8_text.h"
 
 #include <QBrush>
 #include <QColor>

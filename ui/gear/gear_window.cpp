@@ -1,15 +1,15 @@
 #include "ui/gear/gear_window.h"
-#include "ui/utf8_text.h"
+#include "ui/common/utf8_text.h"
 
-#include "core/form1_layout.h"
-#include "core/gear/chart.h"
-#include "core/gear/climb.h"
-#include "core/gear/compare.h"
-#include "core/gear/figures.h"
-#include "core/gear/lookup.h"
+#include "core/gear/chart/chart.h"
+#include "core/gear/climb/climb.h"
 #include "core/gear/speed_text.h"
-#include "ui/event_guard.h"
-#include "ui/form1.h"
+#include "core/gear/table/compare.h"
+#include "core/gear/table/figures.h"
+#include "core/gear/table/lookup.h"
+#include "core/main_window/layout.h"
+#include "ui/common/event_guard.h"
+#include "ui/common/japanese_font.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/climb_settings.h"
@@ -23,7 +23,7 @@
 #include "ui/gear/summary_line.h"
 #include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/translation.h"
-#include "ui/japanese_font.h"
+#include "ui/main_window/form1.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,9 +3,9 @@
 // every gear with its chart, its summary line and the climbing panel. It only wires: the set-up
 // goes to the core, the core's rows to the model, the model through a sorting proxy to the view. It
 // belongs to the main window and closes with it.
-#include "core/gear/figures.h"
+#include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
-#include "core/gear/setup_file.h"
+#include "core/gear/table/figures.h"
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
 

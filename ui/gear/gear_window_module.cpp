@@ -1,8 +1,8 @@
 // The entry point of the gear table window's module: the program resolves it
 // by name when the window is first opened.
-#include "core/decimal_separator.h"
-#include "ui/form1.h"
+#include "core/common/decimal_separator.h"
 #include "ui/gear/gear_window.h"
+#include "ui/main_window/form1.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The reverse look-up: a target figure and its kind in, the nearest gears
 // listed with their difference in per cent.
-#include "core/gear/figures.h"
-#include "core/gear/lookup.h"
+#include "core/gear/table/figures.h"
+#include "core/gear/table/lookup.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "ui/gear/main_window_setup.h"
 
 #include "core/gear/setup.h"
-#include "core/presets.h"
-#include "ui/form1.h"
+#include "core/main_window/presets.h"
+#include "ui/main_window/form1.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

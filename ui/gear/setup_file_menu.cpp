@@ -1,10 +1,10 @@
 #include "ui/gear/setup_file_menu.h"
-#include "ui/utf8_text.h"
+#include "ui/common/utf8_text.h"
 
-#include "core/gear/catalogue.h"
-#include "ui/event_guard.h"
+#include "core/gear/catalogue/catalogue.h"
+#include "ui/common/event_guard.h"
+#include "ui/common/message_boxes.h"
 #include "ui/gear/gear_settings.h"
-#include "ui/message_boxes.h"
 
 #include <QFile>
 #include <QFileDialog>

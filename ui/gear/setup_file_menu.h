@@ -3,7 +3,7 @@
 // recent files. A file is read and checked by the core; a refused file is
 // named with its first problem and changes nothing. Saving goes through
 // QSaveFile, so the old file stays whole until the new one is complete.
-#include "core/gear/setup_file.h"
+#include "core/gear/file/setup_file.h"
 
 #include <QObject>
 #include <QString>

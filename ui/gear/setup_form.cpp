@@ -1,12 +1,12 @@
 #include "ui/gear/setup_form.h"
 
-#include "core/gear/catalogue.h"
-#include "core/gear/figures.h"
+#include "core/gear/catalogue/catalogue.h"
 #include "core/gear/speed_text.h"
+#include "core/gear/table/figures.h"
+#include "ui/common/utf8_text.h"
 #include "ui/gear/main_window_setup.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/teeth_list_validator.h"
-#include "ui/utf8_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "ui/gear/summary_line.h"
 
+#include "ui/common/utf8_text.h"
 #include "ui/gear/gear_table_model.h"
-#include "ui/utf8_text.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The line under the gear table: lowest and highest gear, range, distinct
 // gears and the largest step, all as the core computed them.
-#include "core/gear/figures.h"
 #include "core/gear/setup.h"
+#include "core/gear/table/figures.h"
 
 #include <QString>
 

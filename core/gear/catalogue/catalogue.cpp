@@ -1,0 +1,65 @@
+#include "core/gear/catalogue/catalogue.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace velra::gear {
+
+namespace {
+
+// "a-b-c" of the first `count` teeth, in table order.
+template <std::size_t N>
+std::string Joined(const std::array<std::uint8_t, N>& teeth, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) out += '-';
+        out += std::to_string(teeth[static_cast<std::size_t>(i)]);
+    }
+    return out;
+}
+
+// "0.527" for 527 thousandths: hub ratios are published with three decimals.
+std::string RatioMilliText(int milli) {
+    return std::to_string(milli / 1000) + '.' + std::to_string(1000 + milli % 1000).substr(1);
+}
+
+}  // namespace
+
+std::vector<int> Hub::Ratios() const { return {ratioMilli.begin(), ratioMilli.begin() + gears}; }
+
+std::string Label(const Cassette& c) {
+    // The main window's presets write a range with a fullwidth tilde.
+    return std::to_string(c.speeds) + "s " + std::to_string(c.teeth.front()) + "～" +
+           std::to_string(c.teeth[static_cast<std::size_t>(c.speeds - 1)]);
+}
+
+std::string Label(const Crankset& c) { return std::to_string(c.rings) + "× " + SequenceText(c); }
+
+std::string Label(const Hub& h) {
+    return std::to_string(h.gears) + "s " + RatioMilliText(h.ratioMilli.front()) + "～" +
+           RatioMilliText(h.ratioMilli[static_cast<std::size_t>(h.gears - 1)]);
+}
+
+std::string Label(const Tyre& t) {
+    return std::string(t.iso) + " (" + std::string(t.commonName) + ")";
+}
+
+std::string SequenceText(const Cassette& c) { return Joined(c.teeth, c.speeds); }
+
+std::string SequenceText(const Crankset& c) { return Joined(c.teeth, c.rings); }
+
+std::string SequenceText(const Hub& h) {
+    std::string out;
+    for (int i = 0; i < h.gears; ++i) {
+        if (i > 0) out += '-';
+        out += RatioMilliText(h.ratioMilli[static_cast<std::size_t>(i)]);
+    }
+    return out;
+}
+
+int Circumference(const Tyre& t) {
+    if (t.measuredCircumferenceMm > 0) return t.measuredCircumferenceMm;
+    return static_cast<int>(std::lround(std::numbers::pi * (t.bsdMm + 2 * t.widthMm)));
+}
+
+}  // namespace velra::gear

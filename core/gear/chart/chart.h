@@ -1,0 +1,86 @@
+#pragma once
+// The gear chart as plain data for a widget to paint: a logarithmic axis of
+// gear inches or development, a second axis of speed, one lane per chainring
+// and one dot per gear. Positions are normalised to the plot area, 0 to 1, so
+// the painter maps them to any pixel size or scale without rounding here.
+#include "core/gear/table/figures.h"
+#include "core/gear/table/lookup.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velra::gear {
+
+enum class ChartAxis : std::uint8_t { GearInches, Development };
+
+// A set-up and its table, as computed by ComputeTable.
+struct ChartSetup {
+    const Setup* setup = nullptr;
+    const GearTable* table = nullptr;
+};
+
+// The reverse look-up's target, drawn as a vertical line.
+struct ChartTarget {
+    TargetKind kind = TargetKind::Speed;
+    double value = 0;
+};
+
+struct ChartTick {
+    double x = 0;       // 0 at the left end of the axis, 1 at the right
+    std::string label;  // "40", "2.5": "." as the decimal point
+};
+
+struct ChartLane {
+    int setupIndex = 0;      // 0 for A, 1 for B
+    int chainringIndex = 0;  // position in that set-up's Setup::chainrings
+    double y = 0;            // centre: 0 at the top of the plot area, 1 at the bottom
+    std::string label;       // "50T", or "A 50T" / "B 50T" for two set-ups
+};
+
+struct ChartDot {
+    int setupIndex = 0;
+    int row = 0;   // index into that set-up's GearTable::rows
+    int lane = 0;  // index into ChartGeometry::lanes
+    double x = 0;
+    bool nearDuplicate = false;
+    bool crossChained = false;
+    // "50×17 76.6 in", with "B " in front for set-up B and the hub gear
+    // ("3速") after the teeth for a hub.
+    std::string name;
+};
+
+// A line between the dots of successive sprockets (or hub gears) of a lane.
+struct ChartJoin {
+    int from = 0;  // index into ChartGeometry::dots
+    int to = 0;
+};
+
+struct ChartGeometry {
+    ChartAxis axis = ChartAxis::GearInches;
+    // The axis runs logarithmically from `minValue` (x = 0) to `maxValue`
+    // (x = 1), both round tick values, in inches or metres.
+    double minValue = 0;
+    double maxValue = 0;
+    std::vector<ChartTick> ticks;
+    // Speed at set-up A's cadence, in its unit, on the same positions.
+    std::vector<ChartTick> speedTicks;
+    std::vector<ChartLane> lanes;  // top to bottom
+    std::vector<ChartDot> dots;
+    std::vector<ChartJoin> joins;
+    std::optional<double> targetX;  // none without a target or outside the axis
+};
+
+// Lanes: set-up A above set-up B; within a set-up the largest ring on top,
+// rings of equal size in the set-up's order. `setups` holds one or two valid
+// set-ups with their tables; a target is converted with set-up A.
+ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups,
+                           std::optional<ChartTarget> target = std::nullopt);
+
+// x of `value` (inches or metres) on the chart's axis; outside 0..1 when
+// the value is outside the axis.
+double ChartX(const ChartGeometry& chart, double value);
+
+}  // namespace velra::gear

@@ -1,0 +1,25 @@
+#pragma once
+// The gear table as text for other programs: each row's figures with "." as
+// the decimal point whatever the locale, and delimited text with quoting as
+// RFC 4180 describes, for the clipboard (tabs) and CSV files (commas).
+#include "core/gear/table/figures.h"
+
+#include <string>
+#include <vector>
+
+namespace velra::gear {
+
+// Chainring, sprocket, ratio (cut to four characters as in the window),
+// gear inches, development, gain ratio, speed, cadence and step (empty for
+// the hardest gear of a ring): the figure columns in the table's order.
+std::vector<std::string> FigureTexts(const GearRow& row);
+
+// One line per row, fields joined by `delimiter` and lines ended by CR LF.
+// A field that holds the delimiter, a double quote, CR or LF is quoted, its
+// double quotes doubled.
+std::string DelimitedText(const std::vector<std::vector<std::string>>& rows, char delimiter);
+
+// The UTF-8 byte-order mark, so that spreadsheets read a CSV file as UTF-8.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace velra::gear

@@ -1,0 +1,55 @@
+#pragma once
+// Two set-ups side by side: for each gear of B the nearest gear of A, and
+// the summaries of both with their differences.
+#include "core/gear/table/figures.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace velra::gear {
+
+// Gears of two set-ups are compared by the distance the bicycle travels per
+// crank turn (ratio × circumference), so that different wheels count.
+struct GearMatch {
+    int rowB = 0;      // index into B's GearTable::rows
+    int nearestA = 0;  // index into A's GearTable::rows
+    // (B ÷ A − 1) × 100 of the distances, exactly, 1 decimal.
+    Figure differencePercent;
+};
+
+enum class CompareQuantity : std::uint8_t {
+    LowestGearInches,
+    HighestGearInches,
+    RangePercent,
+    DistinctGears,
+    LargestStep,
+    MeanStep,
+};
+inline constexpr std::size_t kCompareQuantityCount = 6;
+
+struct CompareLine {
+    CompareQuantity quantity = CompareQuantity::LowestGearInches;
+    // The figure as the summary shows it; none where a set-up has no step.
+    std::optional<Figure> a, b;
+    // b − a of the shown figures, in the same unit (percentage points for
+    // the per-cent lines); none unless both exist.
+    std::optional<Figure> difference;
+};
+
+struct Comparison {
+    std::vector<GearMatch> matches;  // one per gear of B, in B's ladder order
+    std::array<CompareLine, kCompareQuantityCount> summary;  // in CompareQuantity order
+};
+
+// The mean of the table's steps, each unrounded, 1 decimal; none when no
+// gear has a step.
+std::optional<Figure> MeanStep(const GearTable& table);
+
+// Both set-ups valid and their tables computed by ComputeTable. Of gears of A
+// equally near a gear of B, the lower on A's ladder is taken.
+Comparison Compare(const Setup& a, const GearTable& tableA, const Setup& b,
+                   const GearTable& tableB);
+
+}  // namespace velra::gear

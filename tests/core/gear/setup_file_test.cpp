@@ -1,0 +1,156 @@
+// The set-up file: what is read, what is refused with which message, and
+// that writing and reading give back the same set-ups.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "core/gear/file/setup_file.h"
+
+namespace velra::gear {
+namespace {
+
+// A valid set-up A as written in a file; the cases below edit its text.
+constexpr const char* kSetupA =
+    R"({"chainrings": [50, 34], "sprockets": [11, 12, 13, 14, 15, 17, 19, 21, 24, 28],
+        "circumferenceMm": 2096, "crankTenthMm": 1700, "cadenceRpm": 90,
+        "speedMilli": 30000, "unit": "km/h"})";
+
+std::string Document(const std::string& a, const std::string& rest = "") {
+    return R"({"format": "velra-gear-setups", "version": 1, "A": )" + a + rest + "}";
+}
+
+// kSetupA with one text replaced.
+std::string SetupAWith(const std::string& from, const std::string& to) {
+    std::string text = kSetupA;
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+struct FileCase {
+    const char* name;
+    std::string text;
+    std::string problem;  // empty when the file is read
+};
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class GearSetupFile : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(GearSetupFile, ReadsOrNamesTheFirstProblem) {
+    const FileCase& c = GetParam();
+    const SetupFileResult result = ReadSetupFile(c.text);
+    EXPECT_EQ(result.problem, c.problem);
+    EXPECT_EQ(result.document.has_value(), c.problem.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GearFiles, GearSetupFile,
+    ::testing::Values(
+        FileCase{"OnlyA", Document(kSetupA), ""},
+        FileCase{"AAndB", Document(kSetupA, std::string(", \"B\": ") + kSetupA), ""},
+        FileCase{
+            "Hub",
+            Document(SetupAWith(
+                R"("chainrings": [50, 34], "sprockets": [11, 12, 13, 14, 15, 17, 19, 21, 24, 28])",
+                R"("chainrings": [40], "sprockets": [18], "hubRatioMilli": [527, 1000])")),
+            ""},
+        FileCase{"ByteOrderMark", "\xEF\xBB\xBF" + Document(kSetupA), ""},
+        FileCase{"NotJson", "velra", "JSONとして読めません（1バイト目）"},
+        FileCase{"Truncated", Document(kSetupA).substr(0, 20),
+                 "JSONとして読めません（21バイト目）"},
+        FileCase{"Empty", "", "JSONとして読めません（1バイト目）"},
+        FileCase{"NumberTooLarge", "1e400", "JSONとして読めません"},
+        FileCase{"NotAnObject", "[1, 2]", "JSONのオブジェクトではありません"},
+        FileCase{"OtherFormat", R"({"format": "other", "version": 1, "A": {}})",
+                 R"(format = "other": このプログラムの設定ファイルではありません)"},
+        FileCase{"NoFormat", R"({"version": 1})", "format: 項目がありません"},
+        FileCase{"NewerVersion", R"({"format": "velra-gear-setups", "version": 2, "A": {}})",
+                 "version = 2: 新しい版のファイルです（読めるのは版1まで）"},
+        FileCase{"VersionZero", R"({"format": "velra-gear-setups", "version": 0, "A": {}})",
+                 "version = 0: 版の番号ではありません"},
+        FileCase{"VersionText", R"({"format": "velra-gear-setups", "version": "1", "A": {}})",
+                 R"(version = "1": 整数ではありません)"},
+        FileCase{"NoA", R"({"format": "velra-gear-setups", "version": 1})", "A: 項目がありません"},
+        FileCase{"UnknownKey", Document(kSetupA, R"(, "C": 1)"), "C = 1: 知らない項目です"},
+        FileCase{"SetupNotObject", Document("[]"), "A = []: JSONのオブジェクトではありません"},
+        FileCase{"MissingCadence", Document(SetupAWith(R"("cadenceRpm": 90,)", "")),
+                 "A.cadenceRpm: 項目がありません"},
+        FileCase{"UnknownSetupKey", Document(SetupAWith(R"("unit")", R"("units")")),
+                 R"(A.units = "km/h": 知らない項目です)"},
+        FileCase{"FractionalCadence", Document(SetupAWith("90", "90.5")),
+                 "A.cadenceRpm = 90.5: 整数ではありません"},
+        FileCase{"TeethNotArray", Document(SetupAWith("[50, 34]", "50")),
+                 "A.chainrings = 50: 整数の配列ではありません"},
+        FileCase{"ToothText", Document(SetupAWith("[50, 34]", R"([50, "34"])")),
+                 R"(A.chainrings[1] = "34": 整数ではありません)"},
+        FileCase{"ToothOutOfRange", Document(SetupAWith("[50, 34]", "[50, 81]")),
+                 "A.chainrings[1] = 81: チェーンリングの歯数は10～80の範囲で入力してください"},
+        FileCase{"TooManyRings", Document(SetupAWith("[50, 34]", "[50, 40, 34, 24]")),
+                 "A.chainrings = [50,40,34,24]: チェーンリングの数は1～3の範囲で入力してください"},
+        FileCase{"CrankOffStep", Document(SetupAWith("1700", "1710")),
+                 "A.crankTenthMm = 1710: "
+                 "クランク長は150～185 mm（2.5 mm刻み）の範囲で入力してください"},
+        FileCase{"BeyondInt", Document(SetupAWith("2096", "99999999999")),
+                 "A.circumferenceMm = 99999999999: 周長は500～3500 mmの範囲で入力してください"},
+        FileCase{"NegativeBeyondInt", Document(SetupAWith("30000", "-99999999999")),
+                 "A.speedMilli = -99999999999: 速度は1～120 km/hの範囲で入力してください"},
+        FileCase{"OtherUnit", Document(SetupAWith(R"("km/h")", R"("kph")")),
+                 R"(A.unit = "kph": "km/h" か "mph" のどちらかにしてください)"},
+        FileCase{"HubOnTwoRings",
+                 Document(SetupAWith(R"("unit": "km/h")",
+                                     R"("unit": "km/h", "hubRatioMilli": [700, 1000])")),
+                 "A.chainrings = [50,34]: 内装変速ではチェーンリングを1枚にしてください"},
+        // B is checked as strictly as A, and named as B.
+        FileCase{"BadB",
+                 Document(kSetupA, std::string(", \"B\": ") + SetupAWith("[11, 12", "[8, 12")),
+                 "B.sprockets[0] = 8: スプロケットの歯数は9～60の範囲で入力してください"},
+        // A long value is quoted only in part.
+        FileCase{"LongValue",
+                 R"({"format": ")" + std::string(60, 'x') + R"(", "version": 1, "A": {}})",
+                 "format = \"" + std::string(39, 'x') +
+                     "…: このプログラムの設定ファイルではありません"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(GearSetupFile, ReadsTheValuesWritten) {
+    const SetupFileResult read = ReadSetupFile(Document(kSetupA));
+    ASSERT_TRUE(read.document.has_value()) << read.problem;
+    // The file's set-up is the default one.
+    EXPECT_EQ(read.document->a, gear::Setup{});
+    EXPECT_FALSE(read.document->b.has_value());
+}
+
+TEST(GearSetupFile, RoundTrip) {
+    SetupDocument document;
+    document.a.chainrings = {53, 39};
+    document.a.unit = SpeedUnit::Mph;
+    document.a.speedMilli = 18750;
+    document.a.crankTenthMm = 1725;
+    gear::Setup hub;
+    hub.chainrings = {40};
+    hub.sprockets = {18};
+    hub.hubRatioMilli = {527, 644, 748, 851, 1000, 1223, 1419, 1615};
+    document.b = hub;
+    const std::string text = WriteSetupFile(document);
+    EXPECT_EQ(text.rfind(R"({
+  "format": "velra-gear-setups",
+  "version": 1,
+  "A": {
+    "chainrings": [
+      53,
+      39
+    ],)",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find(R"("unit": "mph")"), std::string::npos) << text;
+    EXPECT_EQ(text.back(), '\n');
+    const SetupFileResult read = ReadSetupFile(text);
+    ASSERT_TRUE(read.document.has_value()) << read.problem;
+    EXPECT_EQ(*read.document, document);
+}
+
+}  // namespace
+}  // namespace velra::gear

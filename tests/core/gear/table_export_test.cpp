@@ -1,0 +1,39 @@
+// The table as delimited text: figures with "." whatever the locale, and
+// quoting as RFC 4180 describes.
+#include <gtest/gtest.h>
+
+#include "core/gear/file/table_export.h"
+#include "tests/support/separator_override.h"
+
+namespace velra::gear {
+namespace {
+
+TEST(GearTableExport, FigureTextsUseAPointWhateverTheLocale) {
+    gear::Setup setup;
+    setup.chainrings = {50};
+    setup.sprockets = {17, 15};
+    const GearTable table = ComputeTable(setup);
+    // The ladder: 50 × 17 first. 50/17 = 2.941 → "2.94"; 77.3 in, 6.16 m,
+    // gain 5.77, 33.3 km/h, 81.1 rpm (see the figures' tests); the step to
+    // 15 is 2 ÷ 15 = 13.3 %. 50 × 15 is the hardest gear: no step.
+    const std::vector<std::string> expected{"50",   "17",   "2.94", "77.3", "6.16",
+                                            "5.77", "33.3", "81.1", "13.3"};
+    EXPECT_EQ(FigureTexts(table.rows[0]), expected);
+    EXPECT_EQ(FigureTexts(table.rows[1]).back(), "");
+    // Under a comma locale the window's ratio text has a comma; the export not.
+    const test::SeparatorOverride comma(',');
+    EXPECT_EQ(ComputeTable(setup).rows[0].ratioText, "2,94");
+    EXPECT_EQ(FigureTexts(ComputeTable(setup).rows[0])[2], "2.94");
+}
+
+TEST(GearTableExport, DelimitedTextQuotesAsRfc4180) {
+    const std::vector<std::vector<std::string>> rows{
+        {"a", "b c", ""}, {"1,5", "say \"hi\"", "two\nlines"}, {"tab\there", "x", "y"}};
+    EXPECT_EQ(DelimitedText(rows, ','),
+              "a,b c,\r\n\"1,5\",\"say \"\"hi\"\"\",\"two\nlines\"\r\ntab\there,x,y\r\n");
+    EXPECT_EQ(DelimitedText(rows, '\t'),
+              "a\tb c\t\r\n1,5\t\"say \"\"hi\"\"\"\t\"two\nlines\"\r\n\"tab\there\"\tx\ty\r\n");
+}
+
+}  // namespace
+}  // namespace velra::gear
