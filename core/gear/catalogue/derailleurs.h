@@ -1,0 +1,77 @@
+#pragma once
+// Rear-derailleur classes: the published largest-sprocket limits and total
+// capacities of derailleurs grouped by speeds, use, front rings and cage.
+// Most figures were seen in one place only, so they are typical values of a
+// class rather than the rating of any one derailleur. Entries are labelled by
+// what they are; the ui words the captions from these fields.
+#include "core/gear/setup.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace velra::gear {
+
+// What the class is made for. Mixed uses are kept apart because the data
+// gives them apart: a road/gravel derailleur and a gravel one differ in
+// their figures, and downhill and freeride versions of one derailleur take
+// different largest sprockets.
+enum class DerailleurUse : std::uint8_t {
+    Road,
+    RoadTouring,
+    RoadGravel,
+    Gravel,
+    // A drop-bar gravel bicycle with a mountain-bike derailleur and a road
+    // shifter.
+    GravelMtbDerailleur,
+    MtbGravel,
+    Mtb,
+    MtbDownhill,
+    MtbFreeride,
+};
+
+// The chainring counts the class is made for.
+enum class FrontRings : std::uint8_t { One, Two, Three, OneOrTwo, TwoOrThree };
+
+enum class Cage : std::uint8_t {
+    Short,
+    Medium,
+    Long,
+    // The derailleur is made with one cage only and the data names no length.
+    OnlyOne,
+};
+
+// Where one derailleur was made in two generations with different figures.
+enum class Generation : std::uint8_t { Unstated, Earlier, Later };
+
+struct DerailleurClass {
+    IntRange speeds;  // e.g. {7, 8} or {12, 12}
+    DerailleurUse use;
+    FrontRings frontRings;
+    Cage cage;
+    Generation generation = Generation::Unstated;
+    bool clutch = false;
+    // Upper to lower pulley centre, in tenths of a millimetre, where given: a
+    // rider can measure it to tell the cages apart.
+    std::optional<int> cageLengthTenthMm{};
+    // The largest sprocket the class takes, in teeth. One figure for almost
+    // every class (min == max); the older road doubles are given as "26 or 28"
+    // depending on the group, and both ends are kept so that a caption does
+    // not claim more than the data says.
+    std::optional<IntRange> largestSprocketMax{};
+    // The smallest largest sprocket the class still works with, where given
+    // (a 52 T derailleur with a 50 T cassette).
+    std::optional<int> largestSprocketMin{};
+    // Total capacity in teeth.
+    std::optional<int> capacity{};
+    // Largest minus smallest chainring the class takes, in teeth.
+    std::optional<int> frontDifferenceMax{};
+    // The figures were seen in one source only, or worked out from a quoted
+    // cassette or a generic figure rather than rated: shown as typical values.
+    bool typical = false;
+};
+
+// In the order of the source data: by speeds, then as the data groups them.
+std::span<const DerailleurClass> DerailleurClasses();
+
+}  // namespace velra::gear
