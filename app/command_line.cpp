@@ -6,6 +6,12 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
 namespace velra::app {
 
 namespace {
@@ -13,20 +19,54 @@ namespace {
 // The exit status of a usage error, as the shell's own tools use it.
 constexpr int kUsageError = 2;
 
+// The words that the parser reads as options, as typed: those before any
+// "--" that start with a dash. A lone "-" is a word (by custom, standard
+// input), never an option.
+QStringList OptionWords(const QStringList& arguments) {
+    QStringList options;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--")) break;
+        if (argument.startsWith(u'-') && argument != QStringLiteral("-")) options.append(argument);
+    }
+    return options;
+}
+
+// An option word's dashes and name: up to any "=".
+QString WithoutValue(const QString& option) { return option.section(u'=', 0, 0); }
+
 // The option as the user typed it ("--bogus", "-reverse"), dashes and all,
 // found by the name that the parser read from it ("bogus", "reverse"): what
 // follows one or two dashes, up to any "=".
 QString TypedOption(const QStringList& arguments, const QString& name) {
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == QStringLiteral("--")) break;
-        // A lone "-" is a word (by custom, standard input), never an option.
-        if (!argument.startsWith(u'-') || argument == QStringLiteral("-")) continue;
-        const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
-        if (argument.mid(dashes).section(u'=', 0, 0) == name)
-            return argument.left(dashes + name.size());
+    for (const QString& option : OptionWords(arguments)) {
+        const qsizetype dashes = option.startsWith(QStringLiteral("--")) ? 2 : 1;
+        if (WithoutValue(option).mid(dashes) == name) return option.left(dashes + name.size());
     }
     return name;
 }
+
+// The first option given a value ("--help=x" gives "--help"), as typed.
+QString OptionGivenAValue(const QStringList& arguments) {
+    const QStringList options = OptionWords(arguments);
+    const auto valued = std::find_if(options.begin(), options.end(),
+                                     [](const QString& option) { return option.contains(u'='); });
+    return valued == options.end() ? QString() : WithoutValue(*valued);
+}
+
+// Why a write fails, as the C library numbers it, worded in the program's
+// own two languages; any other number is reported as a number.
+struct WriteFailure {
+    int error;
+    const char* ConsoleTexts::*reason;
+};
+
+constexpr std::array kWriteFailures{
+    WriteFailure{ENOSPC, &ConsoleTexts::noSpaceLeft},
+    WriteFailure{EDQUOT, &ConsoleTexts::quotaExceeded},
+    WriteFailure{EPIPE, &ConsoleTexts::brokenPipe},
+    WriteFailure{EBADF, &ConsoleTexts::outputNotOpen},
+    WriteFailure{EIO, &ConsoleTexts::deviceError},
+};
 
 }  // namespace
 
@@ -39,21 +79,47 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments, const ConsoleTe
     parser.addOption(help);
     parser.addOption(version);
 
+    // The parser's own sentences are English whatever the locale, so only
+    // what it found is taken from it. It refuses a line for an unknown
+    // option, for a value given to an option that takes none ("--help=x"),
+    // or for a missing value of one that needs it, and no option here does.
+    // An unknown option is named first, as the first one typed.
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        // Otherwise a value was given to an option that takes none
-        // ("--help=x"); the parser's own sentence says which.
         return {kUsageError,
                 {},
-                unknown.isEmpty() ? QStringLiteral("velra: %1\n").arg(parser.errorText())
-                                  : velra::ui::ToQString(texts.unknownOption)
-                                        .arg(TypedOption(arguments, unknown.first()))};
+                unknown.isEmpty()
+                    ? velra::ui::ToQString(texts.valueForAFlag).arg(OptionGivenAValue(arguments))
+                    : velra::ui::ToQString(texts.unknownOption)
+                          .arg(TypedOption(arguments, unknown.first()))};
     }
     if (parser.isSet(help)) return {0, velra::ui::ToQString(texts.usage), {}};
     if (parser.isSet(version)) {
         return {0, QStringLiteral("velra %1\n").arg(velra::ui::ToQString(kVersion)), {}};
     }
     return {};
+}
+
+int WriteWhole(int descriptor, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t written =
+            write(descriptor, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes = bytes.sliced(written);
+    }
+    return 0;
+}
+
+QString WriteErrorLine(int error, const ConsoleTexts& texts) {
+    const auto known = std::find_if(kWriteFailures.begin(), kWriteFailures.end(),
+                                    [error](const WriteFailure& f) { return f.error == error; });
+    const QString reason = known == kWriteFailures.end()
+                               ? velra::ui::ToQString(texts.otherWriteFailure).arg(error)
+                               : velra::ui::ToQString(texts.*(known->reason));
+    return velra::ui::ToQString(texts.writeError).arg(reason);
 }
 
 }  // namespace velra::app

@@ -13,14 +13,17 @@
 #include "app/version_info.h"
 #include "ui/common/application_setup.h"
 #include "ui/common/event_guard.h"
-#include "ui/main_window/form1.h"
 #include "ui/common/message_boxes.h"
 #include "ui/common/utf8_text.h"
+#include "ui/main_window/form1.h"
 
 #include <QScreen>
 #include <QStyle>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <exception>
 #include <memory>
 
@@ -35,8 +38,34 @@ void ShowCentred(QWidget& window) {
     window.show();
 }
 
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+// A closed standard stream's number would be given to the next file opened
+// (the display's connection, say), and what is meant for the terminal would
+// be written there. Each is held on the null device, opened against its
+// direction (standard output for reading), so that writing to a closed
+// standard output still fails as it would.
+void HoldClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        // The lowest free number is taken, and those below are open by now.
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+}
+
+// A report on standard error: when that fails there is nowhere left to say so.
+void Report(const QString& text) {
+    static_cast<void>(velra::app::WriteWhole(STDERR_FILENO, text.toLocal8Bit()));
+}
+
+// The answer to --help or --version; the status to end with. A failure to
+// write it, or to close the output (where a delayed failure of a file system
+// over the network shows), is reported as the shell's tools do, with
+// status 1.
+int Answer(const QString& text, const velra::app::ConsoleTexts& texts) {
+    int error = velra::app::WriteWhole(STDOUT_FILENO, text.toLocal8Bit());
+    if (close(STDOUT_FILENO) != 0 && error == 0) error = errno;
+    if (error == 0) return 0;
+    Report(velra::app::WriteErrorLine(error, texts));
+    return 1;
 }
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
@@ -48,16 +77,18 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    HoldClosedStandardStreams();
     // The locale is read from the environment; no application object is
     // needed for it, nor for the parser.
     const velra::app::ConsoleTexts& texts = velra::app::ConsoleTextsFor(QLocale::system());
     const velra::app::CommandLineOutcome commandLine =
         velra::app::ReadCommandLine(ArgumentsOf(argc, argv), texts);
-    Print(stdout, commandLine.standardOutput);
-    Print(stderr, commandLine.standardError);
+    // Only an answer is printed on standard output, and the program ends with it.
+    if (!commandLine.standardOutput.isEmpty()) return Answer(commandLine.standardOutput, texts);
+    Report(commandLine.standardError);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     if (!velra::app::DisplayReachable()) {
-        Print(stderr, velra::ui::ToQString(texts.noDisplay));
+        Report(velra::ui::ToQString(texts.noDisplay));
         return 1;
     }
 
@@ -70,7 +101,7 @@ int main(int argc, char* argv[]) {
     velra::ui::Application application(qtArgc, argv);
     velra::ui::SetUpApplication();
     if (!velra::app::JapaneseFaceInstalled())
-        Print(stderr, velra::ui::ToQString(texts.missingJapaneseFont));
+        Report(velra::ui::ToQString(texts.missingJapaneseFont));
     try {
         QApplication::setWindowIcon(velra::app::ProgramIcon());
         QGuiApplication::setDesktopFileName(velra::ui::ToQString(velra::app::kDesktopId));

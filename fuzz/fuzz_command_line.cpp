@@ -4,8 +4,10 @@
 // name is what follows the one or two dashes, up to any "=", and a message
 // names it as typed, with its dashes. Any name other
 // than h, help, v, version, or a value given to one of them, is a usage error
-// (status 2, a message on the standard error only); otherwise help wins over
-// version, and without either the program goes on with nothing printed.
+// (status 2, a message on the standard error only, in the texts' language):
+// the first unknown option is named, else the first option given a value, up
+// to its "=". Otherwise help wins over version, and without either the
+// program goes on with nothing printed.
 //
 // Input: the first byte chooses the English or Japanese texts, the rest are
 // the words after the program's name, separated by zero bytes (no argument
@@ -30,8 +32,10 @@ using velra::fuzz::Fail;
 
 struct Expected {
     bool usageError = false;
-    QString firstUnknown;  // empty when only a value was misplaced
+    QString firstUnknown;
     bool unknownFound = false;
+    QString firstGivenAValue;  // as typed, up to its "="
+    bool valueFound = false;
     bool help = false;
     bool version = false;
 };
@@ -58,7 +62,11 @@ Expected Predict(const QStringList& words) {
             e.usageError = true;
             continue;
         }
-        if (assign >= 0) e.usageError = true;
+        if (assign >= 0) {
+            if (!e.valueFound) e.firstGivenAValue = typed;
+            e.valueFound = true;
+            e.usageError = true;
+        }
         e.help = e.help || help;
         e.version = e.version || version;
     }
@@ -90,11 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string shown = velra::fuzz::Shown(Utf8(words.join(u' ')));
 
     if (expected.usageError) {
-        if (outcome.exitStatus != 2 || !outcome.standardOutput.isEmpty() ||
-            !outcome.standardError.startsWith(u"velra: ") || !outcome.standardError.endsWith(u'\n'))
+        if (outcome.exitStatus != 2 || !outcome.standardOutput.isEmpty())
             Fail("no usage error for " + shown + ": " + Utf8(outcome.standardError));
-        const QString named = QString::fromUtf8(texts.unknownOption).arg(expected.firstUnknown);
-        if (expected.unknownFound && outcome.standardError != named)
+        const QString named =
+            expected.unknownFound
+                ? QString::fromUtf8(texts.unknownOption).arg(expected.firstUnknown)
+                : QString::fromUtf8(texts.valueForAFlag).arg(expected.firstGivenAValue);
+        if (outcome.standardError != named)
             Fail("the usage error for " + shown + " reads " + Utf8(outcome.standardError));
         return 0;
     }

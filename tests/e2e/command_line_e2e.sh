@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The program from a terminal: --help in English and in Japanese, --version,
-# an unknown option, a start without a usable display, a start with a missing
+# an unknown option and a value given to an option in the locale's language,
+# an answer that cannot be written (full disk, closed output, gone reader,
+# hung-up terminal), a start without a usable display, a start with a missing
 # or unwritable HOME and no XDG_RUNTIME_DIR, and the report of a missing
 # Japanese font.
 #
@@ -30,14 +32,31 @@ fail() {
 
 [[ -x $velra ]] || { echo "FAIL: no program at $velra" >&2; exit 1; }
 
-# Runs the program without any display in a clean environment plus the
-# given VAR=value words; leaves its status in $status and its output in
-# $work/out and $work/err.
+# Runs the program without any display in a clean environment plus the given
+# VAR=value words (up to the first word with a dash, an argument such as
+# --help=x); leaves its status in $status and its output in $work/out and
+# $work/err.
 run_bare() {
     local vars=()
-    while [[ $# -gt 0 && $1 == *=* ]]; do vars+=("$1"); shift; done
+    while [[ $# -gt 0 && $1 == *=* && $1 != -* ]]; do vars+=("$1"); shift; done
     env -i PATH="$PATH" HOME="$work" "${vars[@]}" timeout "$step_timeout" "$velra" "$@" \
         >"$work/out" 2>"$work/err"
+    status=$?
+}
+
+# As run_bare, standard output and standard error going to the paths given
+# first (standard error to $work/err for "-"), or closed for "closed".
+run_with_output() {
+    local out=$1 err=$2
+    shift 2
+    [[ $err == - ]] && err=$work/err
+    local vars=()
+    while [[ $# -gt 0 && $1 == *=* && $1 != -* ]]; do vars+=("$1"); shift; done
+    (
+        if [[ $out == closed ]]; then exec >&-; else exec >"$out"; fi
+        if [[ $err == closed ]]; then exec 2>&-; else exec 2>"$err"; fi
+        exec env -i PATH="$PATH" HOME="$work" "${vars[@]}" timeout "$step_timeout" "$velra" "$@"
+    )
     status=$?
 }
 
@@ -77,6 +96,81 @@ run_bare LC_ALL=C --version;                      expect_run "--version" 0 "velr
 run_bare LC_ALL=ja_JP.UTF-8 -v;                   expect_run "-v (ja)" 0 "velra $version" ""
 run_bare LC_ALL=C --bogus;                        expect_run "--bogus (C)" 2 "" "$unknown_english"
 run_bare LC_ALL=ja_JP.UTF-8 --bogus;              expect_run "--bogus (ja)" 2 "" "$unknown_japanese"
+run_bare LC_MESSAGES=ja_JP.UTF-8 --bogus;         expect_run "--bogus (LC_MESSAGES=ja)" 2 "" "$unknown_japanese"
+
+# Every refusal of the command line in the locale's language, whatever the
+# toolkit's own sentence would be; a German locale gets English.
+value_english() { echo "velra: option '$1' takes no value (velra --help lists the options)"; }
+value_japanese() { echo "velra: オプション '$1' には値を指定できません (velra --help で一覧を表示します)"; }
+for locale in C ja_JP.UTF-8 de_DE.UTF-8; do
+    language=english
+    [[ $locale == ja_* ]] && language=japanese
+    run_bare LC_ALL="$locale" --help=x
+    expect_run "--help=x ($locale)" 2 "" "$("value_$language" --help)"
+    run_bare LC_ALL="$locale" --version=x
+    expect_run "--version=x ($locale)" 2 "" "$("value_$language" --version)"
+    run_bare LC_ALL="$locale" --bogus
+    unknown_line=unknown_$language
+    expect_run "--bogus ($locale)" 2 "" "${!unknown_line}"
+done
+# A usage error keeps its status when even standard error cannot be written.
+run_with_output "$work/out" /dev/full LC_ALL=C --help=x
+[[ $status == 2 ]] || fail "--help=x with standard error on /dev/full: exit status $status, expected 2"
+[[ -s $work/out ]] && fail "--help=x with standard error on /dev/full: standard output was '$(cat "$work/out")'"
+
+# An answer that cannot be written: status 1 and one line on standard error,
+# as the shell's tools do.
+full_english='velra: write error: No space left on device'
+full_japanese='velra: 書き込みエラー: デバイスに空き領域がありません'
+closed_english='velra: write error: Standard output is not open for writing'
+closed_japanese='velra: 書き込みエラー: 標準出力が書き込み用に開かれていません'
+# name, expected standard error.
+expect_write_error() {
+    [[ $status == 1 ]] || fail "$1: exit status $status, expected 1"
+    [[ $(cat "$work/err") == "$2" ]] || fail "$1: standard error was '$(cat "$work/err")'"
+}
+run_with_output /dev/full - LC_ALL=C --help;               expect_write_error "--help >/dev/full (C)" "$full_english"
+run_with_output /dev/full - LC_ALL=ja_JP.UTF-8 --help;     expect_write_error "--help >/dev/full (ja)" "$full_japanese"
+run_with_output /dev/full - LC_ALL=de_DE.UTF-8 --help;     expect_write_error "--help >/dev/full (de)" "$full_english"
+run_with_output /dev/full - LC_ALL=C --version;            expect_write_error "--version >/dev/full (C)" "$full_english"
+run_with_output /dev/full - LANG=ja_JP.UTF-8 -v;           expect_write_error "-v >/dev/full (LANG=ja)" "$full_japanese"
+run_with_output closed - LC_ALL=C --help;                  expect_write_error "--help >&- (C)" "$closed_english"
+run_with_output closed - LC_ALL=ja_JP.UTF-8 --version;     expect_write_error "--version >&- (ja)" "$closed_japanese"
+# Nowhere to report it either: still status 1.
+run_with_output /dev/full closed LC_ALL=C --help
+[[ $status == 1 ]] || fail "--help >/dev/full 2>&-: exit status $status, expected 1"
+run_with_output closed /dev/full LC_ALL=C --help
+[[ $status == 1 ]] || fail "--help >&- 2>/dev/full: exit status $status, expected 1"
+
+# A reader that has gone: with the pipe signal ignored, the failure is
+# reported; by default the signal ends the program quietly, as it does the
+# shell's tools. A terminal whose other side has closed fails with an
+# input/output error.
+python3 - "$velra" <<'PYTHON' >"$work/pipes" || fail "the pipe and terminal runs did not finish"
+import os, pty, subprocess, sys
+
+def run(output, locale, ignore_pipe_signal):
+    done = subprocess.run([sys.argv[1], "--help"], stdout=output, stderr=subprocess.PIPE,
+                          env={"PATH": os.environ["PATH"], "LC_ALL": locale}, timeout=15,
+                          restore_signals=not ignore_pipe_signal)
+    return "%d|%s" % (done.returncode, done.stderr.decode())
+
+reader, writer = os.pipe()
+os.close(reader)
+print(run(writer, "C", True), end="")
+print(run(writer, "ja_JP.UTF-8", True), end="")
+print(run(writer, "C", False))
+controller, terminal = pty.openpty()
+os.close(controller)
+print(run(terminal, "C", False), end="")
+print(run(terminal, "ja_JP.UTF-8", False), end="")
+PYTHON
+[[ $(cat "$work/pipes") == "1|velra: write error: Broken pipe
+1|velra: 書き込みエラー: パイプが切断されました
+-13|
+1|velra: write error: Input/output error
+1|velra: 書き込みエラー: 入出力エラーです" ]] || fail "pipe and terminal: status|standard error were '$(cat "$work/pipes")'"
+
 # The toolkit's own options are not taken, even with a display at hand.
 run_bare LC_ALL=C DISPLAY=:0 -reverse;            expect_run "-reverse" 2 "" "$(sed 's/--bogus/-reverse/' <<<"$unknown_english")"
 
@@ -129,11 +223,16 @@ expect_run "a server that never replies" 1 "" "$no_display_english"
 
 # Starts the program under the X server in a clean environment plus the given
 # VAR=value words, waits for its window, closes it from the keyboard and
-# checks that it ended with status 0; its standard error is left in $work/err.
+# checks that it ended with status 0; its standard error is left in $work/err,
+# or closed when error_output is "closed".
+error_output=$work/err
 start_and_close() {
     local name=$1
     shift
-    env -i PATH="$PATH" DISPLAY="$DISPLAY" LC_ALL=C.UTF-8 "$@" "$velra" >"$work/out" 2>"$work/err" &
+    (
+        if [[ $error_output == closed ]]; then exec 2>&-; else exec 2>"$error_output"; fi
+        exec env -i PATH="$PATH" DISPLAY="$DISPLAY" LC_ALL=C.UTF-8 "$@" "$velra" >"$work/out"
+    ) &
     velra_pid=$!
     local window
     window=$(timeout "$step_timeout" xdotool search --sync --onlyvisible --pid "$velra_pid" --name '^velra401$' | head -n1)
@@ -171,6 +270,14 @@ for home in "" /nonexistent/home /proc; do
     fi
     ! grep -q fonts-ipafont-gothic "$work/err" || fail "a missing font was reported with the fonts installed"
 done
+
+# Standard error closed: the display's connection must not take its number,
+# or the toolkit's report of the missing XDG_RUNTIME_DIR would be written
+# into it and the window would never come.
+: >"$work/err"
+error_output=closed
+start_and_close "standard error closed, no XDG_RUNTIME_DIR" HOME="$work"
+error_output=$work/err
 
 # Fonts limited to one Latin family: the window comes up, and the missing
 # Japanese face is reported once, with the package to install.
