@@ -26,9 +26,9 @@ CHAINRINGS = (52, 42, 30)
 SPEED_KMH = 30
 CADENCE_RPM = 90
 CRANK_MM = 170
-# 28-622 (700×28C): the tyre table's measured roll-out.
-TYRE = "28-622 (700×28C)"
-TYRE_MM = 2136
+# 28-622: π × (622 + 2 × 28) = 2129.9998, so 2130 mm.
+TYRE = "28-622 (700×28C, 28×1.10)"
+TYRE_MM = 2130
 
 
 def round_half_away(value, decimals):

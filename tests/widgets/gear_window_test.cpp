@@ -218,10 +218,11 @@ TEST_F(GearWindowTest, CataloguesFillTheFieldsAndTypedTeethAreRecognised) {
     auto* tyres = Child<QComboBox>("tyres");
     tyres->setFocus();
     QTest::keyClicks(tyres, S("28-622"));
-    EXPECT_TRUE(tyres->currentText().startsWith(S("28-622 (700×28C)")));
-    EXPECT_EQ(Edit("circumference")->text(), S("2136"));  // the tyre table's measured roll-out
-    // A typed circumference names no tyre, though a 35-590 tyre rolls 2090 mm.
-    Type("circumference", S("2090"));
+    EXPECT_TRUE(tyres->currentText().startsWith(S("28-622 (700×28C, 28×1.10)")));
+    EXPECT_EQ(Edit("circumference")->text(), S("2130"));  // π × (622 + 2 × 28) = 2129.9998
+    // A typed circumference names no tyre, though a 35-590 tyre rolls 2073 mm
+    // (π × 660 = 2073.45).
+    Type("circumference", S("2073"));
     EXPECT_EQ(tyres->currentIndex(), 0);
 
     Type("chainrings", S("34-50"));

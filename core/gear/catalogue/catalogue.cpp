@@ -1,8 +1,5 @@
 #include "core/gear/catalogue/catalogue.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace velra::gear {
 
 namespace {
@@ -40,10 +37,6 @@ std::string Label(const Hub& h) {
            RatioMilliText(h.ratioMilli[static_cast<std::size_t>(h.gears - 1)]);
 }
 
-std::string Label(const Tyre& t) {
-    return std::string(t.iso) + " (" + std::string(t.commonName) + ")";
-}
-
 std::string SequenceText(const Cassette& c) { return Joined(c.teeth, c.speeds); }
 
 std::string SequenceText(const Crankset& c) { return Joined(c.teeth, c.rings); }
@@ -55,11 +48,6 @@ std::string SequenceText(const Hub& h) {
         out += RatioMilliText(h.ratioMilli[static_cast<std::size_t>(i)]);
     }
     return out;
-}
-
-int Circumference(const Tyre& t) {
-    if (t.measuredCircumferenceMm > 0) return t.measuredCircumferenceMm;
-    return static_cast<int>(std::lround(std::numbers::pi * (t.bsdMm + 2 * t.widthMm)));
 }
 
 }  // namespace velra::gear

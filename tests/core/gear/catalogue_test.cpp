@@ -1,11 +1,13 @@
 // The crankset, cassette and tyre tables: every entry well formed, in range
-// and labelled.
+// and labelled; the tyre model and the tyre size a rider types.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "core/gear/catalogue/catalogue.h"
 
@@ -111,11 +113,6 @@ TEST(GearCatalogue, LabelsInTheMainWindowStyle) {
     EXPECT_EQ(Label(eight), "8s 0.527～1.615");
     EXPECT_EQ(SequenceText(eight), "0.527-0.644-0.748-0.851-1.000-1.223-1.419-1.615");
     EXPECT_EQ(Label(Hub{2, {1000, 1467}}), "2s 1.000～1.467");
-
-    const auto tyre = std::find_if(Tyres().begin(), Tyres().end(),
-                                   [](const Tyre& t) { return t.iso == "28-622"; });
-    ASSERT_NE(tyre, Tyres().end());
-    EXPECT_EQ(Label(*tyre), "28-622 (700×28C)");
 }
 
 TEST(GearCatalogue, EveryCatalogueEntryIsOffered) {
@@ -128,43 +125,222 @@ TEST(GearCatalogue, EveryCatalogueEntryIsOffered) {
     EXPECT_EQ(shared, 2);
 }
 
-TEST(GearCatalogue, TyresWithinRange) {
-    ASSERT_FALSE(Tyres().empty());
-    std::set<std::string_view> seen;
+// The standard bead-seat diameters, largest first, as the published list of
+// diameters gives them (written out here, not taken from the tyre table).
+constexpr int kStandardBsdMm[] = {635, 630, 622, 597, 590, 584, 571, 559, 540,
+                                  507, 490, 457, 451, 406, 355, 349, 305, 203};
+
+bool IsStandardBsd(int bsdMm) {
+    return std::find(std::begin(kStandardBsdMm), std::end(kStandardBsdMm), bsdMm) !=
+           std::end(kStandardBsdMm);
+}
+
+// The tyre model written out independently of the code under test.
+int PiModelMm(int widthMm, int bsdMm) {
+    return static_cast<int>(std::round(std::numbers::pi * (bsdMm + 2 * widthMm)));
+}
+
+TEST(GearTyres, EveryListedSizeWellFormed) {
+    EXPECT_EQ(Tyres().size(), 151u);
     for (const Tyre& t : Tyres()) {
-        EXPECT_EQ(t.iso, std::to_string(t.widthMm) + "-" + std::to_string(t.bsdMm));
-        EXPECT_TRUE(seen.insert(t.iso).second) << t.iso << " is listed twice";
-        EXPECT_TRUE(kCircumferenceMm.contains(Circumference(t))) << t.iso;
+        const std::string iso = std::to_string(t.widthMm) + "-" + std::to_string(t.bsdMm);
+        EXPECT_EQ(IsoSize(t), iso);
+        EXPECT_TRUE(IsStandardBsd(t.bsdMm)) << iso;
+        EXPECT_GE(t.widthMm, 16) << iso;
+        EXPECT_LE(t.widthMm, 130) << iso;
+        // Listed sizes carry their names and use; only a typed size has none.
+        EXPECT_FALSE(t.tradeNames.empty()) << iso;
+        EXPECT_FALSE(t.use.empty()) << iso;
         // The dimensions are joined by a multiplication sign, never a letter x.
-        EXPECT_EQ(t.commonName.find('x'), std::string_view::npos) << t.iso;
-        // A published roll-out lies within a few per cent of the nominal
-        // π × (BSD + 2 × width); a slipped digit would not.
-        if (t.measuredCircumferenceMm > 0) {
-            const double nominal = std::numbers::pi * (t.bsdMm + 2 * t.widthMm);
-            EXPECT_NEAR(t.measuredCircumferenceMm, nominal, 0.04 * nominal) << t.iso;
+        EXPECT_EQ(t.tradeNames.find('x'), std::string_view::npos) << iso;
+        // The caption leads with the size: ISO is the key, names are captions.
+        EXPECT_EQ(Label(t).rfind(iso + " (", 0), 0u) << Label(t);
+    }
+}
+
+TEST(GearTyres, OrderedByDiameterThenWidth) {
+    // Largest diameter first; within one diameter the width strictly ascends,
+    // which also rules out a size listed twice.
+    const auto tyres = Tyres();
+    for (std::size_t i = 1; i < tyres.size(); ++i) {
+        const Tyre& a = tyres[i - 1];
+        const Tyre& b = tyres[i];
+        EXPECT_TRUE(a.bsdMm > b.bsdMm || (a.bsdMm == b.bsdMm && a.widthMm < b.widthMm))
+            << IsoSize(a) << " before " << IsoSize(b);
+    }
+    std::set<std::string> sizes;
+    for (const Tyre& t : tyres) EXPECT_TRUE(sizes.insert(IsoSize(t)).second) << IsoSize(t);
+    // Every standard diameter has a listed size, and those are the only ones
+    // a typed size may use, in the list's order.
+    const auto bsds = BeadSeatDiametersMm();
+    EXPECT_TRUE(
+        std::equal(bsds.begin(), bsds.end(), std::begin(kStandardBsdMm), std::end(kStandardBsdMm)));
+}
+
+TEST(GearTyres, EveryCircumferenceIsThePiModel) {
+    // One model for every listed size, so along one diameter the circumference
+    // grows with the width: a listed roll-out mixed in broke that
+    // (60-559 came out shorter than 56-559, 35-590 longer than 37-590).
+    const Tyre* previous = nullptr;
+    for (const Tyre& t : Tyres()) {
+        EXPECT_EQ(Circumference(t), PiModelMm(t.widthMm, t.bsdMm)) << IsoSize(t);
+        if (previous != nullptr && previous->bsdMm == t.bsdMm) {
+            EXPECT_LT(Circumference(*previous), Circumference(t))
+                << IsoSize(*previous) << " against " << IsoSize(t);
+        }
+        previous = &t;
+    }
+}
+
+TEST(GearTyres, CircumferenceByHand) {
+    struct Case {
+        int widthMm;
+        int bsdMm;
+        int expectedMm;
+    };
+    const Case cases[] = {
+        {37, 622, 2187},   // π × 696 = 2186.548
+        {28, 622, 2130},   // π × 678 = 2129.9998 (a listed roll-out gave 2136)
+        {23, 622, 2099},   // π × 668 = 2098.584
+        {42, 622, 2218},   // π × 706 = 2217.964
+        {50, 559, 2070},   // π × 659 = 2070.310
+        {56, 559, 2108},   // π × 671 = 2108.009
+        {60, 559, 2133},   // π × 679 = 2133.141
+        {44, 559, 2033},   // π × 647 = 2032.610
+        {35, 590, 2073},   // π × 660 = 2073.451
+        {37, 590, 2086},   // π × 664 = 2086.018
+        {40, 584, 2086},   // π × 664 = 2086.018
+        {58, 584, 2199},   // π × 700 = 2199.115
+        {47, 305, 1253},   // π × 399 = 1253.495, just under the half
+        {41, 622, 2212},   // not listed: π × 704 = 2211.681
+        {111, 622, 2652},  // not listed: π × 844 = 2651.504, the nearest to a half
+        {16, 203, 738},    // the smallest size: π × 235 = 738.274
+        {130, 635, 2812},  // the largest size: π × 895 = 2811.725
+    };
+    for (const Case& c : cases) {
+        const Tyre tyre = TyreOfSize(c.widthMm, c.bsdMm);
+        EXPECT_EQ(Circumference(tyre), c.expectedMm) << IsoSize(tyre);
+    }
+    // The two pairs the mixed methods put out of order.
+    EXPECT_GT(Circumference(TyreOfSize(60, 559)), Circumference(TyreOfSize(56, 559)));
+    EXPECT_GT(Circumference(TyreOfSize(37, 590)), Circumference(TyreOfSize(35, 590)));
+}
+
+TEST(GearTyres, EveryTypeableSizeRoundsClearOfAHalfAndFitsASetup) {
+    // Circumference rounds in double without caring for ties; that holds
+    // because no size a rider can type comes near one (the nearest is
+    // π × 844 = 2651.504, 0.004 mm off), checked here in long double.
+    for (const int bsd : kStandardBsdMm) {
+        for (int width = 16; width <= 130; ++width) {
+            const long double exact = std::numbers::pi_v<long double> * (bsd + 2 * width);
+            const long double fraction = exact - std::floor(exact);
+            EXPECT_GT(std::fabs(fraction - 0.5L), 0.004L) << width << "-" << bsd;
+            const int mm = Circumference(TyreOfSize(width, bsd));
+            EXPECT_EQ(mm, PiModelMm(width, bsd)) << width << "-" << bsd;
+            EXPECT_TRUE(kCircumferenceMm.contains(mm)) << width << "-" << bsd;
         }
     }
 }
 
-TEST(GearCatalogue, Circumference) {
+TEST(GearTyres, CaptionsCarryTheSizeThenTheNames) {
     struct Case {
-        std::string_view iso;
-        int expected;
+        int widthMm;
+        int bsdMm;
+        std::string_view expected;
     };
     const Case cases[] = {
-        {"23-622", 2096},  // measured
-        {"58-584", 2202},  // measured
-        {"42-622", 2218},  // π × (622 + 84) = π × 706 = 2217.96
-        {"40-584", 2086},  // π × 664 = 2086.02
-        {"47-305", 1253},  // π × 399 = 1253.495
-        {"44-559", 2033},  // π × 647 = 2032.61
+        {18, 622, "18-622 (700×18C)"},
+        {28, 622, "28-622 (700×28C, 28×1.10)"},
+        {37, 622, "37-622 (700×35C, 28×1.40, 28×1 5/8×1 3/8)"},
+        {40, 635, "40-635 (28×1 1/2, 700B)"},
+        {35, 622, "35-622 (700×35C (one maker), 28×1.35)"},
+        {62, 203, "62-203 (12 1/2×2 1/4 (wide))"},
+        {41, 622, "41-622"},  // not listed: no names to show
+    };
+    for (const Case& c : cases) EXPECT_EQ(Label(TyreOfSize(c.widthMm, c.bsdMm)), c.expected);
+    std::set<std::string> labels;
+    for (const Tyre& t : Tyres()) EXPECT_TRUE(labels.insert(Label(t)).second) << Label(t);
+}
+
+TEST(GearTyres, SizeListedOrNot) {
+    // 37-622, the common touring size, is listed and nothing else stands in
+    // for it; 41-622 is not listed but is still that size.
+    const Tyre* listed = FindTyre(37, 622);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_GE(listed, Tyres().data());
+    EXPECT_LT(listed, Tyres().data() + Tyres().size());
+    EXPECT_EQ(listed->widthMm, 37);
+    EXPECT_EQ(listed->bsdMm, 622);
+    const Tyre same = TyreOfSize(37, 622);
+    EXPECT_EQ(same.tradeNames, listed->tradeNames);
+    EXPECT_EQ(same.use, listed->use);
+
+    EXPECT_EQ(FindTyre(41, 622), nullptr);
+    EXPECT_EQ(FindTyre(37, 623), nullptr);
+    const Tyre unlisted = TyreOfSize(41, 622);
+    EXPECT_EQ(unlisted.widthMm, 41);
+    EXPECT_EQ(unlisted.bsdMm, 622);
+    EXPECT_TRUE(unlisted.tradeNames.empty());
+    EXPECT_TRUE(unlisted.use.empty());
+}
+
+TEST(GearTyres, ParsesATypedSize) {
+    using Kind = TyreSizeProblem::Kind;
+    struct Case {
+        std::string_view text;
+        std::variant<TyreSize, Kind> expected;
+    };
+    const Case cases[] = {
+        {"37-622", TyreSize{37, 622}},
+        {" 37-622 ", TyreSize{37, 622}},
+        {"41-622", TyreSize{41, 622}},  // not listed, on a standard diameter
+        {"16-203", TyreSize{16, 203}},  // the narrowest width
+        {"130-635", TyreSize{130, 635}},
+        {"037-622", TyreSize{37, 622}},  // digits are digits
+        {"37-623", Kind::BsdNotStandard},
+        {"37-0", Kind::BsdNotStandard},
+        {"37-99999999999", Kind::BsdNotStandard},  // beyond an int
+        {"15-622", Kind::WidthOutOfRange},
+        {"131-622", Kind::WidthOutOfRange},
+        {"0-622", Kind::WidthOutOfRange},
+        {"99999999999-622", Kind::WidthOutOfRange},
+        {"15-623", Kind::WidthOutOfRange},  // the width is told first
+        {"622-37", Kind::WidthOutOfRange},  // reversed: never read as 37-622
+        {"abc", Kind::NotASize},
+        {"37", Kind::NotASize},
+        {"37-", Kind::NotASize},
+        {"-622", Kind::NotASize},
+        {"37-622-1", Kind::NotASize},
+        {"", Kind::NotASize},
+        {"   ", Kind::NotASize},
+        {"3７-622", Kind::NotASize},  // a full-width digit
+        {"37–622", Kind::NotASize},   // an en dash
+        {"37 - 622", Kind::NotASize},
+        {"37-622mm", Kind::NotASize},
+        {"+37-622", Kind::NotASize},
+        {"37x622", Kind::NotASize},
+        {"37-622\t", Kind::NotASize},
     };
     for (const Case& c : cases) {
-        const auto tyre = std::find_if(Tyres().begin(), Tyres().end(),
-                                       [&](const Tyre& t) { return t.iso == c.iso; });
-        ASSERT_NE(tyre, Tyres().end()) << c.iso;
-        EXPECT_EQ(Circumference(*tyre), c.expected) << c.iso;
+        const auto parsed = ParseIsoSize(c.text);
+        if (const auto* size = std::get_if<TyreSize>(&c.expected)) {
+            ASSERT_TRUE(std::holds_alternative<TyreSize>(parsed)) << '"' << c.text << '"';
+            EXPECT_EQ(std::get<TyreSize>(parsed), *size) << '"' << c.text << '"';
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<TyreSizeProblem>(parsed)) << '"' << c.text << '"';
+        const auto& problem = std::get<TyreSizeProblem>(parsed);
+        EXPECT_EQ(problem.kind, std::get<Kind>(c.expected)) << '"' << c.text << '"';
     }
+}
+
+TEST(GearTyres, AProblemCarriesTheValidRange) {
+    const auto width = std::get<TyreSizeProblem>(ParseIsoSize("131-622"));
+    EXPECT_EQ(width.widths.min, 16);
+    EXPECT_EQ(width.widths.max, 130);
+    const auto bsd = std::get<TyreSizeProblem>(ParseIsoSize("37-623"));
+    EXPECT_TRUE(std::equal(bsd.bsds.begin(), bsd.bsds.end(), std::begin(kStandardBsdMm),
+                           std::end(kStandardBsdMm)));
 }
 
 }  // namespace

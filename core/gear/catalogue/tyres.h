@@ -1,0 +1,75 @@
+#pragma once
+// Tyres by their ISO 5775 size, width-BSD ("37-622"): the listed sizes, the
+// circumference of any size, and the size a rider types. The size is the key;
+// trade names are ambiguous (one chart's 700×35C is another's 37-622), so they
+// are only ever captions.
+#include "core/gear/setup.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace velra::gear {
+
+struct Tyre {
+    int widthMm;
+    int bsdMm;  // bead-seat diameter
+    // As published, "; "-separated, e.g. "700×35C; 28×1.40"; empty for a
+    // size that is not listed (every listed size has at least one).
+    std::string_view tradeNames;
+    std::string_view use;  // e.g. "touring / city / gravel"; empty when not listed
+};
+
+// Widths a typed size may have.
+inline constexpr IntRange kTyreWidthMm{16, 130};
+
+// The listed sizes: bead-seat diameter largest first, then width ascending.
+std::span<const Tyre> Tyres();
+// The bead-seat diameters of the listed sizes, largest first: the only ones
+// a typed size may have.
+std::span<const int> BeadSeatDiametersMm();
+
+// round(π × (BSD + 2 × width)) in whole millimetres, half away from zero: the
+// one tyre model, for listed and typed sizes alike. A roll-out measured under
+// load is the rider's own figure and never comes from here.
+int Circumference(const Tyre& t);
+
+// "37-622".
+std::string IsoSize(const Tyre& t);
+// The ISO size first, then the trade names: "37-622 (700×35C, 28×1.40)";
+// the bare size when there are none.
+std::string Label(const Tyre& t);
+
+// The listed entry of this size, or nothing.
+const Tyre* FindTyre(int widthMm, int bsdMm);
+// The listed entry of this size, else the size without trade names. Meant
+// for a size ParseIsoSize accepted.
+Tyre TyreOfSize(int widthMm, int bsdMm);
+
+struct TyreSize {
+    int widthMm;
+    int bsdMm;
+
+    friend bool operator==(const TyreSize&, const TyreSize&) = default;
+};
+
+struct TyreSizeProblem {
+    enum class Kind : std::uint8_t {
+        NotASize,         // not width-BSD in ASCII digits around one '-'
+        WidthOutOfRange,  // `widths` holds the valid range
+        BsdNotStandard,   // `bsds` holds the valid diameters
+    };
+    Kind kind;
+    IntRange widths{};
+    std::span<const int> bsds{};
+};
+
+// "37-622", with spaces allowed before and after, into its width and BSD.
+// Only width-BSD with an ASCII '-' is a size: "622-37", "37–622" (en dash),
+// "37 - 622" and full-width digits are not. The width is checked before the
+// BSD; a size on a standard BSD is accepted whether listed or not.
+std::variant<TyreSize, TyreSizeProblem> ParseIsoSize(std::string_view text);
+
+}  // namespace velra::gear
