@@ -1,16 +1,21 @@
 // The gear table window's exports: the table as TSV on the clipboard and as
 // CSV byte for byte, the chart as PNG and SVG, one PDF page, and a failure
-// reported.
+// reported in the window's language with the old file kept.
+#include "tests/ui/common/file_fixture.h"
+#include "tests/widgets/gear_file_faults.h"
 #include "tests/widgets/gear_window_fixture.h"
 #include "tests/widgets/widget_test_main.h"
 #include "ui/gear/export_menu.h"
+#include "ui/gear/translation.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
 
+#include <optional>
 #include <set>
+#include <tuple>
 
 namespace velra::test {
 namespace {
@@ -20,8 +25,9 @@ QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 class GearExportTest : public GearWindowTest {
   protected:
     void SetUp() override {
-        GearWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
+        QLocale::setDefault(WindowLocale());
+        GearWindowTest::SetUp();
         Open();
         Type("chainrings", S("50"));
         Type("sprockets", S("15-17"));
@@ -29,6 +35,12 @@ class GearExportTest : public GearWindowTest {
         Type("cadence", S("90"));
         Type("speed", S("30"));
     }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        ui::gear::UseTranslationOfLocale();
+    }
+    // The C locale's window speaks Japanese.
+    virtual QLocale WindowLocale() const { return QLocale::c(); }
     ui::gear::ExportMenu& Exports() { return Window()->Exports(); }
     QString PathOf(const char* name) { return dir_.filePath(QString::fromLatin1(name)); }
     QByteArray Read(const QString& path) {
@@ -102,6 +114,98 @@ TEST_F(GearExportTest, FailureIsReported) {
     EXPECT_FALSE(Exports().WritePng(path));
     EXPECT_TRUE(message.startsWith(path + S(" に書き出せません: "))) << message.toStdString();
 }
+
+// Each export, and how it fails.
+struct ExportFormat {
+    const char* name;
+    const char* suffix;
+    bool (ui::gear::ExportMenu::*write)(const QString&) const;
+};
+void PrintTo(const ExportFormat& format, std::ostream* os) { *os << format.name; }
+
+const ExportFormat kFormats[] = {
+    {"Csv", "csv", &ui::gear::ExportMenu::WriteCsv},
+    {"Png", "png", &ui::gear::ExportMenu::WritePng},
+    {"Svg", "svg", &ui::gear::ExportMenu::WriteSvg},
+    {"Pdf", "pdf", &ui::gear::ExportMenu::WritePdf},
+};
+
+struct ExportFault {
+    const char* name;
+    // Makes the obstacle and gives the path to write to; `old` is the name
+    // of an earlier export in the folder.
+    QString (*target)(const QString& folder, const QString& old);
+    Reason reason;
+    // As for a set-up: files may grow to 64 bytes, every export is larger.
+    bool limitFileSize = false;
+};
+void PrintTo(const ExportFault& fault, std::ostream* os) { *os << fault.name; }
+
+const ExportFault kExportFaults[] = {
+    {"OverTheOldFileWhenTheDiskFills", [](const QString&, const QString& old) { return old; },
+     kDiskFull, true},
+    {"NewFileWhenTheDiskFills",
+     [](const QString& folder, const QString&) { return folder + QStringLiteral("/new"); },
+     kDiskFull, true},
+    {"DeviceNode", [](const QString&, const QString&) { return QStringLiteral("/dev/null"); },
+     kNotRegular},
+    {"FolderInItsPlace",
+     [](const QString& folder, const QString&) {
+         EXPECT_TRUE(QDir(folder).mkdir(QStringLiteral("chart")));
+         return folder + QStringLiteral("/chart");
+     },
+     kNotRegular},
+    {"FolderGone",
+     [](const QString& folder, const QString&) { return folder + QStringLiteral("/gone/out"); },
+     kFolderMissing},
+};
+
+class GearExportFaultTest
+    : public GearExportTest,
+      public ::testing::WithParamInterface<std::tuple<WindowLanguage, ExportFormat, ExportFault>> {
+  protected:
+    QLocale WindowLocale() const override { return std::get<0>(GetParam()).locale; }
+};
+
+TEST_P(GearExportFaultTest, KeepsTheOldFileAndSaysWhy) {
+    const auto& [language, format, fault] = GetParam();
+    const QString old = PathOf("old") + QLatin1Char('.') + QLatin1String(format.suffix);
+    const QByteArray oldBytes("an earlier export");
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(oldBytes), oldBytes.size());
+    }
+    const QString target = fault.target(dir_.path(), old);
+    const mode_t typeBefore = TypeAt(target);
+    const QStringList namesBefore = Names(dir_.path());
+
+    QString message;
+    ExpectModal([&message](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        message = box->text();
+        box->close();
+    });
+    {
+        std::optional<FileSizeLimit> limit;
+        if (fault.limitFileSize) limit.emplace(64);
+        EXPECT_FALSE((Exports().*format.write)(target));
+    }
+    EXPECT_EQ(message, Message(language.exportFailed, target, language, fault.reason));
+    EXPECT_EQ(Read(old), oldBytes);
+    EXPECT_EQ(TypeAt(target), typeBefore);
+    EXPECT_EQ(Names(dir_.path()), namesBefore) << "a temporary or partial file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(GearExports, GearExportFaultTest,
+                         ::testing::Combine(::testing::Values(kJapanese, kEnglish),
+                                            ::testing::ValuesIn(kFormats),
+                                            ::testing::ValuesIn(kExportFaults)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    std::get<1>(test.param).name + std::get<2>(test.param).name;
+                         });
 
 }  // namespace
 }  // namespace velra::test

@@ -1,62 +1,15 @@
 // The gear table window's set-up files: saved and opened again, a bad file
 // refused with its first problem and nothing changed, a failed save
 // reported, and unsaved changes asked about on close (also by the Close command).
-#include "tests/widgets/gear_window_fixture.h"
-#include "tests/widgets/widget_test_main.h"
-#include "ui/gear/setup_file_menu.h"
+#include "tests/widgets/gear_files_fixture.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace velra::test {
 namespace {
-
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
-
-class GearFilesTest : public GearWindowTest {
-  protected:
-    void SetUp() override {
-        GearWindowTest::SetUp();
-        ASSERT_TRUE(files_.isValid());
-        Open();
-        Type("chainrings", S("50-34"));
-        Type("sprockets", S("11-14-17"));
-        Type("circumference", S("2096"));
-        Type("cadence", S("95"));
-    }
-
-    ui::gear::SetupFileMenu& Files() { return Window()->Files(); }
-    QString PathOf(const char* name) { return files_.filePath(QString::fromLatin1(name)); }
-
-    void Write(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray Read(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        return file.readAll();
-    }
-
-    // Answers the next message box with `button` and keeps its text.
-    void AnswerBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
-        ExpectModal([text, button](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr) << modal->metaObject()->className();
-            *text = box->text();
-            if (QAbstractButton* b = box->button(button)) return b->click();
-            box->close();
-        });
-    }
-
-    QTemporaryDir files_;
-};
 
 TEST_F(GearFilesTest, SavedAndOpenedAgain) {
     const QString path = PathOf("road.velragear");

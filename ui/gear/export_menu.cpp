@@ -4,21 +4,27 @@
 #include "core/gear/file/table_export.h"
 #include "ui/common/event_guard.h"
 #include "ui/common/message_boxes.h"
+#include "ui/common/safe_file.h"
 #include "ui/gear/chart_view.h"
+#include "ui/gear/file_problem_text.h"
 #include "ui/gear/gear_table_model.h"
+#include "ui/gear/save_file_dialog.h"
 
 #include <QAbstractProxyModel>
+#include <QBuffer>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <string_view>
 
 namespace velra::ui::gear {
 
@@ -35,13 +41,24 @@ bool Report(const QString& path, const QString& why) {
     return false;
 }
 
-// Writes through QSaveFile: the old file stays whole until the new one is.
-template <class Write>
-bool SaveThrough(const QString& path, Write write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Report(path, file.errorString());
-    if (!write(file) || !file.commit()) return Report(path, file.errorString());
+// Every export is made in memory first and then written in one safe step:
+// a full disk or a missing folder leaves no cut-off file, and the old file
+// whole.
+bool WriteSafely(const QString& path, std::string_view bytes) {
+    if (const auto problem = WriteFileSafely(QFile::encodeName(path).constData(), bytes))
+        return Report(path, FileProblemText(*problem));
     return true;
+}
+
+bool WriteSafely(const QString& path, const QByteArray& bytes) {
+    return WriteSafely(path,
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// What a painting into `buffer` made, or a report when it failed.
+bool WriteMade(const QString& path, bool made, const QBuffer& buffer) {
+    if (!made) return Report(path, ExportMenu::tr("ファイルを作れません"));
+    return WriteSafely(path, buffer.data());
 }
 
 }  // namespace
@@ -90,11 +107,8 @@ ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& mod
 template <class Writer>
 void ExportMenu::ChooseAndWrite(const QString& caption, const QString& filter,
                                 const QString& suffix, Writer writer) {
-    QString path = QFileDialog::getSaveFileName(window_, caption, QString(), filter);
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
-        path += QLatin1Char('.') + suffix;
-    writer(path);
+    const QString path = ChooseNameToSave(window_, caption, QString(), filter, suffix);
+    if (!path.isEmpty()) writer(path);
 }
 
 std::vector<std::vector<std::string>> ExportMenu::TableTexts() const {
@@ -127,10 +141,7 @@ void ExportMenu::CopyTable() const {
 bool ExportMenu::WriteCsv(const QString& path) const {
     const std::string text = std::string(velra::gear::kUtf8ByteOrderMark) +
                              velra::gear::DelimitedText(TableTexts(), ',');
-    return SaveThrough(path, [&](QSaveFile& file) {
-        return file.write(text.data(), static_cast<qint64>(text.size())) ==
-               static_cast<qint64>(text.size());
-    });
+    return WriteSafely(path, text);
 }
 
 QSize ExportMenu::ChartExportSize() { return {1000, 420}; }
@@ -143,37 +154,58 @@ bool ExportMenu::WritePng(const QString& path) const {
         QPainter painter(&image);
         chart_.Render(painter, size);
     }
-    return SaveThrough(path, [&](QSaveFile& file) { return image.save(&file, "PNG"); });
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return WriteMade(path, image.save(&buffer, "PNG"), buffer);
 }
 
 bool ExportMenu::WriteSvg(const QString& path) const {
     const QSize size = ChartExportSize();
-    return SaveThrough(path, [&](QSaveFile& file) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(tr("ギアのグラフ"));
-        QPainter painter;
-        if (!painter.begin(&svg)) return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(tr("ギアのグラフ"));
+    QPainter painter;
+    bool made = painter.begin(&svg);
+    if (made) {
         chart_.Render(painter, size);
-        return painter.end();
-    });
+        made = painter.end();
+    }
+    return WriteMade(path, made, buffer);
 }
 
 bool ExportMenu::WritePdf(const QString& path) const {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!PaintPage(printer)) return Report(path, tr("ファイルを作れません"));
-    return true;
+    return WritePdf(path, printer);
+}
+
+bool ExportMenu::WritePdf(const QString& path, const QPrinter& layout) const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
+    {
+        // The document is complete once the writer is gone.
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(layout.resolution());
+        made = pdf.setPageLayout(layout.pageLayout()) && PaintPage(pdf);
+    }
+    return WriteMade(path, made, buffer);
 }
 
 void ExportMenu::Print() const {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, window_);
     if (dialog.exec() != QDialog::Accepted) return;
+    // Printing to a file is an export like the others.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        WritePdf(printer.outputFileName(), printer);
+        return;
+    }
     if (!PaintPage(printer))
         ShowWarning(ToUtf8(tr("印刷できません: %1").arg(printer.printerName())));
 }

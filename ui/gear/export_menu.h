@@ -2,7 +2,8 @@
 // The gear table window's Export menu: the table copied as tab-separated
 // text or written as CSV, the chart as PNG or SVG, and one printed (or PDF)
 // page with the set-ups, the table and the chart. Every text comes from the
-// core or from the table's model; a failure is reported, never silent.
+// core or from the table's model; a failure is reported, never silent. Each
+// file is made in memory and written by WriteFileSafely, whole or not at all.
 #include <QObject>
 #include <QString>
 
@@ -11,6 +12,7 @@
 class QAbstractProxyModel;
 class QMenuBar;
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace velra::ui::gear {
@@ -42,6 +44,8 @@ class ExportMenu : public QObject {
 
   private:
     void Print() const;
+    // One page as `layout` sets it out (paper, margins, resolution), as PDF.
+    bool WritePdf(const QString& path, const QPrinter& layout) const;
     bool PaintPage(QPagedPaintDevice& device) const;
     template <class Writer>
     void ChooseAndWrite(const QString& caption, const QString& filter, const QString& suffix,

@@ -4,7 +4,10 @@
 #include "core/gear/catalogue/catalogue.h"
 #include "ui/common/event_guard.h"
 #include "ui/common/message_boxes.h"
+#include "ui/common/safe_file.h"
+#include "ui/gear/file_problem_text.h"
 #include "ui/gear/gear_settings.h"
+#include "ui/gear/save_file_dialog.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -12,7 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
+
+#include <variant>
 
 namespace velra::ui::gear {
 
@@ -21,6 +25,7 @@ namespace {
 // Settings keys as constant data: nothing of this window runs before it opens.
 constexpr QLatin1StringView kRecentKey{"files/recent"};
 constexpr int kRecentCount = 6;
+constexpr QLatin1StringView kSuffix{"velragear"};
 
 QString FileFilter() { return SetupFileMenu::tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }
 
@@ -93,14 +98,16 @@ void SetupFileMenu::ChooseAndOpen() {
 }
 
 bool SetupFileMenu::OpenFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowWarning(ToUtf8(tr("%1 を開けません: %2").arg(path, file.errorString())));
+    // A pipe, a device or a file far too large is refused here at once: the
+    // window would otherwise wait for a writer, or read until memory ran out.
+    const FileRead bytes =
+        ReadFileSafely(QFile::encodeName(path).constData(), velra::gear::kSetupFileMaxBytes);
+    if (const auto* problem = std::get_if<FileProblem>(&bytes)) {
+        ShowWarning(ToUtf8(tr("%1 を開けません: %2").arg(path, FileProblemText(*problem))));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    const velra::gear::SetupFileResult read = velra::gear::ReadSetupFile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const velra::gear::SetupFileResult read =
+        velra::gear::ReadSetupFile(std::get<std::string>(bytes));
     if (!read.document) {
         ShowWarning(ToUtf8(tr("%1 は読み込めません。\n%2")
                                .arg(QFileInfo(path).fileName(), ToQString(read.problem))));
@@ -129,11 +136,9 @@ void SetupFileMenu::Save() {
 }
 
 void SetupFileMenu::SaveAs() {
-    QString path =
-        QFileDialog::getSaveFileName(window_, tr("名前を付けて保存"), path_, FileFilter());
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".velragear");
-    SaveTo(path);
+    const QString path =
+        ChooseNameToSave(window_, tr("名前を付けて保存"), path_, FileFilter(), kSuffix);
+    if (!path.isEmpty()) SaveTo(path);
 }
 
 bool SetupFileMenu::SaveTo(const QString& path) {
@@ -142,14 +147,11 @@ bool SetupFileMenu::SaveTo(const QString& path) {
         ShowWarning(ToUtf8(tr("入力に誤りがあるため保存できません")));
         return false;
     }
+    // On failure the file keeps its old contents and the window stays
+    // unsaved, so that closing it still asks.
     const std::string text = velra::gear::WriteSetupFile(*document);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written) {
-        ShowWarning(ToUtf8(tr("%1 に保存できません: %2").arg(path, file.errorString())));
+    if (const auto problem = WriteFileSafely(QFile::encodeName(path).constData(), text)) {
+        ShowWarning(ToUtf8(tr("%1 に保存できません: %2").arg(path, FileProblemText(*problem))));
         return false;
     }
     path_ = path;

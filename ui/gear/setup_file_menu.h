@@ -1,8 +1,10 @@
 #pragma once
 // The gear table window's File menu: New, Open..., Save, Save As... and the
 // recent files. A file is read and checked by the core; a refused file is
-// named with its first problem and changes nothing. Saving goes through
-// QSaveFile, so the old file stays whole until the new one is complete.
+// named with its first problem and changes nothing. A file is read and
+// written only through ui/common/safe_file.h: a save replaces the old file
+// whole or not at all, and reading never waits on a pipe nor reads more than
+// a set-up file can hold.
 #include "core/gear/file/setup_file.h"
 
 #include <QObject>

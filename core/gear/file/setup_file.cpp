@@ -1,5 +1,8 @@
 #include "core/gear/file/setup_file.h"
 
+#include "core/common/preview.h"
+#include "core/gear/file/strict_json.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -9,8 +12,12 @@ namespace velra::gear {
 
 namespace {
 
-// Keys in the order written, which is also the order they are checked in.
-using Json = nlohmann::ordered_json;
+// A file is read into nlohmann's plain value, whose objects hold their keys
+// in byte order: so the first unknown key named is the first in that order,
+// wherever it stands in the file. The keys are written in the order below,
+// which is also the order the known ones are checked in.
+using Json = nlohmann::json;
+using WrittenJson = nlohmann::ordered_json;
 
 constexpr std::string_view kFormatKey = "format";
 constexpr std::string_view kVersionKey = "version";
@@ -34,22 +41,31 @@ constexpr std::array<std::string_view, 8> kSetupKeys{
 constexpr std::string_view kKmhText = "km/h";
 constexpr std::string_view kMphText = "mph";
 
-// A refused value is quoted up to this many bytes: a problem names the
-// value, it does not reproduce the file.
-constexpr std::size_t kShownValueBytes = 40;
+// A refused value is quoted up to 40 characters and the "…" of a cut: a
+// problem names the value, it does not reproduce the file.
+constexpr std::size_t kShownValueCharacters = 41;
 
 // The first problem found; reading stops there.
 struct Refusal {
     std::string message;
 };
 
-// The value as JSON text, ASCII only so that the cut never splits a
-// character.
+// The value on one line and cut short, with what a message box would hide or
+// reorder (line breaks, bidirectional overrides) escaped: a string between
+// quotes as its characters are, anything else as compact JSON. The strict
+// reader bounds the nesting, so dump() recurses only a few levels.
 std::string Shown(const Json& value) {
-    std::string text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
-    if (text.size() > kShownValueBytes) text = text.substr(0, kShownValueBytes) + "…";
-    return text;
+    const std::string text = value.is_string()
+                                 ? '"' + value.get_ref<const std::string&>() + '"'
+                                 : value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Preview(text, kShownValueCharacters);
 }
+
+// A key of the file as a problem names it; a key may be a megabyte long.
+std::string ShownKey(std::string_view key) { return Preview(key); }
+
+// Bytes are counted from 1 in a problem, as an editor's status line does.
+std::string AtByte(std::size_t offset) { return "（" + std::to_string(offset + 1) + "バイト目）"; }
 
 [[noreturn]] void Refuse(const std::string& field, const Json& value, std::string_view reason) {
     throw Refusal{field + " = " + Shown(value) + ": " + std::string(reason)};
@@ -69,7 +85,7 @@ void RefuseUnknownKeys(const Json& object, const std::string& path,
                        std::span<const std::string_view> known) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end())
-            Refuse(path + key, value, "知らない項目です");
+            Refuse(path + ShownKey(key), value, "知らない項目です");
     }
 }
 
@@ -130,16 +146,30 @@ Setup ReadSetup(const Json& object, const std::string& name) {
     return setup;
 }
 
-SetupDocument ReadDocument(std::string_view bytes) {
-    Json root;
-    try {
-        root = Json::parse(bytes);
-    } catch (const Json::exception& e) {
-        // parse_error knows where; a number too large for a double does not.
-        const auto* parse = dynamic_cast<const Json::parse_error*>(&e);
-        throw Refusal{parse ? "JSONとして読めません（" + std::to_string(parse->byte) + "バイト目）"
-                            : std::string("JSONとして読めません")};
+[[noreturn]] void RefuseJson(const JsonProblem& problem, const JsonLimits& limits) {
+    switch (problem.kind) {
+        case JsonProblemKind::TooLarge:
+            throw Refusal{"ファイルが大きすぎます（" + std::to_string(limits.maxBytes) +
+                          "バイトまで）"};
+        case JsonProblemKind::NulByte:
+            throw Refusal{"NULバイトがあります" + AtByte(problem.offset)};
+        case JsonProblemKind::NotJson:
+            throw Refusal{"JSONとして読めません" + AtByte(problem.offset)};
+        case JsonProblemKind::TooDeep:
+            throw Refusal{"入れ子が" + std::to_string(limits.maxDepth) + "段より深くなっています" +
+                          AtByte(problem.offset)};
+        case JsonProblemKind::DuplicateKey:
+            throw Refusal{'"' + ShownKey(problem.key) + "\": 同じ項目が2つあります" +
+                          AtByte(problem.offset)};
     }
+    throw Refusal{"JSONとして読めません" + AtByte(problem.offset)};
+}
+
+SetupDocument ReadDocument(std::string_view bytes) {
+    const JsonLimits limits{kSetupFileMaxBytes};
+    StrictJsonResult read = ReadStrictJson(bytes, limits);
+    if (const auto* problem = std::get_if<JsonProblem>(&read)) RefuseJson(*problem, limits);
+    const Json& root = std::get<Json>(read);
     if (!root.is_object()) throw Refusal{"JSONのオブジェクトではありません"};
     RefuseUnknownKeys(root, "", kDocumentKeys);
     const Json& format = Member(root, "", kFormatKey);
@@ -159,8 +189,8 @@ SetupDocument ReadDocument(std::string_view bytes) {
     return document;
 }
 
-Json SetupJson(const Setup& setup) {
-    Json object;
+WrittenJson SetupJson(const Setup& setup) {
+    WrittenJson object;
     object[kChainringsKey] = setup.chainrings;
     object[kSprocketsKey] = setup.sprockets;
     object[kCircumferenceKey] = setup.circumferenceMm;
@@ -183,7 +213,7 @@ SetupFileResult ReadSetupFile(std::string_view bytes) {
 }
 
 std::string WriteSetupFile(const SetupDocument& document) {
-    Json root;
+    WrittenJson root;
     root[kFormatKey] = kSetupFileFormat;
     root[kVersionKey] = kSetupFileVersion;
     root[kSetupAKey] = SetupJson(document.a);

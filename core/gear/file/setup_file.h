@@ -16,6 +16,7 @@
 // written only for a hub and "B" only when there is one.
 #include "core/gear/setup.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ namespace velra::gear {
 
 inline constexpr std::string_view kSetupFileFormat = "velra-gear-setups";
 inline constexpr int kSetupFileVersion = 1;
+// A set-up file is under a kilobyte; a file of more than this is not one, and
+// is refused before it is read into memory, let alone parsed.
+inline constexpr std::size_t kSetupFileMaxBytes = std::size_t{1} << 20;
 
 struct SetupDocument {
     Setup a;
@@ -38,9 +42,12 @@ struct SetupFileResult {
     std::string problem;
 };
 
-// Refuses a text that is not JSON, has another format name or a newer
-// version, lacks a field, has one it does not know, or holds a value of the
-// wrong type or outside Validate's ranges.
+// Refuses a text that is not JSON, is larger than kSetupFileMaxBytes, holds a
+// zero byte, nests deeper than a set-up needs by far, repeats a key in one
+// object, has another format name or a newer version, lacks a field, has one
+// it does not know, or holds a value of the wrong type or outside Validate's
+// ranges. Keys and values named in `problem` are shortened and escaped
+// (Preview), so that a message box can show them whatever the file holds.
 SetupFileResult ReadSetupFile(std::string_view bytes);
 
 // The document as UTF-8 JSON, indented, ending in a newline. The set-ups

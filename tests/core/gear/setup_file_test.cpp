@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Truncated", Document(kSetupA).substr(0, 20),
                  "JSONとして読めません（21バイト目）"},
         FileCase{"Empty", "", "JSONとして読めません（1バイト目）"},
-        FileCase{"NumberTooLarge", "1e400", "JSONとして読めません"},
+        // The strict reader stops at the number's last byte, 1e400's fifth.
+        FileCase{"NumberTooLarge", "1e400", "JSONとして読めません（5バイト目）"},
         FileCase{"NotAnObject", "[1, 2]", "JSONのオブジェクトではありません"},
         FileCase{"OtherFormat", R"({"format": "other", "version": 1, "A": {}})",
                  R"(format = "other": このプログラムの設定ファイルではありません)"},
@@ -108,10 +109,78 @@ INSTANTIATE_TEST_SUITE_P(
                  Document(kSetupA, std::string(", \"B\": ") + SetupAWith("[11, 12", "[8, 12")),
                  "B.sprockets[0] = 8: スプロケットの歯数は9～60の範囲で入力してください"},
         // A long value is quoted only in part.
-        FileCase{"LongValue",
-                 R"({"format": ")" + std::string(60, 'x') + R"(", "version": 1, "A": {}})",
-                 "format = \"" + std::string(39, 'x') +
-                     "…: このプログラムの設定ファイルではありません"}),
+        FileCase{
+            "LongValue", R"({"format": ")" + std::string(60, 'x') + R"(", "version": 1, "A": {}})",
+            "format = \"" + std::string(39, 'x') + "…: このプログラムの設定ファイルではありません"},
+        // What a message box would hide or reorder is shown escaped.
+        FileCase{"ValueWithOverride", "{\"format\": \"\u202Eabc\\nd\", \"version\": 1, \"A\": {}}",
+                 R"(format = "\u202Eabc\nd": このプログラムの設定ファイルではありません)"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// A document nested `depth` arrays deep in "A".
+std::string Nested(std::size_t depth) {
+    return R"({"format": "velra-gear-setups", "version": 1, "A": )" + std::string(depth, '[') +
+           std::string(depth, ']') + "}";
+}
+
+// Refused while reading the JSON, before any field is looked at; keys and
+// values that a file may fill with anything are named short and escaped.
+INSTANTIATE_TEST_SUITE_P(
+    StrictJson, GearSetupFile,
+    ::testing::Values(
+        // {"format": "velra-gear-setups", "format": "x"}: '{' 1, "format" 8,
+        // ": " 2, the value 19, ", " 2 make 32 bytes before the second
+        // "format", which opens at the 33rd.
+        FileCase{"DuplicateKey", R"({"format": "velra-gear-setups", "format": "x"})",
+                 R"("format": 同じ項目が2つあります（33バイト目）)"},
+        // The offsets of the texts below are found by searching them.
+        [] {
+            const std::string text = Document(SetupAWith("90", R"(90, "cadenceRpm": 91)"));
+            return FileCase{"DuplicateKeyInASetup", text,
+                            R"("cadenceRpm": 同じ項目が2つあります（)" +
+                                std::to_string(text.rfind("\"cadenceRpm\"") + 1) + "バイト目）"};
+        }(),
+        // Before the zero, "{}" fills two bytes: the zero is the third.
+        FileCase{"NulByte", std::string("{}\0{\"A\": 1}", 10), "NULバイトがあります（3バイト目）"},
+        [] {
+            const std::string text = Document(SetupAWith("km/h", std::string("km/h\0", 5)));
+            return FileCase{
+                "NulByteInAString", text,
+                "NULバイトがあります（" + std::to_string(text.find('\0') + 1) + "バイト目）"};
+        }(),
+        // The prefix {"format": "velra-gear-setups", "version": 1, "A": is
+        // 1 + 8 + 2 + 19 + 2 + 9 + 2 + 1 + 2 + 3 + 2 = 51 bytes. The document
+        // is the first level, so the 16th '[' (the 67th byte) is the 17th.
+        FileCase{"TooDeep", Nested(70000), "入れ子が16段より深くなっています（67バイト目）"},
+        FileCase{"OneLevelTooDeep", Nested(16), "入れ子が16段より深くなっています（67バイト目）"},
+        // 15 arrays and the document are 16 levels: read, then refused as a
+        // set-up that is not an object, shown whole in its 30 characters.
+        FileCase{"DeepestAllowed", Nested(15),
+                 "A = " + std::string(15, '[') + std::string(15, ']') + ": " +
+                     "JSONのオブジェクトではありません"},
+        FileCase{"OneMebibyteAndOneByte", std::string((std::size_t{1} << 20) + 1, ' '),
+                 "ファイルが大きすぎます（1048576バイトまで）"},
+        // Of a key of a million letters, 59 and the "…" make the 60
+        // characters a key is shown in.
+        FileCase{"MegabyteKey", Document(kSetupA, ", \"" + std::string(1000000, 'k') + "\": 1"),
+                 std::string(59, 'k') + "… = 1: 知らない項目です"},
+        // 2,000 line breaks, written as JSON escapes: 29 escapes "\n" of two
+        // characters each and the "…" are 59 characters; a 30th escape would
+        // leave no room for the "…".
+        FileCase{"KeyOfManyLines", Document(kSetupA, ", \"" + Repeated("\\n", 2000) + "\": 1"),
+                 Repeated("\\n", 29) + "… = 1: 知らない項目です"},
+        FileCase{"KeyWithOverride", Document(kSetupA, ", \"\u202Eevil\": 1"),
+                 R"(\u202Eevil = 1: 知らない項目です)"},
+        // The key written as an escape, decoded, and shown escaped again:
+        // '{' 1, "\u202E" 8, ": 1, " 5 make 14 bytes before the second key.
+        FileCase{"DuplicateKeyWithOverride", R"({"\u202E": 1, "\u202E": 2})",
+                 R"("\u202E": 同じ項目が2つあります（15バイト目）)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GearSetupFile, ReadsTheValuesWritten) {

@@ -400,6 +400,41 @@
     </message>
 </context>
 <context>
+    <name>velra::ui::gear::FileProblemText</name>
+    <message>
+        <source>ディスクの空きが足りません</source>
+        <translation>there is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>access is not permitted</translation>
+    </message>
+    <message>
+        <source>読み取り専用のディスクです</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>フォルダーがありません</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（フォルダー、デバイス、パイプなど）</source>
+        <translation>it is not a regular file (but a folder, a device, a pipe or the like)</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 バイトまで）</source>
+        <translation>the file is too large (%1 bytes at most)</translation>
+    </message>
+    <message>
+        <source>システムのエラーです（エラー番号 %1）</source>
+        <translation>a system error occurred (error number %1)</translation>
+    </message>
+</context>
+<context>
     <name>velra::ui::gear::GearTableModel</name>
     <message>
         <source>重複</source>
