@@ -4,6 +4,7 @@
 //   open_ms=…
 // and is run once per process by scripts/bench.sh, since only the first
 // opening builds the window (and loads what it needs).
+#include "app/gear_module.h"
 #include "app/menu_commands.h"
 #include "app/version_info.h"
 #include "ui/gear/gear_window.h"
@@ -68,8 +69,11 @@ int main(int argc, char** argv) {
     velra::app::TVersionInfo versionInfo;
     velra::app::ConnectMenuCommands(
         form1, [&versionInfo]() -> velra::app::TVersionInfo& { return versionInfo; },
-        [](velra::ui::TForm1& mainWindow) -> QMainWindow* {
-            return new velra::ui::gear::GearWindow(mainWindow);
+        [](velra::ui::TForm1& mainWindow) {
+            return velra::app::LinkedGearWindow(
+                mainWindow, [](const velra::ui::gear::MainWindowLink& link) -> QMainWindow* {
+                    return new velra::ui::gear::GearWindow(link);
+                });
         });
     form1.show();
     if (!RunUntil([&] { return form1.windowHandle() && form1.windowHandle()->isExposed(); })) {

@@ -1,8 +1,10 @@
 #include "core/common/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "core/common/decimal_separator.h"
@@ -129,6 +131,26 @@ std::string IntegerText(std::int32_t i) {
     std::array<char, 12> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), i);
     return std::string(buffer.data(), result.ptr);
+}
+
+std::optional<int> IntegerFromText(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    // One past the largest magnitude, so that a long run of digits stops early.
+    constexpr std::int64_t kBeyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
+    std::int64_t magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (c - '0'), kBeyond);
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 }  // namespace velra

@@ -2,7 +2,9 @@
 // Decimal texts of numbers: the general number text of a double, the ratio
 // text of a ratio cell and the integer text.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velra {
 
@@ -20,5 +22,11 @@ std::string RatioText(int chainringTeeth, int sprocketTeeth);
 
 // Plain decimal form: "-" for negative values, no leading zeros.
 std::string IntegerText(std::int32_t i);
+
+// The whole number a text reads as, the way the toolkit reads a field's
+// number in the C locale: spaces, tabs and line breaks around it are
+// ignored, one "+" or "-" may lead, then decimal digits only. Nothing for
+// anything else or a value that does not fit an int.
+std::optional<int> IntegerFromText(std::string_view text);
 
 }  // namespace velra

@@ -1,5 +1,6 @@
 #include "core/gear/setup.h"
 
+#include "core/common/number_text.h"
 #include "core/gear/speed_text.h"
 
 namespace velra::gear {
@@ -104,6 +105,28 @@ std::optional<SetupProblem> Validate(const Setup& setup) {
             RangeMessage("速度", SpeedText(kSpeedMilli.min), SpeedText(kSpeedMilli.max),
                          setup.unit == SpeedUnit::Kmh ? " km/h" : " mph")};
     return HubProblem(setup);
+}
+
+namespace {
+
+// The text when it reads as a whole number that, in `scale` units of the
+// set-up's field, is within `range`.
+std::optional<std::string> WholeNumberIn(const std::string& text, IntRange range,
+                                         std::int64_t scale) {
+    const std::optional<int> n = IntegerFromText(text);
+    if (!n || *n * scale < range.min || *n * scale > range.max) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> CircumferenceOf(const Drivetrain& drivetrain) {
+    return WholeNumberIn(drivetrain.circumference, kCircumferenceMm, 1);
+}
+
+std::optional<std::string> SpeedOf(const Drivetrain& drivetrain) {
+    // The set-up keeps thousandths of a km/h.
+    return WholeNumberIn(drivetrain.speed, kSpeedMilli, 1000);
 }
 
 }  // namespace velra::gear

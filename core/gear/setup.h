@@ -2,6 +2,8 @@
 // A drivetrain set-up of the gear table: chainrings, sprockets, wheel, crank,
 // cadence, speed and units. A plain value; every range a control enforces is
 // written here once.
+#include "core/common/drivetrain.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,5 +73,11 @@ struct SetupProblem {
 
 // Nothing when every field is in range.
 std::optional<SetupProblem> Validate(const Setup& setup);
+
+// The main window's circumference and speed texts when a set-up takes them:
+// a whole number within its range, the speed in whole km/h. Nothing
+// otherwise, and the set-up's fields keep their own.
+std::optional<std::string> CircumferenceOf(const Drivetrain& drivetrain);
+std::optional<std::string> SpeedOf(const Drivetrain& drivetrain);
 
 }  // namespace velra::gear

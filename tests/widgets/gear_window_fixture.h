@@ -1,6 +1,7 @@
 #pragma once
 // A shown main window with its menu commands and a private settings folder,
 // for the gear table window's tests.
+#include "app/gear_module.h"
 #include "app/menu_commands.h"
 #include "app/version_info.h"
 #include "ui/gear/gear_table_model.h"
@@ -40,8 +41,11 @@ class GearWindowTest : public ::testing::Test {
         versionInfo = std::make_unique<app::TVersionInfo>();
         app::ConnectMenuCommands(
             *form1, [box = versionInfo.get()]() -> app::TVersionInfo& { return *box; },
-            [](ui::TForm1& mainWindow) -> QMainWindow* {
-                return new ui::gear::GearWindow(mainWindow);
+            [](ui::TForm1& mainWindow) {
+                return app::LinkedGearWindow(
+                    mainWindow, [](const ui::gear::MainWindowLink& link) -> QMainWindow* {
+                        return new ui::gear::GearWindow(link);
+                    });
             });
         form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));

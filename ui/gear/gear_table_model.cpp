@@ -101,7 +101,7 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
         case Sprocket:
             return QString::number(row.sprocket);
         case Ratio:
-            return ToQString(row.ratioText);
+            return ToQString(velra::gear::RatioText(row, ratioSeparator_));
         case GearInches:
             return FigureText(row.gearInches);
         case Development:

@@ -34,7 +34,8 @@ class GearTableModel : public QAbstractTableModel {
     // True for the gears that the reverse look-up found.
     static constexpr int HighlightRole = Qt::UserRole + 1;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    // The ratio texts take `ratioSeparator`, as the main window's do.
+    explicit GearTableModel(char ratioSeparator) : ratioSeparator_(ratioSeparator) {}
 
     void SetTable(velra::gear::GearTable table, velra::gear::SpeedUnit unit);
     void SetHighlighted(std::vector<int> rows);
@@ -58,6 +59,7 @@ class GearTableModel : public QAbstractTableModel {
     bool Highlighted(int row) const;
     const velra::gear::GearCadence* ClimbOf(const velra::gear::GearRow& row) const;
 
+    char ratioSeparator_;
     velra::gear::GearTable table_;
     velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
     std::vector<int> highlighted_;

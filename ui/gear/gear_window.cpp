@@ -7,9 +7,7 @@
 #include "core/gear/table/compare.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
-#include "core/main_window/layout.h"
 #include "ui/common/event_guard.h"
-#include "ui/common/japanese_font.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/climb_settings.h"
@@ -17,13 +15,11 @@
 #include "ui/gear/export_menu.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
-#include "ui/gear/main_window_setup.h"
 #include "ui/gear/setup_file_menu.h"
 #include "ui/gear/setup_form.h"
 #include "ui/gear/summary_line.h"
 #include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/translation.h"
-#include "ui/main_window/form1.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -62,14 +58,14 @@ constexpr int kLadderColumn = GearTableModel::Ratio;
 
 }  // namespace
 
-GearWindow::GearWindow(TForm1& mainWindow)
-    : QMainWindow(&mainWindow, Qt::Window), mainWindow_(mainWindow) {
+GearWindow::GearWindow(const MainWindowLink& mainWindow)
+    : QMainWindow(mainWindow.owner, Qt::Window),
+      mainWindowDrivetrain_(mainWindow.drivetrain),
+      model_(mainWindow.decimalSeparator) {
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
     setWindowTitle(tr("ギア表 — velra"));
-    // The main window's face and size: the same look, and a font the program
-    // has already loaded, which keeps the first opening quick.
-    setFont(JapaneseFont(kWindowFontPixels));
+    setFont(mainWindow.font);
     proxy_.setSourceModel(&model_);
 
     // The window's parts together are taller than a 768-pixel screen once
@@ -145,7 +141,6 @@ GearWindow::GearWindow(TForm1& mainWindow)
     if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
     WireEvents();
     KeepPartsWide();
-    mainWindow.installEventFilter(this);
 }
 
 void GearWindow::KeepPartsWide() {
@@ -286,9 +281,8 @@ void GearWindow::WireEvents() {
                     ShowComparison();
                 });
             });
-    connect(&compare_->FormB(), &SetupForm::ImportRequested, this, [this] {
-        Guarded([&] { compare_->FormB().Import(ReadMainWindowSetup(mainWindow_)); });
-    });
+    connect(&compare_->FormB(), &SetupForm::ImportRequested, this,
+            [this] { Guarded([&] { compare_->FormB().Import(mainWindowDrivetrain_()); }); });
     connect(compare_, &ComparePanel::GearOfBSelected, this, [this](int rowB) {
         chart_->SetSelected(ChartGear{1, rowB});
     });
@@ -307,7 +301,7 @@ void GearWindow::WireEvents() {
             });
 }
 
-void GearWindow::ImportFromMainWindow() { form_->Import(ReadMainWindowSetup(mainWindow_)); }
+void GearWindow::ImportFromMainWindow() { form_->Import(mainWindowDrivetrain_()); }
 
 void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     if (shown_ == setup) return;
@@ -489,16 +483,6 @@ void GearWindow::closeEvent(QCloseEvent* event) {
     GearSettings settings;
     form_->Save(settings);
     QMainWindow::closeEvent(event);
-}
-
-bool GearWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The program ends with the main window; a rider who cancels saving the
-    // open set-up file keeps both windows.
-    if (watched == &mainWindow_ && event->type() == QEvent::Close && !close()) {
-        event->ignore();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace velra::ui::gear

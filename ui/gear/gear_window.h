@@ -2,12 +2,13 @@
 // The gear table window: set-up controls, the reverse look-up, the table of
 // every gear with its chart, its summary line and the climbing panel. It only wires: the set-up
 // goes to the core, the core's rows to the model, the model through a sorting proxy to the view. It
-// belongs to the main window and closes with it.
+// belongs to the main window, which the program closes it with.
 #include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
+#include "ui/gear/main_window_link.h"
 
 #include <QMainWindow>
 
@@ -21,10 +22,6 @@ class QSplitter;
 class QLabel;
 class QSettings;
 class QTableView;
-
-namespace velra::ui {
-class TForm1;
-}
 
 namespace velra::ui::gear {
 
@@ -42,7 +39,7 @@ class SetupForm;
 class GearWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit GearWindow(TForm1& mainWindow);
+    explicit GearWindow(const MainWindowLink& mainWindow);
     ~GearWindow() override;
 
     SetupFileMenu& Files() { return *files_; }
@@ -50,7 +47,6 @@ class GearWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* BuildViewControls();
@@ -80,7 +76,8 @@ class GearWindow : public QMainWindow {
     void SortShown(int column, Qt::SortOrder order);
     void RefreshSortChoices();
 
-    TForm1& mainWindow_;
+    // What the main window shows at the moment of asking.
+    std::function<Drivetrain()> mainWindowDrivetrain_;
     GearTableModel model_;
     GearSortProxy proxy_;
     std::optional<velra::gear::Setup> shown_;

@@ -4,7 +4,6 @@
 #include "core/gear/speed_text.h"
 #include "core/gear/table/figures.h"
 #include "ui/common/utf8_text.h"
-#include "ui/gear/main_window_setup.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/teeth_list_validator.h"
 
@@ -345,14 +344,15 @@ void SetupForm::SortSprockets() {
     if (sorted != sprockets_.edit->text()) sprockets_.edit->setText(sorted);
 }
 
-void SetupForm::Import(const MainWindowSetup& setup) {
+void SetupForm::Import(const Drivetrain& drivetrain) {
     // All fields first, then one announcement: a set-up half taken is never shown.
     settingFields_ = true;
-    chainrings_.edit->setText(setup.chainrings);
-    sprockets_.edit->setText(setup.sprockets);
-    if (setup.circumference) circumference_.edit->setText(*setup.circumference);
-    if (setup.speed) {
-        speed_.edit->setText(*setup.speed);
+    chainrings_.edit->setText(ToQString(drivetrain.chainrings));
+    sprockets_.edit->setText(ToQString(drivetrain.sprockets));
+    if (const auto circumference = velra::gear::CircumferenceOf(drivetrain))
+        circumference_.edit->setText(ToQString(*circumference));
+    if (const auto speed = velra::gear::SpeedOf(drivetrain)) {
+        speed_.edit->setText(ToQString(*speed));
         unit_->setCurrentIndex(unit_->findData(static_cast<int>(SpeedUnit::Kmh)));
     }
     settingFields_ = false;

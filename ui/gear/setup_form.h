@@ -18,8 +18,6 @@ class QSettings;
 
 namespace velra::ui::gear {
 
-struct MainWindowSetup;
-
 class SetupForm : public QWidget {
     Q_OBJECT
   public:
@@ -29,7 +27,7 @@ class SetupForm : public QWidget {
     std::optional<velra::gear::Setup> CurrentSetup() const;
 
     // Takes what the main window shows; its speed is in km/h.
-    void Import(const MainWindowSetup& setup);
+    void Import(const Drivetrain& drivetrain);
     // Shows a valid set-up in the fields, e.g. one read from a file; its hub,
     // if any, must be one of the hub catalogue's (FindHub).
     void Show(const velra::gear::Setup& setup);

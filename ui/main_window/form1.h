@@ -25,6 +25,8 @@ class TForm1 : public QMainWindow {
     QAction* About1() const { return about1_; }
 
     QWidget* ControlWidget(velra::Control c) const { return controls_->widget(c); }
+    // The named controls as the logic sees them, e.g. to read what they show.
+    FormControls& Controls() { return *controls_; }
     Form1Handlers& Handlers() { return *handlers_; }
 
   protected:

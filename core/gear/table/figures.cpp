@@ -105,8 +105,6 @@ GearRow MakeRow(const RowInputs& w, const Teeth& t) {
     row.ratio = ratio;
     row.ratioNumerator = n;
     row.ratioDenominator = d;
-    // Cut to four characters as the main window cuts a quotient.
-    row.ratioText = GeneralNumberText(ratio).substr(0, 4);
     // Wheel diameter in inches times the ratio.
     row.gearInches =
         DoubleFigure(ratio * circumference / std::numbers::pi / kMmPerInch, kGearInchDecimals);
@@ -219,6 +217,11 @@ std::string Figure::text() const {
     out += std::to_string(magnitude / unit);
     if (decimals > 0) out += '.' + std::to_string(unit + magnitude % unit).substr(1);
     return out;
+}
+
+std::string RatioText(const GearRow& row, char separator) {
+    // Cut to four characters as the main window cuts a quotient.
+    return GeneralNumberText(row.ratio, separator).substr(0, 4);
 }
 
 GearTable ComputeTable(const Setup& setup) {

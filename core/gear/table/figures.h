@@ -38,12 +38,11 @@ struct GearRow {
     double ratio = 0;
     std::int64_t ratioNumerator = 0;
     std::int64_t ratioDenominator = 1;
-    std::string ratioText;  // cut to four characters as in the main window
-    Figure gearInches;      // 1 decimal
-    Figure development;     // metres, 2 decimals
-    Figure gainRatio;       // 2 decimals
-    Figure speed;           // at the set-up's cadence, in its unit, 1 decimal
-    Figure cadence;         // rpm at the set-up's speed, 1 decimal
+    Figure gearInches;   // 1 decimal
+    Figure development;  // metres, 2 decimals
+    Figure gainRatio;    // 2 decimals
+    Figure speed;        // at the set-up's cadence, in its unit, 1 decimal
+    Figure cadence;      // rpm at the set-up's speed, 1 decimal
     // Per cent to the next-harder gear on the same chainring (the next
     // smaller sprocket, or with a hub the next higher hub gear), (that ratio
     // ÷ this one − 1) × 100, 1 decimal; none for the hardest gear of a ring.
@@ -75,5 +74,9 @@ struct GearTable {
 
 // `setup` must be valid (see Validate).
 GearTable ComputeTable(const Setup& setup);
+
+// The row's ratio cut to four characters as the main window shows a ratio,
+// with `separator` as the decimal separator.
+std::string RatioText(const GearRow& row, char separator);
 
 }  // namespace velra::gear

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/common/decimal_separator.h"
@@ -184,6 +185,46 @@ TEST(IntegerTextTest, PlainDecimalForm) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IntegerText(c.value), c.text);
+    }
+}
+
+TEST(IntegerFromTextTest, ReadsAWholeNumberAsAFieldDoes) {
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"2090", 2090},
+        {"012", 12},
+        {" 30 ", 30},
+        {"\t30\r\n", 30},
+        {"+12", 12},
+        {"-12", -12},
+        {"-0", 0},
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"+", std::nullopt},
+        {"++1", std::nullopt},
+        {"+ 1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.0", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        // A fullwidth "12" and a "12" after a no-break space: only ASCII
+        // digits and ASCII blanks count.
+        {"\xEF\xBC\x91\xEF\xBC\x92", std::nullopt},
+        {"\xC2\xA0"
+         "12",
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IntegerFromText(c.text), c.value);
     }
 }
 

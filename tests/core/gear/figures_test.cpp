@@ -37,7 +37,7 @@ TEST(GearFigures, FiftyBySeventeenOn2096) {
     ASSERT_EQ(table.rows.size(), 1u);
     const GearRow& row = table.rows[0];
     // 50 ÷ 17 = 2.94117647…, cut to four characters.
-    EXPECT_EQ(row.ratioText, "2.94");
+    EXPECT_EQ(RatioText(row, '.'), "2.94");
     // 50/17 × 2096 = 6164.70588 mm; ÷ π = 1962.287; ÷ 25.4 = 77.2554 → 77.3.
     EXPECT_EQ(row.gearInches, Fig(773, 1));
     // 104800/17 ÷ 1000 = 6.16471 m → 6.16.
@@ -267,7 +267,7 @@ TEST(GearFigures, HubGears) {
     }
     const GearRow& lowest = table.rows[0];
     // 21080 ÷ 18000 = 1.171111…, cut to four characters.
-    EXPECT_EQ(lowest.ratioText, "1.17");
+    EXPECT_EQ(RatioText(lowest, '.'), "1.17");
     // 1.171111 × 2096 = 2454.6489 mm: ÷ 1000 = 2.4546 m → 2.45;
     // ÷ π ÷ 25.4 = 30.7614 in → 30.8; × 90 × 60 ÷ 10⁶ = 13.2551 km/h → 13.3.
     EXPECT_EQ(lowest.development, Fig(245, 2));
@@ -276,10 +276,10 @@ TEST(GearFigures, HubGears) {
     // (644 − 527) ÷ 527 = 117/527 = 22.201 % → 22.2.
     EXPECT_EQ(lowest.step, Fig(222, 1));
     // Direct drive: 40 ÷ 18 = 2.2222, 83840/18000 = 4.6578 m → 4.66.
-    EXPECT_EQ(table.rows[4].ratioText, "2.22");
+    EXPECT_EQ(RatioText(table.rows[4], '.'), "2.22");
     EXPECT_EQ(table.rows[4].development, Fig(466, 2));
     // 40 × 1615 ÷ 18000 = 3.58888…: cut, not rounded.
-    EXPECT_EQ(table.rows[7].ratioText, "3.58");
+    EXPECT_EQ(RatioText(table.rows[7], '.'), "3.58");
     EXPECT_FALSE(table.rows[7].step.has_value());  // the hub's top gear is the hardest
     // 1223/1000 = 22.3 % exactly is the largest of the steps 22.2, 16.1, 13.8,
     // 17.5, 22.3, 16.0, 13.8; 1615/527 = 3.0645 → 306 %; all 8 distinct.

@@ -20,9 +20,10 @@ TEST(GearTableExport, FigureTextsUseAPointWhateverTheLocale) {
                                             "5.77", "33.3", "81.1", "13.3"};
     EXPECT_EQ(FigureTexts(table.rows[0]), expected);
     EXPECT_EQ(FigureTexts(table.rows[1]).back(), "");
-    // Under a comma locale the window's ratio text has a comma; the export not.
+    // With a comma the window's ratio text has a comma; the export, under a
+    // comma locale too, not.
     const test::SeparatorOverride comma(',');
-    EXPECT_EQ(ComputeTable(setup).rows[0].ratioText, "2,94");
+    EXPECT_EQ(RatioText(ComputeTable(setup).rows[0], ','), "2,94");
     EXPECT_EQ(FigureTexts(ComputeTable(setup).rows[0])[2], "2.94");
 }
 

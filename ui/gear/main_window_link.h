@@ -1,0 +1,28 @@
+#pragma once
+// What the gear window is given of the main window, as values: the gear
+// wing includes no file of the main window, and only the program knows the
+// main window's class.
+#include "core/common/drivetrain.h"
+
+#include <QFont>
+
+#include <functional>
+
+class QWidget;
+
+namespace velra::ui::gear {
+
+struct MainWindowLink {
+    // The window the gear window belongs to and closes with.
+    QWidget* owner = nullptr;
+    // The drivetrain the main window shows at the moment of asking.
+    std::function<Drivetrain()> drivetrain;
+    // The separator of the main window's ratio texts when the window is
+    // made, so that ratio texts read alike in both windows.
+    char decimalSeparator = '.';
+    // The main window's face and size: the same look, and a font the program
+    // has already loaded, which keeps the first opening quick.
+    QFont font;
+};
+
+}  // namespace velra::ui::gear
