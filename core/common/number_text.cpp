@@ -20,6 +20,8 @@ constexpr int kShownDigits = 15;
 constexpr int kFirstRoundingDigits = 18;
 constexpr int kFixedFormLowestExponent = -3;
 constexpr int kFixedFormHighestExponent = 15;
+// A ratio's text is cut to this many bytes.
+constexpr std::size_t kRatioTextBytes = 4;
 
 struct DecimalDigits {
     std::string digits;  // no leading or trailing "0"
@@ -120,11 +122,15 @@ std::string GeneralNumberText(double x, char separator) {
 
 std::string GeneralNumberText(double x) { return GeneralNumberText(x, DecimalSeparator()); }
 
+std::string RatioText(double ratio, char separator) {
+    return GeneralNumberText(ratio, separator).substr(0, kRatioTextBytes);
+}
+
 std::string RatioText(int chainringTeeth, int sprocketTeeth) {
     // The quotient must be formed in double precision: in single precision
     // 46 / 20 would show "2.29" instead of "2.3".
     const double ratio = static_cast<double>(chainringTeeth) / static_cast<double>(sprocketTeeth);
-    return GeneralNumberText(ratio).substr(0, 4);
+    return RatioText(ratio, DecimalSeparator());
 }
 
 std::string IntegerText(std::int32_t i) {

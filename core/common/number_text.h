@@ -16,8 +16,11 @@ std::string GeneralNumberText(double x, char separator);
 // The same with the user locale's separator.
 std::string GeneralNumberText(double x);
 
-// The first four bytes of the general number text of chainring / sprocket,
-// the quotient formed in double precision.
+// A ratio as both windows show it: the first four bytes of its general
+// number text, cut, never rounded.
+std::string RatioText(double ratio, char separator);
+// The main window's cell: chainring / sprocket, the quotient formed in
+// double precision, with the user locale's separator.
 std::string RatioText(int chainringTeeth, int sprocketTeeth);
 
 // Plain decimal form: "-" for negative values, no leading zeros.

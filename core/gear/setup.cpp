@@ -1,5 +1,6 @@
 #include "core/gear/setup.h"
 
+#include "core/common/decimal.h"
 #include "core/common/number_text.h"
 #include "core/gear/speed_text.h"
 
@@ -9,14 +10,9 @@ namespace {
 
 constexpr IntRange kChainringCount{1, kMaxChainrings};
 constexpr IntRange kSprocketCount{1, kMaxSprockets};
-constexpr int kTenthsPerUnit = 10;
 
 // "150" for 1500 tenths, "2.5" for 25.
-std::string TenthsText(int tenths) {
-    std::string out = std::to_string(tenths / kTenthsPerUnit);
-    if (tenths % kTenthsPerUnit != 0) out += '.' + std::to_string(tenths % kTenthsPerUnit);
-    return out;
-}
+std::string TenthsText(int tenths) { return DecimalText(WithoutTrailingZeros({tenths, 1}), '.'); }
 
 // "<subject>は<min>～<max><unit>の範囲で入力してください"; the tilde is the
 // fullwidth one of the main window's range texts.
@@ -48,15 +44,7 @@ std::optional<SetupProblem> TeethProblem(const std::vector<int>& teeth, std::str
 }
 
 // "0.1" for 100 thousandths, "4" for 4000.
-std::string MilliText(int milli) {
-    std::string out = std::to_string(milli / 1000);
-    if (milli % 1000 != 0) {
-        std::string fraction = std::to_string(1000 + milli % 1000).substr(1);
-        fraction.erase(fraction.find_last_not_of('0') + 1);
-        out += '.' + fraction;
-    }
-    return out;
-}
+std::string MilliText(int milli) { return DecimalText(WithoutTrailingZeros({milli, 3}), '.'); }
 
 // A hub takes one sprocket and one chainring; its ratios ascend strictly so
 // that every hub gear is a gear of its own.
@@ -81,6 +69,14 @@ std::optional<SetupProblem> HubProblem(const Setup& setup) {
 
 }  // namespace
 
+std::string_view UnitName(SpeedUnit unit) { return unit == SpeedUnit::Kmh ? "km/h" : "mph"; }
+
+std::optional<SpeedUnit> UnitNamed(std::string_view name) {
+    for (const SpeedUnit unit : {SpeedUnit::Kmh, SpeedUnit::Mph})
+        if (name == UnitName(unit)) return unit;
+    return std::nullopt;
+}
+
 std::optional<SetupProblem> Validate(const Setup& setup) {
     if (auto problem = TeethProblem(setup.chainrings, "chainrings", "チェーンリング",
                                     kChainringCount, kChainringTeeth))
@@ -100,10 +96,9 @@ std::optional<SetupProblem> Validate(const Setup& setup) {
     if (!kCadenceRpm.contains(setup.cadenceRpm))
         return SetupProblem{"cadenceRpm", RangeMessage("ケイデンス", kCadenceRpm, " rpm")};
     if (!kSpeedMilli.contains(setup.speedMilli))
-        return SetupProblem{
-            "speedMilli",
-            RangeMessage("速度", SpeedText(kSpeedMilli.min), SpeedText(kSpeedMilli.max),
-                         setup.unit == SpeedUnit::Kmh ? " km/h" : " mph")};
+        return SetupProblem{"speedMilli", RangeMessage("速度", SpeedText(kSpeedMilli.min),
+                                                       SpeedText(kSpeedMilli.max),
+                                                       " " + std::string(UnitName(setup.unit)))};
     return HubProblem(setup);
 }
 

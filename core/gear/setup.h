@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velra::gear {
@@ -19,6 +20,13 @@ inline constexpr std::int64_t kMmPerMile = 1'609'344;
 constexpr std::int64_t MmPerUnit(SpeedUnit unit) {
     return unit == SpeedUnit::Kmh ? kMmPerKm : kMmPerMile;
 }
+// The inch is 25.4 mm exactly.
+inline constexpr double kMmPerInch = 25.4;
+
+// The unit as files and settings name it: "km/h", "mph".
+std::string_view UnitName(SpeedUnit unit);
+// The unit of that name; none for any other text.
+std::optional<SpeedUnit> UnitNamed(std::string_view name);
 
 // An inclusive range of whole numbers.
 struct IntRange {

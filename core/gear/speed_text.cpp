@@ -1,5 +1,7 @@
 #include "core/gear/speed_text.h"
 
+#include "core/common/decimal.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -26,7 +28,7 @@ std::optional<int> ParseSpeedMilli(std::string_view text) {
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
     if (whole.empty() && fraction.empty()) return std::nullopt;
-    if (fraction.size() > static_cast<std::size_t>(kSpeedDecimals)) return std::nullopt;
+    if (fraction.size() > static_cast<std::size_t>(kTypedSpeedDecimals)) return std::nullopt;
 
     constexpr std::int64_t kLimit = std::numeric_limits<int>::max();
     std::int64_t milli = 0;
@@ -47,12 +49,7 @@ std::optional<int> ParseSpeedMilli(std::string_view text) {
 }
 
 std::string SpeedText(int speedMilli) {
-    std::string out = std::to_string(speedMilli / kMilliPerUnit);
-    const int fraction = speedMilli % kMilliPerUnit;
-    if (fraction == 0) return out;
-    std::string digits = std::to_string(kMilliPerUnit + fraction).substr(1);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return out + '.' + digits;
+    return DecimalText(WithoutTrailingZeros({speedMilli, kTypedSpeedDecimals}), '.');
 }
 
 }  // namespace velra::gear

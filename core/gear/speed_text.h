@@ -7,9 +7,9 @@
 
 namespace velra::gear {
 
-// Up to three decimals after the decimal point, as the speed is kept in
-// thousandths of the unit.
-inline constexpr int kSpeedDecimals = 3;
+// A typed speed has up to three decimals after the decimal point, as the
+// speed is kept in thousandths of the unit.
+inline constexpr int kTypedSpeedDecimals = 3;
 
 // "30", "27.5", "27,5", ".5", "30." into thousandths (27.5 → 27500); spaces
 // around the number are ignored. Nothing for an empty or malformed text, a

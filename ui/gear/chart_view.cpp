@@ -2,6 +2,7 @@
 #include "ui/common/utf8_text.h"
 
 #include "ui/gear/chart_accessible.h"
+#include "ui/gear/texts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,14 +29,12 @@ MarkColours ColoursFor(const QPalette& palette) {
 }
 
 QString AxisTitle(velra::gear::ChartAxis axis) {
-    return axis == velra::gear::ChartAxis::GearInches ? ChartView::tr("ギアインチ (in)")
-                                                      : ChartView::tr("ギア展開 (m)");
+    return axis == velra::gear::ChartAxis::GearInches ? Texts::tr("ギアインチ (in)")
+                                                      : Texts::tr("ギア展開 (m)");
 }
 
 QString SpeedTitle(velra::gear::SpeedUnit unit, int cadenceRpm) {
-    return ChartView::tr("速度 (%1, %2 rpm)")
-        .arg(unit == velra::gear::SpeedUnit::Kmh ? QStringLiteral("km/h") : QStringLiteral("mph"))
-        .arg(cadenceRpm);
+    return Texts::tr("速度 (%1, %2 rpm)").arg(UnitText(unit)).arg(cadenceRpm);
 }
 
 // A near-duplicate is a diamond, any other gear a circle; a cross-chained
@@ -70,8 +69,8 @@ void PaintDot(QPainter& painter, QPointF centre, double radius, bool nearDuplica
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     InstallChartAccessibleFactory();
     setObjectName(QStringLiteral("gearChart"));
-    setAccessibleName(tr("ギアのグラフ"));
-    setAccessibleDescription(tr("各ギアの位置。同じ内容はギア表にあります"));
+    setAccessibleName(Texts::tr("ギアのグラフ"));
+    setAccessibleDescription(Texts::tr("各ギアの位置。同じ内容はギア表にあります"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -261,8 +260,9 @@ void ChartView::Render(QPainter& painter, QSizeF size) const {
     // who do not tell the colours apart.
     const double legendY = plot.bottom() + line * 1.8;
     double x = plot.right();
-    const std::pair<QString, std::pair<bool, bool>> legend[] = {{tr("クロス"), {false, true}},
-                                                                {tr("重複"), {true, false}}};
+    const std::pair<QString, std::pair<bool, bool>> legend[] = {
+        {Texts::tr("クロス", "the chart's legend"), {false, true}},
+        {Texts::tr("重複", "the chart's legend"), {true, false}}};
     for (const auto& [caption, marks] : legend) {
         const double width = metrics.horizontalAdvance(caption);
         x -= width;

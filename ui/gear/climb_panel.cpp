@@ -1,8 +1,8 @@
 #include "ui/gear/climb_panel.h"
 
 #include "ui/common/utf8_text.h"
-#include "ui/gear/gear_table_model.h"
 #include "ui/gear/problem_look.h"
+#include "ui/gear/texts.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -51,7 +51,7 @@ std::optional<double> PresetValue(const Presets& presets, int index, Value membe
 
 }  // namespace
 
-ClimbPanel::ClimbPanel(QWidget* parent) : QGroupBox(tr("登坂"), parent) {
+ClimbPanel::ClimbPanel(QWidget* parent) : QGroupBox(Texts::tr("登坂"), parent) {
     auto* layout = new QVBoxLayout(this);
     BuildInputs();
     BuildFigures();
@@ -71,20 +71,20 @@ void ClimbPanel::BuildInputs() {
     position_ = new QComboBox(this);
     for (const auto& preset : velra::gear::kCdaPresets)
         position_->addItem(
-            tr("%1（%2 m²）")
+            Texts::tr("%1（%2 m²）")
                 .arg(PositionName(preset.position), ValueText(QLocale(), preset.cdaM2)));
     surface_ = new QComboBox(this);
     for (const auto& preset : velra::gear::kCrrPresets)
-        surface_->addItem(
-            tr("%1（%2）").arg(SurfaceName(preset.surface), ValueText(QLocale(), preset.crr)));
+        surface_->addItem(Texts::tr("%1（%2）")
+                              .arg(SurfaceName(preset.surface), ValueText(QLocale(), preset.crr)));
     for (QComboBox* combo : {position_, surface_}) {
         combo->addItem(CustomValueName());
         // The list shows the whole texts; the closed box need not be as wide.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(12);
     }
-    position_->setAccessibleName(tr("姿勢"));
-    surface_->setAccessibleName(tr("タイヤと路面"));
+    position_->setAccessibleName(Texts::tr("姿勢"));
+    surface_->setAccessibleName(Texts::tr("タイヤと路面"));
 
     // Two columns of inputs: the climb and the rider, then the resistances
     // and the cadence band. Each message sits under its input and takes no
@@ -127,7 +127,7 @@ void ClimbPanel::BuildInputs() {
         // Labels that show figures or messages keep their text as their
         // accessible name, so that a screen reader reads what they say; the
         // description tells them apart.
-        message->setAccessibleDescription(tr("%1の入力エラー").arg(FieldLabel(field)));
+        message->setAccessibleDescription(Texts::tr("%1の入力エラー").arg(FieldLabel(field)));
         LookLikeProblemMessage(message);
         message->setWordWrap(true);
         message->hide();
@@ -161,9 +161,9 @@ void ClimbPanel::BuildInputs() {
 void ClimbPanel::BuildFigures() {
     auto* box = static_cast<QVBoxLayout*>(layout());
     speed_ = new QLabel(this);
-    speed_->setAccessibleDescription(tr("登坂速度"));
+    speed_->setAccessibleDescription(Texts::tr("登坂速度"));
     answer_ = new QLabel(this);
-    answer_->setAccessibleDescription(tr("答え"));
+    answer_->setAccessibleDescription(Texts::tr("答え"));
     answer_->setWordWrap(true);
     answer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     speed_->setTextInteractionFlags(answer_->textInteractionFlags());
@@ -172,7 +172,7 @@ void ClimbPanel::BuildFigures() {
 
     // The table's cells are made once; a refresh only changes their texts.
     gradients_ = new QTableWidget(velra::gear::kGradientTableRows, kGradientColumns, this);
-    gradients_->setAccessibleName(tr("勾配ごとの速度とケイデンス"));
+    gradients_->setAccessibleName(Texts::tr("勾配ごとの速度とケイデンス"));
     gradients_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the table for the next control; the arrow keys move inside.
     gradients_->setTabKeyNavigation(false);
@@ -186,7 +186,7 @@ void ClimbPanel::BuildFigures() {
     gradients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The speed's title follows the unit (see Refresh).
     gradients_->setHorizontalHeaderLabels(
-        {tr("勾配 (%)"), QString(), tr("最も軽いギア (rpm)"), tr("帯")});
+        {Texts::tr("勾配 (%)"), QString(), Texts::tr("最も軽いギア (rpm)"), Texts::tr("帯")});
     for (int r = 0; r < velra::gear::kGradientTableRows; ++r)
         for (int column = 0; column < kGradientColumns; ++column) {
             auto* item = new QTableWidgetItem;
@@ -268,10 +268,10 @@ void ClimbPanel::ReadControls() {
         if (!problem)
             message->clear();
         else if (problem->kind == velra::gear::ClimbProblem::Kind::OutOfRange)
-            message->setText(
-                tr("%1 の範囲で入力してください").arg(ToQString(velra::gear::RangeText(range))));
+            message->setText(Texts::tr("%1 の範囲で入力してください")
+                                 .arg(ToQString(velra::gear::RangeText(range))));
         else
-            message->setText(tr("下限より大きくしてください"));
+            message->setText(Texts::tr("下限より大きくしてください"));
         // A screen reader says the problem when the field takes the focus.
         Edit(range.field)->setAccessibleDescription(message->text());
         LookLikeProblem(Edit(range.field), problem.has_value());
@@ -290,7 +290,7 @@ void ClimbPanel::Refresh() {
     answer_->setText(AnswerText(report, unit_));
 
     gradients_->horizontalHeaderItem(kSpeedColumn)
-        ->setText(tr("速度 (%1)").arg(GearTableModel::UnitText(unit_)));
+        ->setText(Texts::tr("速度 (%1)").arg(UnitText(unit_)));
     for (int r = 0; r < velra::gear::kGradientTableRows; ++r) {
         const velra::gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
         const auto set = [this, r](int column, const QString& text) {

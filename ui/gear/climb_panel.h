@@ -49,7 +49,6 @@ class ClimbPanel : public QGroupBox {
     static QString SurfaceName(velra::gear::Surface surface);
     static QString CustomValueName();
     static QString BandText(velra::gear::BandPlace place);
-    static QString FigureText(const velra::gear::Figure& figure);
     static QString SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
     static QString AnswerText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
 

@@ -2,38 +2,34 @@
 #include "ui/gear/climb_panel.h"
 
 #include "ui/common/utf8_text.h"
-#include "ui/gear/gear_table_model.h"
+#include "ui/gear/texts.h"
 
 namespace velra::ui::gear {
-
-QString ClimbPanel::FigureText(const velra::gear::Figure& figure) {
-    return ToQString(figure.text());
-}
 
 QString ClimbPanel::FieldLabel(velra::gear::ClimbField field) {
     switch (field) {
         case velra::gear::ClimbField::Gradient:
-            return tr("勾配");
+            return Texts::tr("勾配");
         case velra::gear::ClimbField::Power:
-            return tr("出力");
+            return Texts::tr("出力");
         case velra::gear::ClimbField::RiderMass:
-            return tr("体重");
+            return Texts::tr("体重");
         case velra::gear::ClimbField::BikeMass:
-            return tr("車体重量");
+            return Texts::tr("車体重量");
         case velra::gear::ClimbField::Cda:
-            return tr("CdA");
+            return Texts::tr("CdA");
         case velra::gear::ClimbField::Crr:
-            return tr("Crr");
+            return Texts::tr("Crr");
         case velra::gear::ClimbField::Altitude:
-            return tr("標高");
+            return Texts::tr("標高");
         case velra::gear::ClimbField::Temperature:
-            return tr("気温");
+            return Texts::tr("気温");
         case velra::gear::ClimbField::HeadWind:
-            return tr("向かい風");
+            return Texts::tr("向かい風");
         case velra::gear::ClimbField::CadenceLow:
-            return tr("ケイデンス下限");
+            return Texts::tr("ケイデンス下限");
         case velra::gear::ClimbField::CadenceHigh:
-            return tr("ケイデンス上限");
+            return Texts::tr("ケイデンス上限");
     }
     return {};
 }
@@ -41,9 +37,9 @@ QString ClimbPanel::FieldLabel(velra::gear::ClimbField field) {
 QString ClimbPanel::FieldCaption(velra::gear::ClimbField field) {
     switch (field) {
         case velra::gear::ClimbField::Gradient:
-            return tr("勾配(&G)");
+            return Texts::tr("勾配(&G)");
         case velra::gear::ClimbField::Power:
-            return tr("出力(&E)");
+            return Texts::tr("出力(&E)");
         default:
             return FieldLabel(field);
     }
@@ -56,13 +52,13 @@ QString ClimbPanel::UnitLabel(const velra::gear::ClimbFieldRange& range) {
 QString ClimbPanel::PositionName(velra::gear::Position position) {
     switch (position) {
         case velra::gear::Position::Upright:
-            return tr("上体を起こす");
+            return Texts::tr("上体を起こす");
         case velra::gear::Position::Hoods:
-            return tr("ブラケット");
+            return Texts::tr("ブラケット");
         case velra::gear::Position::Drops:
-            return tr("下ハンドル");
+            return Texts::tr("下ハンドル");
         case velra::gear::Position::AeroBars:
-            return tr("エアロバー");
+            return Texts::tr("エアロバー");
     }
     return {};
 }
@@ -70,13 +66,13 @@ QString ClimbPanel::PositionName(velra::gear::Position position) {
 QString ClimbPanel::SurfaceName(velra::gear::Surface surface) {
     switch (surface) {
         case velra::gear::Surface::RacingTyreSmoothAsphalt:
-            return tr("レース用タイヤ・平滑な舗装");
+            return Texts::tr("レース用タイヤ・平滑な舗装");
         case velra::gear::Surface::RoadTyre:
-            return tr("ロード用タイヤ");
+            return Texts::tr("ロード用タイヤ");
         case velra::gear::Surface::Gravel:
-            return tr("グラベル");
+            return Texts::tr("グラベル");
         case velra::gear::Surface::OffRoad:
-            return tr("オフロード");
+            return Texts::tr("オフロード");
     }
     return {};
 }
@@ -84,19 +80,19 @@ QString ClimbPanel::SurfaceName(velra::gear::Surface surface) {
 QString ClimbPanel::BandText(velra::gear::BandPlace place) {
     switch (place) {
         case velra::gear::BandPlace::Below:
-            return tr("帯より低い");
+            return Texts::tr("帯より低い");
         case velra::gear::BandPlace::Inside:
-            return tr("帯内");
+            return Texts::tr("帯内");
         case velra::gear::BandPlace::Above:
-            return tr("帯より高い");
+            return Texts::tr("帯より高い");
     }
     return {};
 }
 
-QString ClimbPanel::CustomValueName() { return tr("数値で指定"); }
+QString ClimbPanel::CustomValueName() { return Texts::tr("数値で指定"); }
 
 QString ClimbPanel::SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) {
-    return tr("速度 %1 %2").arg(FigureText(report.speedInUnit), GearTableModel::UnitText(unit));
+    return Texts::tr("速度 %1 %2").arg(FigureText(report.speedInUnit), UnitText(unit));
 }
 
 QString ClimbPanel::AnswerText(const velra::gear::ClimbReport& report,
@@ -104,30 +100,31 @@ QString ClimbPanel::AnswerText(const velra::gear::ClimbReport& report,
     if (!report.answer) return {};
     const velra::gear::ClimbAnswer& answer = *report.answer;
     using Kind = velra::gear::ClimbAnswer::Kind;
-    if (answer.kind == Kind::Standing) return tr("この出力では進めません");
+    if (answer.kind == Kind::Standing) return Texts::tr("この出力では進めません");
     if (answer.kind == Kind::NoPedallingNeeded)
-        return tr("ペダルをこがなくても %1 %2 で進みます")
-            .arg(FigureText(report.speedInUnit), GearTableModel::UnitText(unit));
+        return Texts::tr("ペダルをこがなくても %1 %2 で進みます")
+            .arg(FigureText(report.speedInUnit), UnitText(unit));
     const velra::gear::GearCadence& gear = report.gears.at(static_cast<std::size_t>(answer.gear));
     const QString chainring = QString::number(gear.chainring);
     const QString sprocket = QString::number(gear.sprocket);
     const QString rpm = FigureText(gear.rpm);
     if (answer.kind == Kind::BestGear)
-        return gear.inBand ? tr("%1×%2 が最適: %3 rpm").arg(chainring, sprocket, rpm)
-                           : tr("%1×%2 が最も近い: %3 rpm（帯の外）").arg(chainring, sprocket, rpm);
+        return gear.inBand
+                   ? Texts::tr("%1×%2 が最適: %3 rpm").arg(chainring, sprocket, rpm)
+                   : Texts::tr("%1×%2 が最も近い: %3 rpm（帯の外）").arg(chainring, sprocket, rpm);
     const QString below =
-        tr("最も軽い %1×%2 でも %3 rpm で帯より低い").arg(chainring, sprocket, rpm);
+        Texts::tr("最も軽い %1×%2 でも %3 rpm で帯より低い").arg(chainring, sprocket, rpm);
     if (answer.sprocketNeeded && answer.chainringNeeded)
-        return tr("%1。リア %2T 以上かフロント %3T 以下が必要です")
+        return Texts::tr("%1。リア %2T 以上かフロント %3T 以下が必要です")
             .arg(below, QString::number(*answer.sprocketNeeded),
                  QString::number(*answer.chainringNeeded));
     if (answer.sprocketNeeded)
-        return tr("%1。リア %2T 以上が必要です")
+        return Texts::tr("%1。リア %2T 以上が必要です")
             .arg(below, QString::number(*answer.sprocketNeeded));
     if (answer.chainringNeeded)
-        return tr("%1。フロント %2T 以下が必要です")
+        return Texts::tr("%1。フロント %2T 以下が必要です")
             .arg(below, QString::number(*answer.chainringNeeded));
-    return tr("%1。選べる歯数では帯に届きません").arg(below);
+    return Texts::tr("%1。選べる歯数では帯に届きません").arg(below);
 }
 
 }  // namespace velra::ui::gear

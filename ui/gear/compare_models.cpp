@@ -1,41 +1,35 @@
 #include "ui/gear/compare_models.h"
-#include "ui/common/utf8_text.h"
 
-#include "ui/gear/gear_table_model.h"
+#include "ui/gear/texts.h"
 
 namespace velra::ui::gear {
 
 namespace {
 
-QString Text(const std::optional<velra::gear::Figure>& figure) {
-    return figure ? ToQString(figure->text()) : QStringLiteral("—");
+QString Text(const std::optional<Decimal>& figure) {
+    return figure ? FigureText(*figure) : QStringLiteral("—");
 }
 
 QString QuantityName(velra::gear::CompareQuantity quantity) {
     using velra::gear::CompareQuantity;
     switch (quantity) {
         case CompareQuantity::LowestGearInches:
-            return CompareSummaryModel::tr("最も軽いギア (in)");
+            return Texts::tr("最も軽いギア (in)");
         case CompareQuantity::HighestGearInches:
-            return CompareSummaryModel::tr("最も重いギア (in)");
+            return Texts::tr("最も重いギア (in)");
         case CompareQuantity::RangePercent:
-            return CompareSummaryModel::tr("レンジ (%)");
+            return Texts::tr("レンジ (%)");
         case CompareQuantity::DistinctGears:
-            return CompareSummaryModel::tr("実質段数");
+            return Texts::tr("実質段数");
         case CompareQuantity::LargestStep:
-            return CompareSummaryModel::tr("最大ステップ (%)");
+            return Texts::tr("最大ステップ (%)");
         case CompareQuantity::MeanStep:
-            return CompareSummaryModel::tr("平均ステップ (%)");
+            return Texts::tr("平均ステップ (%)");
     }
     return {};
 }
 
 }  // namespace
-
-QString SignedText(const velra::gear::Figure& figure) {
-    const QString text = ToQString(figure.text());
-    return figure.scaled > 0 ? QLatin1Char('+') + text : text;
-}
 
 void CompareGearsModel::SetComparison(velra::gear::GearTable a, velra::gear::GearTable b,
                                       std::vector<velra::gear::GearMatch> matches) {
@@ -74,13 +68,13 @@ QVariant CompareGearsModel::data(const QModelIndex& index, int role) const {
     const velra::gear::GearRow& a = a_.rows[static_cast<std::size_t>(match.nearestA)];
     switch (index.column()) {
         case GearB:
-            return GearTableModel::GearName(b);
+            return GearName(b);
         case GearInchesB:
-            return ToQString(b.gearInches.text());
+            return FigureText(b.gearInches);
         case NearestA:
-            return GearTableModel::GearName(a);
+            return GearName(a);
         case GearInchesA:
-            return ToQString(a.gearInches.text());
+            return FigureText(a.gearInches);
         case Difference:
             return SignedText(match.differencePercent);
     }
@@ -92,15 +86,15 @@ QVariant CompareGearsModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Vertical) return section + 1;
     switch (section) {
         case GearB:
-            return tr("B のギア");
+            return Texts::tr("B のギア");
         case GearInchesB:
-            return tr("B (in)");
+            return Texts::tr("B (in)");
         case NearestA:
-            return tr("近い A のギア");
+            return Texts::tr("近い A のギア");
         case GearInchesA:
-            return tr("A (in)");
+            return Texts::tr("A (in)");
         case Difference:
-            return tr("差 (%)");
+            return Texts::tr("差 (%)");
     }
     return {};
 }
@@ -148,7 +142,7 @@ QVariant CompareSummaryModel::headerData(int section, Qt::Orientation orientatio
         case B:
             return QStringLiteral("B");
         case Difference:
-            return tr("差 (B − A)");
+            return Texts::tr("差 (B − A)");
     }
     return {};
 }

@@ -57,7 +57,4 @@ class CompareSummaryModel : public QAbstractTableModel {
     std::optional<std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>> lines_;
 };
 
-// "+5.0", "-1.3", "0.0": a difference always shows its sign.
-QString SignedText(const velra::gear::Figure& figure);
-
 }  // namespace velra::ui::gear

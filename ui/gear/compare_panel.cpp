@@ -2,6 +2,7 @@
 
 #include "core/gear/table/compare.h"
 #include "ui/gear/setup_form.h"
+#include "ui/gear/texts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,7 +31,7 @@ QTableView* MakeTable(QWidget* parent, const QString& name, const QString& acces
 // B's fields look like A's; a screen reader tells them apart by name. An
 // edit is announced by its own name, a list by the label it belongs to.
 void NameAsSetupB(QWidget& form) {
-    const QString prefix = ComparePanel::tr("設定 B: ");
+    const QString prefix = Texts::tr("設定 B: ");
     for (QLabel* label : form.findChildren<QLabel*>()) {
         if (label->buddy() == nullptr) continue;
         label->setAccessibleName(prefix + label->text().remove(QLatin1Char('&')));
@@ -44,21 +45,21 @@ void NameAsSetupB(QWidget& form) {
 }  // namespace
 
 ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
-    auto* caption = new QLabel(tr("設定 B"), this);
+    auto* caption = new QLabel(Texts::tr("設定 B"), this);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
     formB_ = new SetupForm(this);
     formB_->setObjectName(QStringLiteral("setupB"));
-    formB_->setAccessibleName(tr("設定 B"));
+    formB_->setAccessibleName(Texts::tr("設定 B"));
     NameAsSetupB(*formB_);
-    auto* copy = new QPushButton(tr("A を B にコピー(&B)"), this);
+    auto* copy = new QPushButton(Texts::tr("A を B にコピー(&B)"), this);
     copy->setObjectName(QStringLiteral("copyAToB"));
-    auto* swap = new QPushButton(tr("A と B を入れ替え(&X)"), this);
+    auto* swap = new QPushButton(Texts::tr("A と B を入れ替え(&X)"), this);
     swap->setObjectName(QStringLiteral("swapAB"));
-    gears_ = MakeTable(this, QStringLiteral("compareTable"), tr("比較表"));
+    gears_ = MakeTable(this, QStringLiteral("compareTable"), Texts::tr("比較表"));
     gears_->setModel(&gearsModel_);
-    summary_ = MakeTable(this, QStringLiteral("compareSummary"), tr("比較のまとめ"));
+    summary_ = MakeTable(this, QStringLiteral("compareSummary"), Texts::tr("比較のまとめ"));
     summary_->setModel(&summaryModel_);
     // The summary is read whole at a glance: as high as its lines, never
     // squeezed into a scrolling box by the gears' table.

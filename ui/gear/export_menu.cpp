@@ -9,6 +9,7 @@
 #include "ui/gear/file_problem_text.h"
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/save_file_dialog.h"
+#include "ui/gear/texts.h"
 
 #include <QAbstractProxyModel>
 #include <QBuffer>
@@ -37,7 +38,7 @@ constexpr int kPngScale = 2;
 constexpr double kLayoutDpi = 96;
 
 bool Report(const QString& path, const QString& why) {
-    ShowWarning(ToUtf8(ExportMenu::tr("%1 に書き出せません: %2").arg(path, why)));
+    ShowWarning(ToUtf8(Texts::tr("%1 に書き出せません: %2").arg(path, why)));
     return false;
 }
 
@@ -57,7 +58,7 @@ bool WriteSafely(const QString& path, const QByteArray& bytes) {
 
 // What a painting into `buffer` made, or a report when it failed.
 bool WriteMade(const QString& path, bool made, const QBuffer& buffer) {
-    if (!made) return Report(path, ExportMenu::tr("ファイルを作れません"));
+    if (!made) return Report(path, Texts::tr("ファイルを作れません"));
     return WriteSafely(path, buffer.data());
 }
 
@@ -72,7 +73,7 @@ ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& mod
       proxy_(proxy),
       chart_(chart),
       setupsText_(std::move(setupsText)) {
-    QMenu* menu = bar->addMenu(tr("書き出し(&L)"));
+    QMenu* menu = bar->addMenu(Texts::tr("書き出し(&L)"));
     menu->setObjectName(QStringLiteral("exportMenu"));
     const auto add = [&](const QString& text, const char* name, auto handler) {
         QAction* action = menu->addAction(text);
@@ -80,26 +81,28 @@ ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& mod
         connect(action, &QAction::triggered, this, [handler] { Guarded(handler); });
         return action;
     };
-    add(tr("表をコピー(&C)"), "copyTable", [this] {
+    add(Texts::tr("表をコピー(&C)"), "copyTable", [this] {
         CopyTable();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    add(tr("表を CSV で書き出し(&V)..."), "exportCsv", [this] {
-        ChooseAndWrite(tr("CSV で書き出し"), tr("CSV (*.csv)"), QStringLiteral("csv"),
+    add(Texts::tr("表を CSV で書き出し(&V)..."), "exportCsv", [this] {
+        ChooseAndWrite(Texts::tr("CSV で書き出し"), Texts::tr("CSV (*.csv)"), QStringLiteral("csv"),
                        [this](const QString& path) { return WriteCsv(path); });
     });
     menu->addSeparator();
-    add(tr("グラフを PNG で書き出し(&P)..."), "exportPng", [this] {
-        ChooseAndWrite(tr("PNG で書き出し"), tr("PNG 画像 (*.png)"), QStringLiteral("png"),
+    add(Texts::tr("グラフを PNG で書き出し(&P)..."), "exportPng", [this] {
+        ChooseAndWrite(Texts::tr("PNG で書き出し"), Texts::tr("PNG 画像 (*.png)"),
+                       QStringLiteral("png"),
                        [this](const QString& path) { return WritePng(path); });
     });
-    add(tr("グラフを SVG で書き出し(&S)..."), "exportSvg", [this] {
-        ChooseAndWrite(tr("SVG で書き出し"), tr("SVG 画像 (*.svg)"), QStringLiteral("svg"),
+    add(Texts::tr("グラフを SVG で書き出し(&S)..."), "exportSvg", [this] {
+        ChooseAndWrite(Texts::tr("SVG で書き出し"), Texts::tr("SVG 画像 (*.svg)"),
+                       QStringLiteral("svg"),
                        [this](const QString& path) { return WriteSvg(path); });
     });
     menu->addSeparator();
-    add(tr("印刷(&R)..."), "print", [this] { Print(); })->setShortcut(QKeySequence::Print);
-    add(tr("PDF で書き出し(&D)..."), "exportPdf", [this] {
-        ChooseAndWrite(tr("PDF で書き出し"), tr("PDF (*.pdf)"), QStringLiteral("pdf"),
+    add(Texts::tr("印刷(&R)..."), "print", [this] { Print(); })->setShortcut(QKeySequence::Print);
+    add(Texts::tr("PDF で書き出し(&D)..."), "exportPdf", [this] {
+        ChooseAndWrite(Texts::tr("PDF で書き出し"), Texts::tr("PDF (*.pdf)"), QStringLiteral("pdf"),
                        [this](const QString& path) { return WritePdf(path); });
     });
 }
@@ -167,7 +170,7 @@ bool ExportMenu::WriteSvg(const QString& path) const {
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(tr("ギアのグラフ"));
+    svg.setTitle(Texts::tr("ギアのグラフ"));
     QPainter painter;
     bool made = painter.begin(&svg);
     if (made) {
@@ -207,7 +210,7 @@ void ExportMenu::Print() const {
         return;
     }
     if (!PaintPage(printer))
-        ShowWarning(ToUtf8(tr("印刷できません: %1").arg(printer.printerName())));
+        ShowWarning(ToUtf8(Texts::tr("印刷できません: %1").arg(printer.printerName())));
 }
 
 bool ExportMenu::PaintPage(QPagedPaintDevice& device) const {
@@ -227,8 +230,7 @@ bool ExportMenu::PaintPage(QPagedPaintDevice& device) const {
     title.setPixelSize(16);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(QRectF(0, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("ギア表 — velra"));
+    painter.drawText(QRectF(0, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter, WindowTitle());
     y += 30;
     painter.setFont(font);
     for (const QString& text : setupsText_()) {

@@ -1,6 +1,6 @@
 #include "ui/gear/file_problem_text.h"
 
-#include <QCoreApplication>
+#include "ui/gear/texts.h"
 
 #include <array>
 
@@ -9,8 +9,6 @@ namespace velra::ui::gear {
 namespace {
 
 using Kind = velra::ui::FileProblemKind;
-
-constexpr const char* kContext = "velra::ui::gear::FileProblemText";
 
 struct Wording {
     Kind kind;
@@ -22,22 +20,21 @@ struct Wording {
 // happened where the program cannot.
 constexpr std::array kWordings{
     Wording{Kind::DiskFull,
-            QT_TRANSLATE_NOOP("velra::ui::gear::FileProblemText", "ディスクの空きが足りません")},
+            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ディスクの空きが足りません")},
     Wording{Kind::NoPermission,
-            QT_TRANSLATE_NOOP("velra::ui::gear::FileProblemText", "アクセスが許可されていません")},
+            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "アクセスが許可されていません")},
     Wording{Kind::ReadOnlyFileSystem,
-            QT_TRANSLATE_NOOP("velra::ui::gear::FileProblemText", "読み取り専用のディスクです")},
+            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "読み取り専用のディスクです")},
     Wording{Kind::FolderMissing,
-            QT_TRANSLATE_NOOP("velra::ui::gear::FileProblemText", "フォルダーがありません")},
-    Wording{Kind::FileMissing,
-            QT_TRANSLATE_NOOP("velra::ui::gear::FileProblemText", "ファイルがありません")},
+            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "フォルダーがありません")},
+    Wording{Kind::FileMissing, QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ファイルがありません")},
     Wording{Kind::NotRegularFile,
-            QT_TRANSLATE_NOOP("velra::ui::gear::FileProblemText",
+            QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
                               "通常のファイルではありません（フォルダー、デバイス、パイプなど）")},
-    Wording{Kind::TooLarge, QT_TRANSLATE_NOOP("velra::ui::gear::FileProblemText",
-                                              "ファイルが大きすぎます（%1 バイトまで）")},
-    Wording{Kind::Other, QT_TRANSLATE_NOOP("velra::ui::gear::FileProblemText",
-                                           "システムのエラーです（エラー番号 %1）")},
+    Wording{Kind::TooLarge,
+            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ファイルが大きすぎます（%1 バイトまで）")},
+    Wording{Kind::Other,
+            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "システムのエラーです（エラー番号 %1）")},
 };
 
 }  // namespace
@@ -46,7 +43,7 @@ QString FileProblemText(const velra::ui::FileProblem& problem) {
     const Wording* wording = &kWordings.back();
     for (const Wording& each : kWordings)
         if (each.kind == problem.kind) wording = &each;
-    const QString text = QCoreApplication::translate(kContext, wording->text);
+    const QString text = Texts::tr(wording->text);
     if (wording->kind == Kind::TooLarge) return text.arg(problem.limit);
     if (wording->kind == Kind::Other) return text.arg(problem.error);
     return text;

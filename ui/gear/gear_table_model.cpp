@@ -1,5 +1,6 @@
 #include "ui/gear/gear_table_model.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/texts.h"
 
 #include <QBrush>
 #include <QColor>
@@ -11,7 +12,6 @@ namespace velra::ui::gear {
 
 namespace {
 
-using velra::gear::Figure;
 using velra::gear::GearRow;
 
 struct ColumnText {
@@ -21,36 +21,33 @@ struct ColumnText {
 
 // Titles carry their units; the ratio column says why its text is short.
 constexpr std::array<ColumnText, GearTableModel::ColumnCount> kColumns{{
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "チェーンリング (T)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "チェーンリングの歯数")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "スプロケット (T)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "スプロケットの歯数")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ギア比"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "チェーンリング (T)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "チェーンリングの歯数")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "スプロケット (T)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "スプロケットの歯数")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギア比"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
                        "チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り"
                        "捨てて表示します。ほかの数値は切り捨て前の商から計算します。")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ギアインチ (in)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ギア比 × 車輪の直径 (インチ)")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "展開 (m)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "クランク1回転で進む距離")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ゲインレシオ"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "車輪の半径 ÷ クランク長 × ギア比")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "速度 (%1)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "設定したケイデンスでの速度")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ケイデンス (rpm)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "設定した速度に必要なケイデンス")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "ステップ (%)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
-                       "同じチェーンリングで1段重いギアまでの差")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "登坂ケイデンス"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギアインチ (in)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギア比 × 車輪の直径 (インチ)")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "展開 (m)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "クランク1回転で進む距離")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ゲインレシオ"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "車輪の半径 ÷ クランク長 × ギア比")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "速度 (%1)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "設定したケイデンスでの速度")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ケイデンス (rpm)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "設定した速度に必要なケイデンス")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ステップ (%)"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "同じチェーンリングで1段重いギアまでの差")},
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "登坂ケイデンス"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
                        "登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel", "マーク"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::GearTableModel",
+    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "マーク"),
+     QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
                        "重複: 2 % 以内に別のギアがある / クロス: たすき掛け")},
 }};
-
-QString FigureText(const Figure& figure) { return ToQString(figure.text()); }
 
 }  // namespace
 
@@ -84,16 +81,6 @@ int GearTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString GearTableModel::GearName(const GearRow& row) {
-    const QString teeth = QStringLiteral("%1×%2").arg(row.chainring).arg(row.sprocket);
-    // A hub's gears share their teeth; the hub gear tells them apart.
-    return row.hubGear ? tr("%1 %2速").arg(teeth).arg(*row.hubGear + 1) : teeth;
-}
-
-QString GearTableModel::UnitText(velra::gear::SpeedUnit unit) {
-    return unit == velra::gear::SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
-}
-
 QString GearTableModel::DisplayText(const GearRow& row, int column) const {
     switch (column) {
         case Chainring:
@@ -116,14 +103,14 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
             return row.step ? FigureText(*row.step) : QString();
         case Marks: {
             QStringList marks;
-            if (row.nearDuplicate) marks << tr("重複");
-            if (row.crossChained) marks << tr("クロス");
+            if (row.nearDuplicate) marks << Texts::tr("重複", "a row's mark");
+            if (row.crossChained) marks << Texts::tr("クロス", "a row's mark");
             return marks.join(QLatin1Char(' '));
         }
         case ClimbCadence: {
             const auto* climb = ClimbOf(row);
             if (!climb) return {};
-            return climb->inBand ? tr("%1 帯内").arg(FigureText(climb->rpm))
+            return climb->inBand ? Texts::tr("%1 帯内").arg(FigureText(climb->rpm))
                                  : FigureText(climb->rpm);
         }
     }
@@ -203,11 +190,11 @@ QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, in
     const ColumnText& column = kColumns[static_cast<std::size_t>(section)];
     switch (role) {
         case Qt::DisplayRole: {
-            const QString title = tr(column.title);
+            const QString title = Texts::tr(column.title);
             return section == Speed ? title.arg(UnitText(unit_)) : title;
         }
         case Qt::ToolTipRole:
-            return tr(column.tip);
+            return Texts::tr(column.tip);
         default:
             return {};
     }

@@ -49,10 +49,6 @@ class GearTableModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // "50×17": the gear of a row as riders write it.
-    static QString GearName(const velra::gear::GearRow& row);
-    static QString UnitText(velra::gear::SpeedUnit unit);
-
   private:
     QString DisplayText(const velra::gear::GearRow& row, int column) const;
     QVariant SortValue(const velra::gear::GearRow& row, int column) const;

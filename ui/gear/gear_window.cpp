@@ -19,6 +19,7 @@
 #include "ui/gear/setup_form.h"
 #include "ui/gear/summary_line.h"
 #include "ui/gear/teeth_list_validator.h"
+#include "ui/gear/texts.h"
 #include "ui/gear/translation.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
       model_(mainWindow.decimalSeparator) {
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
-    setWindowTitle(tr("ギア表 — velra"));
+    setWindowTitle(WindowTitle());
     setFont(mainWindow.font);
     proxy_.setSourceModel(&model_);
 
@@ -84,7 +85,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     lookup_ = new LookupPanel(client);
     table_ = new QTableView(client);
     table_->setObjectName(QStringLiteral("gearTable"));
-    table_->setAccessibleName(tr("ギア表"));
+    table_->setAccessibleName(Texts::tr("ギア表"));
     table_->setModel(&proxy_);
     table_->setSortingEnabled(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -98,7 +99,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     summary_ = new QLabel(client);
     summary_->setObjectName(QStringLiteral("summary"));
     // Announced by its text; the description says what the line is.
-    summary_->setAccessibleDescription(tr("まとめ"));
+    summary_->setAccessibleDescription(Texts::tr("まとめ"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary_->setWordWrap(true);
 
@@ -160,21 +161,21 @@ QWidget* GearWindow::BuildViewControls() {
     auto* row = new QWidget(centralWidget());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    grouped_ = new QCheckBox(tr("チェーンリングごとにまとめる(&R)"), row);
+    grouped_ = new QCheckBox(Texts::tr("チェーンリングごとにまとめる(&R)"), row);
     grouped_->setObjectName(QStringLiteral("groupByChainring"));
-    auto* sortCaption = new QLabel(tr("並べ替え(&O):"), row);
+    auto* sortCaption = new QLabel(Texts::tr("並べ替え(&O):"), row);
     sortColumn_ = new QComboBox(row);
     sortColumn_->setObjectName(QStringLiteral("sortColumn"));
-    sortColumn_->setAccessibleName(tr("並べ替える列"));
+    sortColumn_->setAccessibleName(Texts::tr("並べ替える列"));
     sortCaption->setBuddy(sortColumn_);
     for (int column = 0; column < GearTableModel::ColumnCount; ++column) sortColumn_->addItem({});
-    auto* orderCaption = new QLabel(tr("向き:"), row);
+    auto* orderCaption = new QLabel(Texts::tr("向き:"), row);
     sortOrder_ = new QComboBox(row);
     orderCaption->setBuddy(sortOrder_);
     sortOrder_->setObjectName(QStringLiteral("sortOrder"));
-    sortOrder_->setAccessibleName(tr("並べ替えの向き"));
-    sortOrder_->addItem(tr("昇順"), static_cast<int>(Qt::AscendingOrder));
-    sortOrder_->addItem(tr("降順"), static_cast<int>(Qt::DescendingOrder));
+    sortOrder_->setAccessibleName(Texts::tr("並べ替えの向き"));
+    sortOrder_->addItem(Texts::tr("昇順"), static_cast<int>(Qt::AscendingOrder));
+    sortOrder_->addItem(Texts::tr("降順"), static_cast<int>(Qt::DescendingOrder));
     layout->addWidget(grouped_);
     layout->addSpacing(24);
     layout->addWidget(sortCaption);
@@ -191,12 +192,14 @@ QWidget* GearWindow::BuildChartPane() {
     auto* layout = new QVBoxLayout(chartPane_);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(tr("横軸(&H):"), chartPane_);
+    auto* caption = new QLabel(Texts::tr("横軸(&H):"), chartPane_);
     chartAxis_ = new QComboBox(chartPane_);
     chartAxis_->setObjectName(QStringLiteral("chartAxis"));
-    chartAxis_->setAccessibleName(tr("グラフの横軸"));
-    chartAxis_->addItem(tr("ギアインチ"), static_cast<int>(velra::gear::ChartAxis::GearInches));
-    chartAxis_->addItem(tr("ギア展開"), static_cast<int>(velra::gear::ChartAxis::Development));
+    chartAxis_->setAccessibleName(Texts::tr("グラフの横軸"));
+    chartAxis_->addItem(Texts::tr("ギアインチ"),
+                        static_cast<int>(velra::gear::ChartAxis::GearInches));
+    chartAxis_->addItem(Texts::tr("ギア展開"),
+                        static_cast<int>(velra::gear::ChartAxis::Development));
     caption->setBuddy(chartAxis_);
     row->addWidget(caption);
     row->addWidget(chartAxis_);
@@ -214,12 +217,12 @@ void GearWindow::BuildMenus() {
         [this](const velra::gear::SetupDocument& document) { ShowDocument(document); });
     exports_ =
         new ExportMenu(this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); });
-    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    QMenu* view = menuBar()->addMenu(Texts::tr("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));
-    showChart_ = view->addAction(tr("グラフ(&C)"));
+    showChart_ = view->addAction(Texts::tr("グラフ(&C)"));
     showChart_->setObjectName(QStringLiteral("showChart"));
     showChart_->setCheckable(true);
-    showCompare_ = view->addAction(tr("比較(&M)"));
+    showCompare_ = view->addAction(Texts::tr("比較(&M)"));
     showCompare_->setObjectName(QStringLiteral("showCompare"));
     showCompare_->setCheckable(true);
 }
@@ -389,13 +392,14 @@ void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
 
 QStringList GearWindow::SetupLines() const {
     const auto line = [](const QString& name, const velra::gear::Setup& s) {
-        return tr("%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
-                  "%6 rpm / %7 %8")
+        return Texts::tr(
+                   "%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
+                   "%6 rpm / %7 %8")
             .arg(name, TeethText(s.chainrings), TeethText(s.sprockets))
             .arg(s.circumferenceMm)
-            .arg(ToQString(velra::gear::Figure{s.crankTenthMm, 1}.text()))
+            .arg(FigureText({s.crankTenthMm, 1}))
             .arg(s.cadenceRpm)
-            .arg(ToQString(velra::gear::SpeedText(s.speedMilli)), GearTableModel::UnitText(s.unit));
+            .arg(ToQString(velra::gear::SpeedText(s.speedMilli)), UnitText(s.unit));
     };
     QStringList lines;
     if (shown_) lines << line(QStringLiteral("A"), *shown_);

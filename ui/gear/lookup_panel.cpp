@@ -1,8 +1,7 @@
 #include "ui/gear/lookup_panel.h"
 
-#include "ui/common/utf8_text.h"
-#include "ui/gear/gear_table_model.h"
 #include "ui/gear/problem_look.h"
+#include "ui/gear/texts.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -17,26 +16,26 @@ using velra::gear::TargetKind;
 LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(tr("目標(&T):"), this);
+    auto* caption = new QLabel(Texts::tr("目標(&T):"), this);
     target_ = new QLineEdit(this);
     target_->setObjectName(QStringLiteral("target"));
-    target_->setAccessibleName(tr("目標"));
+    target_->setAccessibleName(Texts::tr("目標"));
     target_->setMaximumWidth(100);
     auto* validator = new QDoubleValidator(0, 100000, 3, this);
     validator->setNotation(QDoubleValidator::StandardNotation);
     validator->setLocale(QLocale::c());
     target_->setValidator(validator);
     caption->setBuddy(target_);
-    auto* kindCaption = new QLabel(tr("種類(&I):"), this);
+    auto* kindCaption = new QLabel(Texts::tr("種類(&I):"), this);
     kind_ = new QComboBox(this);
     kindCaption->setBuddy(kind_);
     kind_->setObjectName(QStringLiteral("targetKind"));
-    kind_->setAccessibleName(tr("目標の種類"));
+    kind_->setAccessibleName(Texts::tr("目標の種類"));
     // Its text names the set-up's unit: see ShowSpeedUnit.
     kind_->addItem(QString(), static_cast<int>(TargetKind::Speed));
-    kind_->addItem(tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
-    kind_->addItem(tr("展開 (m)"), static_cast<int>(TargetKind::Development));
-    message_ = new QLabel(tr("正の数を入力してください"), this);
+    kind_->addItem(Texts::tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
+    kind_->addItem(Texts::tr("展開 (m)"), static_cast<int>(TargetKind::Development));
+    message_ = new QLabel(Texts::tr("正の数を入力してください"), this);
     message_->setObjectName(QStringLiteral("targetMessage"));
     LookLikeProblemMessage(message_);
     message_->setVisible(false);
@@ -77,20 +76,19 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
                               const std::vector<velra::gear::NearGear>& nearest) {
     QStringList gears;
     for (const velra::gear::NearGear& gear : nearest) {
-        const QString percent = ToQString(gear.differencePercent.text());
-        gears << tr("%1 (%2%3 %)")
-                     .arg(GearTableModel::GearName(table.rows[static_cast<std::size_t>(gear.row)]),
-                          gear.differencePercent.scaled > 0 ? QStringLiteral("+") : QString(),
-                          percent);
+        gears << Texts::tr("%1 (%2 %)")
+                     .arg(GearName(table.rows[static_cast<std::size_t>(gear.row)]),
+                          SignedText(gear.differencePercent));
     }
-    result_->setText(gears.isEmpty() ? QString() : tr("近いギア: %1").arg(gears.join(tr("、"))));
+    result_->setText(gears.isEmpty() ? QString()
+                                     : Texts::tr("近いギア: %1").arg(gears.join(Texts::tr("、"))));
     // Announced by its text, and no tab stop while it has none.
     result_->setVisible(!gears.isEmpty());
 }
 
 void LookupPanel::ShowSpeedUnit(velra::gear::SpeedUnit unit) {
     kind_->setItemText(kind_->findData(static_cast<int>(TargetKind::Speed)),
-                       tr("速度 (%1)").arg(GearTableModel::UnitText(unit)));
+                       Texts::tr("速度 (%1)").arg(UnitText(unit)));
 }
 
 int LookupPanel::KindIndex() const { return kind_->currentIndex(); }

@@ -8,6 +8,7 @@
 #include "ui/gear/file_problem_text.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/save_file_dialog.h"
+#include "ui/gear/texts.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -27,7 +28,7 @@ constexpr QLatin1StringView kRecentKey{"files/recent"};
 constexpr int kRecentCount = 6;
 constexpr QLatin1StringView kSuffix{"velragear"};
 
-QString FileFilter() { return SetupFileMenu::tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }
+QString FileFilter() { return Texts::tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }
 
 }  // namespace
 
@@ -35,7 +36,7 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar,
                              std::function<std::optional<velra::gear::SetupDocument>()> current,
                              std::function<void(const velra::gear::SetupDocument&)> show)
     : QObject(window), window_(window), current_(std::move(current)), show_(std::move(show)) {
-    QMenu* file = bar->addMenu(tr("ファイル(&F)"));
+    QMenu* file = bar->addMenu(Texts::tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
     const auto add = [&](const QString& text, const char* name, QKeySequence keys, auto handler) {
         QAction* action = file->addAction(text);
@@ -44,17 +45,18 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar,
         connect(action, &QAction::triggered, this,
                 [this, handler] { Guarded([&] { (this->*handler)(); }); });
     };
-    add(tr("新規(&N)"), "fileNew", QKeySequence::New, &SetupFileMenu::New);
-    add(tr("開く(&O)..."), "fileOpen", QKeySequence::Open, &SetupFileMenu::ChooseAndOpen);
-    add(tr("保存(&S)"), "fileSave", QKeySequence::Save, &SetupFileMenu::Save);
-    add(tr("名前を付けて保存(&A)..."), "fileSaveAs", QKeySequence::SaveAs, &SetupFileMenu::SaveAs);
-    recent_ = file->addMenu(tr("最近使ったファイル(&R)"));
+    add(Texts::tr("新規(&N)"), "fileNew", QKeySequence::New, &SetupFileMenu::New);
+    add(Texts::tr("開く(&O)..."), "fileOpen", QKeySequence::Open, &SetupFileMenu::ChooseAndOpen);
+    add(Texts::tr("保存(&S)"), "fileSave", QKeySequence::Save, &SetupFileMenu::Save);
+    add(Texts::tr("名前を付けて保存(&A)..."), "fileSaveAs", QKeySequence::SaveAs,
+        &SetupFileMenu::SaveAs);
+    recent_ = file->addMenu(Texts::tr("最近使ったファイル(&R)"));
     recent_->setObjectName(QStringLiteral("recentFiles"));
     connect(recent_, &QMenu::aboutToShow, this, &SetupFileMenu::FillRecent);
     // Closing by keyboard without the window manager's help; the window's own
     // close asks about unsaved changes.
     file->addSeparator();
-    QAction* close = file->addAction(tr("閉じる(&C)"));
+    QAction* close = file->addAction(Texts::tr("閉じる(&C)"));
     close->setObjectName(QStringLiteral("fileClose"));
     close->setShortcuts(QKeySequence::Close);
     connect(close, &QAction::triggered, window_, &QWidget::close);
@@ -65,8 +67,8 @@ bool SetupFileMenu::HasUnsavedChanges() const { return !path_.isEmpty() && curre
 bool SetupFileMenu::MaySetAside() {
     if (!HasUnsavedChanges()) return true;
     const auto answer = QMessageBox::question(
-        window_, tr("ギア表 — velra"),
-        tr("%1 への変更を保存しますか?").arg(QFileInfo(path_).fileName()),
+        window_, WindowTitle(),
+        Texts::tr("%1 への変更を保存しますか?").arg(QFileInfo(path_).fileName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel) return false;
     return answer == QMessageBox::Discard || SaveTo(path_);
@@ -76,7 +78,7 @@ bool SetupFileMenu::MayReplace() {
     if (!path_.isEmpty()) return MaySetAside();
     if (current_() == velra::gear::SetupDocument{}) return true;
     const auto answer = QMessageBox::question(
-        window_, tr("ギア表 — velra"), tr("保存していない設定を保存しますか?"),
+        window_, WindowTitle(), Texts::tr("保存していない設定を保存しますか?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Discard) return true;
@@ -93,7 +95,8 @@ void SetupFileMenu::New() {
 
 void SetupFileMenu::ChooseAndOpen() {
     if (!MayReplace()) return;
-    const QString path = QFileDialog::getOpenFileName(window_, tr("開く"), path_, FileFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(window_, Texts::tr("開く"), path_, FileFilter());
     if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -103,13 +106,13 @@ bool SetupFileMenu::OpenFile(const QString& path) {
     const FileRead bytes =
         ReadFileSafely(QFile::encodeName(path).constData(), velra::gear::kSetupFileMaxBytes);
     if (const auto* problem = std::get_if<FileProblem>(&bytes)) {
-        ShowWarning(ToUtf8(tr("%1 を開けません: %2").arg(path, FileProblemText(*problem))));
+        ShowWarning(ToUtf8(Texts::tr("%1 を開けません: %2").arg(path, FileProblemText(*problem))));
         return false;
     }
     const velra::gear::SetupFileResult read =
         velra::gear::ReadSetupFile(std::get<std::string>(bytes));
     if (!read.document) {
-        ShowWarning(ToUtf8(tr("%1 は読み込めません。\n%2")
+        ShowWarning(ToUtf8(Texts::tr("%1 は読み込めません。\n%2")
                                .arg(QFileInfo(path).fileName(), ToQString(read.problem))));
         return false;
     }
@@ -117,9 +120,9 @@ bool SetupFileMenu::OpenFile(const QString& path) {
     // ratios would be shown without it, so the file is refused whole.
     for (const auto* setup : {&read.document->a, read.document->b ? &*read.document->b : nullptr}) {
         if (setup && !setup->hubRatioMilli.empty() && !velra::gear::FindHub(setup->hubRatioMilli)) {
-            ShowWarning(
-                ToUtf8(tr("%1 は読み込めません。\n内装変速ハブのギア比がカタログにありません")
-                           .arg(QFileInfo(path).fileName())));
+            ShowWarning(ToUtf8(
+                Texts::tr("%1 は読み込めません。\n内装変速ハブのギア比がカタログにありません")
+                    .arg(QFileInfo(path).fileName())));
             return false;
         }
     }
@@ -137,21 +140,22 @@ void SetupFileMenu::Save() {
 
 void SetupFileMenu::SaveAs() {
     const QString path =
-        ChooseNameToSave(window_, tr("名前を付けて保存"), path_, FileFilter(), kSuffix);
+        ChooseNameToSave(window_, Texts::tr("名前を付けて保存"), path_, FileFilter(), kSuffix);
     if (!path.isEmpty()) SaveTo(path);
 }
 
 bool SetupFileMenu::SaveTo(const QString& path) {
     const auto document = current_();
     if (!document) {
-        ShowWarning(ToUtf8(tr("入力に誤りがあるため保存できません")));
+        ShowWarning(ToUtf8(Texts::tr("入力に誤りがあるため保存できません")));
         return false;
     }
     // On failure the file keeps its old contents and the window stays
     // unsaved, so that closing it still asks.
     const std::string text = velra::gear::WriteSetupFile(*document);
     if (const auto problem = WriteFileSafely(QFile::encodeName(path).constData(), text)) {
-        ShowWarning(ToUtf8(tr("%1 に保存できません: %2").arg(path, FileProblemText(*problem))));
+        ShowWarning(
+            ToUtf8(Texts::tr("%1 に保存できません: %2").arg(path, FileProblemText(*problem))));
         return false;
     }
     path_ = path;
@@ -184,7 +188,7 @@ void SetupFileMenu::FillRecent() {
             });
         });
     }
-    if (recent.isEmpty()) recent_->addAction(tr("(なし)"))->setEnabled(false);
+    if (recent.isEmpty()) recent_->addAction(Texts::tr("(なし)"))->setEnabled(false);
 }
 
 }  // namespace velra::ui::gear

@@ -2,10 +2,10 @@
 
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/speed_text.h"
-#include "core/gear/table/figures.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/teeth_list_validator.h"
+#include "ui/gear/texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -108,70 +108,72 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(kSpareColumn, 1);
 
     using namespace velra::gear;
-    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"), tr("チェーンリング(&C) (T):"),
-                           tr("チェーンリングの歯数"),
-                           tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)")
+    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"),
+                           Texts::tr("チェーンリング(&C) (T):"), Texts::tr("チェーンリングの歯数"),
+                           Texts::tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)")
                                .arg(1)
                                .arg(kMaxChainrings)
                                .arg(kChainringTeeth.min)
                                .arg(kChainringTeeth.max));
     chainrings_.edit->setValidator(new TeethListValidator(kMaxChainrings, kChainringTeeth, this));
     cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
-                          tr("クランクセット(&N):"), tr("クランクセットのカタログ"));
+                          Texts::tr("クランクセット(&N):"), Texts::tr("クランクセットのカタログ"));
 
-    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), tr("スプロケット(&S) (T):"),
-                          tr("スプロケットの歯数"),
-                          tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)")
+    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), Texts::tr("スプロケット(&S) (T):"),
+                          Texts::tr("スプロケットの歯数"),
+                          Texts::tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)")
                               .arg(1)
                               .arg(kMaxSprockets)
                               .arg(kSprocketTeeth.min)
                               .arg(kSprocketTeeth.max));
     sprockets_.edit->setValidator(new TeethListValidator(kMaxSprockets, kSprocketTeeth, this));
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
-                          tr("カセット(&A):"), tr("カセットのカタログ"));
+                          Texts::tr("カセット(&A):"), Texts::tr("カセットのカタログ"));
 
-    circumference_ = AddField(grid, 2, QStringLiteral("circumference"), tr("タイヤ周長(&W) (mm):"),
-                              tr("タイヤ周長 (mm)"),
-                              tr("%1～%2 mm の整数を入力してください")
+    circumference_ = AddField(grid, 2, QStringLiteral("circumference"),
+                              Texts::tr("タイヤ周長(&W) (mm):"), Texts::tr("タイヤ周長 (mm)"),
+                              Texts::tr("%1～%2 mm の整数を入力してください")
                                   .arg(kCircumferenceMm.min)
                                   .arg(kCircumferenceMm.max));
     circumference_.edit->setValidator(WholeNumbers(kCircumferenceMm, this));
-    tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"), tr("タイヤ(&Y):"),
-                      tr("タイヤサイズ"));
+    tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"),
+                      Texts::tr("タイヤ(&Y):"), Texts::tr("タイヤサイズ"));
 
-    crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"), tr("クランク長(&K) (mm):"),
-                      tr("クランク長 (mm)"));
-    hub_ = AddCombo(grid, 3, kChoiceCaptionColumn, QStringLiteral("hub"), tr("内装変速(&J):"),
-                    tr("内装変速ハブ"));
-    hubMessage_ =
-        new QLabel(tr("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください"), this);
+    crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"),
+                      Texts::tr("クランク長(&K) (mm):"), Texts::tr("クランク長 (mm)"));
+    hub_ = AddCombo(grid, 3, kChoiceCaptionColumn, QStringLiteral("hub"),
+                    Texts::tr("内装変速(&J):"), Texts::tr("内装変速ハブ"));
+    hubMessage_ = new QLabel(
+        Texts::tr("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください"), this);
     hubMessage_->setObjectName(QStringLiteral("hubMessage"));
     LookLikeProblemMessage(hubMessage_);
     hubMessage_->setVisible(false);
     grid->addWidget(hubMessage_, 4, kChoiceCaptionColumn, 1, 3);
     for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
-        crank_->addItem(ToQString(Figure{tenths, 1}.text()), tenths);
+        crank_->addItem(FigureText({tenths, 1}), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
 
     cadence_ = AddField(
-        grid, 4, QStringLiteral("cadence"), tr("ケイデンス(&D) (rpm):"), tr("ケイデンス (rpm)"),
-        tr("%1～%2 rpm の整数を入力してください").arg(kCadenceRpm.min).arg(kCadenceRpm.max));
+        grid, 4, QStringLiteral("cadence"), Texts::tr("ケイデンス(&D) (rpm):"),
+        Texts::tr("ケイデンス (rpm)"),
+        Texts::tr("%1～%2 rpm の整数を入力してください").arg(kCadenceRpm.min).arg(kCadenceRpm.max));
     cadence_.edit->setValidator(WholeNumbers(kCadenceRpm, this));
     cadence_.edit->setText(QString::number(Setup{}.cadenceRpm));
 
-    speed_ = AddField(grid, 5, QStringLiteral("speed"), tr("速度(&P):"), tr("速度"),
-                      tr("%1～%2 の数を入力してください (小数は %3 桁まで)")
+    speed_ = AddField(grid, 5, QStringLiteral("speed"), Texts::tr("速度(&P):"), Texts::tr("速度"),
+                      Texts::tr("%1～%2 の数を入力してください (小数は %3 桁まで)")
                           .arg(kSpeedMilli.min / 1000)
                           .arg(kSpeedMilli.max / 1000)
-                          .arg(kSpeedDecimals));
+                          .arg(kTypedSpeedDecimals));
     speed_.edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,%1})?").arg(kSpeedDecimals)), this));
-    unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), tr("単位(&U):"),
-                     tr("速度の単位"));
-    unit_->addItem(QStringLiteral("km/h"), static_cast<int>(SpeedUnit::Kmh));
-    unit_->addItem(QStringLiteral("mph"), static_cast<int>(SpeedUnit::Mph));
+        QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,%1})?").arg(kTypedSpeedDecimals)),
+        this));
+    unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), Texts::tr("単位(&U):"),
+                     Texts::tr("速度の単位"));
+    for (const SpeedUnit unit : {SpeedUnit::Kmh, SpeedUnit::Mph})
+        unit_->addItem(UnitText(unit), static_cast<int>(unit));
 
-    import_ = new QPushButton(tr("メイン画面から取り込む"), this);
+    import_ = new QPushButton(Texts::tr("メイン画面から取り込む"), this);
     import_->setObjectName(QStringLiteral("importButton"));
     grid->addWidget(import_, ControlRow(6), kEditColumn, 1, 2);
 
@@ -230,21 +232,21 @@ QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column, const QSt
 }
 
 void SetupForm::FillCatalogues() {
-    cranksets_->addItem(tr("(カタログから選ぶ)"));
+    cranksets_->addItem(Texts::tr("(カタログから選ぶ)"));
     for (const auto& crankset : velra::gear::Cranksets())
         cranksets_->addItem(Choice(crankset), TeethText(Teeth(crankset.teeth, crankset.rings)));
-    cassettes_->addItem(tr("(カタログから選ぶ)"));
+    cassettes_->addItem(Texts::tr("(カタログから選ぶ)"));
     for (const auto& cassette : velra::gear::Cassettes())
         cassettes_->addItem(Choice(cassette), TeethText(Teeth(cassette.teeth, cassette.speeds)));
-    hub_->addItem(tr("(なし)"), kNoHub);
+    hub_->addItem(Texts::tr("(なし)"), kNoHub);
     const auto hubs = velra::gear::Hubs();
     for (std::size_t i = 0; i < hubs.size(); ++i)
         hub_->addItem(Choice(hubs[i]), static_cast<int>(i));
-    tyres_->addItem(tr("(周長を直接入力)"));
+    tyres_->addItem(Texts::tr("(周長を直接入力)"));
     for (const auto& tyre : velra::gear::Tyres()) {
         const int circumference = velra::gear::Circumference(tyre);
         tyres_->addItem(
-            tr("%1   %2 mm").arg(ToQString(velra::gear::Label(tyre))).arg(circumference),
+            Texts::tr("%1   %2 mm").arg(ToQString(velra::gear::Label(tyre))).arg(circumference),
             QString::number(circumference));
     }
 }
@@ -384,8 +386,7 @@ void SetupForm::Save(QSettings& settings) const {
     settings.setValue(kCrankKey, setup->crankTenthMm);
     settings.setValue(kCadenceKey, setup->cadenceRpm);
     settings.setValue(kSpeedKey, ToQString(velra::gear::SpeedText(setup->speedMilli)));
-    settings.setValue(
-        kUnitKey, setup->unit == SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h"));
+    settings.setValue(kUnitKey, ToQString(velra::gear::UnitName(setup->unit)));
     settings.setValue(kCranksetKey,
                       cranksets_->currentIndex() > 0 ? cranksets_->currentText() : QString());
     settings.setValue(kCassetteKey,
@@ -399,7 +400,9 @@ bool SetupForm::Restore(const QSettings& settings) {
     settingFields_ = true;
     crank_->setCurrentIndex(
         std::max(0, crank_->findData(settings.value(kCrankKey, Setup{}.crankTenthMm).toInt())));
-    unit_->setCurrentIndex(std::max(0, unit_->findText(settings.value(kUnitKey).toString())));
+    // A unit the settings do not name is the first, km/h.
+    const auto unit = velra::gear::UnitNamed(ToUtf8(settings.value(kUnitKey).toString()));
+    unit_->setCurrentIndex(unit ? unit_->findData(static_cast<int>(*unit)) : 0);
     hub_->setCurrentIndex(std::max(0, hub_->findText(settings.value(kHubKey).toString())));
     // The stored choices first, so that matching the fields keeps them when
     // two entries share a sequence.

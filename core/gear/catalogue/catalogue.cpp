@@ -1,5 +1,7 @@
 #include "core/gear/catalogue/catalogue.h"
 
+#include "core/common/decimal.h"
+
 namespace velra::gear {
 
 namespace {
@@ -16,9 +18,7 @@ std::string Joined(const std::array<std::uint8_t, N>& teeth, int count) {
 }
 
 // "0.527" for 527 thousandths: hub ratios are published with three decimals.
-std::string RatioMilliText(int milli) {
-    return std::to_string(milli / 1000) + '.' + std::to_string(1000 + milli % 1000).substr(1);
-}
+std::string RatioMilliText(int milli) { return DecimalText({milli, 3}, '.'); }
 
 }  // namespace
 

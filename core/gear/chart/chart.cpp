@@ -32,17 +32,14 @@ constexpr double kSetupGap = 0.5;
 // of decimals.
 struct RoundValue {
     double value;
-    Figure exact;
+    Decimal exact;
 };
 
 RoundValue MakeRoundValue(int mantissaTenths, int exponent) {
-    Figure exact{mantissaTenths, 1};
+    Decimal exact{mantissaTenths, 1};
     for (int e = 0; e < exponent; ++e) exact.scaled *= 10;
     for (int e = 0; e > exponent; --e) ++exact.decimals;
-    while (exact.decimals > 0 && exact.scaled % 10 == 0) {
-        exact.scaled /= 10;
-        --exact.decimals;
-    }
+    exact = WithoutTrailingZeros(exact);
     return {exact.value(), exact};
 }
 
@@ -101,8 +98,8 @@ TargetKind AxisKind(ChartAxis axis) {
 std::string DotName(const GearRow& row, ChartAxis axis, const std::string& prefix) {
     std::string name = prefix + std::to_string(row.chainring) + "×" + std::to_string(row.sprocket);
     if (row.hubGear) name += ' ' + std::to_string(*row.hubGear + 1) + "速";
-    if (axis == ChartAxis::GearInches) return name + ' ' + row.gearInches.text() + " in";
-    return name + ' ' + row.development.text() + " m";
+    if (axis == ChartAxis::GearInches) return name + ' ' + DecimalText(row.gearInches, '.') + " in";
+    return name + ' ' + DecimalText(row.development, '.') + " m";
 }
 
 // Lane positions of a set-up's rings: largest ring first, equal rings in
@@ -190,7 +187,7 @@ ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups,
     chart.minValue = minEnd.value;
     chart.maxValue = maxEnd.value;
     for (const RoundValue& v : TicksWithin(chart.minValue, chart.maxValue))
-        chart.ticks.push_back({ChartX(chart, v.value), v.exact.text()});
+        chart.ticks.push_back({ChartX(chart, v.value), DecimalText(v.exact, '.')});
 
     // Speed is proportional to the axis figure at a given cadence, wheel and
     // unit: the factor from any gear of A converts the whole axis.
@@ -200,7 +197,8 @@ ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups,
     const double speedPerAxisUnit = GearValue(a, anyRow, TargetKind::Speed) / axisValue;
     for (const RoundValue& v :
          TicksWithin(chart.minValue * speedPerAxisUnit, chart.maxValue * speedPerAxisUnit))
-        chart.speedTicks.push_back({ChartX(chart, v.value / speedPerAxisUnit), v.exact.text()});
+        chart.speedTicks.push_back(
+            {ChartX(chart, v.value / speedPerAxisUnit), DecimalText(v.exact, '.')});
 
     std::vector<std::vector<int>> laneOfRing;
     AddLanes(chart, setups, laneOfRing);

@@ -96,11 +96,6 @@ struct Sample {
     double slope;
 };
 
-// Rounds half away from zero to `decimals` places.
-Figure RoundedFigure(double value, int decimals) {
-    return {std::llround(value * std::pow(10.0, decimals)), decimals};
-}
-
 double SpeedInUnit(double metresPerSecond, SpeedUnit unit) {
     const double kmh = metresPerSecond * kKmhPerMs;
     return kmh * static_cast<double>(kMmPerKm) / static_cast<double>(MmPerUnit(unit));
@@ -112,13 +107,13 @@ Ride WithGradientPercent(Ride ride, double gradientPercent) {
 }
 
 // Judged on the figure shown, so that "70.0" is never called below a 70 band.
-BandPlace PlaceInBand(const Figure& rpm, const ClimbInputs& inputs) {
+BandPlace PlaceInBand(const Decimal& rpm, const ClimbInputs& inputs) {
     const double shown = rpm.value();
     if (shown < inputs.cadenceLowRpm) return BandPlace::Below;
     return shown > inputs.cadenceHighRpm ? BandPlace::Above : BandPlace::Inside;
 }
 
-bool InBand(const Figure& rpm, const ClimbInputs& inputs) {
+bool InBand(const Decimal& rpm, const ClimbInputs& inputs) {
     return PlaceInBand(rpm, inputs) == BandPlace::Inside;
 }
 
@@ -129,9 +124,9 @@ std::vector<GearCadence> GearCadences(const ClimbInputs& inputs, const ClimbSpee
     result.reserve(gears.size());
     for (const GearRow& gear : gears) {
         GearCadence c{gear.chainring, gear.sprocket,
-                      RoundedFigure(CadenceRpm(speed.metresPerSecond, gear.chainring, gear.sprocket,
-                                               circumferenceMm),
-                                    kShownDecimals)};
+                      RoundedDecimal(CadenceRpm(speed.metresPerSecond, gear.chainring,
+                                                gear.sprocket, circumferenceMm),
+                                     kShownDecimals)};
         c.inBand = InBand(c.rpm, inputs);
         result.push_back(c);
     }
@@ -259,7 +254,7 @@ ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gea
     ClimbReport report;
     report.speed = SpeedForPower(ride, inputs.powerW);
     report.speedInUnit =
-        RoundedFigure(SpeedInUnit(report.speed.metresPerSecond, unit), kShownDecimals);
+        RoundedDecimal(SpeedInUnit(report.speed.metresPerSecond, unit), kShownDecimals);
     report.gears = GearCadences(inputs, report.speed, gears, circumferenceMm);
     report.answer = Answer(inputs, report.speed, gears, report.gears, circumferenceMm);
 
@@ -272,11 +267,11 @@ ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gea
         GradientRow row;
         row.gradientPercent = percent;
         row.motion = speed.motion;
-        row.speed = RoundedFigure(SpeedInUnit(speed.metresPerSecond, unit), kShownDecimals);
+        row.speed = RoundedDecimal(SpeedInUnit(speed.metresPerSecond, unit), kShownDecimals);
         if (speed.motion == Motion::Pedalling && easiest != gears.end()) {
-            row.easiestRpm = RoundedFigure(CadenceRpm(speed.metresPerSecond, easiest->chainring,
-                                                      easiest->sprocket, circumferenceMm),
-                                           kShownDecimals);
+            row.easiestRpm = RoundedDecimal(CadenceRpm(speed.metresPerSecond, easiest->chainring,
+                                                       easiest->sprocket, circumferenceMm),
+                                            kShownDecimals);
             row.band = PlaceInBand(*row.easiestRpm, inputs);
         }
         report.gradients.push_back(row);

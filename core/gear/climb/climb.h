@@ -191,7 +191,7 @@ double CadenceRpm(double metresPerSecond, int chainring, int sprocket, int circu
 struct GearCadence {
     int chainring = 0;
     int sprocket = 0;
-    Figure rpm;  // 1 decimal
+    Decimal rpm;  // 1 decimal
     bool inBand = false;
 };
 
@@ -219,9 +219,9 @@ enum class BandPlace : std::uint8_t { Below, Inside, Above };
 struct GradientRow {
     int gradientPercent = 0;
     Motion motion = Motion::Standing;
-    Figure speed;  // in the unit, 1 decimal
+    Decimal speed;  // in the unit, 1 decimal
     // In the easiest gear, when pedalling.
-    std::optional<Figure> easiestRpm;
+    std::optional<Decimal> easiestRpm;
     // Of `easiestRpm`. Above the band the rider shifts to a harder gear: the
     // gradient is not too steep, which "outside the band" would suggest.
     BandPlace band = BandPlace::Below;
@@ -236,7 +236,7 @@ inline constexpr int kGradientTableRows =
 
 struct ClimbReport {
     ClimbSpeed speed;
-    Figure speedInUnit;  // 1 decimal
+    Decimal speedInUnit;  // 1 decimal
     // One per gear given, in the same order; empty unless pedalling.
     std::vector<GearCadence> gears;
     // Empty only when pedalling with no gears given.

@@ -38,9 +38,6 @@ constexpr std::array<std::string_view, 8> kSetupKeys{
     kChainringsKey, kSprocketsKey, kCircumferenceKey, kCrankKey,
     kCadenceKey,    kSpeedKey,     kUnitKey,          kHubKey};
 
-constexpr std::string_view kKmhText = "km/h";
-constexpr std::string_view kMphText = "mph";
-
 // A refused value is quoted up to 40 characters and the "…" of a cut: a
 // problem names the value, it does not reproduce the file.
 constexpr std::size_t kShownValueCharacters = 41;
@@ -111,9 +108,7 @@ std::vector<int> Integers(const Json& value, const std::string& field) {
 
 SpeedUnit Unit(const Json& value, const std::string& field) {
     if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text == kKmhText) return SpeedUnit::Kmh;
-        if (text == kMphText) return SpeedUnit::Mph;
+        if (const auto unit = UnitNamed(value.get_ref<const std::string&>())) return *unit;
     }
     Refuse(field, value, "\"km/h\" か \"mph\" のどちらかにしてください");
 }
@@ -197,7 +192,7 @@ WrittenJson SetupJson(const Setup& setup) {
     object[kCrankKey] = setup.crankTenthMm;
     object[kCadenceKey] = setup.cadenceRpm;
     object[kSpeedKey] = setup.speedMilli;
-    object[kUnitKey] = setup.unit == SpeedUnit::Kmh ? kKmhText : kMphText;
+    object[kUnitKey] = UnitName(setup.unit);
     if (!setup.hubRatioMilli.empty()) object[kHubKey] = setup.hubRatioMilli;
     return object;
 }

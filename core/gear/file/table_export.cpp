@@ -1,13 +1,8 @@
 #include "core/gear/file/table_export.h"
 
-#include "core/common/number_text.h"
-
 namespace velra::gear {
 
 namespace {
-
-// The window cuts the ratio's text to four characters like the main window.
-constexpr std::size_t kRatioTextLength = 4;
 
 bool NeedsQuotes(const std::string& field, char delimiter) {
     return field.find_first_of(std::string{delimiter, '"', '\r', '\n'}) != std::string::npos;
@@ -18,13 +13,13 @@ bool NeedsQuotes(const std::string& field, char delimiter) {
 std::vector<std::string> FigureTexts(const GearRow& row) {
     return {std::to_string(row.chainring),
             std::to_string(row.sprocket),
-            GeneralNumberText(row.ratio, '.').substr(0, kRatioTextLength),
-            row.gearInches.text(),
-            row.development.text(),
-            row.gainRatio.text(),
-            row.speed.text(),
-            row.cadence.text(),
-            row.step ? row.step->text() : std::string()};
+            RatioText(row, '.'),
+            DecimalText(row.gearInches, '.'),
+            DecimalText(row.development, '.'),
+            DecimalText(row.gainRatio, '.'),
+            DecimalText(row.speed, '.'),
+            DecimalText(row.cadence, '.'),
+            row.step ? DecimalText(*row.step, '.') : std::string()};
 }
 
 std::string DelimitedText(const std::vector<std::vector<std::string>>& rows, char delimiter) {

@@ -25,17 +25,17 @@ Distance DistanceOf(const Setup& setup, const GearRow& row) {
     return {row.ratioNumerator * setup.circumferenceMm, row.ratioDenominator};
 }
 
-CompareLine Line(CompareQuantity quantity, std::optional<Figure> a, std::optional<Figure> b) {
+CompareLine Line(CompareQuantity quantity, std::optional<Decimal> a, std::optional<Decimal> b) {
     CompareLine line{quantity, a, b, std::nullopt};
-    if (a && b) line.difference = Figure{b->scaled - a->scaled, a->decimals};
+    if (a && b) line.difference = Decimal{b->scaled - a->scaled, a->decimals};
     return line;
 }
 
-Figure Count(int n) { return {n, 0}; }
+Decimal Count(int n) { return {n, 0}; }
 
 }  // namespace
 
-std::optional<Figure> MeanStep(const GearTable& table) {
+std::optional<Decimal> MeanStep(const GearTable& table) {
     // Each ring's gears from the hardest: the table's steps are between
     // neighbours in this order.
     std::vector<const GearRow*> order;
@@ -52,7 +52,7 @@ std::optional<Figure> MeanStep(const GearTable& table) {
         ++steps;
     }
     if (steps == 0) return std::nullopt;
-    return Figure{std::llround(sum / steps * 10), kStepDecimals};
+    return RoundedDecimal(sum / steps, kStepDecimals);
 }
 
 Comparison Compare(const Setup& a, const GearTable& tableA, const Setup& b,
@@ -74,7 +74,7 @@ Comparison Compare(const Setup& a, const GearTable& tableA, const Setup& b,
         const Int under = distB.denominator * distA.numerator;
         comparison.matches.push_back(
             {static_cast<int>(rb), static_cast<int>(nearest),
-             ExactFigure(100 * (over - under), under, kDifferenceDecimals)});
+             ExactDecimal(100 * (over - under), under, kDifferenceDecimals)});
     }
 
     const Summary& sa = tableA.summary;

@@ -16,7 +16,7 @@ struct GearMatch {
     int rowB = 0;      // index into B's GearTable::rows
     int nearestA = 0;  // index into A's GearTable::rows
     // (B ÷ A − 1) × 100 of the distances, exactly, 1 decimal.
-    Figure differencePercent;
+    Decimal differencePercent;
 };
 
 enum class CompareQuantity : std::uint8_t {
@@ -32,10 +32,10 @@ inline constexpr std::size_t kCompareQuantityCount = 6;
 struct CompareLine {
     CompareQuantity quantity = CompareQuantity::LowestGearInches;
     // The figure as the summary shows it; none where a set-up has no step.
-    std::optional<Figure> a, b;
+    std::optional<Decimal> a, b;
     // b − a of the shown figures, in the same unit (percentage points for
     // the per-cent lines); none unless both exist.
-    std::optional<Figure> difference;
+    std::optional<Decimal> difference;
 };
 
 struct Comparison {
@@ -45,7 +45,7 @@ struct Comparison {
 
 // The mean of the table's steps, each unrounded, 1 decimal; none when no
 // gear has a step.
-std::optional<Figure> MeanStep(const GearTable& table);
+std::optional<Decimal> MeanStep(const GearTable& table);
 
 // Both set-ups valid and their tables computed by ComputeTable. Of gears of A
 // equally near a gear of B, the lower on A's ladder is taken.

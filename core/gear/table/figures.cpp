@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "core/common/number_text.h"
+#include "core/gear/table/ratio.h"
 
 namespace velra::gear {
 
@@ -16,28 +15,14 @@ using Int = std::int64_t;
 
 constexpr Int kMmPerMetre = 1000;
 constexpr Int kSecondsPerMinute = 60;
-constexpr double kMmPerInch = 25.4;
 
 constexpr int kGearInchDecimals = 1;
 constexpr int kDevelopmentDecimals = 2;
 constexpr int kGainRatioDecimals = 2;
-constexpr int kSpeedDecimals = 1;
+constexpr int kSpeedFigureDecimals = 1;
 constexpr int kCadenceDecimals = 1;
 constexpr int kStepDecimals = 1;
 constexpr int kRangeDecimals = 0;
-
-constexpr Int Pow10(int n) { return n == 0 ? 1 : 10 * Pow10(n - 1); }
-
-// numerator ÷ denominator rounded half away from zero, denominator > 0.
-Int RoundedQuotient(Int numerator, Int denominator) {
-    const Int magnitude = (2 * std::abs(numerator) + denominator) / (2 * denominator);
-    return numerator < 0 ? -magnitude : magnitude;
-}
-
-// For the figures that involve π: std::round rounds half away from zero.
-Figure DoubleFigure(double value, int decimals) {
-    return {static_cast<Int>(std::round(value * static_cast<double>(Pow10(decimals)))), decimals};
-}
 
 // Ratios compared exactly: n_a ÷ d_a against n_b ÷ d_b by cross products.
 Int RatioCross(const GearRow& a, const GearRow& b) { return a.ratioNumerator * b.ratioDenominator; }
@@ -75,26 +60,22 @@ struct RowInputs {
     Int mmPerUnit;
 };
 
-// Without a hub the drive is direct: a ratio of 1000 thousandths.
-constexpr Int kDirectDriveMilli = 1000;
-
 struct Teeth {
     int chainringIndex;
     int chainring;
     int sprocketIndex;
     int sprocket;
     std::optional<int> hubGear;
-    Int hubMilli;
+    int hubMilli;
 };
 
 GearRow MakeRow(const RowInputs& w, const Teeth& t) {
-    // The ratio c ÷ s × h ÷ 1000 as the fraction n ÷ d; every figure below is
-    // the one of chainring ÷ sprocket with n and d in their places.
-    const Int n = Int{t.chainring} * t.hubMilli;
-    const Int d = Int{t.sprocket} * kDirectDriveMilli;
-    // One division of exact integers: without a hub the very double of
-    // chainring ÷ sprocket that the main window cuts.
-    const double ratio = static_cast<double>(n) / static_cast<double>(d);
+    // The ratio as the fraction n ÷ d; every figure below is the one of
+    // chainring ÷ sprocket with n and d in their places.
+    const GearRatio gearRatio = RatioOf(t.chainring, t.sprocket, t.hubMilli);
+    const Int n = gearRatio.numerator;
+    const Int d = gearRatio.denominator;
+    const double ratio = gearRatio.value();
     const double circumference = static_cast<double>(w.circumferenceMm);
     GearRow row;
     row.chainring = t.chainring;
@@ -107,20 +88,20 @@ GearRow MakeRow(const RowInputs& w, const Teeth& t) {
     row.ratioDenominator = d;
     // Wheel diameter in inches times the ratio.
     row.gearInches =
-        DoubleFigure(ratio * circumference / std::numbers::pi / kMmPerInch, kGearInchDecimals);
+        RoundedDecimal(ratio * circumference / std::numbers::pi / kMmPerInch, kGearInchDecimals);
     // Metres travelled per crank turn: n × C ÷ (d × 1000).
-    row.development = ExactFigure(n * w.circumferenceMm, d * kMmPerMetre, kDevelopmentDecimals);
+    row.development = ExactDecimal(n * w.circumferenceMm, d * kMmPerMetre, kDevelopmentDecimals);
     // Wheel radius over crank length, times the ratio.
-    row.gainRatio = DoubleFigure(
+    row.gainRatio = RoundedDecimal(
         ratio * circumference / (2 * std::numbers::pi) / (static_cast<double>(w.crankTenthMm) / 10),
         kGainRatioDecimals);
     // Distance per hour: cadence × n × C × 60 ÷ d, in mm, over the unit in mm.
-    row.speed = ExactFigure(w.cadenceRpm * n * w.circumferenceMm * kSecondsPerMinute,
-                            d * w.mmPerUnit, kSpeedDecimals);
+    row.speed = ExactDecimal(w.cadenceRpm * n * w.circumferenceMm * kSecondsPerMinute,
+                             d * w.mmPerUnit, kSpeedFigureDecimals);
     // Turns per minute: speed (milli-units per hour) × unit in mm × d
     // ÷ (1000 × 60 × C × n).
-    row.cadence = ExactFigure(w.speedMilli * w.mmPerUnit * d,
-                              1000 * kSecondsPerMinute * w.circumferenceMm * n, kCadenceDecimals);
+    row.cadence = ExactDecimal(w.speedMilli * w.mmPerUnit * d,
+                               1000 * kSecondsPerMinute * w.circumferenceMm * n, kCadenceDecimals);
     return row;
 }
 
@@ -169,7 +150,7 @@ void SetSteps(std::vector<GearRow>& rows) {
         if (harder.chainringIndex != row.chainringIndex) continue;
         const Int harderCross = RatioCross(harder, row);
         const Int rowCross = RatioCross(row, harder);
-        row.step = ExactFigure(100 * (harderCross - rowCross), rowCross, kStepDecimals);
+        row.step = ExactDecimal(100 * (harderCross - rowCross), rowCross, kStepDecimals);
     }
 }
 
@@ -182,8 +163,8 @@ Summary Summarise(const std::vector<GearRow>& ladder) {
     summary.lowestSpeed = lowest.speed;
     summary.highestSpeed = highest.speed;
     // (n_h ÷ d_h) ÷ (n_l ÷ d_l) × 100.
-    summary.rangePercent =
-        ExactFigure(100 * RatioCross(highest, lowest), RatioCross(lowest, highest), kRangeDecimals);
+    summary.rangePercent = ExactDecimal(100 * RatioCross(highest, lowest),
+                                        RatioCross(lowest, highest), kRangeDecimals);
     // Up the ladder, a gear is distinct when it lies outside the near-duplicate
     // band of the last distinct gear below it; the lowest gear always counts.
     const GearRow* lastDistinct = &lowest;
@@ -202,26 +183,8 @@ Summary Summarise(const std::vector<GearRow>& ladder) {
 
 }  // namespace
 
-Figure ExactFigure(Int numerator, Int denominator, int decimals) {
-    return {RoundedQuotient(numerator * Pow10(decimals), denominator), decimals};
-}
-
-double Figure::value() const {
-    return static_cast<double>(scaled) / static_cast<double>(Pow10(decimals));
-}
-
-std::string Figure::text() const {
-    const Int unit = Pow10(decimals);
-    const Int magnitude = std::abs(scaled);
-    std::string out = scaled < 0 ? "-" : "";
-    out += std::to_string(magnitude / unit);
-    if (decimals > 0) out += '.' + std::to_string(unit + magnitude % unit).substr(1);
-    return out;
-}
-
 std::string RatioText(const GearRow& row, char separator) {
-    // Cut to four characters as the main window cuts a quotient.
-    return GeneralNumberText(row.ratio, separator).substr(0, 4);
+    return velra::RatioText(row.ratio, separator);
 }
 
 GearTable ComputeTable(const Setup& setup) {

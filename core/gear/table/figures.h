@@ -2,6 +2,7 @@
 // Every figure of the gear table, computed from a set-up. Figures that are
 // rational for whole-millimetre circumferences are rounded on their exact
 // value with integers; rounding is half away from zero.
+#include "core/common/decimal.h"
 #include "core/gear/setup.h"
 
 #include <cstdint>
@@ -11,21 +12,6 @@
 
 namespace velra::gear {
 
-// A rounded decimal: `scaled` ÷ 10^decimals, exactly.
-struct Figure {
-    std::int64_t scaled = 0;
-    int decimals = 0;
-
-    double value() const;
-    // Always "." as the decimal point, e.g. "76.6".
-    std::string text() const;
-    friend bool operator==(const Figure&, const Figure&) = default;
-};
-
-// numerator ÷ denominator (denominator > 0) rounded half away from zero to
-// `decimals` places, exactly, in integers.
-Figure ExactFigure(std::int64_t numerator, std::int64_t denominator, int decimals);
-
 struct GearRow {
     int chainring = 0;       // teeth
     int sprocket = 0;        // teeth
@@ -33,20 +19,20 @@ struct GearRow {
     int sprocketIndex = 0;   // position in ascending sprocket order
     // With a hub: the position of this gear in Setup::hubRatioMilli.
     std::optional<int> hubGear;
-    // chainring ÷ sprocket, times the hub gear's ratio with a hub; exactly
-    // ratioNumerator ÷ ratioDenominator.
+    // chainring ÷ sprocket, times the hub gear's ratio with a hub (RatioOf);
+    // exactly ratioNumerator ÷ ratioDenominator.
     double ratio = 0;
     std::int64_t ratioNumerator = 0;
     std::int64_t ratioDenominator = 1;
-    Figure gearInches;   // 1 decimal
-    Figure development;  // metres, 2 decimals
-    Figure gainRatio;    // 2 decimals
-    Figure speed;        // at the set-up's cadence, in its unit, 1 decimal
-    Figure cadence;      // rpm at the set-up's speed, 1 decimal
+    Decimal gearInches;   // 1 decimal
+    Decimal development;  // metres, 2 decimals
+    Decimal gainRatio;    // 2 decimals
+    Decimal speed;        // at the set-up's cadence, in its unit, 1 decimal
+    Decimal cadence;      // rpm at the set-up's speed, 1 decimal
     // Per cent to the next-harder gear on the same chainring (the next
     // smaller sprocket, or with a hub the next higher hub gear), (that ratio
     // ÷ this one − 1) × 100, 1 decimal; none for the hardest gear of a ring.
-    std::optional<Figure> step;
+    std::optional<Decimal> step;
     // Another gear whose ratio is within 2 %: larger ÷ smaller ≤ 1.02, exactly.
     bool nearDuplicate = false;
     // With 2 or 3 rings: the largest ring on the ⌈n/4⌉ largest of n sprockets,
@@ -56,13 +42,13 @@ struct GearRow {
 };
 
 struct Summary {
-    Figure lowestGearInches, highestGearInches;
-    Figure lowestSpeed, highestSpeed;
-    Figure rangePercent;  // highest ÷ lowest × 100, 0 decimals
+    Decimal lowestGearInches, highestGearInches;
+    Decimal lowestSpeed, highestSpeed;
+    Decimal rangePercent;  // highest ÷ lowest × 100, 0 decimals
     // Up the ladder, a gear counts when its ratio is more than 2 % above the
     // last gear that counted; the lowest gear always counts.
     int distinctGears = 0;
-    std::optional<Figure> largestStep;  // none when every ring has one sprocket
+    std::optional<Decimal> largestStep;  // none when every ring has one sprocket
 };
 
 struct GearTable {

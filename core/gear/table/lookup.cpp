@@ -6,12 +6,6 @@
 
 namespace velra::gear {
 
-namespace {
-
-constexpr double kMmPerInch = 25.4;
-
-}  // namespace
-
 double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
     const double distancePerTurnMm = row.ratio * setup.circumferenceMm;
     switch (kind) {
@@ -49,9 +43,7 @@ std::vector<NearGear> NearestGears(const Setup& setup, const GearTable& table, T
     nearest.reserve(shown);
     for (std::size_t i = 0; i < shown; ++i) {
         const double percent = (candidates[i].value - target) / target * 100;
-        // One decimal, half away from zero.
-        nearest.push_back(
-            {candidates[i].row, {static_cast<std::int64_t>(std::round(percent * 10)), 1}});
+        nearest.push_back({candidates[i].row, RoundedDecimal(percent, 1)});
     }
     return nearest;
 }

@@ -14,8 +14,8 @@ enum class TargetKind : std::uint8_t { Speed, GearInches, Development };
 double GearValue(const Setup& setup, const GearRow& row, TargetKind kind);
 
 struct NearGear {
-    int row = 0;               // index into GearTable::rows
-    Figure differencePercent;  // (gear − target) ÷ target, signed, 1 decimal
+    int row = 0;                // index into GearTable::rows
+    Decimal differencePercent;  // (gear − target) ÷ target, signed, 1 decimal
 };
 
 // The `count` gears of `table`, computed from `setup`, nearest to `target`

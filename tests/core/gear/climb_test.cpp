@@ -264,14 +264,14 @@ TEST(ClimbAnswerTest, TheGearClosestToTheBandsMiddle) {
     const ClimbReport report = ComputeClimb(Climb(4, kWattsFor5On4), gears, 2100, SpeedUnit::Kmh);
     ASSERT_EQ(report.speed.motion, Motion::Pedalling);
     EXPECT_NEAR(report.speed.metresPerSecond, 5, 1e-9);
-    EXPECT_EQ(report.speedInUnit.text(), "18.0");
+    EXPECT_EQ(DecimalText(report.speedInUnit, '.'), "18.0");
     // 46.218, 71.429, 105.042, 134.454 rpm; only 71.4 lies in 70–100 and is
     // the closest to 85.
     ASSERT_EQ(report.gears.size(), 4U);
     const std::vector<std::string> rpm{"46.2", "71.4", "105.0", "134.5"};
     const std::vector<bool> inBand{false, true, false, false};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(report.gears[i].rpm.text(), rpm[i]) << i;
+        EXPECT_EQ(DecimalText(report.gears[i].rpm, '.'), rpm[i]) << i;
         EXPECT_EQ(report.gears[i].inBand, inBand[i]) << i;
         EXPECT_EQ(report.gears[i].sprocket, gears[i].sprocket) << i;
     }
@@ -289,7 +289,7 @@ TEST(ClimbAnswerTest, HowMuchEasierTheEasiestGearWouldHaveToBe) {
     ASSERT_TRUE(report.answer.has_value());
     EXPECT_EQ(report.answer->kind, ClimbAnswer::Kind::NeedsEasierGear);
     EXPECT_EQ(report.answer->gear, 3);
-    EXPECT_EQ(report.gears[3].rpm.text(), "67.2");
+    EXPECT_EQ(DecimalText(report.gears[3].rpm, '.'), "67.2");
     EXPECT_EQ(report.answer->sprocketNeeded, 34);
     EXPECT_EQ(report.answer->chainringNeeded, 32);
 }
@@ -317,7 +317,7 @@ TEST(ClimbAnswerTest, ZeroPowerAnswersWithoutAGear) {
     const ClimbReport climb = ComputeClimb(Climb(6, 0), gears, 2100, SpeedUnit::Kmh);
     ASSERT_TRUE(climb.answer.has_value());
     EXPECT_EQ(climb.answer->kind, ClimbAnswer::Kind::Standing);
-    EXPECT_EQ(climb.speedInUnit.text(), "0.0");
+    EXPECT_EQ(DecimalText(climb.speedInUnit, '.'), "0.0");
 }
 
 TEST(ClimbGradients, ZeroToTwentyPerCentWithTheEasiestGearsCadence) {
@@ -344,8 +344,8 @@ TEST(ClimbGradients, ZeroToTwentyPerCentWithTheEasiestGearsCadence) {
     // At 10 % this power holds 2.5 m/s = 9 km/h = 9 ÷ 1.609344 = 5.592 mph,
     // and 34 × 32 turns at 2.1008 × 32 = 67.2 rpm, below the band.
     const GradientRow& ten = report.gradients[5];
-    EXPECT_EQ(ten.speed.text(), "5.6");
-    EXPECT_EQ(ten.easiestRpm->text(), "67.2");
+    EXPECT_EQ(DecimalText(ten.speed, '.'), "5.6");
+    EXPECT_EQ(DecimalText(*ten.easiestRpm, '.'), "67.2");
     EXPECT_EQ(ten.band, BandPlace::Below);
 }
 

@@ -10,7 +10,7 @@
 namespace velra::gear {
 namespace {
 
-Figure Fig(std::int64_t scaled, int decimals) { return {scaled, decimals}; }
+Decimal Fig(std::int64_t scaled, int decimals) { return {scaled, decimals}; }
 
 struct Side {
     Side(std::vector<int> rings, std::vector<int> sprockets, int circumferenceMm) {
@@ -67,7 +67,7 @@ TEST(GearCompare, SummaryOfBothWithDifferences) {
     const Comparison c = CompareSides(a, b);
     struct Expected {
         CompareQuantity quantity;
-        Figure a, b, difference;
+        Decimal a, b, difference;
     };
     const Expected expected[] = {
         // 2 × 25.0635 = 50.127 → 50.1; 2 × 27.5699 = 55.140 → 55.1.

@@ -13,7 +13,7 @@
 namespace velra::gear {
 namespace {
 
-Figure Fig(std::int64_t scaled, int decimals) { return {scaled, decimals}; }
+Decimal Fig(std::int64_t scaled, int decimals) { return {scaled, decimals}; }
 
 Setup OneGear(int chainring, int sprocket, int circumferenceMm) {
     gear::Setup setup;
@@ -68,8 +68,8 @@ TEST(GearFigures, FiftyBySeventeenOn2096) {
 struct TieCase {
     const char* name;
     gear::Setup setup;
-    Figure GearRow::*figure;
-    Figure expected;
+    Decimal GearRow::*figure;
+    Decimal expected;
 };
 
 // Failures name the case instead of dumping its bytes.
@@ -287,14 +287,6 @@ TEST(GearFigures, HubGears) {
     EXPECT_EQ(table.summary.rangePercent, Fig(306, 0));
     EXPECT_EQ(table.summary.distinctGears, 8);
     EXPECT_EQ(table.summary.highestGearInches, Fig(943, 1));  // 94.2687 in
-}
-
-TEST(GearFigures, FigureText) {
-    EXPECT_EQ(Fig(773, 1).text(), "77.3");
-    EXPECT_EQ(Fig(5, 2).text(), "0.05");
-    EXPECT_EQ(Fig(-7, 1).text(), "-0.7");
-    EXPECT_EQ(Fig(440, 0).text(), "440");
-    EXPECT_DOUBLE_EQ(Fig(616, 2).value(), 6.16);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_P(GearLookup, ThreeNearest) {
     for (std::size_t i = 0; i < nearest.size(); ++i) {
         const GearRow& row = table.rows[static_cast<std::size_t>(nearest[i].row)];
         EXPECT_EQ(std::make_pair(row.chainring, row.sprocket), c.expected[i].first) << i;
-        EXPECT_EQ(nearest[i].differencePercent, (Figure{c.expected[i].second, 1})) << i;
+        EXPECT_EQ(nearest[i].differencePercent, (Decimal{c.expected[i].second, 1})) << i;
     }
 }
 
@@ -71,7 +71,7 @@ TEST(GearLookup, SpeedInMilesPerHour) {
     const GearRow& row = table.rows[static_cast<std::size_t>(nearest[0].row)];
     EXPECT_EQ(row.chainring, 50);
     EXPECT_EQ(row.sprocket, 17);
-    EXPECT_EQ(nearest[0].differencePercent, (Figure{9, 1}));
+    EXPECT_EQ(nearest[0].differencePercent, (Decimal{9, 1}));
 }
 
 TEST(GearLookup, NoMoreThanTheGears) {

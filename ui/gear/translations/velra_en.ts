@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
-    <name>velra::ui::gear::ChartView</name>
+    <name>velra::ui::gear::Texts</name>
     <message>
         <source>ギアインチ (in)</source>
         <translation>Gear inches (in)</translation>
@@ -25,15 +25,14 @@
     </message>
     <message>
         <source>クロス</source>
+        <comment>the chart&apos;s legend</comment>
         <translation>Cross</translation>
     </message>
     <message>
         <source>重複</source>
+        <comment>the chart&apos;s legend</comment>
         <translation>Duplicate</translation>
     </message>
-</context>
-<context>
-    <name>velra::ui::gear::ClimbPanel</name>
     <message>
         <source>登坂</source>
         <translation>Climbing</translation>
@@ -71,20 +70,8 @@
         <translation>Speed and cadence by gradient</translation>
     </message>
     <message>
-        <source>%1 の範囲で入力してください</source>
-        <translation>Enter a value in %1</translation>
-    </message>
-    <message>
-        <source>下限より大きくしてください</source>
-        <translation>Must be above the lowest cadence</translation>
-    </message>
-    <message>
         <source>勾配 (%)</source>
         <translation>Gradient (%)</translation>
-    </message>
-    <message>
-        <source>速度 (%1)</source>
-        <translation>Speed (%1)</translation>
     </message>
     <message>
         <source>最も軽いギア (rpm)</source>
@@ -95,198 +82,17 @@
         <translation>Band</translation>
     </message>
     <message>
-        <source>帯内</source>
-        <translation>in band</translation>
+        <source>%1 の範囲で入力してください</source>
+        <translation>Enter a value in %1</translation>
     </message>
     <message>
-        <source>帯より低い</source>
-        <translation>below band</translation>
+        <source>下限より大きくしてください</source>
+        <translation>Must be above the lowest cadence</translation>
     </message>
     <message>
-        <source>帯より高い</source>
-        <translation>above band</translation>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
     </message>
-    <message>
-        <source>勾配</source>
-        <translation>Gradient</translation>
-    </message>
-    <message>
-        <source>出力</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>体重</source>
-        <translation>Rider mass</translation>
-    </message>
-    <message>
-        <source>車体重量</source>
-        <translation>Bicycle mass</translation>
-    </message>
-    <message>
-        <source>CdA</source>
-        <translation>CdA</translation>
-    </message>
-    <message>
-        <source>Crr</source>
-        <translation>Crr</translation>
-    </message>
-    <message>
-        <source>標高</source>
-        <translation>Altitude</translation>
-    </message>
-    <message>
-        <source>気温</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>向かい風</source>
-        <translation>Head wind</translation>
-    </message>
-    <message>
-        <source>ケイデンス下限</source>
-        <translation>Lowest cadence</translation>
-    </message>
-    <message>
-        <source>ケイデンス上限</source>
-        <translation>Highest cadence</translation>
-    </message>
-    <message>
-        <source>上体を起こす</source>
-        <translation>Upright</translation>
-    </message>
-    <message>
-        <source>ブラケット</source>
-        <translation>Hoods</translation>
-    </message>
-    <message>
-        <source>下ハンドル</source>
-        <translation>Drops</translation>
-    </message>
-    <message>
-        <source>エアロバー</source>
-        <translation>Aero bars</translation>
-    </message>
-    <message>
-        <source>レース用タイヤ・平滑な舗装</source>
-        <translation>Racing tyre, smooth asphalt</translation>
-    </message>
-    <message>
-        <source>ロード用タイヤ</source>
-        <translation>Road tyre</translation>
-    </message>
-    <message>
-        <source>グラベル</source>
-        <translation>Gravel</translation>
-    </message>
-    <message>
-        <source>オフロード</source>
-        <translation>Off-road</translation>
-    </message>
-    <message>
-        <source>数値で指定</source>
-        <translation>Typed value</translation>
-    </message>
-    <message>
-        <source>速度 %1 %2</source>
-        <translation>Speed %1 %2</translation>
-    </message>
-    <message>
-        <source>この出力では進めません</source>
-        <translation>This power does not move the bicycle</translation>
-    </message>
-    <message>
-        <source>ペダルをこがなくても %1 %2 で進みます</source>
-        <translation>No pedalling needed: %1 %2 freewheeling</translation>
-    </message>
-    <message>
-        <source>%1×%2 が最適: %3 rpm</source>
-        <translation>Best gear %1×%2: %3 rpm</translation>
-    </message>
-    <message>
-        <source>%1×%2 が最も近い: %3 rpm（帯の外）</source>
-        <translation>Closest gear %1×%2: %3 rpm (outside the band)</translation>
-    </message>
-    <message>
-        <source>最も軽い %1×%2 でも %3 rpm で帯より低い</source>
-        <translation>Even the easiest gear, %1×%2, turns only %3 rpm, below the band</translation>
-    </message>
-    <message>
-        <source>%1。リア %2T 以上かフロント %3T 以下が必要です</source>
-        <translation>%1. It needs a largest sprocket of %2T or more, or a smallest chainring of %3T or fewer.</translation>
-    </message>
-    <message>
-        <source>%1。リア %2T 以上が必要です</source>
-        <translation>%1. It needs a largest sprocket of %2T or more.</translation>
-    </message>
-    <message>
-        <source>%1。フロント %2T 以下が必要です</source>
-        <translation>%1. It needs a smallest chainring of %2T or fewer.</translation>
-    </message>
-    <message>
-        <source>%1。選べる歯数では帯に届きません</source>
-        <translation>%1. No tooth count in range reaches the band.</translation>
-    </message>
-    <message>
-        <source>勾配(&amp;G)</source>
-        <translation>&amp;Gradient</translation>
-    </message>
-    <message>
-        <source>出力(&amp;E)</source>
-        <translation>Pow&amp;er</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::CompareGearsModel</name>
-    <message>
-        <source>B のギア</source>
-        <translation>Gear of B</translation>
-    </message>
-    <message>
-        <source>B (in)</source>
-        <translation>B (in)</translation>
-    </message>
-    <message>
-        <source>近い A のギア</source>
-        <translation>Nearest gear of A</translation>
-    </message>
-    <message>
-        <source>A (in)</source>
-        <translation>A (in)</translation>
-    </message>
-    <message>
-        <source>差 (%)</source>
-        <translation>Difference (%)</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::ComparePanel</name>
-    <message>
-        <source>設定 B</source>
-        <translation>Set-up B</translation>
-    </message>
-    <message>
-        <source>A を B にコピー(&amp;B)</source>
-        <translation>Copy A to &amp;B</translation>
-    </message>
-    <message>
-        <source>A と B を入れ替え(&amp;X)</source>
-        <translation>E&amp;xchange A and B</translation>
-    </message>
-    <message>
-        <source>比較表</source>
-        <translation>Comparison table</translation>
-    </message>
-    <message>
-        <source>比較のまとめ</source>
-        <translation>Comparison summary</translation>
-    </message>
-    <message>
-        <source>設定 B: </source>
-        <translation>Set-up B: </translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::CompareSummaryModel</name>
     <message>
         <source>最も軽いギア (in)</source>
         <translation>Lowest gear (in)</translation>
@@ -312,15 +118,60 @@
         <translation>Mean step (%)</translation>
     </message>
     <message>
+        <source>B のギア</source>
+        <translation>Gear of B</translation>
+    </message>
+    <message>
+        <source>B (in)</source>
+        <translation>B (in)</translation>
+    </message>
+    <message>
+        <source>近い A のギア</source>
+        <translation>Nearest gear of A</translation>
+    </message>
+    <message>
+        <source>A (in)</source>
+        <translation>A (in)</translation>
+    </message>
+    <message>
+        <source>差 (%)</source>
+        <translation>Difference (%)</translation>
+    </message>
+    <message>
         <source>差 (B − A)</source>
         <translation>Difference (B − A)</translation>
     </message>
-</context>
-<context>
-    <name>velra::ui::gear::ExportMenu</name>
+    <message>
+        <source>設定 B: </source>
+        <translation>Set-up B: </translation>
+    </message>
+    <message>
+        <source>設定 B</source>
+        <translation>Set-up B</translation>
+    </message>
+    <message>
+        <source>A を B にコピー(&amp;B)</source>
+        <translation>Copy A to &amp;B</translation>
+    </message>
+    <message>
+        <source>A と B を入れ替え(&amp;X)</source>
+        <translation>E&amp;xchange A and B</translation>
+    </message>
+    <message>
+        <source>比較表</source>
+        <translation>Comparison table</translation>
+    </message>
+    <message>
+        <source>比較のまとめ</source>
+        <translation>Comparison summary</translation>
+    </message>
     <message>
         <source>%1 に書き出せません: %2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイルを作れません</source>
+        <translation>the file cannot be created</translation>
     </message>
     <message>
         <source>書き出し(&amp;L)</source>
@@ -383,24 +234,9 @@
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>ギアのグラフ</source>
-        <translation>Gear chart</translation>
-    </message>
-    <message>
-        <source>ファイルを作れません</source>
-        <translation>the file cannot be created</translation>
-    </message>
-    <message>
         <source>印刷できません: %1</source>
         <translation>Cannot print: %1</translation>
     </message>
-    <message>
-        <source>ギア表 — velra</source>
-        <translation>Gear table — velra</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::FileProblemText</name>
     <message>
         <source>ディスクの空きが足りません</source>
         <translation>there is not enough space on the disk</translation>
@@ -433,16 +269,145 @@
         <source>システムのエラーです（エラー番号 %1）</source>
         <translation>a system error occurred (error number %1)</translation>
     </message>
-</context>
-<context>
-    <name>velra::ui::gear::GearTableModel</name>
     <message>
-        <source>重複</source>
-        <translation>duplicate</translation>
+        <source>勾配</source>
+        <translation>Gradient</translation>
     </message>
     <message>
-        <source>クロス</source>
-        <translation>cross</translation>
+        <source>出力</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Rider mass</translation>
+    </message>
+    <message>
+        <source>車体重量</source>
+        <translation>Bicycle mass</translation>
+    </message>
+    <message>
+        <source>CdA</source>
+        <translation>CdA</translation>
+    </message>
+    <message>
+        <source>Crr</source>
+        <translation>Crr</translation>
+    </message>
+    <message>
+        <source>標高</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>気温</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>向かい風</source>
+        <translation>Head wind</translation>
+    </message>
+    <message>
+        <source>ケイデンス下限</source>
+        <translation>Lowest cadence</translation>
+    </message>
+    <message>
+        <source>ケイデンス上限</source>
+        <translation>Highest cadence</translation>
+    </message>
+    <message>
+        <source>勾配(&amp;G)</source>
+        <translation>&amp;Gradient</translation>
+    </message>
+    <message>
+        <source>出力(&amp;E)</source>
+        <translation>Pow&amp;er</translation>
+    </message>
+    <message>
+        <source>上体を起こす</source>
+        <translation>Upright</translation>
+    </message>
+    <message>
+        <source>ブラケット</source>
+        <translation>Hoods</translation>
+    </message>
+    <message>
+        <source>下ハンドル</source>
+        <translation>Drops</translation>
+    </message>
+    <message>
+        <source>エアロバー</source>
+        <translation>Aero bars</translation>
+    </message>
+    <message>
+        <source>レース用タイヤ・平滑な舗装</source>
+        <translation>Racing tyre, smooth asphalt</translation>
+    </message>
+    <message>
+        <source>ロード用タイヤ</source>
+        <translation>Road tyre</translation>
+    </message>
+    <message>
+        <source>グラベル</source>
+        <translation>Gravel</translation>
+    </message>
+    <message>
+        <source>オフロード</source>
+        <translation>Off-road</translation>
+    </message>
+    <message>
+        <source>帯より低い</source>
+        <translation>below band</translation>
+    </message>
+    <message>
+        <source>帯内</source>
+        <translation>in band</translation>
+    </message>
+    <message>
+        <source>帯より高い</source>
+        <translation>above band</translation>
+    </message>
+    <message>
+        <source>数値で指定</source>
+        <translation>Typed value</translation>
+    </message>
+    <message>
+        <source>速度 %1 %2</source>
+        <translation>Speed %1 %2</translation>
+    </message>
+    <message>
+        <source>この出力では進めません</source>
+        <translation>This power does not move the bicycle</translation>
+    </message>
+    <message>
+        <source>ペダルをこがなくても %1 %2 で進みます</source>
+        <translation>No pedalling needed: %1 %2 freewheeling</translation>
+    </message>
+    <message>
+        <source>%1×%2 が最適: %3 rpm</source>
+        <translation>Best gear %1×%2: %3 rpm</translation>
+    </message>
+    <message>
+        <source>%1×%2 が最も近い: %3 rpm（帯の外）</source>
+        <translation>Closest gear %1×%2: %3 rpm (outside the band)</translation>
+    </message>
+    <message>
+        <source>最も軽い %1×%2 でも %3 rpm で帯より低い</source>
+        <translation>Even the easiest gear, %1×%2, turns only %3 rpm, below the band</translation>
+    </message>
+    <message>
+        <source>%1。リア %2T 以上かフロント %3T 以下が必要です</source>
+        <translation>%1. It needs a largest sprocket of %2T or more, or a smallest chainring of %3T or fewer.</translation>
+    </message>
+    <message>
+        <source>%1。リア %2T 以上が必要です</source>
+        <translation>%1. It needs a largest sprocket of %2T or more.</translation>
+    </message>
+    <message>
+        <source>%1。フロント %2T 以下が必要です</source>
+        <translation>%1. It needs a smallest chainring of %2T or fewer.</translation>
+    </message>
+    <message>
+        <source>%1。選べる歯数では帯に届きません</source>
+        <translation>%1. No tooth count in range reaches the band.</translation>
     </message>
     <message>
         <source>チェーンリング (T)</source>
@@ -469,10 +434,6 @@
         <translation>Chainring ÷ sprocket, cut to its first four characters exactly as in the main window&apos;s cells. The other figures use the uncut quotient.</translation>
     </message>
     <message>
-        <source>ギアインチ (in)</source>
-        <translation>Gear inches (in)</translation>
-    </message>
-    <message>
         <source>ギア比 × 車輪の直径 (インチ)</source>
         <translation>Ratio × wheel diameter (inches)</translation>
     </message>
@@ -491,10 +452,6 @@
     <message>
         <source>車輪の半径 ÷ クランク長 × ギア比</source>
         <translation>Wheel radius ÷ crank length × ratio</translation>
-    </message>
-    <message>
-        <source>速度 (%1)</source>
-        <translation>Speed (%1)</translation>
     </message>
     <message>
         <source>設定したケイデンスでの速度</source>
@@ -517,14 +474,6 @@
         <translation>Step to the next harder gear on the same chainring</translation>
     </message>
     <message>
-        <source>マーク</source>
-        <translation>Marks</translation>
-    </message>
-    <message>
-        <source>重複: 2 % 以内に別のギアがある / クロス: たすき掛け</source>
-        <translation>duplicate: another gear within 2 % / cross: cross-chained</translation>
-    </message>
-    <message>
         <source>登坂ケイデンス</source>
         <translation>Climbing cadence</translation>
     </message>
@@ -533,19 +482,26 @@
         <translation>Cadence (rpm) at the speed of the climb. in band: within the comfortable cadence band</translation>
     </message>
     <message>
+        <source>マーク</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>重複: 2 % 以内に別のギアがある / クロス: たすき掛け</source>
+        <translation>duplicate: another gear within 2 % / cross: cross-chained</translation>
+    </message>
+    <message>
+        <source>重複</source>
+        <comment>a row&apos;s mark</comment>
+        <translation>duplicate</translation>
+    </message>
+    <message>
+        <source>クロス</source>
+        <comment>a row&apos;s mark</comment>
+        <translation>cross</translation>
+    </message>
+    <message>
         <source>%1 帯内</source>
         <translation>%1 in band</translation>
-    </message>
-    <message>
-        <source>%1 %2速</source>
-        <translation>%1 gear %2</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::GearWindow</name>
-    <message>
-        <source>ギア表 — velra</source>
-        <translation>Gear table — velra</translation>
     </message>
     <message>
         <source>ギア表</source>
@@ -568,6 +524,10 @@
         <translation>Sort column</translation>
     </message>
     <message>
+        <source>向き:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
         <source>並べ替えの向き</source>
         <translation>Sort order</translation>
     </message>
@@ -578,10 +538,6 @@
     <message>
         <source>降順</source>
         <translation>Descending</translation>
-    </message>
-    <message>
-        <source>向き:</source>
-        <translation>Order:</translation>
     </message>
     <message>
         <source>横軸(&amp;H):</source>
@@ -615,9 +571,6 @@
         <source>%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / %6 rpm / %7 %8</source>
         <translation>%1: chainrings %2 / sprockets %3 / circumference %4 mm / crank %5 mm / %6 rpm / %7 %8</translation>
     </message>
-</context>
-<context>
-    <name>velra::ui::gear::LookupPanel</name>
     <message>
         <source>目標(&amp;T):</source>
         <translation>&amp;Target:</translation>
@@ -627,28 +580,20 @@
         <translation>Target</translation>
     </message>
     <message>
+        <source>種類(&amp;I):</source>
+        <translation>K&amp;ind:</translation>
+    </message>
+    <message>
         <source>目標の種類</source>
         <translation>Kind of target</translation>
-    </message>
-    <message>
-        <source>速度 (%1)</source>
-        <translation>Speed (%1)</translation>
-    </message>
-    <message>
-        <source>ギアインチ (in)</source>
-        <translation>Gear inches (in)</translation>
-    </message>
-    <message>
-        <source>展開 (m)</source>
-        <translation>Development (m)</translation>
     </message>
     <message>
         <source>正の数を入力してください</source>
         <translation>Enter a positive number</translation>
     </message>
     <message>
-        <source>%1 (%2%3 %)</source>
-        <translation>%1 (%2%3 %)</translation>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
     </message>
     <message>
         <source>近いギア: %1</source>
@@ -658,13 +603,6 @@
         <source>、</source>
         <translation>, </translation>
     </message>
-    <message>
-        <source>種類(&amp;I):</source>
-        <translation>K&amp;ind:</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::SetupFileMenu</name>
     <message>
         <source>ギア設定 (*.velragear);;すべてのファイル (*)</source>
         <translation>Gear set-ups (*.velragear);;All files (*)</translation>
@@ -694,12 +632,16 @@
         <translation>&amp;Recent files</translation>
     </message>
     <message>
-        <source>ギア表 — velra</source>
-        <translation>Gear table — velra</translation>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>%1 への変更を保存しますか?</source>
         <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>保存していない設定を保存しますか?</source>
+        <translation>Save the set-ups that have not been saved?</translation>
     </message>
     <message>
         <source>開く</source>
@@ -714,6 +656,12 @@
 %2</source>
         <translation>%1 cannot be read.
 %2</translation>
+    </message>
+    <message>
+        <source>%1 は読み込めません。
+内装変速ハブのギア比がカタログにありません</source>
+        <translation>%1 cannot be read.
+Its internal-gear hub ratios are not in the catalogue</translation>
     </message>
     <message>
         <source>名前を付けて保存</source>
@@ -732,33 +680,16 @@
         <translation>(none)</translation>
     </message>
     <message>
-        <source>%1 は読み込めません。
-内装変速ハブのギア比がカタログにありません</source>
-        <translation>%1 cannot be read.
-Its internal-gear hub ratios are not in the catalogue</translation>
-    </message>
-    <message>
-        <source>保存していない設定を保存しますか?</source>
-        <translation>Save the set-ups that have not been saved?</translation>
-    </message>
-    <message>
-        <source>閉じる(&amp;C)</source>
-        <translation>&amp;Close</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::SetupForm</name>
-    <message>
         <source>チェーンリング(&amp;C) (T):</source>
         <translation>&amp;Chainrings (T):</translation>
     </message>
     <message>
-        <source>チェーンリングの歯数</source>
-        <translation>Chainring teeth</translation>
-    </message>
-    <message>
         <source>%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)</source>
         <translation>Enter %1 to %2 rings of %3 to %4 teeth each (e.g. 50-34)</translation>
+    </message>
+    <message>
+        <source>クランクセット(&amp;N):</source>
+        <translation>Cra&amp;nkset:</translation>
     </message>
     <message>
         <source>クランクセットのカタログ</source>
@@ -769,12 +700,12 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>&amp;Sprockets (T):</translation>
     </message>
     <message>
-        <source>スプロケットの歯数</source>
-        <translation>Sprocket teeth</translation>
-    </message>
-    <message>
         <source>%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)</source>
         <translation>Enter %1 to %2 sprockets of %3 to %4 teeth each (e.g. 11-12-13)</translation>
+    </message>
+    <message>
+        <source>カセット(&amp;A):</source>
+        <translation>C&amp;assette:</translation>
     </message>
     <message>
         <source>カセットのカタログ</source>
@@ -793,6 +724,10 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Enter a whole number from %1 to %2 mm</translation>
     </message>
     <message>
+        <source>タイヤ(&amp;Y):</source>
+        <translation>T&amp;yre:</translation>
+    </message>
+    <message>
         <source>タイヤサイズ</source>
         <translation>Tyre size</translation>
     </message>
@@ -805,12 +740,20 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Crank length (mm)</translation>
     </message>
     <message>
-        <source>ケイデンス(&amp;D) (rpm):</source>
-        <translation>Ca&amp;dence (rpm):</translation>
+        <source>内装変速(&amp;J):</source>
+        <translation>Internal &amp;hub:</translation>
     </message>
     <message>
-        <source>ケイデンス (rpm)</source>
-        <translation>Cadence (rpm)</translation>
+        <source>内装変速ハブ</source>
+        <translation>Internal-gear hub</translation>
+    </message>
+    <message>
+        <source>内装変速ではチェーンリングとスプロケットを1枚ずつにしてください</source>
+        <translation>An internal-gear hub takes one chainring and one sprocket</translation>
+    </message>
+    <message>
+        <source>ケイデンス(&amp;D) (rpm):</source>
+        <translation>Ca&amp;dence (rpm):</translation>
     </message>
     <message>
         <source>%1～%2 rpm の整数を入力してください</source>
@@ -827,6 +770,10 @@ Its internal-gear hub ratios are not in the catalogue</translation>
     <message>
         <source>%1～%2 の数を入力してください (小数は %3 桁まで)</source>
         <translation>Enter a number from %1 to %2 (at most %3 decimals)</translation>
+    </message>
+    <message>
+        <source>単位(&amp;U):</source>
+        <translation>&amp;Unit:</translation>
     </message>
     <message>
         <source>速度の単位</source>
@@ -849,47 +796,20 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>%1   %2 mm</translation>
     </message>
     <message>
-        <source>クランクセット(&amp;N):</source>
-        <translation>Cra&amp;nkset:</translation>
-    </message>
-    <message>
-        <source>カセット(&amp;A):</source>
-        <translation>C&amp;assette:</translation>
-    </message>
-    <message>
-        <source>タイヤ(&amp;Y):</source>
-        <translation>T&amp;yre:</translation>
-    </message>
-    <message>
-        <source>単位(&amp;U):</source>
-        <translation>&amp;Unit:</translation>
-    </message>
-    <message>
-        <source>内装変速(&amp;J):</source>
-        <translation>Internal &amp;hub:</translation>
-    </message>
-    <message>
-        <source>内装変速ハブ</source>
-        <translation>Internal-gear hub</translation>
-    </message>
-    <message>
-        <source>内装変速ではチェーンリングとスプロケットを1枚ずつにしてください</source>
-        <translation>An internal-gear hub takes one chainring and one sprocket</translation>
-    </message>
-    <message>
-        <source>(なし)</source>
-        <translation>(none)</translation>
-    </message>
-</context>
-<context>
-    <name>velra::ui::gear::SummaryLine</name>
-    <message>
         <source>最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / レンジ %7 % / 実質 %8 段</source>
         <translation>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %8 distinct gears</translation>
     </message>
     <message>
         <source> / 最大ステップ %1 %</source>
         <translation> / largest step %1 %</translation>
+    </message>
+    <message>
+        <source>ギア表 — velra</source>
+        <translation>Gear table — velra</translation>
+    </message>
+    <message>
+        <source>%1 %2速</source>
+        <translation>%1 gear %2</translation>
     </message>
 </context>
 </TS>

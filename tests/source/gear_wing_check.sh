@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The gear window stands on its own: nothing of it includes a file of the
+# main window (it takes the main window's set-up as a value from the
+# program), and it translates in one context, Texts, so that a text shown in
+# several places is translated once.
+#
+#   gear_wing_check.sh SOURCE_DIR
+set -uo pipefail
+cd "${1:?usage: gear_wing_check.sh SOURCE_DIR}" || exit 1
+status=0
+found=$(grep -rnE '#include "(core|ui)/main_window/' core/gear ui/gear --include='*.cpp' --include='*.h')
+if [[ -n $found ]]; then
+    echo "FAIL: the gear window includes a file of the main window:" >&2
+    echo "$found" >&2
+    status=1
+fi
+found=$(grep -rnE '(^|[^:[:alnum:]_])tr\(|[[:alnum:]_]+::tr\(|QT_TRANSLATE_NOOP\("|translate\("' \
+    ui/gear --include='*.cpp' --include='*.h' |
+    grep -vE 'Texts::tr\(|QT_TRANSLATE_NOOP\("velra::ui::gear::Texts"' |
+    grep -v '^ui/gear/translation\.cpp:')
+if [[ -n $found ]]; then
+    echo "FAIL: the gear window translates outside its one context, Texts:" >&2
+    echo "$found" >&2
+    status=1
+fi
+[[ $status == 0 ]] && echo PASS
+exit $status
