@@ -33,10 +33,13 @@ struct IntRange {
     int min;
     int max;
     constexpr bool contains(int v) const { return v >= min && v <= max; }
+    friend bool operator==(const IntRange&, const IntRange&) = default;
 };
 
 inline constexpr int kMaxChainrings = 3;
 inline constexpr int kMaxSprockets = 13;
+inline constexpr IntRange kChainringCount{1, kMaxChainrings};
+inline constexpr IntRange kSprocketCount{1, kMaxSprockets};
 inline constexpr IntRange kChainringTeeth{10, 80};
 inline constexpr IntRange kSprocketTeeth{9, 60};
 inline constexpr IntRange kCircumferenceMm{500, 3500};
@@ -73,10 +76,48 @@ struct Setup {
     friend bool operator==(const Setup&, const Setup&) = default;
 };
 
-// The first problem of a set-up, in the words shown beside its control.
+// The values of a set-up, each in the unit its range is given in.
+enum class SetupField : std::uint8_t {
+    Chainrings,     // teeth
+    Sprockets,      // teeth
+    Circumference,  // mm
+    Crank,          // tenths of a millimetre
+    Cadence,        // rpm
+    Speed,          // thousandths of the set-up's unit
+    HubRatios,      // thousandths
+};
+
+// The decimals of a field's unit: 1 for tenths, 3 for thousandths.
+constexpr int DecimalsOf(SetupField field) {
+    switch (field) {
+        case SetupField::Crank:
+            return 1;
+        case SetupField::Speed:
+        case SetupField::HubRatios:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+// The first problem of a set-up: which value, what is wrong with it and the
+// range it must be in. The window words it.
 struct SetupProblem {
-    std::string field;    // e.g. "chainrings[1]"
-    std::string message;  // e.g. the valid range
+    enum class Kind : std::uint8_t {
+        Count,         // the list has a count outside `valid`
+        OutOfRange,    // the value, or the list's entry `index`, is outside `valid`
+        OffStep,       // the value is within `valid` but not on its `step`
+        NotAscending,  // the hub ratio `index` is not above the one before it
+        OneForAHub,    // a hub takes one chainring and one sprocket; the list has more
+    };
+    SetupField field = SetupField::Chainrings;
+    Kind kind = Kind::OutOfRange;
+    std::optional<int> index{};       // the entry of a list, none for the list or a single value
+    IntRange valid{};                 // in the field's unit; the count for Kind::Count
+    int step = 1;                     // the spacing of the valid values, in the field's unit
+    SpeedUnit unit = SpeedUnit::Kmh;  // for the speed: the unit of its range
+
+    friend bool operator==(const SetupProblem&, const SetupProblem&) = default;
 };
 
 // Nothing when every field is in range.

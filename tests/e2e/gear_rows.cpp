@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
                             std::istreambuf_iterator<char>()};
     const velra::gear::SetupFileResult file = velra::gear::ReadSetupFile(bytes);
     if (!file.document) {
-        std::cerr << "refused: " << file.problem << '\n';
+        std::cerr << "refused (problem kind " << static_cast<int>(file.problem->kind)
+                  << "): " << file.problem->path << '\n';
         return kRefused;
     }
     velra::gear::Setup setup = file.document->a;
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         }
         setup.hubRatioMilli = hub->Ratios();
         if (const auto problem = velra::gear::Validate(setup)) {
-            std::cerr << "refused: " << problem->field << ": " << problem->message << '\n';
+            std::cerr << "refused: " << velra::gear::FieldPath(*problem) << '\n';
             return kRefused;
         }
     }

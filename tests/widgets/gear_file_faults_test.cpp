@@ -7,7 +7,7 @@
 #include "tests/widgets/gear_file_faults.h"
 #include "tests/ui/common/file_fixture.h"
 #include "tests/widgets/gear_files_fixture.h"
-#include "ui/gear/file_problem_text.h"
+#include "ui/gear/texts.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,5 @@
 #include "ui/gear/climb_panel.h"
 
-#include "ui/common/utf8_text.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
 
@@ -265,13 +264,10 @@ void ClimbPanel::ReadControls() {
         const auto& problem = problems.at(static_cast<std::size_t>(range.field));
         QLabel* message = messages_.at(static_cast<std::size_t>(range.field));
         message->setVisible(problem.has_value());
-        if (!problem)
-            message->clear();
-        else if (problem->kind == velra::gear::ClimbProblem::Kind::OutOfRange)
-            message->setText(Texts::tr("%1 の範囲で入力してください")
-                                 .arg(ToQString(velra::gear::RangeText(range))));
+        if (problem)
+            message->setText(ClimbProblemText(*problem));
         else
-            message->setText(Texts::tr("下限より大きくしてください"));
+            message->clear();
         // A screen reader says the problem when the field takes the focus.
         Edit(range.field)->setAccessibleDescription(message->text());
         LookLikeProblem(Edit(range.field), problem.has_value());

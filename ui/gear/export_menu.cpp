@@ -6,7 +6,6 @@
 #include "ui/common/message_boxes.h"
 #include "ui/common/safe_file.h"
 #include "ui/gear/chart_view.h"
-#include "ui/gear/file_problem_text.h"
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/save_file_dialog.h"
 #include "ui/gear/texts.h"

@@ -5,7 +5,6 @@
 #include "ui/common/event_guard.h"
 #include "ui/common/message_boxes.h"
 #include "ui/common/safe_file.h"
-#include "ui/gear/file_problem_text.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/save_file_dialog.h"
 #include "ui/gear/texts.h"
@@ -112,8 +111,9 @@ bool SetupFileMenu::OpenFile(const QString& path) {
     const velra::gear::SetupFileResult read =
         velra::gear::ReadSetupFile(std::get<std::string>(bytes));
     if (!read.document) {
-        ShowWarning(ToUtf8(Texts::tr("%1 は読み込めません。\n%2")
-                               .arg(QFileInfo(path).fileName(), ToQString(read.problem))));
+        ShowWarning(
+            ToUtf8(Texts::tr("%1 は読み込めません。\n%2")
+                       .arg(QFileInfo(path).fileName(), SetupFileProblemText(*read.problem))));
         return false;
     }
     // The set-up fields offer the hubs of the catalogue; a hub of other

@@ -108,33 +108,23 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(kSpareColumn, 1);
 
     using namespace velra::gear;
-    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"),
-                           Texts::tr("チェーンリング(&C) (T):"), Texts::tr("チェーンリングの歯数"),
-                           Texts::tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)")
-                               .arg(1)
-                               .arg(kMaxChainrings)
-                               .arg(kChainringTeeth.min)
-                               .arg(kChainringTeeth.max));
+    chainrings_ =
+        AddField(grid, 0, QStringLiteral("chainrings"), Texts::tr("チェーンリング(&C) (T):"),
+                 Texts::tr("チェーンリングの歯数"), SetupFieldMessage(SetupField::Chainrings));
     chainrings_.edit->setValidator(new TeethListValidator(kMaxChainrings, kChainringTeeth, this));
     cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
                           Texts::tr("クランクセット(&N):"), Texts::tr("クランクセットのカタログ"));
 
-    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), Texts::tr("スプロケット(&S) (T):"),
-                          Texts::tr("スプロケットの歯数"),
-                          Texts::tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)")
-                              .arg(1)
-                              .arg(kMaxSprockets)
-                              .arg(kSprocketTeeth.min)
-                              .arg(kSprocketTeeth.max));
+    sprockets_ =
+        AddField(grid, 1, QStringLiteral("sprockets"), Texts::tr("スプロケット(&S) (T):"),
+                 Texts::tr("スプロケットの歯数"), SetupFieldMessage(SetupField::Sprockets));
     sprockets_.edit->setValidator(new TeethListValidator(kMaxSprockets, kSprocketTeeth, this));
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
                           Texts::tr("カセット(&A):"), Texts::tr("カセットのカタログ"));
 
-    circumference_ = AddField(grid, 2, QStringLiteral("circumference"),
-                              Texts::tr("タイヤ周長(&W) (mm):"), Texts::tr("タイヤ周長 (mm)"),
-                              Texts::tr("%1～%2 mm の整数を入力してください")
-                                  .arg(kCircumferenceMm.min)
-                                  .arg(kCircumferenceMm.max));
+    circumference_ =
+        AddField(grid, 2, QStringLiteral("circumference"), Texts::tr("タイヤ周長(&W) (mm):"),
+                 Texts::tr("タイヤ周長 (mm)"), SetupFieldMessage(SetupField::Circumference));
     circumference_.edit->setValidator(WholeNumbers(kCircumferenceMm, this));
     tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"),
                       Texts::tr("タイヤ(&Y):"), Texts::tr("タイヤサイズ"));
@@ -143,8 +133,7 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
                       Texts::tr("クランク長(&K) (mm):"), Texts::tr("クランク長 (mm)"));
     hub_ = AddCombo(grid, 3, kChoiceCaptionColumn, QStringLiteral("hub"),
                     Texts::tr("内装変速(&J):"), Texts::tr("内装変速ハブ"));
-    hubMessage_ = new QLabel(
-        Texts::tr("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください"), this);
+    hubMessage_ = new QLabel(SetupFieldMessage(SetupField::HubRatios), this);
     hubMessage_->setObjectName(QStringLiteral("hubMessage"));
     LookLikeProblemMessage(hubMessage_);
     hubMessage_->setVisible(false);
@@ -153,18 +142,13 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
         crank_->addItem(FigureText({tenths, 1}), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
 
-    cadence_ = AddField(
-        grid, 4, QStringLiteral("cadence"), Texts::tr("ケイデンス(&D) (rpm):"),
-        Texts::tr("ケイデンス (rpm)"),
-        Texts::tr("%1～%2 rpm の整数を入力してください").arg(kCadenceRpm.min).arg(kCadenceRpm.max));
+    cadence_ = AddField(grid, 4, QStringLiteral("cadence"), Texts::tr("ケイデンス(&D) (rpm):"),
+                        Texts::tr("ケイデンス (rpm)"), SetupFieldMessage(SetupField::Cadence));
     cadence_.edit->setValidator(WholeNumbers(kCadenceRpm, this));
     cadence_.edit->setText(QString::number(Setup{}.cadenceRpm));
 
     speed_ = AddField(grid, 5, QStringLiteral("speed"), Texts::tr("速度(&P):"), Texts::tr("速度"),
-                      Texts::tr("%1～%2 の数を入力してください (小数は %3 桁まで)")
-                          .arg(kSpeedMilli.min / 1000)
-                          .arg(kSpeedMilli.max / 1000)
-                          .arg(kTypedSpeedDecimals));
+                      SetupFieldMessage(SetupField::Speed));
     speed_.edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,%1})?").arg(kTypedSpeedDecimals)),
         this));

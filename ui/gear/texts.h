@@ -4,8 +4,11 @@
 // the texts that several of its parts show (its title, the units, a gear's
 // name, a figure) are written here once.
 #include "core/common/decimal.h"
+#include "core/gear/climb/climb.h"
+#include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
+#include "ui/common/safe_file.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -30,5 +33,22 @@ QString GearName(const velra::gear::GearRow& row);
 QString FigureText(Decimal figure);
 // A difference, which always shows its sign: "+5.0", "-1.3", "0.0".
 QString SignedText(Decimal figure);
+
+// The problems the core finds, worded: the first problem of a set-up, why a
+// set-up file was refused, and a climbing input the model cannot take.
+QString SetupProblemText(const velra::gear::SetupProblem& problem);
+QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem);
+QString ClimbProblemText(const velra::gear::ClimbProblem& problem);
+
+// Why a file could not be saved, exported or opened, as the end of a
+// sentence such as "%1 に保存できません: %2". The reason is worded from what
+// went wrong, never taken from Qt's or the C library's error texts, which
+// are English whatever the window speaks.
+QString FileProblemText(const velra::ui::FileProblem& problem);
+
+// The message beside a field of the set-up form while its text is not
+// valid: its range and how it is written. For the hub, that it takes one
+// chainring and one sprocket.
+QString SetupFieldMessage(velra::gear::SetupField field);
 
 }  // namespace velra::ui::gear

@@ -1,7 +1,6 @@
 #include "core/gear/climb/climb.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace velra::gear {
@@ -38,13 +37,6 @@ constexpr int kMaxBracketDoublings = 64;
 
 // Speeds and cadences are shown with one decimal.
 constexpr int kShownDecimals = 1;
-
-// The shortest text that reads back as `value`: "-20", "0.05".
-std::string NumberText(double value) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return {buffer.data(), end};
-}
 
 // The force the rider must overcome at a ground speed, in N, and its
 // derivative by the speed. Power is this force times the speed over Ec.
@@ -169,30 +161,15 @@ std::optional<ClimbAnswer> Answer(const ClimbInputs& inputs, const ClimbSpeed& s
 
 }  // namespace
 
-std::string RangeText(const ClimbFieldRange& range) {
-    std::string text = NumberText(range.min);
-    text.append("～").append(NumberText(range.max));
-    if (!range.unit.empty()) text.append(" ").append(range.unit);
-    return text;
-}
-
 std::optional<ClimbProblem> Validate(const ClimbInputs& inputs) {
     for (const auto& range : kClimbFieldRanges) {
         const double value = inputs.*range.member;
         // Written so that NaN fails too.
         if (!(value >= range.min && value <= range.max))
-            return ClimbProblem{range.field, ClimbProblem::Kind::OutOfRange,
-                                std::string(range.name)
-                                    .append("は ")
-                                    .append(RangeText(range))
-                                    .append(" の範囲で入力してください")};
+            return ClimbProblem{range.field, ClimbProblem::Kind::OutOfRange};
     }
     if (!(inputs.cadenceLowRpm < inputs.cadenceHighRpm))
-        return ClimbProblem{ClimbField::CadenceHigh, ClimbProblem::Kind::BandNotAboveLow,
-                            std::string(RangeOf(ClimbField::CadenceHigh).name)
-                                .append("は")
-                                .append(RangeOf(ClimbField::CadenceLow).name)
-                                .append("より大きくしてください")};
+        return ClimbProblem{ClimbField::CadenceHigh, ClimbProblem::Kind::BandNotAboveLow};
     return std::nullopt;
 }
 

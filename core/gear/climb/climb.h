@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -95,8 +94,7 @@ enum class ClimbField : std::uint8_t {
 struct ClimbFieldRange {
     ClimbField field;
     double ClimbInputs::*member;
-    std::string_view key;   // for settings and files
-    std::string_view name;  // as the messages name it
+    std::string_view key;  // for settings and files
     double min;
     double max;
     int decimals;           // the precision an input may have
@@ -105,29 +103,25 @@ struct ClimbFieldRange {
 
 // In the order of ClimbField, which is the order of the panel.
 inline constexpr std::array<ClimbFieldRange, 11> kClimbFieldRanges{{
-    {ClimbField::Gradient, &ClimbInputs::gradientPercent, "gradientPercent", "勾配", -20, 30, 1,
-     "%"},
-    {ClimbField::Power, &ClimbInputs::powerW, "powerW", "出力", 0, 2000, 0, "W"},
-    {ClimbField::RiderMass, &ClimbInputs::riderMassKg, "riderMassKg", "体重", 20, 200, 1, "kg"},
-    {ClimbField::BikeMass, &ClimbInputs::bikeMassKg, "bikeMassKg", "車体重量", 3, 50, 1, "kg"},
-    {ClimbField::Cda, &ClimbInputs::cdaM2, "cdaM2", "CdA", 0.1, 1.2, 3, "m²"},
-    {ClimbField::Crr, &ClimbInputs::crr, "crr", "Crr", 0.001, 0.05, 4, ""},
-    {ClimbField::Altitude, &ClimbInputs::altitudeM, "altitudeM", "標高", -500, 5000, 0, "m"},
-    {ClimbField::Temperature, &ClimbInputs::temperatureC, "temperatureC", "気温", -30, 50, 0, "°C"},
-    {ClimbField::HeadWind, &ClimbInputs::headWindMs, "headWindMs", "向かい風", -20, 20, 1, "m/s"},
-    {ClimbField::CadenceLow, &ClimbInputs::cadenceLowRpm, "cadenceLowRpm", "ケイデンスの下限", 30,
-     200, 0, "rpm"},
-    {ClimbField::CadenceHigh, &ClimbInputs::cadenceHighRpm, "cadenceHighRpm", "ケイデンスの上限",
-     30, 200, 0, "rpm"},
+    {ClimbField::Gradient, &ClimbInputs::gradientPercent, "gradientPercent", -20, 30, 1, "%"},
+    {ClimbField::Power, &ClimbInputs::powerW, "powerW", 0, 2000, 0, "W"},
+    {ClimbField::RiderMass, &ClimbInputs::riderMassKg, "riderMassKg", 20, 200, 1, "kg"},
+    {ClimbField::BikeMass, &ClimbInputs::bikeMassKg, "bikeMassKg", 3, 50, 1, "kg"},
+    {ClimbField::Cda, &ClimbInputs::cdaM2, "cdaM2", 0.1, 1.2, 3, "m²"},
+    {ClimbField::Crr, &ClimbInputs::crr, "crr", 0.001, 0.05, 4, ""},
+    {ClimbField::Altitude, &ClimbInputs::altitudeM, "altitudeM", -500, 5000, 0, "m"},
+    {ClimbField::Temperature, &ClimbInputs::temperatureC, "temperatureC", -30, 50, 0, "°C"},
+    {ClimbField::HeadWind, &ClimbInputs::headWindMs, "headWindMs", -20, 20, 1, "m/s"},
+    {ClimbField::CadenceLow, &ClimbInputs::cadenceLowRpm, "cadenceLowRpm", 30, 200, 0, "rpm"},
+    {ClimbField::CadenceHigh, &ClimbInputs::cadenceHighRpm, "cadenceHighRpm", 30, 200, 0, "rpm"},
 }};
 
 constexpr const ClimbFieldRange& RangeOf(ClimbField field) {
     return kClimbFieldRanges.at(static_cast<std::size_t>(field));
 }
 
-// The range as the messages write it, e.g. "-20～30 %".
-std::string RangeText(const ClimbFieldRange& range);
-
+// An input the model cannot take: which one and what is wrong with it. Its
+// valid range is RangeOf(field); the window words it.
 struct ClimbProblem {
     enum class Kind : std::uint8_t {
         OutOfRange,
@@ -135,7 +129,6 @@ struct ClimbProblem {
     };
     ClimbField field;
     Kind kind;
-    std::string message;
 };
 
 // The first problem in the panel's order; nothing when every input is usable.

@@ -44,8 +44,15 @@ constexpr std::size_t kShownValueCharacters = 41;
 
 // The first problem found; reading stops there.
 struct Refusal {
-    std::string message;
+    SetupFileProblem problem;
 };
+
+using Kind = SetupFileProblem::Kind;
+
+// The set-up's keys of its fields, in the order of SetupField.
+constexpr std::array<std::string_view, 7> kFieldKeys{
+    kChainringsKey, kSprocketsKey, kCircumferenceKey, kCrankKey, kCadenceKey, kSpeedKey, kHubKey};
+static_assert(kFieldKeys.size() == static_cast<std::size_t>(SetupField::HubRatios) + 1);
 
 // The value on one line and cut short, with what a message box would hide or
 // reorder (line breaks, bidirectional overrides) escaped: a string between
@@ -61,15 +68,12 @@ std::string Shown(const Json& value) {
 // A key of the file as a problem names it; a key may be a megabyte long.
 std::string ShownKey(std::string_view key) { return Preview(key); }
 
-// Bytes are counted from 1 in a problem, as an editor's status line does.
-std::string AtByte(std::size_t offset) { return "（" + std::to_string(offset + 1) + "バイト目）"; }
-
-[[noreturn]] void Refuse(const std::string& field, const Json& value, std::string_view reason) {
-    throw Refusal{field + " = " + Shown(value) + ": " + std::string(reason)};
+[[noreturn]] void Refuse(Kind kind, const std::string& path, const Json& value) {
+    throw Refusal{{.kind = kind, .path = path, .shownValue = Shown(value)}};
 }
 
-[[noreturn]] void RefuseMissing(const std::string& field) {
-    throw Refusal{field + ": 項目がありません"};
+[[noreturn]] void RefuseMissing(const std::string& path) {
+    throw Refusal{{.kind = Kind::MissingKey, .path = path}};
 }
 
 const Json& Member(const Json& object, const std::string& path, std::string_view key) {
@@ -82,14 +86,14 @@ void RefuseUnknownKeys(const Json& object, const std::string& path,
                        std::span<const std::string_view> known) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end())
-            Refuse(path + ShownKey(key), value, "知らない項目です");
+            Refuse(Kind::UnknownKey, path + ShownKey(key), value);
     }
 }
 
 // An integer of the file as an int; values beyond int are out of every
 // range, so they are clamped for Validate to name the range.
 int Integer(const Json& value, const std::string& field) {
-    if (!value.is_number_integer()) Refuse(field, value, "整数ではありません");
+    if (!value.is_number_integer()) Refuse(Kind::NotAnInteger, field, value);
     if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
         return u > INT_MAX ? INT_MAX : static_cast<int>(u);
@@ -99,7 +103,7 @@ int Integer(const Json& value, const std::string& field) {
 }
 
 std::vector<int> Integers(const Json& value, const std::string& field) {
-    if (!value.is_array()) Refuse(field, value, "整数の配列ではありません");
+    if (!value.is_array()) Refuse(Kind::NotAnIntegerList, field, value);
     std::vector<int> out;
     for (std::size_t i = 0; i < value.size(); ++i)
         out.push_back(Integer(value[i], field + '[' + std::to_string(i) + ']'));
@@ -110,20 +114,19 @@ SpeedUnit Unit(const Json& value, const std::string& field) {
     if (value.is_string()) {
         if (const auto unit = UnitNamed(value.get_ref<const std::string&>())) return *unit;
     }
-    Refuse(field, value, "\"km/h\" か \"mph\" のどちらかにしてください");
+    Refuse(Kind::UnknownUnit, field, value);
 }
 
-// The value Validate's field names, e.g. "sprockets[2]", within a set-up.
-const Json& ValueOfField(const Json& object, const std::string& field) {
-    const auto bracket = field.find('[');
-    const Json& member = object.at(field.substr(0, bracket));
-    if (bracket == std::string::npos) return member;
-    return member.at(std::stoul(field.substr(bracket + 1)));
+// The value that a problem of Validate is about, within a set-up.
+const Json& ValueOf(const Json& object, const SetupProblem& problem) {
+    const Json& member = object.at(kFieldKeys[static_cast<std::size_t>(problem.field)]);
+    if (!problem.index) return member;
+    return member.at(static_cast<std::size_t>(*problem.index));
 }
 
 Setup ReadSetup(const Json& object, const std::string& name) {
     const std::string path = name + '.';
-    if (!object.is_object()) Refuse(name, object, "JSONのオブジェクトではありません");
+    if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
     RefuseUnknownKeys(object, path, kSetupKeys);
     Setup setup;
     setup.chainrings = Integers(Member(object, path, kChainringsKey), path + "chainrings");
@@ -136,28 +139,37 @@ Setup ReadSetup(const Json& object, const std::string& name) {
     setup.unit = Unit(Member(object, path, kUnitKey), path + std::string(kUnitKey));
     if (const auto hub = object.find(kHubKey); hub != object.end())
         setup.hubRatioMilli = Integers(*hub, path + std::string(kHubKey));
-    if (const auto problem = Validate(setup))
-        Refuse(path + problem->field, ValueOfField(object, problem->field), problem->message);
+    if (const auto problem = Validate(setup)) {
+        throw Refusal{{.kind = Kind::InvalidSetup,
+                       .path = path + FieldPath(*problem),
+                       .shownValue = Shown(ValueOf(object, *problem)),
+                       .setup = problem}};
+    }
     return setup;
 }
 
 [[noreturn]] void RefuseJson(const JsonProblem& problem, const JsonLimits& limits) {
+    // Bytes are counted from 1 in a problem, as an editor's status line does.
+    SetupFileProblem refused{.kind = Kind::NotJson, .byte = problem.offset + 1};
     switch (problem.kind) {
         case JsonProblemKind::TooLarge:
-            throw Refusal{"ファイルが大きすぎます（" + std::to_string(limits.maxBytes) +
-                          "バイトまで）"};
+            refused = {.kind = Kind::TooLarge, .limit = limits.maxBytes};
+            break;
         case JsonProblemKind::NulByte:
-            throw Refusal{"NULバイトがあります" + AtByte(problem.offset)};
+            refused.kind = Kind::NulByte;
+            break;
         case JsonProblemKind::NotJson:
-            throw Refusal{"JSONとして読めません" + AtByte(problem.offset)};
+            break;
         case JsonProblemKind::TooDeep:
-            throw Refusal{"入れ子が" + std::to_string(limits.maxDepth) + "段より深くなっています" +
-                          AtByte(problem.offset)};
+            refused.kind = Kind::TooDeep;
+            refused.limit = limits.maxDepth;
+            break;
         case JsonProblemKind::DuplicateKey:
-            throw Refusal{'"' + ShownKey(problem.key) + "\": 同じ項目が2つあります" +
-                          AtByte(problem.offset)};
+            refused.kind = Kind::DuplicateKey;
+            refused.path = ShownKey(problem.key);
+            break;
     }
-    throw Refusal{"JSONとして読めません" + AtByte(problem.offset)};
+    throw Refusal{refused};
 }
 
 SetupDocument ReadDocument(std::string_view bytes) {
@@ -165,18 +177,15 @@ SetupDocument ReadDocument(std::string_view bytes) {
     StrictJsonResult read = ReadStrictJson(bytes, limits);
     if (const auto* problem = std::get_if<JsonProblem>(&read)) RefuseJson(*problem, limits);
     const Json& root = std::get<Json>(read);
-    if (!root.is_object()) throw Refusal{"JSONのオブジェクトではありません"};
+    if (!root.is_object()) throw Refusal{{.kind = Kind::NotAnObject}};
     RefuseUnknownKeys(root, "", kDocumentKeys);
     const Json& format = Member(root, "", kFormatKey);
     if (!format.is_string() || format.get_ref<const std::string&>() != kSetupFileFormat)
-        Refuse(std::string(kFormatKey), format, "このプログラムの設定ファイルではありません");
+        Refuse(Kind::OtherFormat, std::string(kFormatKey), format);
     const Json& version = Member(root, "", kVersionKey);
     const int number = Integer(version, std::string(kVersionKey));
-    if (number > kSetupFileVersion)
-        Refuse(
-            std::string(kVersionKey), version,
-            "新しい版のファイルです（読めるのは版" + std::to_string(kSetupFileVersion) + "まで）");
-    if (number < 1) Refuse(std::string(kVersionKey), version, "版の番号ではありません");
+    if (number > kSetupFileVersion) Refuse(Kind::NewerVersion, std::string(kVersionKey), version);
+    if (number < 1) Refuse(Kind::NotAVersion, std::string(kVersionKey), version);
     SetupDocument document;
     document.a = ReadSetup(Member(root, "", kSetupAKey), std::string(kSetupAKey));
     if (const auto b = root.find(kSetupBKey); b != root.end())
@@ -201,10 +210,16 @@ WrittenJson SetupJson(const Setup& setup) {
 
 SetupFileResult ReadSetupFile(std::string_view bytes) {
     try {
-        return {ReadDocument(bytes), {}};
+        return {ReadDocument(bytes), std::nullopt};
     } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.message};
+        return {std::nullopt, refusal.problem};
     }
+}
+
+std::string FieldPath(const SetupProblem& problem) {
+    std::string path(kFieldKeys[static_cast<std::size_t>(problem.field)]);
+    if (problem.index) path += '[' + std::to_string(*problem.index) + ']';
+    return path;
 }
 
 std::string WriteSetupFile(const SetupDocument& document) {

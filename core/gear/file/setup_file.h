@@ -17,6 +17,7 @@
 #include "core/gear/setup.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,20 +36,53 @@ struct SetupDocument {
     friend bool operator==(const SetupDocument&, const SetupDocument&) = default;
 };
 
+// Why a file was refused: the first problem found, where it is and the
+// value refused. The window words it. Keys and values are shown short and
+// escaped (Preview), so that a message box can show them whatever the file
+// holds.
+struct SetupFileProblem {
+    enum class Kind : std::uint8_t {
+        TooLarge,          // larger than `limit` bytes
+        NulByte,           // a zero byte at `byte`
+        NotJson,           // it stops being JSON at `byte`
+        TooDeep,           // nested deeper than `limit` levels at `byte`
+        DuplicateKey,      // the key `path` is given twice in one object, again at `byte`
+        NotAnObject,       // the document, or the set-up at `path`, is no JSON object
+        OtherFormat,       // "format" names no file of this program
+        NewerVersion,      // "version" is above kSetupFileVersion
+        NotAVersion,       // "version" is below 1
+        MissingKey,        // `path` is missing
+        UnknownKey,        // `path` is no key of the format
+        NotAnInteger,      // `path` holds no integer
+        NotAnIntegerList,  // `path` holds no list of integers
+        UnknownUnit,       // `path` names neither unit (UnitName)
+        InvalidSetup,      // the set-up's value at `path` is refused by Validate: `setup`
+    };
+    Kind kind = Kind::NotJson;
+    std::string path{};                 // "B.sprockets[2]"; empty for the whole document
+    std::string shownValue{};           // the refused value, shown; empty when none is named
+    std::optional<std::size_t> byte{};  // counted from 1, as an editor's status line does
+    std::size_t limit = 0;
+    std::optional<SetupProblem> setup{};
+
+    friend bool operator==(const SetupFileProblem&, const SetupFileProblem&) = default;
+};
+
 struct SetupFileResult {
-    std::optional<SetupDocument> document;  // none when refused
-    // Why it was refused, naming the first problem: its field and value,
-    // e.g. "B.sprockets[2] = 61: スプロケットの歯数は9～60の範囲で入力してください".
-    std::string problem;
+    std::optional<SetupDocument> document;    // none when refused
+    std::optional<SetupFileProblem> problem;  // why it was refused
 };
 
 // Refuses a text that is not JSON, is larger than kSetupFileMaxBytes, holds a
 // zero byte, nests deeper than a set-up needs by far, repeats a key in one
 // object, has another format name or a newer version, lacks a field, has one
 // it does not know, or holds a value of the wrong type or outside Validate's
-// ranges. Keys and values named in `problem` are shortened and escaped
-// (Preview), so that a message box can show them whatever the file holds.
+// ranges.
 SetupFileResult ReadSetupFile(std::string_view bytes);
+
+// Where a set-up's problem stands in the file, within the set-up:
+// "chainrings[1]", "circumferenceMm".
+std::string FieldPath(const SetupProblem& problem);
 
 // The document as UTF-8 JSON, indented, ending in a newline. The set-ups
 // must be valid.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,11 +175,16 @@ TEST(ClimbInputsCheck, TheDefaultsAreValidAndAtSeaLevelDensity) {
     EXPECT_EQ(RideOf(defaults).gradient, 0.06);
 }
 
+// The bounds of an input's valid range.
+struct Bounds {
+    double min, max;
+};
+
 struct ProblemCase {
     const char* name;
     ClimbInputs inputs;
     ClimbField field;
-    const char* message;
+    std::optional<Bounds> valid;  // none for the band's order
 };
 
 ClimbInputs With(double ClimbInputs::*member, double value, ClimbInputs inputs = {}) {
@@ -190,37 +196,35 @@ TEST(ClimbInputsCheck, TheFirstProblemNamesItsFieldAndTheValidRange) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<ProblemCase> cases{
         {"GradientTooSteep", With(&ClimbInputs::gradientPercent, 30.5), ClimbField::Gradient,
-         "勾配は -20～30 % の範囲で入力してください"},
+         Bounds{-20, 30}},
         {"GradientTooSteepDown", With(&ClimbInputs::gradientPercent, -20.1), ClimbField::Gradient,
-         "勾配は -20～30 % の範囲で入力してください"},
-        {"NegativePower", With(&ClimbInputs::powerW, -1), ClimbField::Power,
-         "出力は 0～2000 W の範囲で入力してください"},
+         Bounds{-20, 30}},
+        {"NegativePower", With(&ClimbInputs::powerW, -1), ClimbField::Power, Bounds{0, 2000}},
         {"RiderMassNotANumber", With(&ClimbInputs::riderMassKg, nan), ClimbField::RiderMass,
-         "体重は 20～200 kg の範囲で入力してください"},
-        {"TinyCda", With(&ClimbInputs::cdaM2, 0.05), ClimbField::Cda,
-         "CdAは 0.1～1.2 m² の範囲で入力してください"},
-        {"CrrWithoutUnit", With(&ClimbInputs::crr, 0.2), ClimbField::Crr,
-         "Crrは 0.001～0.05 の範囲で入力してください"},
-        {"StormWind", With(&ClimbInputs::headWindMs, 25), ClimbField::HeadWind,
-         "向かい風は -20～20 m/s の範囲で入力してください"},
+         Bounds{20, 200}},
+        {"TinyCda", With(&ClimbInputs::cdaM2, 0.05), ClimbField::Cda, Bounds{0.1, 1.2}},
+        {"CrrWithoutUnit", With(&ClimbInputs::crr, 0.2), ClimbField::Crr, Bounds{0.001, 0.05}},
+        {"StormWind", With(&ClimbInputs::headWindMs, 25), ClimbField::HeadWind, Bounds{-20, 20}},
         {"FirstOfTwoInPanelOrder",
          With(&ClimbInputs::temperatureC, 60, With(&ClimbInputs::bikeMassKg, 1)),
-         ClimbField::BikeMass, "車体重量は 3～50 kg の範囲で入力してください"},
+         ClimbField::BikeMass, Bounds{3, 50}},
         {"BandUpsideDown",
          With(&ClimbInputs::cadenceLowRpm, 100, With(&ClimbInputs::cadenceHighRpm, 90)),
-         ClimbField::CadenceHigh, "ケイデンスの上限はケイデンスの下限より大きくしてください"},
+         ClimbField::CadenceHigh, std::nullopt},
         {"BandEmpty", With(&ClimbInputs::cadenceLowRpm, 100), ClimbField::CadenceHigh,
-         "ケイデンスの上限はケイデンスの下限より大きくしてください"},
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto problem = Validate(c.inputs);
         ASSERT_TRUE(problem.has_value());
         EXPECT_EQ(problem->field, c.field);
-        EXPECT_EQ(problem->kind, c.field == ClimbField::CadenceHigh
-                                     ? ClimbProblem::Kind::BandNotAboveLow
-                                     : ClimbProblem::Kind::OutOfRange);
-        EXPECT_EQ(problem->message, c.message);
+        EXPECT_EQ(problem->kind,
+                  c.valid ? ClimbProblem::Kind::OutOfRange : ClimbProblem::Kind::BandNotAboveLow);
+        if (c.valid) {
+            EXPECT_EQ(RangeOf(problem->field).min, c.valid->min);
+            EXPECT_EQ(RangeOf(problem->field).max, c.valid->max);
+        }
     }
 }
 
@@ -228,7 +232,7 @@ TEST(ClimbInputsCheck, TheLimitsThemselvesAreValid) {
     for (const auto& range : kClimbFieldRanges) {
         if (range.field == ClimbField::CadenceLow || range.field == ClimbField::CadenceHigh)
             continue;  // the band needs low < high as well
-        SCOPED_TRACE(std::string(range.name));
+        SCOPED_TRACE(std::string(range.key));
         EXPECT_FALSE(Validate(With(range.member, range.min)).has_value());
         EXPECT_FALSE(Validate(With(range.member, range.max)).has_value());
     }

@@ -1,4 +1,4 @@
-// The set-up file: what is read, what is refused with which message, and
+// The set-up file: what is read, what is refused with which problem, and
 // that writing and reading give back the same set-ups.
 #include <gtest/gtest.h>
 
@@ -6,186 +6,78 @@
 #include <string>
 
 #include "core/gear/file/setup_file.h"
+#include "tests/support/setup_file_texts.h"
 
 namespace velra::gear {
 namespace {
 
-// A valid set-up A as written in a file; the cases below edit its text.
-constexpr const char* kSetupA =
-    R"({"chainrings": [50, 34], "sprockets": [11, 12, 13, 14, 15, 17, 19, 21, 24, 28],
-        "circumferenceMm": 2096, "crankTenthMm": 1700, "cadenceRpm": 90,
-        "speedMilli": 30000, "unit": "km/h"})";
+using test::Document;
+using test::kSetupA;
+using test::SetupAWith;
+using Kind = SetupFileProblem::Kind;
 
-std::string Document(const std::string& a, const std::string& rest = "") {
-    return R"({"format": "velra-gear-setups", "version": 1, "A": )" + a + rest + "}";
+// What the window says of each refusal is tested with its texts
+// (tests/ui/gear); here, what the reader finds.
+TEST(GearSetupFile, NamesWhereItStopsBeingJson) {
+    const SetupFileResult truncated = ReadSetupFile(Document(kSetupA).substr(0, 20));
+    EXPECT_FALSE(truncated.document.has_value());
+    ASSERT_TRUE(truncated.problem.has_value());
+    EXPECT_EQ(truncated.problem->kind, Kind::NotJson);
+    EXPECT_EQ(truncated.problem->byte, 21u);  // one past the 20 bytes read
+    // The strict reader stops at the number's last byte, 1e400's fifth.
+    const SetupFileResult huge = ReadSetupFile("1e400");
+    ASSERT_TRUE(huge.problem.has_value());
+    EXPECT_EQ(huge.problem->kind, Kind::NotJson);
+    EXPECT_EQ(huge.problem->byte, 5u);
 }
 
-// kSetupA with one text replaced.
-std::string SetupAWith(const std::string& from, const std::string& to) {
-    std::string text = kSetupA;
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
+TEST(GearSetupFile, NamesTheLimitsOfTheStrictReader) {
+    const SetupFileResult large = ReadSetupFile(std::string(kSetupFileMaxBytes + 1, ' '));
+    ASSERT_TRUE(large.problem.has_value());
+    EXPECT_EQ(large.problem->kind, Kind::TooLarge);
+    EXPECT_EQ(large.problem->limit, kSetupFileMaxBytes);
+    // Before the zero, "{}" fills two bytes: the zero is the third.
+    const SetupFileResult nul = ReadSetupFile(std::string("{}\0{\"A\": 1}", 10));
+    ASSERT_TRUE(nul.problem.has_value());
+    EXPECT_EQ(nul.problem->kind, Kind::NulByte);
+    EXPECT_EQ(nul.problem->byte, 3u);
+    // '{' 1, "format" 8, ": " 2, the value 19, ", " 2: the second "format"
+    // opens at the 33rd byte.
+    const SetupFileResult twice =
+        ReadSetupFile(R"({"format": "velra-gear-setups", "format": "x"})");
+    ASSERT_TRUE(twice.problem.has_value());
+    EXPECT_EQ(twice.problem->kind, Kind::DuplicateKey);
+    EXPECT_EQ(twice.problem->path, "format");
+    EXPECT_EQ(twice.problem->byte, 33u);
 }
 
-struct FileCase {
-    const char* name;
-    std::string text;
-    std::string problem;  // empty when the file is read
-};
-
-// Failures name the case instead of dumping its bytes.
-void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
-
-class GearSetupFile : public ::testing::TestWithParam<FileCase> {};
-
-TEST_P(GearSetupFile, ReadsOrNamesTheFirstProblem) {
-    const FileCase& c = GetParam();
-    const SetupFileResult result = ReadSetupFile(c.text);
-    EXPECT_EQ(result.problem, c.problem);
-    EXPECT_EQ(result.document.has_value(), c.problem.empty());
+TEST(GearSetupFile, NamesTheKeyPathAndTheValueRefused) {
+    const SetupFileResult read = ReadSetupFile(Document(SetupAWith("[50, 34]", R"([50, "34"])")));
+    EXPECT_FALSE(read.document.has_value());
+    ASSERT_TRUE(read.problem.has_value());
+    EXPECT_EQ(read.problem->kind, Kind::NotAnInteger);
+    EXPECT_EQ(read.problem->path, "A.chainrings[1]");
+    EXPECT_EQ(read.problem->shownValue, R"("34")");
+    EXPECT_FALSE(read.problem->setup.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GearFiles, GearSetupFile,
-    ::testing::Values(
-        FileCase{"OnlyA", Document(kSetupA), ""},
-        FileCase{"AAndB", Document(kSetupA, std::string(", \"B\": ") + kSetupA), ""},
-        FileCase{
-            "Hub",
-            Document(SetupAWith(
-                R"("chainrings": [50, 34], "sprockets": [11, 12, 13, 14, 15, 17, 19, 21, 24, 28])",
-                R"("chainrings": [40], "sprockets": [18], "hubRatioMilli": [527, 1000])")),
-            ""},
-        FileCase{"ByteOrderMark", "\xEF\xBB\xBF" + Document(kSetupA), ""},
-        FileCase{"NotJson", "velra", "JSONとして読めません（1バイト目）"},
-        FileCase{"Truncated", Document(kSetupA).substr(0, 20),
-                 "JSONとして読めません（21バイト目）"},
-        FileCase{"Empty", "", "JSONとして読めません（1バイト目）"},
-        // The strict reader stops at the number's last byte, 1e400's fifth.
-        FileCase{"NumberTooLarge", "1e400", "JSONとして読めません（5バイト目）"},
-        FileCase{"NotAnObject", "[1, 2]", "JSONのオブジェクトではありません"},
-        FileCase{"OtherFormat", R"({"format": "other", "version": 1, "A": {}})",
-                 R"(format = "other": このプログラムの設定ファイルではありません)"},
-        FileCase{"NoFormat", R"({"version": 1})", "format: 項目がありません"},
-        FileCase{"NewerVersion", R"({"format": "velra-gear-setups", "version": 2, "A": {}})",
-                 "version = 2: 新しい版のファイルです（読めるのは版1まで）"},
-        FileCase{"VersionZero", R"({"format": "velra-gear-setups", "version": 0, "A": {}})",
-                 "version = 0: 版の番号ではありません"},
-        FileCase{"VersionText", R"({"format": "velra-gear-setups", "version": "1", "A": {}})",
-                 R"(version = "1": 整数ではありません)"},
-        FileCase{"NoA", R"({"format": "velra-gear-setups", "version": 1})", "A: 項目がありません"},
-        FileCase{"UnknownKey", Document(kSetupA, R"(, "C": 1)"), "C = 1: 知らない項目です"},
-        FileCase{"SetupNotObject", Document("[]"), "A = []: JSONのオブジェクトではありません"},
-        FileCase{"MissingCadence", Document(SetupAWith(R"("cadenceRpm": 90,)", "")),
-                 "A.cadenceRpm: 項目がありません"},
-        FileCase{"UnknownSetupKey", Document(SetupAWith(R"("unit")", R"("units")")),
-                 R"(A.units = "km/h": 知らない項目です)"},
-        FileCase{"FractionalCadence", Document(SetupAWith("90", "90.5")),
-                 "A.cadenceRpm = 90.5: 整数ではありません"},
-        FileCase{"TeethNotArray", Document(SetupAWith("[50, 34]", "50")),
-                 "A.chainrings = 50: 整数の配列ではありません"},
-        FileCase{"ToothText", Document(SetupAWith("[50, 34]", R"([50, "34"])")),
-                 R"(A.chainrings[1] = "34": 整数ではありません)"},
-        FileCase{"ToothOutOfRange", Document(SetupAWith("[50, 34]", "[50, 81]")),
-                 "A.chainrings[1] = 81: チェーンリングの歯数は10～80の範囲で入力してください"},
-        FileCase{"TooManyRings", Document(SetupAWith("[50, 34]", "[50, 40, 34, 24]")),
-                 "A.chainrings = [50,40,34,24]: チェーンリングの数は1～3の範囲で入力してください"},
-        FileCase{"CrankOffStep", Document(SetupAWith("1700", "1710")),
-                 "A.crankTenthMm = 1710: "
-                 "クランク長は150～185 mm（2.5 mm刻み）の範囲で入力してください"},
-        FileCase{"BeyondInt", Document(SetupAWith("2096", "99999999999")),
-                 "A.circumferenceMm = 99999999999: 周長は500～3500 mmの範囲で入力してください"},
-        FileCase{"NegativeBeyondInt", Document(SetupAWith("30000", "-99999999999")),
-                 "A.speedMilli = -99999999999: 速度は1～120 km/hの範囲で入力してください"},
-        FileCase{"OtherUnit", Document(SetupAWith(R"("km/h")", R"("kph")")),
-                 R"(A.unit = "kph": "km/h" か "mph" のどちらかにしてください)"},
-        FileCase{"HubOnTwoRings",
-                 Document(SetupAWith(R"("unit": "km/h")",
-                                     R"("unit": "km/h", "hubRatioMilli": [700, 1000])")),
-                 "A.chainrings = [50,34]: 内装変速ではチェーンリングを1枚にしてください"},
-        // B is checked as strictly as A, and named as B.
-        FileCase{"BadB",
-                 Document(kSetupA, std::string(", \"B\": ") + SetupAWith("[11, 12", "[8, 12")),
-                 "B.sprockets[0] = 8: スプロケットの歯数は9～60の範囲で入力してください"},
-        // A long value is quoted only in part.
-        FileCase{
-            "LongValue", R"({"format": ")" + std::string(60, 'x') + R"(", "version": 1, "A": {}})",
-            "format = \"" + std::string(39, 'x') + "…: このプログラムの設定ファイルではありません"},
-        // What a message box would hide or reorder is shown escaped.
-        FileCase{"ValueWithOverride", "{\"format\": \"\u202Eabc\\nd\", \"version\": 1, \"A\": {}}",
-                 R"(format = "\u202Eabc\nd": このプログラムの設定ファイルではありません)"}),
-    [](const auto& test) { return std::string(test.param.name); });
-
-std::string Repeated(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += text;
-    return out;
+TEST(GearSetupFile, CarriesTheSetUpsProblemWithItsPlaceInTheFile) {
+    const SetupFileResult read = ReadSetupFile(
+        Document(kSetupA, std::string(", \"B\": ") + SetupAWith("[11, 12", "[8, 12")));
+    ASSERT_TRUE(read.problem.has_value());
+    EXPECT_EQ(read.problem->kind, Kind::InvalidSetup);
+    EXPECT_EQ(read.problem->path, "B.sprockets[0]");
+    EXPECT_EQ(read.problem->shownValue, "8");
+    ASSERT_TRUE(read.problem->setup.has_value());
+    EXPECT_EQ(read.problem->setup->field, SetupField::Sprockets);
+    EXPECT_EQ(read.problem->setup->index, 0);
+    EXPECT_EQ(read.problem->setup->valid, (IntRange{9, 60}));
+    EXPECT_EQ(FieldPath(*read.problem->setup), "sprockets[0]");
 }
-
-// A document nested `depth` arrays deep in "A".
-std::string Nested(std::size_t depth) {
-    return R"({"format": "velra-gear-setups", "version": 1, "A": )" + std::string(depth, '[') +
-           std::string(depth, ']') + "}";
-}
-
-// Refused while reading the JSON, before any field is looked at; keys and
-// values that a file may fill with anything are named short and escaped.
-INSTANTIATE_TEST_SUITE_P(
-    StrictJson, GearSetupFile,
-    ::testing::Values(
-        // {"format": "velra-gear-setups", "format": "x"}: '{' 1, "format" 8,
-        // ": " 2, the value 19, ", " 2 make 32 bytes before the second
-        // "format", which opens at the 33rd.
-        FileCase{"DuplicateKey", R"({"format": "velra-gear-setups", "format": "x"})",
-                 R"("format": 同じ項目が2つあります（33バイト目）)"},
-        // The offsets of the texts below are found by searching them.
-        [] {
-            const std::string text = Document(SetupAWith("90", R"(90, "cadenceRpm": 91)"));
-            return FileCase{"DuplicateKeyInASetup", text,
-                            R"("cadenceRpm": 同じ項目が2つあります（)" +
-                                std::to_string(text.rfind("\"cadenceRpm\"") + 1) + "バイト目）"};
-        }(),
-        // Before the zero, "{}" fills two bytes: the zero is the third.
-        FileCase{"NulByte", std::string("{}\0{\"A\": 1}", 10), "NULバイトがあります（3バイト目）"},
-        [] {
-            const std::string text = Document(SetupAWith("km/h", std::string("km/h\0", 5)));
-            return FileCase{
-                "NulByteInAString", text,
-                "NULバイトがあります（" + std::to_string(text.find('\0') + 1) + "バイト目）"};
-        }(),
-        // The prefix {"format": "velra-gear-setups", "version": 1, "A": is
-        // 1 + 8 + 2 + 19 + 2 + 9 + 2 + 1 + 2 + 3 + 2 = 51 bytes. The document
-        // is the first level, so the 16th '[' (the 67th byte) is the 17th.
-        FileCase{"TooDeep", Nested(70000), "入れ子が16段より深くなっています（67バイト目）"},
-        FileCase{"OneLevelTooDeep", Nested(16), "入れ子が16段より深くなっています（67バイト目）"},
-        // 15 arrays and the document are 16 levels: read, then refused as a
-        // set-up that is not an object, shown whole in its 30 characters.
-        FileCase{"DeepestAllowed", Nested(15),
-                 "A = " + std::string(15, '[') + std::string(15, ']') + ": " +
-                     "JSONのオブジェクトではありません"},
-        FileCase{"OneMebibyteAndOneByte", std::string((std::size_t{1} << 20) + 1, ' '),
-                 "ファイルが大きすぎます（1048576バイトまで）"},
-        // Of a key of a million letters, 59 and the "…" make the 60
-        // characters a key is shown in.
-        FileCase{"MegabyteKey", Document(kSetupA, ", \"" + std::string(1000000, 'k') + "\": 1"),
-                 std::string(59, 'k') + "… = 1: 知らない項目です"},
-        // 2,000 line breaks, written as JSON escapes: 29 escapes "\n" of two
-        // characters each and the "…" are 59 characters; a 30th escape would
-        // leave no room for the "…".
-        FileCase{"KeyOfManyLines", Document(kSetupA, ", \"" + Repeated("\\n", 2000) + "\": 1"),
-                 Repeated("\\n", 29) + "… = 1: 知らない項目です"},
-        FileCase{"KeyWithOverride", Document(kSetupA, ", \"\u202Eevil\": 1"),
-                 R"(\u202Eevil = 1: 知らない項目です)"},
-        // The key written as an escape, decoded, and shown escaped again:
-        // '{' 1, "\u202E" 8, ": 1, " 5 make 14 bytes before the second key.
-        FileCase{"DuplicateKeyWithOverride", R"({"\u202E": 1, "\u202E": 2})",
-                 R"("\u202E": 同じ項目が2つあります（15バイト目）)"}),
-    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GearSetupFile, ReadsTheValuesWritten) {
     const SetupFileResult read = ReadSetupFile(Document(kSetupA));
-    ASSERT_TRUE(read.document.has_value()) << read.problem;
+    ASSERT_TRUE(read.document.has_value());
     // The file's set-up is the default one.
     EXPECT_EQ(read.document->a, gear::Setup{});
     EXPECT_FALSE(read.document->b.has_value());
@@ -217,7 +109,7 @@ TEST(GearSetupFile, RoundTrip) {
     EXPECT_NE(text.find(R"("unit": "mph")"), std::string::npos) << text;
     EXPECT_EQ(text.back(), '\n');
     const SetupFileResult read = ReadSetupFile(text);
-    ASSERT_TRUE(read.document.has_value()) << read.problem;
+    ASSERT_TRUE(read.document.has_value());
     EXPECT_EQ(*read.document, document);
 }
 

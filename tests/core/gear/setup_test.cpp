@@ -1,7 +1,9 @@
-// The set-up's ranges and the speed text.
+// The set-up's ranges and the speed text. What the window says of a
+// problem is tested with its texts (tests/ui/gear).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -13,11 +15,20 @@
 namespace velra::gear {
 namespace {
 
+using Kind = SetupProblem::Kind;
+
+// The problem Validate names.
+struct Expected {
+    SetupField field;
+    std::optional<int> index;
+    Kind kind;
+    IntRange valid;
+};
+
 struct ProblemCase {
     const char* name;
     std::function<void(Setup&)> change;
-    const char* field;    // "" when the set-up is valid
-    const char* message;  // checked when not null
+    std::optional<Expected> problem;  // none when the set-up is valid
 };
 
 // Failures name the case instead of dumping its bytes.
@@ -37,21 +48,21 @@ TEST_P(GearValidate, FirstProblem) {
     gear::Setup setup;
     c.change(setup);
     const auto problem = Validate(setup);
-    if (std::string(c.field).empty()) {
-        EXPECT_FALSE(problem.has_value()) << problem->field;
+    if (!c.problem) {
+        EXPECT_FALSE(problem.has_value()) << static_cast<int>(problem->field);
         return;
     }
     ASSERT_TRUE(problem.has_value());
-    EXPECT_EQ(problem->field, c.field);
-    if (c.message) {
-        EXPECT_EQ(problem->message, c.message);
-    }
+    EXPECT_EQ(problem->field, c.problem->field);
+    EXPECT_EQ(problem->index, c.problem->index);
+    EXPECT_EQ(problem->kind, c.problem->kind);
+    EXPECT_EQ(problem->valid, c.problem->valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GearRanges, GearValidate,
     ::testing::Values(
-        ProblemCase{"Default", [](Setup&) {}, "", nullptr},
+        ProblemCase{"Default", [](Setup&) {}, std::nullopt},
         ProblemCase{"Limits",
                     [](Setup& s) {
                         s.chainrings = {10, 80, 44};
@@ -61,103 +72,103 @@ INSTANTIATE_TEST_SUITE_P(
                         s.cadenceRpm = 30;
                         s.speedMilli = 1000;
                     },
-                    "", nullptr},
-        ProblemCase{"NoChainring", [](Setup& s) { s.chainrings.clear(); }, "chainrings",
-                    "チェーンリングの数は1～3の範囲で入力してください"},
+                    std::nullopt},
+        ProblemCase{"NoChainring", [](Setup& s) { s.chainrings.clear(); }, Expected{SetupField::Chainrings, std::nullopt, Kind::Count, IntRange{1, 3}}},
         ProblemCase{"FourChainrings",
                     [](Setup& s) {
                         s.chainrings = {50, 40, 30, 20};
                     },
-                    "chainrings", nullptr},
+                    Expected{SetupField::Chainrings, std::nullopt, Kind::Count, IntRange{1, 3}}},
         ProblemCase{"ChainringTooSmall",
                     [](Setup& s) {
                         s.chainrings = {50, 9};
                     },
-                    "chainrings[1]", "チェーンリングの歯数は10～80の範囲で入力してください"},
-        ProblemCase{"ChainringTooLarge", [](Setup& s) { s.chainrings = {81}; }, "chainrings[0]",
-                    nullptr},
+                    Expected{SetupField::Chainrings, 1, Kind::OutOfRange, IntRange{10, 80}}},
+        ProblemCase{"ChainringTooLarge", [](Setup& s) { s.chainrings = {81}; }, Expected{SetupField::Chainrings, 0, Kind::OutOfRange, IntRange{10, 80}}},
         ProblemCase{"FourteenSprockets", [](Setup& s) { s.sprockets = std::vector<int>(14, 20); },
-                    "sprockets", "スプロケットの数は1～13の範囲で入力してください"},
+                    Expected{SetupField::Sprockets, std::nullopt, Kind::Count, IntRange{1, 13}}},
         ProblemCase{"SprocketTooSmall",
                     [](Setup& s) {
                         s.sprockets = {11, 12, 8};
                     },
-                    "sprockets[2]", "スプロケットの歯数は9～60の範囲で入力してください"},
-        ProblemCase{"SprocketTooLarge", [](Setup& s) { s.sprockets = {61}; }, "sprockets[0]",
-                    nullptr},
+                    Expected{SetupField::Sprockets, 2, Kind::OutOfRange, IntRange{9, 60}}},
+        ProblemCase{"SprocketTooLarge", [](Setup& s) { s.sprockets = {61}; }, Expected{SetupField::Sprockets, 0, Kind::OutOfRange, IntRange{9, 60}}},
         ProblemCase{"FirstOfTwoProblems",
                     [](Setup& s) {
                         s.sprockets = {61};
                         s.cadenceRpm = 0;
                     },
-                    "sprockets[0]", nullptr},
-        ProblemCase{"Circumference", [](Setup& s) { s.circumferenceMm = 499; }, "circumferenceMm",
-                    "周長は500～3500 mmの範囲で入力してください"},
-        ProblemCase{"CrankTooShort", [](Setup& s) { s.crankTenthMm = 1475; }, "crankTenthMm",
-                    "クランク長は150～185 mm（2.5 mm刻み）の範囲で入力してください"},
-        ProblemCase{"CrankOffStep", [](Setup& s) { s.crankTenthMm = 1710; }, "crankTenthMm",
-                    nullptr},
-        ProblemCase{"CrankOnStep", [](Setup& s) { s.crankTenthMm = 1725; }, "", nullptr},
-        ProblemCase{"Cadence", [](Setup& s) { s.cadenceRpm = 201; }, "cadenceRpm",
-                    "ケイデンスは30～200 rpmの範囲で入力してください"},
-        ProblemCase{"SpeedKmh", [](Setup& s) { s.speedMilli = 999; }, "speedMilli",
-                    "速度は1～120 km/hの範囲で入力してください"},
+                    Expected{SetupField::Sprockets, 0, Kind::OutOfRange, IntRange{9, 60}}},
+        ProblemCase{"Circumference", [](Setup& s) { s.circumferenceMm = 499; }, Expected{SetupField::Circumference, std::nullopt, Kind::OutOfRange, IntRange{500, 3500}}},
+        ProblemCase{"CrankTooShort", [](Setup& s) { s.crankTenthMm = 1475; }, Expected{SetupField::Crank, std::nullopt, Kind::OutOfRange, IntRange{1500, 1850}}},
+        ProblemCase{"CrankOffStep", [](Setup& s) { s.crankTenthMm = 1710; }, Expected{SetupField::Crank, std::nullopt, Kind::OffStep, IntRange{1500, 1850}}},
+        ProblemCase{"CrankOnStep", [](Setup& s) { s.crankTenthMm = 1725; }, std::nullopt},
+        ProblemCase{"Cadence", [](Setup& s) { s.cadenceRpm = 201; }, Expected{SetupField::Cadence, std::nullopt, Kind::OutOfRange, IntRange{30, 200}}},
+        ProblemCase{"SpeedKmh", [](Setup& s) { s.speedMilli = 999; }, Expected{SetupField::Speed, std::nullopt, Kind::OutOfRange, IntRange{1000, 120000}}},
         ProblemCase{"SpeedMph",
                     [](Setup& s) {
                         s.speedMilli = 120001;
                         s.unit = SpeedUnit::Mph;
                     },
-                    "speedMilli", "速度は1～120 mphの範囲で入力してください"},
+                    Expected{SetupField::Speed, std::nullopt, Kind::OutOfRange, IntRange{1000, 120000}}},
         ProblemCase{"HubOnOneRingAndSprocket",
                     [](Setup& s) {
                         HubSetup(s, {527, 1000, 4000});
                     },
-                    "", nullptr},
-        ProblemCase{"HubOfOneGear", [](Setup& s) { HubSetup(s, {1000}); }, "hubRatioMilli",
-                    "内装変速の段数は2～14の範囲で入力してください"},
+                    std::nullopt},
+        ProblemCase{"HubOfOneGear", [](Setup& s) { HubSetup(s, {1000}); }, Expected{SetupField::HubRatios, std::nullopt, Kind::Count, IntRange{2, 14}}},
         ProblemCase{"HubOfFifteenGears",
                     [](Setup& s) {
                         std::vector<int> ratios;
                         for (int i = 1; i <= 15; ++i) ratios.push_back(100 * i);
                         HubSetup(s, ratios);
                     },
-                    "hubRatioMilli", nullptr},
+                    Expected{SetupField::HubRatios, std::nullopt, Kind::Count, IntRange{2, 14}}},
         ProblemCase{"HubRatioBelowRange",
                     [](Setup& s) {
                         HubSetup(s, {99, 1000});
                     },
-                    "hubRatioMilli[0]",
-                    "内装変速のギア比は0.1～4の範囲で入力してください（小さい順）"},
+                    Expected{SetupField::HubRatios, 0, Kind::OutOfRange, IntRange{100, 4000}}},
         ProblemCase{"HubRatioAboveRange",
                     [](Setup& s) {
                         HubSetup(s, {1000, 4001});
                     },
-                    "hubRatioMilli[1]", nullptr},
+                    Expected{SetupField::HubRatios, 1, Kind::OutOfRange, IntRange{100, 4000}}},
         ProblemCase{"HubRatiosNotAscending",
                     [](Setup& s) {
                         HubSetup(s, {700, 1000, 1000});
                     },
-                    "hubRatioMilli[2]", nullptr},
+                    Expected{SetupField::HubRatios, 2, Kind::NotAscending, IntRange{100, 4000}}},
         ProblemCase{"HubOnTwoRings",
                     [](Setup& s) {
                         HubSetup(s, {700, 1000});
                         s.chainrings = {40, 30};
                     },
-                    "chainrings", "内装変速ではチェーンリングを1枚にしてください"},
+                    Expected{SetupField::Chainrings, std::nullopt, Kind::OneForAHub, IntRange{1, 1}}},
         ProblemCase{"HubOnTwoSprockets",
                     [](Setup& s) {
                         HubSetup(s, {700, 1000});
                         s.sprockets = {18, 20};
                     },
-                    "sprockets", "内装変速ではスプロケットを1枚にしてください"},
+                    Expected{SetupField::Sprockets, std::nullopt, Kind::OneForAHub, IntRange{1, 1}}},
         // The teeth are checked before the hub.
         ProblemCase{"TeethBeforeHub",
                     [](Setup& s) {
                         HubSetup(s, {1000});
                         s.sprockets = {8};
                     },
-                    "sprockets[0]", nullptr}),
+                    Expected{SetupField::Sprockets, 0, Kind::OutOfRange, IntRange{9, 60}}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(GearValidate, ACrankProblemCarriesItsStepAndASpeedProblemItsUnit) {
+    gear::Setup crank;
+    crank.crankTenthMm = 1710;
+    EXPECT_EQ(Validate(crank)->step, 25);  // 2.5 mm in tenths
+    gear::Setup speed;
+    speed.speedMilli = 120001;
+    speed.unit = SpeedUnit::Mph;
+    EXPECT_EQ(Validate(speed)->unit, SpeedUnit::Mph);
+}
 
 struct SpeedTextCase {
     const char* name;

@@ -811,5 +811,109 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <source>%1 %2速</source>
         <translation>%1 gear %2</translation>
     </message>
+    <message>
+        <source>チェーンリングの数は%1～%2の範囲で入力してください</source>
+        <translation>Enter %1 to %2 chainrings</translation>
+    </message>
+    <message>
+        <source>スプロケットの数は%1～%2の範囲で入力してください</source>
+        <translation>Enter %1 to %2 sprockets</translation>
+    </message>
+    <message>
+        <source>内装変速の段数は%1～%2の範囲で入力してください</source>
+        <translation>Enter a hub of %1 to %2 gears</translation>
+    </message>
+    <message>
+        <source>チェーンリングの歯数は%1～%2の範囲で入力してください</source>
+        <translation>Enter chainrings of %1 to %2 teeth</translation>
+    </message>
+    <message>
+        <source>スプロケットの歯数は%1～%2の範囲で入力してください</source>
+        <translation>Enter sprockets of %1 to %2 teeth</translation>
+    </message>
+    <message>
+        <source>周長は%1～%2 mmの範囲で入力してください</source>
+        <translation>Enter a circumference from %1 to %2 mm</translation>
+    </message>
+    <message>
+        <source>クランク長は%1～%2 mm（%3 mm刻み）の範囲で入力してください</source>
+        <translation>Enter a crank length from %1 to %2 mm (in steps of %3 mm)</translation>
+    </message>
+    <message>
+        <source>ケイデンスは%1～%2 rpmの範囲で入力してください</source>
+        <translation>Enter a cadence from %1 to %2 rpm</translation>
+    </message>
+    <message>
+        <source>速度は%1～%2 %3の範囲で入力してください</source>
+        <translation>Enter a speed from %1 to %2 %3</translation>
+    </message>
+    <message>
+        <source>内装変速のギア比は%1～%2の範囲で入力してください（小さい順）</source>
+        <translation>Enter hub ratios from %1 to %2 (lowest first)</translation>
+    </message>
+    <message>
+        <source>内装変速ではチェーンリングを1枚にしてください</source>
+        <translation>A hub takes one chainring</translation>
+    </message>
+    <message>
+        <source>内装変速ではスプロケットを1枚にしてください</source>
+        <translation>A hub takes one sprocket</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1バイトまで）</source>
+        <translation>File too large (at most %1 bytes)</translation>
+    </message>
+    <message>
+        <source>NULバイトがあります（%1バイト目）</source>
+        <translation>A NUL byte (byte %1)</translation>
+    </message>
+    <message>
+        <source>JSONとして読めません（%1バイト目）</source>
+        <translation>Not readable as JSON (byte %1)</translation>
+    </message>
+    <message>
+        <source>入れ子が%1段より深くなっています（%2バイト目）</source>
+        <translation>Nested deeper than %1 levels (byte %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: 同じ項目が2つあります（%2バイト目）</source>
+        <translation>"%1": given twice (byte %2)</translation>
+    </message>
+    <message>
+        <source>項目がありません</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>JSONのオブジェクトではありません</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>このプログラムの設定ファイルではありません</source>
+        <translation>not a set-up file of this program</translation>
+    </message>
+    <message>
+        <source>新しい版のファイルです（読めるのは版%1まで）</source>
+        <translation>a file of a newer version (this program reads up to version %1)</translation>
+    </message>
+    <message>
+        <source>版の番号ではありません</source>
+        <translation>not a version number</translation>
+    </message>
+    <message>
+        <source>知らない項目です</source>
+        <translation>an unknown item</translation>
+    </message>
+    <message>
+        <source>整数ではありません</source>
+        <translation>not a whole number</translation>
+    </message>
+    <message>
+        <source>整数の配列ではありません</source>
+        <translation>not a list of whole numbers</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; か &quot;%2&quot; のどちらかにしてください</source>
+        <translation>must be "%1" or "%2"</translation>
+    </message>
 </context>
 </TS>
