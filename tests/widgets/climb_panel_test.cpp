@@ -1,6 +1,7 @@
 // The climbing panel with real widgets and typed keys: inputs out of range
 // are marked and never reach the figures, presets fill their value, and the
-// figures are the core's for the gears the panel is given.
+// figures are the core's report for the gears, handed to the panel as the
+// window hands it.
 #include "ui/gear/climb_panel.h"
 
 #include "ui/gear/translation.h"
@@ -65,10 +66,28 @@ void Type(QLineEdit* edit, const QString& text) {
 class ClimbPanelTest : public ::testing::Test {
   protected:
     ClimbPanelTest() {
-        panel.SetGears(Gears(34, {11, 17, 25, 32}), 2100, velra::gear::SpeedUnit::Kmh);
-        QObject::connect(&panel, &ClimbPanel::InputsChanged,
-                         [this](const ClimbInputs& inputs) { emitted.push_back(inputs); });
+        ShowReport();
+        QObject::connect(&panel, &ClimbPanel::InputsChanged, [this](const ClimbInputs& inputs) {
+            emitted.push_back(inputs);
+            ShowReport();
+        });
         panel.show();
+    }
+
+    // The report for the panel's inputs on 34 × 11, 17, 25 and 32 with a
+    // 2100 mm wheel, as the window hands it after every change.
+    void ShowReport() {
+        panel.ShowReport(
+            velra::gear::ComputeClimb(panel.Inputs(), Gears(34, {11, 17, 25, 32}), 2100, unit),
+            unit);
+    }
+    void SetInputs(const ClimbInputs& inputs) {
+        panel.SetInputs(inputs);
+        ShowReport();
+    }
+    void SetUnit(velra::gear::SpeedUnit shown) {
+        unit = shown;
+        ShowReport();
     }
 
     // Labels that show figures are told apart by their description.
@@ -80,6 +99,7 @@ class ClimbPanelTest : public ::testing::Test {
     }
 
     ClimbPanel panel;
+    velra::gear::SpeedUnit unit = velra::gear::SpeedUnit::Kmh;
     std::vector<ClimbInputs> emitted;
 };
 
@@ -234,14 +254,14 @@ TEST_F(ClimbPanelTest, ShowsTheCoresAnswerForTheGearsGiven) {
     ClimbInputs inputs;
     inputs.gradientPercent = 4;
     inputs.powerW = 200.687421214733;
-    panel.SetInputs(inputs);
+    SetInputs(inputs);
     EXPECT_EQ(Text(u"登坂速度"_s), u"速度 18.0 km/h"_s);
     // 34 × 17 turns at 4.2017 × 17 = 71.4 rpm, nearest to 85.
     EXPECT_EQ(Text(u"答え"_s), u"34×17 が最適: 71.4 rpm"_s);
 
     inputs.gradientPercent = 10;
     inputs.powerW = 208.897427219591;
-    panel.SetInputs(inputs);
+    SetInputs(inputs);
     // 34 × 32 at 2.1008 × 32 = 67.2 rpm; 70 rpm needs 33.32 → 34 teeth at
     // the back or 32.65 → 32 at the front.
     EXPECT_EQ(
@@ -257,7 +277,7 @@ TEST_F(ClimbPanelTest, ShowsTheCoresAnswerForTheGearsGiven) {
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), u"速度 (km/h)"_s);
 
     // 9 km/h ÷ 1.609344 = 5.592 mph.
-    panel.SetGears(Gears(34, {11, 17, 25, 32}), 2100, velra::gear::SpeedUnit::Mph);
+    SetUnit(velra::gear::SpeedUnit::Mph);
     EXPECT_EQ(Text(u"登坂速度"_s), u"速度 5.6 mph"_s);
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), u"速度 (mph)"_s);
     EXPECT_EQ(table->item(5, 1)->text(), u"5.6"_s);
@@ -287,11 +307,13 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
     UseTranslationOfLocale();
     {
         ClimbPanel panel;
-        panel.SetGears(Gears(34, {11, 17, 25, 32}), 2100, velra::gear::SpeedUnit::Kmh);
         ClimbInputs inputs;
         inputs.gradientPercent = 4;
         inputs.powerW = 200.687421214733;  // 5 m/s, as above
         panel.SetInputs(inputs);
+        panel.ShowReport(velra::gear::ComputeClimb(inputs, Gears(34, {11, 17, 25, 32}), 2100,
+                                                   velra::gear::SpeedUnit::Kmh),
+                         velra::gear::SpeedUnit::Kmh);
         EXPECT_EQ(panel.title(), u"Climbing"_s);
         const auto labels = panel.findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {

@@ -56,7 +56,6 @@ ClimbPanel::ClimbPanel(QWidget* parent) : QGroupBox(Texts::tr("登坂"), parent)
     BuildFigures();
     layout->addStretch();
     ShowInputs();
-    Refresh();
 }
 
 QLineEdit* ClimbPanel::Edit(ClimbField field) const {
@@ -183,7 +182,7 @@ void ClimbPanel::BuildFigures() {
     gradients_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     gradients_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gradients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The speed's title follows the unit (see Refresh).
+    // The speed's title follows the unit (see ShowReport).
     gradients_->setHorizontalHeaderLabels(
         {Texts::tr("勾配 (%)"), QString(), Texts::tr("最も軽いギア (rpm)"), Texts::tr("帯")});
     for (int r = 0; r < velra::gear::kGradientTableRows; ++r)
@@ -197,19 +196,10 @@ void ClimbPanel::BuildFigures() {
     box->addWidget(gradients_);
 }
 
-void ClimbPanel::SetGears(std::vector<velra::gear::GearRow> gears, int circumferenceMm,
-                          velra::gear::SpeedUnit unit) {
-    gears_ = std::move(gears);
-    circumferenceMm_ = circumferenceMm;
-    unit_ = unit;
-    Refresh();
-}
-
 void ClimbPanel::SetInputs(const ClimbInputs& inputs) {
     if (velra::gear::Validate(inputs)) return;
     inputs_ = inputs;
     ShowInputs();
-    Refresh();
 }
 
 void ClimbPanel::ShowInputs() {
@@ -275,18 +265,15 @@ void ClimbPanel::ReadControls() {
     if (first || candidate == inputs_) return;
     inputs_ = candidate;
     SelectPresets();
-    Refresh();
     emit InputsChanged(inputs_);
 }
 
-void ClimbPanel::Refresh() {
-    const velra::gear::ClimbReport report =
-        velra::gear::ComputeClimb(inputs_, gears_, circumferenceMm_, unit_);
-    speed_->setText(SpeedText(report, unit_));
-    answer_->setText(AnswerText(report, unit_));
+void ClimbPanel::ShowReport(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) {
+    speed_->setText(SpeedText(report, unit));
+    answer_->setText(AnswerText(report, unit));
 
     gradients_->horizontalHeaderItem(kSpeedColumn)
-        ->setText(Texts::tr("速度 (%1)").arg(UnitText(unit_)));
+        ->setText(Texts::tr("速度 (%1)").arg(UnitText(unit)));
     for (int r = 0; r < velra::gear::kGradientTableRows; ++r) {
         const velra::gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
         const auto set = [this, r](int column, const QString& text) {

@@ -1,7 +1,7 @@
 #pragma once
-// The "登坂" panel: the rider's climbing inputs, and what the core makes of
-// them for the gears it is given: the speed, the one-line answer and the
-// small table over gradients. It emits only its own input changes.
+// The "登坂" panel: the rider's climbing inputs, and the report it is handed
+// for them: the speed, the one-line answer and the small table over
+// gradients. It emits only its own input changes and computes nothing.
 #include "core/gear/climb/climb.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
@@ -25,9 +25,9 @@ class ClimbPanel : public QGroupBox {
   public:
     explicit ClimbPanel(QWidget* parent = nullptr);
 
-    // The gears the answers are about, with the wheel and the speed unit.
-    void SetGears(std::vector<velra::gear::GearRow> gears, int circumferenceMm,
-                  velra::gear::SpeedUnit unit);
+    // The core's report for the inputs and the window's gears, its speeds
+    // in `unit`.
+    void ShowReport(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
 
     // The last valid inputs; these are what the figures show.
     const velra::gear::ClimbInputs& Inputs() const { return inputs_; }
@@ -59,17 +59,13 @@ class ClimbPanel : public QGroupBox {
     void BuildFigures();
     void ShowInputs();
     // Reads every control, marks the ones out of range and, when all are
-    // valid, takes them as the new inputs.
+    // valid, takes them as the new inputs and announces them.
     void ReadControls();
     // A preset's value, or none for the typed entry.
     void PickPreset(velra::gear::ClimbField field, std::optional<double> value);
     void SelectPresets();
-    void Refresh();
 
     velra::gear::ClimbInputs inputs_;
-    std::vector<velra::gear::GearRow> gears_;
-    int circumferenceMm_ = 2096;
-    velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
 
     std::array<QLineEdit*, kFieldCount> edits_{};
     std::array<QLabel*, kFieldCount> messages_{};

@@ -1,12 +1,7 @@
 #include "ui/gear/gear_window.h"
 #include "ui/common/utf8_text.h"
 
-#include "core/gear/chart/chart.h"
-#include "core/gear/climb/climb.h"
 #include "core/gear/speed_text.h"
-#include "core/gear/table/compare.h"
-#include "core/gear/table/figures.h"
-#include "core/gear/table/lookup.h"
 #include "ui/common/event_guard.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
@@ -139,7 +134,13 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     climb_->SetInputs(ReadClimbInputs(settings));
     if (!form_->Restore(settings)) ImportFromMainWindow();
     RestoreView(settings);
-    if (const auto setup = form_->CurrentSetup()) ShowSetup(*setup);
+    if (const auto setup = form_->CurrentSetup()) {
+        ShowSetup(*setup);
+    } else {
+        // The climbing figures stand without a set-up too, for no gears.
+        Compute();
+        ShowClimb();
+    }
     WireEvents();
     KeepPartsWide();
 }
@@ -239,13 +240,16 @@ void GearWindow::WireEvents() {
             [this] { Guarded([&] { ImportFromMainWindow(); }); });
     connect(lookup_, &LookupPanel::TargetChanged, this, [this] {
         Guarded([&] {
+            Compute();
             ShowNearest();
+            ShowChart();
             SaveView();
         });
     });
     connect(climb_, &ClimbPanel::InputsChanged, this,
             [this](const velra::gear::ClimbInputs& inputs) {
                 Guarded([&] {
+                    Compute();
                     ShowClimb();
                     GearSettings settings;
                     WriteClimbInputs(settings, inputs);
@@ -266,6 +270,7 @@ void GearWindow::WireEvents() {
     });
     connect(chartAxis_, &QComboBox::activated, this, [this] {
         Guarded([&] {
+            Compute();
             ShowChart();
             SaveView();
         });
@@ -274,14 +279,18 @@ void GearWindow::WireEvents() {
         Guarded([&] {
             compare_->setVisible(shown);
             KeepPartsWide();
+            Compute();
             ShowComparison();
+            ShowChart();
         });
     });
     connect(&compare_->FormB(), &SetupForm::SetupChanged, this,
             [this](const velra::gear::Setup& setup) {
                 Guarded([&] {
                     shownB_ = setup;
+                    Compute();
                     ShowComparison();
+                    ShowChart();
                 });
             });
     connect(&compare_->FormB(), &SetupForm::ImportRequested, this,
@@ -306,17 +315,30 @@ void GearWindow::WireEvents() {
 
 void GearWindow::ImportFromMainWindow() { form_->Import(mainWindowDrivetrain_()); }
 
+velra::gear::ViewInputs GearWindow::Inputs() const {
+    velra::gear::ViewInputs inputs;
+    inputs.a = shown_;
+    if (Comparing()) inputs.b = shownB_;
+    if (const auto target = lookup_->CurrentTarget())
+        inputs.target = velra::gear::ChartTarget{target->kind, target->value};
+    inputs.climb = climb_->Inputs();
+    inputs.axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
+    return inputs;
+}
+
+void GearWindow::Compute() { view_ = velra::gear::ComputeView(Inputs()); }
+
 void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     if (shown_ == setup) return;
     shown_ = setup;
-    velra::gear::GearTable table = velra::gear::ComputeTable(setup);
-    summary_->setText(SummaryLine(table.summary, setup.unit));
-    model_.SetTable(std::move(table), setup.unit);
+    Compute();
+    summary_->setText(SummaryLine(view_.tableA.summary, setup.unit));
+    model_.SetTable(view_.tableA, setup.unit);
     lookup_->ShowSpeedUnit(setup.unit);
-    climb_->SetGears(model_.Table().rows, setup.circumferenceMm, setup.unit);
     RefreshSortChoices();
     ShowNearest();
     ShowComparison();
+    ShowChart();
     ShowClimb();
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
@@ -324,43 +346,25 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
 }
 
 void GearWindow::ShowNearest() {
-    std::vector<velra::gear::NearGear> nearest;
-    const auto target = lookup_->CurrentTarget();
-    if (target && shown_)
-        nearest = velra::gear::NearestGears(*shown_, model_.Table(), target->kind, target->value);
     std::vector<int> rows;
-    for (const velra::gear::NearGear& gear : nearest) rows.push_back(gear.row);
+    for (const velra::gear::NearGear& gear : view_.nearest) rows.push_back(gear.row);
     if (!rows.empty()) table_->scrollTo(proxy_.mapFromSource(model_.index(rows.front(), 0)));
     model_.SetHighlighted(rows);
     chart_->SetHighlightedRows(std::move(rows));
-    lookup_->ShowNearest(model_.Table(), nearest);
-    ShowChart();
+    lookup_->ShowNearest(view_.tableA, view_.nearest);
 }
 
 void GearWindow::ShowChart() {
-    if (!shown_) return;
+    if (!view_.chart) return;
     // With a comparison, B is drawn below A on the same axis.
-    const velra::gear::ChartSetup setups[] = {{&*shown_, &model_.Table()},
-                                              {shownB_ ? &*shownB_ : nullptr, &tableB_}};
-    const std::size_t count = Comparing() && shownB_ ? 2 : 1;
-    std::optional<velra::gear::ChartTarget> target;
-    if (const auto t = lookup_->CurrentTarget())
-        target = velra::gear::ChartTarget{t->kind, t->value};
-    const auto axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
-    chart_->SetChart(velra::gear::ComputeChart(axis, std::span(setups).first(count), target),
-                     shown_->unit, shown_->cadenceRpm);
+    chart_->SetChart(*view_.chart, shown_->unit, shown_->cadenceRpm);
     ShowChartSelection();
 }
 
 bool GearWindow::Comparing() const { return showCompare_->isChecked(); }
 
 void GearWindow::ShowComparison() {
-    if (Comparing() && shown_ && shownB_) {
-        tableB_ = velra::gear::ComputeTable(*shownB_);
-        compare_->ShowComparison(model_.Table(), tableB_,
-                                 velra::gear::Compare(*shown_, model_.Table(), *shownB_, tableB_));
-    }
-    ShowChart();
+    if (view_.comparison) compare_->ShowComparison(view_.tableA, *view_.tableB, *view_.comparison);
 }
 
 void GearWindow::CopyAToB() {
@@ -422,10 +426,8 @@ void GearWindow::SelectGear(const ChartGear& gear) {
 }
 
 void GearWindow::ShowClimb() {
-    if (!shown_) return;
-    model_.SetClimb(velra::gear::ComputeClimb(climb_->Inputs(), model_.Table().rows,
-                                              shown_->circumferenceMm, shown_->unit)
-                        .gears);
+    climb_->ShowReport(view_.climb, shown_ ? shown_->unit : velra::gear::Setup{}.unit);
+    if (shown_) model_.SetClimb(view_.climb.gears);
 }
 
 void GearWindow::SortChosen() {

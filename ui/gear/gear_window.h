@@ -6,6 +6,7 @@
 #include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
+#include "core/gear/view/view.h"
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/main_window_link.h"
@@ -57,6 +58,10 @@ class GearWindow : public QMainWindow {
     void SaveView();
 
     void ImportFromMainWindow();
+    // What the rider has set, and everything the window shows for it: one
+    // view, computed once per change and handed to the parts.
+    velra::gear::ViewInputs Inputs() const;
+    void Compute();
     void ShowSetup(const velra::gear::Setup& setup);
     void ShowNearest();
     void ShowClimb();
@@ -81,9 +86,9 @@ class GearWindow : public QMainWindow {
     GearTableModel model_;
     GearSortProxy proxy_;
     std::optional<velra::gear::Setup> shown_;
-    // Set-up B as its form last announced it, and its table.
+    // Set-up B as its form last announced it, shown while comparing.
     std::optional<velra::gear::Setup> shownB_;
-    velra::gear::GearTable tableB_;
+    velra::gear::View view_;
     SetupForm* form_ = nullptr;
     LookupPanel* lookup_ = nullptr;
     ClimbPanel* climb_ = nullptr;

@@ -1,0 +1,108 @@
+// The gear window's view model: each part of what the window shows is worked
+// out for the right set-up, and only where there is something to show.
+#include "core/gear/view/view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velra::gear {
+namespace {
+
+// One ring of 50 on 11 to 28, a 2096 mm wheel: in the ladder the largest
+// sprocket comes first, so rows 0 to 3 are 50 × 28, 24, 21 and 19.
+Setup OneRing() {
+    Setup setup;
+    setup.chainrings = {50};
+    return setup;
+}
+
+Setup TwoRings() {
+    Setup setup;
+    setup.chainrings = {40, 30};
+    setup.sprockets = {12, 16, 20};
+    return setup;
+}
+
+TEST(GearView, WithoutSetUpAOnlyTheClimbingFiguresStand) {
+    const View view = ComputeView({});
+    EXPECT_TRUE(view.tableA.rows.empty());
+    EXPECT_TRUE(view.nearest.empty());
+    EXPECT_FALSE(view.chart.has_value());
+    EXPECT_FALSE(view.comparison.has_value());
+    // Pedalling at the default inputs, with no gear to name.
+    EXPECT_EQ(view.climb.speed.motion, Motion::Pedalling);
+    EXPECT_TRUE(view.climb.gears.empty());
+    EXPECT_FALSE(view.climb.answer.has_value());
+    EXPECT_EQ(view.climb.gradients.size(), static_cast<std::size_t>(kGradientTableRows));
+}
+
+TEST(GearView, TheTargetFindsTheNearestGearsOfA) {
+    ViewInputs inputs;
+    inputs.a = OneRing();
+    inputs.b = TwoRings();
+    inputs.target = ChartTarget{TargetKind::GearInches, 60};
+    const View view = ComputeView(inputs);
+    ASSERT_EQ(view.tableA.rows.size(), 10u);
+    // 50 ÷ s × 2096 ÷ π ÷ 25.4: 50 × 21 is 62.54 in (2.54 off 60), 50 × 24
+    // 54.72 (5.28 off), 50 × 19 69.12 (9.12 off); B's gears do not count.
+    ASSERT_EQ(view.nearest.size(), 3u);
+    EXPECT_EQ(view.nearest[0].row, 2);
+    EXPECT_EQ(view.nearest[1].row, 1);
+    EXPECT_EQ(view.nearest[2].row, 3);
+    // (62.54 − 60) ÷ 60 = 4.2 %.
+    EXPECT_EQ(view.nearest[0].differencePercent, (Decimal{42, 1}));
+    ASSERT_TRUE(view.chart.has_value());
+    EXPECT_TRUE(view.chart->targetX.has_value());
+}
+
+TEST(GearView, SetUpBBringsItsTableTheComparisonAndItsLanes) {
+    ViewInputs inputs;
+    inputs.a = OneRing();
+    const View alone = ComputeView(inputs);
+    EXPECT_FALSE(alone.tableB.has_value());
+    EXPECT_FALSE(alone.comparison.has_value());
+    ASSERT_TRUE(alone.chart.has_value());
+    EXPECT_EQ(alone.chart->lanes.size(), 1u);
+
+    inputs.b = TwoRings();
+    const View compared = ComputeView(inputs);
+    ASSERT_TRUE(compared.tableB.has_value());
+    EXPECT_EQ(compared.tableB->rows.size(), 6u);  // 2 rings × 3 sprockets
+    ASSERT_TRUE(compared.comparison.has_value());
+    EXPECT_EQ(compared.comparison->matches.size(), 6u);
+    // A's ring above B's two, largest first.
+    ASSERT_EQ(compared.chart->lanes.size(), 3u);
+    EXPECT_EQ(compared.chart->lanes[0].label, "A 50T");
+    EXPECT_EQ(compared.chart->lanes[1].label, "B 40T");
+    EXPECT_EQ(compared.chart->lanes[2].label, "B 30T");
+    // The axis follows the inputs.
+    inputs.axis = ChartAxis::Development;
+    EXPECT_EQ(ComputeView(inputs).chart->axis, ChartAxis::Development);
+}
+
+TEST(GearView, TheClimbIsForAsGearsAtItsWheelAndUnit) {
+    ViewInputs inputs;
+    inputs.a = OneRing();
+    inputs.b = TwoRings();
+    const View kmh = ComputeView(inputs);
+    ASSERT_EQ(kmh.climb.gears.size(), kmh.tableA.rows.size());
+    for (std::size_t i = 0; i < kmh.climb.gears.size(); ++i) {
+        EXPECT_EQ(kmh.climb.gears[i].chainring, kmh.tableA.rows[i].chainring) << i;
+        EXPECT_EQ(kmh.climb.gears[i].sprocket, kmh.tableA.rows[i].sprocket) << i;
+    }
+    // The same climb in mph: 1.609344 km to the mile.
+    inputs.a->unit = SpeedUnit::Mph;
+    const View mph = ComputeView(inputs);
+    // Each is rounded to a tenth: they agree within the two roundings.
+    EXPECT_NEAR(mph.climb.speedInUnit.value(), kmh.climb.speedInUnit.value() / 1.609344, 0.1);
+    // On a 2200 mm wheel instead of 2096 mm the cranks turn 2096 ÷ 2200 as
+    // fast at the same speed.
+    inputs.a->circumferenceMm = 2200;
+    const View larger = ComputeView(inputs);
+    EXPECT_NEAR(larger.climb.gears[0].rpm.value(), mph.climb.gears[0].rpm.value() * 2096 / 2200,
+                0.1);
+}
+
+}  // namespace
+}  // namespace velra::gear
