@@ -1,7 +1,7 @@
 // The climbing figures in the core: one speed solve, and everything the
 // climbing panel shows for a 3 × 13 drivetrain (the speed, each gear's
 // cadence, the answer and the eleven-row gradient table).
-#include "core/gear/climb/climb.h"
+#include "core/gear/climb/report.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 

@@ -2,7 +2,7 @@
 // The "登坂" panel: the rider's climbing inputs, and the report it is handed
 // for them: the speed, the one-line answer and the small table over
 // gradients. It emits only its own input changes and computes nothing.
-#include "core/gear/climb/climb.h"
+#include "core/gear/climb/report.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The climbing panel's inputs in the gear table's settings, one key per
 // input under "climb/".
-#include "core/gear/climb/climb.h"
+#include "core/gear/climb/inputs.h"
 
 class QSettings;
 

@@ -2,7 +2,7 @@
 // The gear table as an item model: one row per gear of the core's table, in
 // the core's ladder order. Display texts come from the core's figures; the
 // sort role gives each cell's numeric value so that a proxy sorts by number.
-#include "core/gear/climb/climb.h"
+#include "core/gear/climb/report.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 

@@ -4,7 +4,7 @@
 // the texts that several of its parts show (its title, the units, a gear's
 // name, a figure) are written here once.
 #include "core/common/decimal.h"
-#include "core/gear/climb/climb.h"
+#include "core/gear/climb/inputs.h"
 #include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"

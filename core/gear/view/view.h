@@ -5,7 +5,7 @@
 // per change. The window hands the results to its parts; none of them runs
 // the engine itself.
 #include "core/gear/chart/chart.h"
-#include "core/gear/climb/climb.h"
+#include "core/gear/climb/report.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/compare.h"
 #include "core/gear/table/figures.h"

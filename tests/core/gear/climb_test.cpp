@@ -1,7 +1,7 @@
 // The climbing model, its speed solve and the cadence answers. Expected
 // figures are worked out by hand from the model's formula (with bc at 30
 // digits); the arithmetic is in the comments.
-#include "core/gear/climb/climb.h"
+#include "core/gear/climb/report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,77 @@
+#pragma once
+// The climbing report: the speed at the rider's power, each gear's cadence
+// at that speed against the cadence band, the one-line answer and the small
+// table over gradients.
+#include "core/gear/climb/model.h"
+#include "core/gear/setup.h"
+#include "core/gear/table/figures.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace velra::gear {
+
+struct GearCadence {
+    int chainring = 0;
+    int sprocket = 0;
+    Decimal rpm;  // 1 decimal
+    bool inBand = false;
+};
+
+// The one-line answer.
+struct ClimbAnswer {
+    enum class Kind : std::uint8_t {
+        BestGear,         // `gear` keeps the cadence closest to the band's middle
+        NeedsEasierGear,  // even the easiest gear, `gear`, is below the band
+        NoPedallingNeeded,
+        Standing,
+    };
+    Kind kind = Kind::Standing;
+    int gear = -1;  // index into the gears given, -1 for no gear
+    // For NeedsEasierGear: the sprocket that, with the easiest gear's
+    // chainring, lifts the cadence to the band (none above the largest
+    // sprocket a set-up allows), and the chainring that does so with the
+    // easiest gear's sprocket (none below the smallest).
+    std::optional<int> sprocketNeeded;
+    std::optional<int> chainringNeeded;
+};
+
+// Where a cadence lies against the band.
+enum class BandPlace : std::uint8_t { Below, Inside, Above };
+
+struct GradientRow {
+    int gradientPercent = 0;
+    Motion motion = Motion::Standing;
+    Decimal speed;  // in the unit, 1 decimal
+    // In the easiest gear, when pedalling.
+    std::optional<Decimal> easiestRpm;
+    // Of `easiestRpm`. Above the band the rider shifts to a harder gear: the
+    // gradient is not too steep, which "outside the band" would suggest.
+    BandPlace band = BandPlace::Below;
+};
+
+// The gradients of the small table, in per cent.
+inline constexpr int kGradientTableFirst = 0;
+inline constexpr int kGradientTableLast = 20;
+inline constexpr int kGradientTableStep = 2;
+inline constexpr int kGradientTableRows =
+    (kGradientTableLast - kGradientTableFirst) / kGradientTableStep + 1;
+
+struct ClimbReport {
+    ClimbSpeed speed;
+    Decimal speedInUnit;  // 1 decimal
+    // One per gear given, in the same order; empty unless pedalling.
+    std::vector<GearCadence> gears;
+    // Empty only when pedalling with no gears given.
+    std::optional<ClimbAnswer> answer;
+    std::vector<GradientRow> gradients;
+};
+
+// `inputs` must be valid (see Validate); `gears` needs the chainring and
+// sprocket of each row and may be empty.
+ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gears,
+                         int circumferenceMm, SpeedUnit unit);
+
+}  // namespace velra::gear
