@@ -1,7 +1,17 @@
 #pragma once
-// Where the gear table keeps its state between runs: the user's settings of
-// the program. The main window keeps nothing there.
+// Where the gear window keeps its state between runs: the user's settings of
+// the program (the main window keeps nothing there). Every key of the window
+// is written in this file: how the window was shown, its set-up form, the
+// climbing inputs and the recent files.
+#include "core/gear/climb/inputs.h"
+#include "core/gear/setup.h"
+
+#include <QByteArray>
 #include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace velra::ui::gear {
 
@@ -9,5 +19,50 @@ class GearSettings : public QSettings {
   public:
     GearSettings() : QSettings(QStringLiteral("velra"), QStringLiteral("velra")) {}
 };
+
+// How the window was last shown; the lists' choices by their position.
+struct ViewState {
+    QByteArray geometry;  // empty before the window was first closed
+    bool groupedByChainring = false;
+    int targetKind = 0;
+    bool chartShown = false;
+    int chartAxis = 0;
+    int sortColumn = 0;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+};
+
+// Missing values take their defaults, the ladder's order among them; a sort
+// column the table does not have is the ladder's too.
+ViewState ReadView(const QSettings& settings);
+void WriteView(QSettings& settings, const ViewState& view);
+
+// The set-up form's fields as they were, and the catalogue entries chosen,
+// by the text they show.
+struct SetupFormState {
+    QString chainrings;  // as typed, "50-34"
+    QString sprockets;
+    QString circumference;
+    int crankTenthMm = velra::gear::Setup{}.crankTenthMm;
+    QString cadence;
+    QString speed;
+    std::optional<velra::gear::SpeedUnit> unit;  // none for a name no unit has
+    QString hub;                                 // the entries' texts, empty for none
+    QString crankset;
+    QString cassette;
+    QString tyre;
+};
+
+// None when no set-up was ever kept.
+std::optional<SetupFormState> ReadSetupForm(const QSettings& settings);
+void WriteSetupForm(QSettings& settings, const SetupFormState& form);
+
+// Missing or unreadable values keep their defaults; the result may still be
+// out of range (a hand-edited file) and is checked where it is used.
+velra::gear::ClimbInputs ReadClimbInputs(const QSettings& settings);
+void WriteClimbInputs(QSettings& settings, const velra::gear::ClimbInputs& inputs);
+
+// The files last opened or saved, the latest first.
+QStringList ReadRecentFiles(const QSettings& settings);
+void WriteRecentFiles(QSettings& settings, const QStringList& files);
 
 }  // namespace velra::ui::gear

@@ -5,19 +5,18 @@
 #include "ui/common/event_guard.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
-#include "ui/gear/climb_settings.h"
 #include "ui/gear/compare_panel.h"
 #include "ui/gear/export_menu.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/setup_file_menu.h"
 #include "ui/gear/setup_form.h"
+#include "ui/gear/sort_controls.h"
 #include "ui/gear/summary_line.h"
 #include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
 #include "ui/gear/translation.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -38,20 +37,8 @@ namespace velra::ui::gear {
 
 namespace {
 
-// Settings keys as constant data: nothing of this window runs before it opens.
-constexpr QLatin1StringView kGeometryKey{"window/geometry"};
 // The first size: room for the table, the chart and the climbing panel.
 constexpr QSize kFirstSize{1260, 820};
-constexpr QLatin1StringView kSortColumnKey{"view/sortColumn"};
-constexpr QLatin1StringView kSortOrderKey{"view/sortOrder"};
-constexpr QLatin1StringView kGroupedKey{"view/groupedByChainring"};
-constexpr QLatin1StringView kTargetKindKey{"view/targetKind"};
-constexpr QLatin1StringView kChartShownKey{"view/chartShown"};
-constexpr QLatin1StringView kChartAxisKey{"view/chartAxis"};
-
-// The gear ladder: every gear by ratio, lowest first.
-constexpr int kLadderColumn = GearTableModel::Ratio;
-
 }  // namespace
 
 GearWindow::GearWindow(const MainWindowLink& mainWindow)
@@ -104,7 +91,8 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     auto* gears = new QVBoxLayout;
     gears->addWidget(form_);
     gears->addWidget(lookup_);
-    gears->addWidget(BuildViewControls());
+    sorting_ = new SortControls(*table_, proxy_, centralWidget());
+    gears->addWidget(sorting_);
     // The chart shares the table's height; the rider drags the split.
     tableChartSplit_ = new QSplitter(Qt::Vertical, client);
     tableChartSplit_->setObjectName(QStringLiteral("tableChartSplit"));
@@ -132,8 +120,11 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     // window writes no settings, which would cost its first frame a file write.
     const GearSettings settings;
     climb_->SetInputs(ReadClimbInputs(settings));
-    if (!form_->Restore(settings)) ImportFromMainWindow();
-    RestoreView(settings);
+    if (const auto state = ReadSetupForm(settings))
+        form_->Restore(*state);
+    else
+        ImportFromMainWindow();
+    RestoreView(ReadView(settings));
     if (const auto setup = form_->CurrentSetup()) {
         ShowSetup(*setup);
     } else {
@@ -156,35 +147,6 @@ GearWindow::~GearWindow() {
     // The table outlives this part of the window: its selection dropping as
     // the models go must not call back into it.
     table_->selectionModel()->disconnect(this);
-}
-
-QWidget* GearWindow::BuildViewControls() {
-    auto* row = new QWidget(centralWidget());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    grouped_ = new QCheckBox(Texts::tr("チェーンリングごとにまとめる(&R)"), row);
-    grouped_->setObjectName(QStringLiteral("groupByChainring"));
-    auto* sortCaption = new QLabel(Texts::tr("並べ替え(&O):"), row);
-    sortColumn_ = new QComboBox(row);
-    sortColumn_->setObjectName(QStringLiteral("sortColumn"));
-    sortColumn_->setAccessibleName(Texts::tr("並べ替える列"));
-    sortCaption->setBuddy(sortColumn_);
-    for (int column = 0; column < GearTableModel::ColumnCount; ++column) sortColumn_->addItem({});
-    auto* orderCaption = new QLabel(Texts::tr("向き:"), row);
-    sortOrder_ = new QComboBox(row);
-    orderCaption->setBuddy(sortOrder_);
-    sortOrder_->setObjectName(QStringLiteral("sortOrder"));
-    sortOrder_->setAccessibleName(Texts::tr("並べ替えの向き"));
-    sortOrder_->addItem(Texts::tr("昇順"), static_cast<int>(Qt::AscendingOrder));
-    sortOrder_->addItem(Texts::tr("降順"), static_cast<int>(Qt::DescendingOrder));
-    layout->addWidget(grouped_);
-    layout->addSpacing(24);
-    layout->addWidget(sortCaption);
-    layout->addWidget(sortColumn_);
-    layout->addWidget(orderCaption);
-    layout->addWidget(sortOrder_);
-    layout->addStretch(1);
-    return row;
 }
 
 QWidget* GearWindow::BuildChartPane() {
@@ -232,8 +194,7 @@ void GearWindow::WireEvents() {
     connect(form_, &SetupForm::SetupChanged, this, [this](const velra::gear::Setup& setup) {
         Guarded([&] {
             ShowSetup(setup);
-            GearSettings settings;
-            form_->Save(settings);
+            SaveSetup();
         });
     });
     connect(form_, &SetupForm::ImportRequested, this,
@@ -255,10 +216,7 @@ void GearWindow::WireEvents() {
                     WriteClimbInputs(settings, inputs);
                 });
             });
-    connect(grouped_, &QCheckBox::toggled, this, [this](bool grouped) {
-        proxy_.SetGroupedByChainring(grouped);
-        SaveView();
-    });
+    connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
     connect(showChart_, &QAction::toggled, this, [this](bool shown) {
         chartPane_->setVisible(shown);
         // A pane that was hidden gets no height of its own: split evenly.
@@ -304,13 +262,6 @@ void GearWindow::WireEvents() {
     connect(chart_, &ChartView::GearClicked, this, &GearWindow::SelectGear);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &GearWindow::ShowChartSelection);
-    connect(sortColumn_, &QComboBox::activated, this, &GearWindow::SortChosen);
-    connect(sortOrder_, &QComboBox::activated, this, &GearWindow::SortChosen);
-    connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this](int column, Qt::SortOrder order) {
-                SortShown(column, order);
-                SaveView();
-            });
 }
 
 void GearWindow::ImportFromMainWindow() { form_->Import(mainWindowDrivetrain_()); }
@@ -335,7 +286,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     summary_->setText(SummaryLine(view_.tableA.summary, setup.unit));
     model_.SetTable(view_.tableA, setup.unit);
     lookup_->ShowSpeedUnit(setup.unit);
-    RefreshSortChoices();
+    sorting_->RefreshColumnNames();
     ShowNearest();
     ShowComparison();
     ShowChart();
@@ -395,19 +346,9 @@ void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
 }
 
 QStringList GearWindow::SetupLines() const {
-    const auto line = [](const QString& name, const velra::gear::Setup& s) {
-        return Texts::tr(
-                   "%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
-                   "%6 rpm / %7 %8")
-            .arg(name, TeethText(s.chainrings), TeethText(s.sprockets))
-            .arg(s.circumferenceMm)
-            .arg(FigureText({s.crankTenthMm, 1}))
-            .arg(s.cadenceRpm)
-            .arg(ToQString(velra::gear::SpeedText(s.speedMilli)), UnitText(s.unit));
-    };
     QStringList lines;
-    if (shown_) lines << line(QStringLiteral("A"), *shown_);
-    if (Comparing() && shownB_) lines << line(QStringLiteral("B"), *shownB_);
+    if (shown_) lines << SetupLine(QStringLiteral("A"), *shown_);
+    if (Comparing() && shownB_) lines << SetupLine(QStringLiteral("B"), *shownB_);
     return lines;
 }
 
@@ -430,64 +371,31 @@ void GearWindow::ShowClimb() {
     if (shown_) model_.SetClimb(view_.climb.gears);
 }
 
-void GearWindow::SortChosen() {
-    table_->sortByColumn(sortColumn_->currentIndex(),
-                         static_cast<Qt::SortOrder>(sortOrder_->currentData().toInt()));
-}
-
-void GearWindow::SortShown(int column, Qt::SortOrder order) {
-    sortColumn_->setCurrentIndex(column);
-    sortOrder_->setCurrentIndex(sortOrder_->findData(static_cast<int>(order)));
-}
-
-void GearWindow::RefreshSortChoices() {
-    for (int column = 0; column < GearTableModel::ColumnCount; ++column) {
-        sortColumn_->setItemText(
-            column, model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-    }
-}
-
-void GearWindow::RestoreView(const QSettings& settings) {
-    const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
-    const bool grouped = settings.value(kGroupedKey, false).toBool();
-    const int kind = settings.value(kTargetKindKey, 0).toInt();
-    const bool chartShown = settings.value(kChartShownKey, false).toBool();
-    const int chartAxis = settings.value(kChartAxisKey, 0).toInt();
-    int column = settings.value(kSortColumnKey, kLadderColumn).toInt();
-    if (column < 0 || column >= GearTableModel::ColumnCount) column = kLadderColumn;
-    const Qt::SortOrder order =
-        settings.value(kSortOrderKey).toInt() == static_cast<int>(Qt::DescendingOrder)
-            ? Qt::DescendingOrder
-            : Qt::AscendingOrder;
-
-    if (!restoreGeometry(geometry)) resize(kFirstSize.boundedTo(screen()->availableSize()));
-    grouped_->setChecked(grouped);
-    proxy_.SetGroupedByChainring(grouped);
-    lookup_->SetKindIndex(kind);
-    chartAxis_->setCurrentIndex(std::clamp(chartAxis, 0, chartAxis_->count() - 1));
-    showChart_->setChecked(chartShown);
-    chartPane_->setVisible(chartShown);
-    table_->sortByColumn(column, order);
-    SortShown(column, order);
+void GearWindow::RestoreView(const ViewState& view) {
+    if (!restoreGeometry(view.geometry)) resize(kFirstSize.boundedTo(screen()->availableSize()));
+    lookup_->SetKindIndex(view.targetKind);
+    chartAxis_->setCurrentIndex(std::clamp(view.chartAxis, 0, chartAxis_->count() - 1));
+    showChart_->setChecked(view.chartShown);
+    chartPane_->setVisible(view.chartShown);
+    sorting_->Restore(view.groupedByChainring, view.sortColumn, view.sortOrder);
 }
 
 void GearWindow::SaveView() {
     GearSettings settings;
-    settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kGroupedKey, grouped_->isChecked());
-    settings.setValue(kTargetKindKey, lookup_->KindIndex());
-    settings.setValue(kChartShownKey, showChart_->isChecked());
-    settings.setValue(kChartAxisKey, chartAxis_->currentIndex());
-    settings.setValue(kSortColumnKey, table_->horizontalHeader()->sortIndicatorSection());
-    settings.setValue(kSortOrderKey,
-                      static_cast<int>(table_->horizontalHeader()->sortIndicatorOrder()));
+    WriteView(settings,
+              {saveGeometry(), sorting_->Grouped(), lookup_->KindIndex(), showChart_->isChecked(),
+               chartAxis_->currentIndex(), sorting_->Column(), sorting_->Order()});
+}
+
+void GearWindow::SaveSetup() {
+    GearSettings settings;
+    if (const auto state = form_->State()) WriteSetupForm(settings, *state);
 }
 
 void GearWindow::closeEvent(QCloseEvent* event) {
     if (!files_->MaySetAside()) return event->ignore();
     SaveView();
-    GearSettings settings;
-    form_->Save(settings);
+    SaveSetup();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,27 +1,29 @@
 #pragma once
 // The gear table window: set-up controls, the reverse look-up, the table of
-// every gear with its chart, its summary line and the climbing panel. It only wires: the set-up
-// goes to the core, the core's rows to the model, the model through a sorting proxy to the view. It
-// belongs to the main window, which the program closes it with.
+// every gear with its chart, its summary line and the climbing panel. It only
+// builds and wires: what the rider sets goes to the core's view model, and its
+// results to the table's model (through a sorting proxy to the view), the
+// panels and the chart. It belongs to the main window, which the program
+// closes it with.
 #include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/view/view.h"
+#include "ui/gear/gear_settings.h"
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/main_window_link.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QScrollArea;
 class QSplitter;
 class QLabel;
-class QSettings;
 class QTableView;
 
 namespace velra::ui::gear {
@@ -34,6 +36,7 @@ class ExportMenu;
 class LookupPanel;
 class SetupFileMenu;
 class SetupForm;
+class SortControls;
 
 // A main window of its own, so that assistive technology announces it as a
 // frame like the program's main window.
@@ -50,12 +53,12 @@ class GearWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QWidget* BuildViewControls();
     QWidget* BuildChartPane();
     void BuildMenus();
     void WireEvents();
-    void RestoreView(const QSettings& settings);
+    void RestoreView(const ViewState& view);
     void SaveView();
+    void SaveSetup();
 
     void ImportFromMainWindow();
     // What the rider has set, and everything the window shows for it: one
@@ -76,10 +79,6 @@ class GearWindow : public QMainWindow {
     std::optional<velra::gear::SetupDocument> CurrentDocument() const;
     void ShowDocument(const velra::gear::SetupDocument& document);
     QStringList SetupLines() const;
-    void SortChosen();
-    // Shows the view's sort order in the sort controls.
-    void SortShown(int column, Qt::SortOrder order);
-    void RefreshSortChoices();
 
     // What the main window shows at the moment of asking.
     std::function<Drivetrain()> mainWindowDrivetrain_;
@@ -92,9 +91,7 @@ class GearWindow : public QMainWindow {
     SetupForm* form_ = nullptr;
     LookupPanel* lookup_ = nullptr;
     ClimbPanel* climb_ = nullptr;
-    QCheckBox* grouped_ = nullptr;
-    QComboBox* sortColumn_ = nullptr;
-    QComboBox* sortOrder_ = nullptr;
+    SortControls* sorting_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;
     QScrollArea* scroll_ = nullptr;

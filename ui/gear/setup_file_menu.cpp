@@ -22,8 +22,6 @@ namespace velra::ui::gear {
 
 namespace {
 
-// Settings keys as constant data: nothing of this window runs before it opens.
-constexpr QLatin1StringView kRecentKey{"files/recent"};
 constexpr int kRecentCount = 6;
 constexpr QLatin1StringView kSuffix{"velragear"};
 
@@ -166,17 +164,17 @@ bool SetupFileMenu::SaveTo(const QString& path) {
 
 void SetupFileMenu::Remember(const QString& path) {
     GearSettings settings;
-    QStringList recent = settings.value(kRecentKey).toStringList();
+    QStringList recent = ReadRecentFiles(settings);
     const QString absolute = QFileInfo(path).absoluteFilePath();
     recent.removeAll(absolute);
     recent.prepend(absolute);
     while (recent.size() > kRecentCount) recent.removeLast();
-    settings.setValue(kRecentKey, recent);
+    WriteRecentFiles(settings, recent);
 }
 
 void SetupFileMenu::FillRecent() {
     recent_->clear();
-    const QStringList recent = GearSettings().value(kRecentKey).toStringList();
+    const QStringList recent = ReadRecentFiles(GearSettings());
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
         QAction* action =

@@ -1,8 +1,8 @@
 #include "ui/gear/setup_form.h"
 
-#include "core/gear/catalogue/catalogue.h"
 #include "core/gear/speed_text.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/catalogue_lists.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -39,21 +38,6 @@ constexpr int kSpareColumn = 4;
 constexpr int ControlRow(int row) { return 2 * row; }
 constexpr int MessageRow(int row) { return 2 * row + 1; }
 
-// Setting keys of the fields and the catalogue choices.
-constexpr QLatin1StringView kChainringsKey{"setup/chainrings"};
-constexpr QLatin1StringView kSprocketsKey{"setup/sprockets"};
-constexpr QLatin1StringView kCircumferenceKey{"setup/circumference"};
-constexpr QLatin1StringView kCrankKey{"setup/crankTenthMm"};
-constexpr QLatin1StringView kCadenceKey{"setup/cadence"};
-constexpr QLatin1StringView kSpeedKey{"setup/speed"};
-constexpr QLatin1StringView kUnitKey{"setup/unit"};
-constexpr QLatin1StringView kCranksetKey{"catalogue/crankset"};
-constexpr QLatin1StringView kCassetteKey{"catalogue/cassette"};
-constexpr QLatin1StringView kTyreKey{"catalogue/tyre"};
-constexpr QLatin1StringView kHubKey{"setup/hub"};
-// The hub list's entry for a derailleur or single-speed set-up.
-constexpr int kNoHub = -1;
-
 QIntValidator* WholeNumbers(IntRange range, QObject* parent) {
     auto* validator = new QIntValidator(range.min, range.max, parent);
     QLocale plain = QLocale::c();
@@ -74,30 +58,6 @@ QString Normalised(const QLineEdit* edit, bool ascending) {
         std::sort(teeth->begin(), teeth->end(), std::greater<>());
     }
     return TeethText(*teeth);
-}
-
-template <class Entry>
-QString Choice(const Entry& entry) {
-    return ToQString(velra::gear::Label(entry)) + QStringLiteral("   ") +
-           ToQString(velra::gear::SequenceText(entry));
-}
-
-template <std::size_t N>
-std::vector<int> Teeth(const std::array<std::uint8_t, N>& counts, int count) {
-    return {counts.begin(), counts.begin() + count};
-}
-
-void SelectQuietly(QComboBox* combo, int index) {
-    const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(index);
-}
-
-// Keeps the current entry while it matches `value`; else selects the first
-// entry that matches, when `recognise` allows it, or the "none" entry at 0.
-void SelectMatching(QComboBox* combo, const QString& value, bool recognise) {
-    if (combo->currentIndex() > 0 && combo->currentData().toString() == value) return;
-    const int found = recognise ? combo->findData(value) : -1;
-    SelectQuietly(combo, found > 0 ? found : 0);
 }
 
 }  // namespace
@@ -216,23 +176,10 @@ QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column, const QSt
 }
 
 void SetupForm::FillCatalogues() {
-    cranksets_->addItem(Texts::tr("(カタログから選ぶ)"));
-    for (const auto& crankset : velra::gear::Cranksets())
-        cranksets_->addItem(Choice(crankset), TeethText(Teeth(crankset.teeth, crankset.rings)));
-    cassettes_->addItem(Texts::tr("(カタログから選ぶ)"));
-    for (const auto& cassette : velra::gear::Cassettes())
-        cassettes_->addItem(Choice(cassette), TeethText(Teeth(cassette.teeth, cassette.speeds)));
-    hub_->addItem(Texts::tr("(なし)"), kNoHub);
-    const auto hubs = velra::gear::Hubs();
-    for (std::size_t i = 0; i < hubs.size(); ++i)
-        hub_->addItem(Choice(hubs[i]), static_cast<int>(i));
-    tyres_->addItem(Texts::tr("(周長を直接入力)"));
-    for (const auto& tyre : velra::gear::Tyres()) {
-        const int circumference = velra::gear::Circumference(tyre);
-        tyres_->addItem(
-            Texts::tr("%1   %2 mm").arg(ToQString(velra::gear::Label(tyre))).arg(circumference),
-            QString::number(circumference));
-    }
+    FillCranksets(*cranksets_);
+    FillCassettes(*cassettes_);
+    FillHubs(*hub_);
+    FillTyres(*tyres_);
 }
 
 void SetupForm::WireEvents() {
@@ -241,11 +188,11 @@ void SetupForm::WireEvents() {
     }
     connect(sprockets_.edit, &QLineEdit::editingFinished, this, &SetupForm::SortSprockets);
     connect(cranksets_, &QComboBox::activated, this,
-            [this] { TakeCatalogueEntry(cranksets_, chainrings_.edit); });
+            [this] { TakeEntry(*cranksets_, *chainrings_.edit); });
     connect(cassettes_, &QComboBox::activated, this,
-            [this] { TakeCatalogueEntry(cassettes_, sprockets_.edit); });
+            [this] { TakeEntry(*cassettes_, *sprockets_.edit); });
     connect(tyres_, &QComboBox::activated, this,
-            [this] { TakeCatalogueEntry(tyres_, circumference_.edit); });
+            [this] { TakeEntry(*tyres_, *circumference_.edit); });
     connect(crank_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(hub_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
@@ -269,8 +216,7 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
     setup.cadenceRpm = cadence_.edit->text().toInt();
     setup.speedMilli = *speed;
     setup.unit = static_cast<SpeedUnit>(unit_->currentData().toInt());
-    if (const int hub = hub_->currentData().toInt(); hub != kNoHub)
-        setup.hubRatioMilli = velra::gear::Hubs()[static_cast<std::size_t>(hub)].Ratios();
+    if (const velra::gear::Hub* hub = ChosenHub(*hub_)) setup.hubRatioMilli = hub->Ratios();
     if (velra::gear::Validate(setup)) return std::nullopt;
     return setup;
 }
@@ -295,7 +241,7 @@ void SetupForm::FieldEdited() {
     const auto chainrings = rings->Parse(chainrings_.edit->text());
     const auto sprockets = cogs->Parse(sprockets_.edit->text());
     const bool hubMisfit =
-        hub_->currentData().toInt() != kNoHub &&
+        ChosenHub(*hub_) != nullptr &&
         ((chainrings && chainrings->size() != 1) || (sprockets && sprockets->size() != 1));
     hubMessage_->setVisible(hubMisfit);
     hub_->setAccessibleDescription(hubMisfit ? hubMessage_->text() : QString());
@@ -307,21 +253,16 @@ void SetupForm::FieldEdited() {
     emit SetupChanged(*setup);
 }
 
-void SetupForm::TakeCatalogueEntry(QComboBox* combo, QLineEdit* edit) {
-    if (combo->currentIndex() <= 0) return;
-    edit->setText(combo->currentData().toString());
-}
-
 // A field that is not valid leaves its list as it was: bad input changes
 // nothing but its own field and message.
 void SetupForm::MatchCatalogues() {
     if (chainrings_.edit->hasAcceptableInput())
-        SelectMatching(cranksets_, Normalised(chainrings_.edit, false), true);
+        SelectMatching(*cranksets_, Normalised(chainrings_.edit, false), true);
     if (sprockets_.edit->hasAcceptableInput())
-        SelectMatching(cassettes_, Normalised(sprockets_.edit, true), true);
+        SelectMatching(*cassettes_, Normalised(sprockets_.edit, true), true);
     if (circumference_.edit->hasAcceptableInput())
         // A typed circumference names no tyre, even when one rolls that far.
-        SelectMatching(tyres_, circumference_.edit->text(), false);
+        SelectMatching(*tyres_, circumference_.edit->text(), false);
 }
 
 void SetupForm::SortSprockets() {
@@ -354,55 +295,47 @@ void SetupForm::Show(const Setup& setup) {
     cadence_.edit->setText(QString::number(setup.cadenceRpm));
     speed_.edit->setText(ToQString(velra::gear::SpeedText(setup.speedMilli)));
     unit_->setCurrentIndex(unit_->findData(static_cast<int>(setup.unit)));
-    const velra::gear::Hub* hub = velra::gear::FindHub(setup.hubRatioMilli);
-    hub_->setCurrentIndex(hub ? hub_->findData(static_cast<int>(hub - velra::gear::Hubs().data()))
-                              : 0);
+    ChooseHub(*hub_, setup.hubRatioMilli);
     settingFields_ = false;
     FieldEdited();
 }
 
-void SetupForm::Save(QSettings& settings) const {
+std::optional<SetupFormState> SetupForm::State() const {
     const auto setup = CurrentSetup();
-    if (!setup) return;
-    settings.setValue(kChainringsKey, chainrings_.edit->text());
-    settings.setValue(kSprocketsKey, sprockets_.edit->text());
-    settings.setValue(kCircumferenceKey, setup->circumferenceMm);
-    settings.setValue(kCrankKey, setup->crankTenthMm);
-    settings.setValue(kCadenceKey, setup->cadenceRpm);
-    settings.setValue(kSpeedKey, ToQString(velra::gear::SpeedText(setup->speedMilli)));
-    settings.setValue(kUnitKey, ToQString(velra::gear::UnitName(setup->unit)));
-    settings.setValue(kCranksetKey,
-                      cranksets_->currentIndex() > 0 ? cranksets_->currentText() : QString());
-    settings.setValue(kCassetteKey,
-                      cassettes_->currentIndex() > 0 ? cassettes_->currentText() : QString());
-    settings.setValue(kTyreKey, tyres_->currentIndex() > 0 ? tyres_->currentText() : QString());
-    settings.setValue(kHubKey, hub_->currentIndex() > 0 ? hub_->currentText() : QString());
+    if (!setup) return std::nullopt;
+    SetupFormState state;
+    state.chainrings = chainrings_.edit->text();
+    state.sprockets = sprockets_.edit->text();
+    state.circumference = QString::number(setup->circumferenceMm);
+    state.crankTenthMm = setup->crankTenthMm;
+    state.cadence = QString::number(setup->cadenceRpm);
+    state.speed = ToQString(velra::gear::SpeedText(setup->speedMilli));
+    state.unit = setup->unit;
+    state.crankset = ChosenText(*cranksets_);
+    state.cassette = ChosenText(*cassettes_);
+    state.tyre = ChosenText(*tyres_);
+    state.hub = ChosenText(*hub_);
+    return state;
 }
 
-bool SetupForm::Restore(const QSettings& settings) {
-    if (!settings.contains(kChainringsKey)) return false;
+void SetupForm::Restore(const SetupFormState& state) {
     settingFields_ = true;
-    crank_->setCurrentIndex(
-        std::max(0, crank_->findData(settings.value(kCrankKey, Setup{}.crankTenthMm).toInt())));
+    crank_->setCurrentIndex(std::max(0, crank_->findData(state.crankTenthMm)));
     // A unit the settings do not name is the first, km/h.
-    const auto unit = velra::gear::UnitNamed(ToUtf8(settings.value(kUnitKey).toString()));
-    unit_->setCurrentIndex(unit ? unit_->findData(static_cast<int>(*unit)) : 0);
-    hub_->setCurrentIndex(std::max(0, hub_->findText(settings.value(kHubKey).toString())));
+    unit_->setCurrentIndex(state.unit ? unit_->findData(static_cast<int>(*state.unit)) : 0);
+    hub_->setCurrentIndex(std::max(0, hub_->findText(state.hub)));
     // The stored choices first, so that matching the fields keeps them when
     // two entries share a sequence.
-    SelectQuietly(cranksets_,
-                  std::max(0, cranksets_->findText(settings.value(kCranksetKey).toString())));
-    SelectQuietly(cassettes_,
-                  std::max(0, cassettes_->findText(settings.value(kCassetteKey).toString())));
-    SelectQuietly(tyres_, std::max(0, tyres_->findText(settings.value(kTyreKey).toString())));
-    chainrings_.edit->setText(settings.value(kChainringsKey).toString());
-    sprockets_.edit->setText(settings.value(kSprocketsKey).toString());
-    circumference_.edit->setText(settings.value(kCircumferenceKey).toString());
-    cadence_.edit->setText(settings.value(kCadenceKey).toString());
-    speed_.edit->setText(settings.value(kSpeedKey).toString());
+    SelectShown(*cranksets_, state.crankset);
+    SelectShown(*cassettes_, state.cassette);
+    SelectShown(*tyres_, state.tyre);
+    chainrings_.edit->setText(state.chainrings);
+    sprockets_.edit->setText(state.sprockets);
+    circumference_.edit->setText(state.circumference);
+    cadence_.edit->setText(state.cadence);
+    speed_.edit->setText(state.speed);
     settingFields_ = false;
     FieldEdited();
-    return true;
 }
 
 }  // namespace velra::ui::gear

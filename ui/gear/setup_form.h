@@ -4,6 +4,7 @@
 // input and a message beside the field gives the valid range; a set-up is
 // announced only when every field is valid, so a bad field changes nothing.
 #include "core/gear/setup.h"
+#include "ui/gear/gear_settings.h"
 
 #include <QWidget>
 
@@ -14,7 +15,6 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSettings;
 
 namespace velra::ui::gear {
 
@@ -32,10 +32,11 @@ class SetupForm : public QWidget {
     // if any, must be one of the hub catalogue's (FindHub).
     void Show(const velra::gear::Setup& setup);
 
-    // The fields and catalogue choices, written only while every field is valid.
-    void Save(QSettings& settings) const;
-    // False when nothing was stored: the fields are then left as they are.
-    bool Restore(const QSettings& settings);
+    // The fields and catalogue choices to keep between runs; none while a
+    // field is not valid.
+    std::optional<SetupFormState> State() const;
+    // Shows what was kept, as it was kept; a field may then be invalid.
+    void Restore(const SetupFormState& state);
 
   signals:
     void SetupChanged(const velra::gear::Setup& setup);
@@ -55,7 +56,6 @@ class SetupForm : public QWidget {
     void WireEvents();
 
     void FieldEdited();
-    void TakeCatalogueEntry(QComboBox* combo, QLineEdit* edit);
     void MatchCatalogues();
     void SortSprockets();
 

@@ -1,9 +1,10 @@
 #pragma once
-// Input of a list of tooth counts such as "50-34": 1 to `maxCount` whole
-// numbers in a range, separated by "-", spaces or commas. While the rider is
-// typing, a list that could still become valid is Intermediate, so the
-// field shows it as not acceptable without refusing the keystroke.
+// Input of a list of tooth counts such as "50-34", read by the core
+// (teeth_list.h). While the rider is typing, a list that could still become
+// valid is Intermediate, so the field shows it as not acceptable without
+// refusing the keystroke.
 #include "core/gear/setup.h"
+#include "core/gear/teeth_list.h"
 
 #include <QValidator>
 

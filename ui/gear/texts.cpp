@@ -3,6 +3,7 @@
 #include "core/common/number_text.h"
 #include "core/gear/speed_text.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/teeth_list_validator.h"
 
 namespace velra::ui::gear {
 
@@ -23,6 +24,17 @@ QString FigureText(Decimal figure) { return ToQString(DecimalText(figure, '.'));
 QString SignedText(Decimal figure) {
     const QString text = FigureText(figure);
     return figure.scaled > 0 ? QLatin1Char('+') + text : text;
+}
+
+QString SetupLine(const QString& name, const velra::gear::Setup& setup) {
+    return Texts::tr(
+               "%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
+               "%6 rpm / %7 %8")
+        .arg(name, TeethText(setup.chainrings), TeethText(setup.sprockets))
+        .arg(setup.circumferenceMm)
+        .arg(FigureText({setup.crankTenthMm, 1}))
+        .arg(setup.cadenceRpm)
+        .arg(ToQString(velra::gear::SpeedText(setup.speedMilli)), UnitText(setup.unit));
 }
 
 namespace {

@@ -34,6 +34,10 @@ QString FigureText(Decimal figure);
 // A difference, which always shows its sign: "+5.0", "-1.3", "0.0".
 QString SignedText(Decimal figure);
 
+// A set-up in one line, named `name` ("A"), as a printed page heads the
+// table with it.
+QString SetupLine(const QString& name, const velra::gear::Setup& setup);
+
 // The problems the core finds, worded: the first problem of a set-up, why a
 // set-up file was refused, and a climbing input the model cannot take.
 QString SetupProblemText(const velra::gear::SetupProblem& problem);

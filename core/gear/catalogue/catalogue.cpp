@@ -1,6 +1,7 @@
 #include "core/gear/catalogue/catalogue.h"
 
 #include "core/common/decimal.h"
+#include "core/gear/teeth_list.h"
 
 namespace velra::gear {
 
@@ -9,12 +10,7 @@ namespace {
 // "a-b-c" of the first `count` teeth, in table order.
 template <std::size_t N>
 std::string Joined(const std::array<std::uint8_t, N>& teeth, int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) out += '-';
-        out += std::to_string(teeth[static_cast<std::size_t>(i)]);
-    }
-    return out;
+    return TeethText({teeth.begin(), teeth.begin() + count});
 }
 
 // "0.527" for 527 thousandths: hub ratios are published with three decimals.

@@ -1,0 +1,97 @@
+#include "ui/gear/catalogue_lists.h"
+
+#include "ui/common/utf8_text.h"
+#include "ui/gear/teeth_list_validator.h"
+#include "ui/gear/texts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace velra::ui::gear {
+
+namespace {
+
+// The hub list's entry for a derailleur or single-speed set-up.
+constexpr int kNoHub = -1;
+
+template <class Entry>
+QString Choice(const Entry& entry) {
+    return ToQString(velra::gear::Label(entry)) + QStringLiteral("   ") +
+           ToQString(velra::gear::SequenceText(entry));
+}
+
+template <std::size_t N>
+std::vector<int> Teeth(const std::array<std::uint8_t, N>& counts, int count) {
+    return {counts.begin(), counts.begin() + count};
+}
+
+void SelectQuietly(QComboBox& list, int index) {
+    const QSignalBlocker quiet(&list);
+    list.setCurrentIndex(index);
+}
+
+}  // namespace
+
+void FillCranksets(QComboBox& list) {
+    list.addItem(Texts::tr("(カタログから選ぶ)"));
+    for (const auto& crankset : velra::gear::Cranksets())
+        list.addItem(Choice(crankset), TeethText(Teeth(crankset.teeth, crankset.rings)));
+}
+
+void FillCassettes(QComboBox& list) {
+    list.addItem(Texts::tr("(カタログから選ぶ)"));
+    for (const auto& cassette : velra::gear::Cassettes())
+        list.addItem(Choice(cassette), TeethText(Teeth(cassette.teeth, cassette.speeds)));
+}
+
+void FillTyres(QComboBox& list) {
+    list.addItem(Texts::tr("(周長を直接入力)"));
+    for (const auto& tyre : velra::gear::Tyres()) {
+        const int circumference = velra::gear::Circumference(tyre);
+        list.addItem(
+            Texts::tr("%1   %2 mm").arg(ToQString(velra::gear::Label(tyre))).arg(circumference),
+            QString::number(circumference));
+    }
+}
+
+void FillHubs(QComboBox& list) {
+    list.addItem(Texts::tr("(なし)"), kNoHub);
+    const auto hubs = velra::gear::Hubs();
+    for (std::size_t i = 0; i < hubs.size(); ++i)
+        list.addItem(Choice(hubs[i]), static_cast<int>(i));
+}
+
+const velra::gear::Hub* ChosenHub(const QComboBox& hubs) {
+    const int hub = hubs.currentData().toInt();
+    if (hub == kNoHub) return nullptr;
+    return &velra::gear::Hubs()[static_cast<std::size_t>(hub)];
+}
+
+void ChooseHub(QComboBox& hubs, std::span<const int> ratioMilli) {
+    const velra::gear::Hub* hub = velra::gear::FindHub(ratioMilli);
+    hubs.setCurrentIndex(hub ? hubs.findData(static_cast<int>(hub - velra::gear::Hubs().data()))
+                             : 0);
+}
+
+void TakeEntry(const QComboBox& list, QLineEdit& field) {
+    if (list.currentIndex() <= 0) return;
+    field.setText(list.currentData().toString());
+}
+
+void SelectMatching(QComboBox& list, const QString& value, bool recognise) {
+    if (list.currentIndex() > 0 && list.currentData().toString() == value) return;
+    const int found = recognise ? list.findData(value) : -1;
+    SelectQuietly(list, found > 0 ? found : 0);
+}
+
+void SelectShown(QComboBox& list, const QString& text) {
+    SelectQuietly(list, std::max(0, list.findText(text)));
+}
+
+QString ChosenText(const QComboBox& list) {
+    return list.currentIndex() > 0 ? list.currentText() : QString();
+}
+
+}  // namespace velra::ui::gear
