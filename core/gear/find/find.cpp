@@ -38,7 +38,7 @@ struct Judged {
     int order = 0;
     Judgement judgement;
     Figure excess;
-    double distance = 0;
+    Figure distance;
 };
 
 // The ranking of find.h, on the figures it is explained by.
@@ -50,7 +50,7 @@ auto RankKey(const Judged& j) {
 bool RankedBefore(const Judged& a, const Judged& b) { return RankKey(a) < RankKey(b); }
 
 bool NearerThan(const Judged& a, const Judged& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
+    if (a.distance.scaled != b.distance.scaled) return a.distance.scaled < b.distance.scaled;
     return RankedBefore(a, b);
 }
 
@@ -64,7 +64,7 @@ std::array<std::optional<LimitCheck>, 3> Checks(const DerailleurFit& fit) {
     return {fit.capacity, fit.largestSprocket, fit.frontDifference};
 }
 
-double Distance(const Judgement& j, const FindInputs& in) {
+Figure Distance(const Judgement& j, const FindInputs& in) {
     double distance = 0;
     if (!j.cadenceMet) distance += (in.lowestCadenceRpm - j.climbCadenceRpm) / in.lowestCadenceRpm;
     if (!j.speedMet) distance += (in.topSpeedMilli - j.topSpeedMilli) / in.topSpeedMilli;
@@ -74,7 +74,7 @@ double Distance(const Judgement& j, const FindInputs& in) {
     if (j.fit)
         for (const auto& check : Checks(*j.fit))
             if (check && !check->fits) distance += OverFraction(*check);
-    return distance;
+    return PercentFigure(distance, 2);
 }
 
 std::vector<Shortfall> Shortfalls(const Judgement& j, const ShownFigures& shown,
@@ -125,7 +125,7 @@ FoundDrivetrain Found(const Candidate& candidate, const Judged& judged, Judge& j
     found.order = judged.order;
     if (nearest) {
         found.shortfalls = Shortfalls(j, found.figures, in);
-        found.distance = judged.distance;
+        found.distancePercent = judged.distance;
     }
     return found;
 }
@@ -147,7 +147,7 @@ FindResult FindDrivetrains(const FindInputs& in) {
     for (int i = 0; i < result.candidates; ++i) {
         const Judgement judgement = judge(candidates[static_cast<std::size_t>(i)]);
         const Figure excess = PercentFigure(judgement.excessRange - 1, 1);
-        (judgement.Qualifies() ? qualifying : others).push_back({i, judgement, excess, 0});
+        (judgement.Qualifies() ? qualifying : others).push_back({i, judgement, excess, {}});
     }
     result.qualifying = static_cast<int>(qualifying.size());
 

@@ -28,10 +28,11 @@
 // Nearness, when none qualifies: the sum over the constraints missed of the
 // shortfall as a fraction of the limit missed (cadence short ÷ lowest
 // cadence, speed short ÷ top speed, step over ÷ step accepted, teeth over ÷
-// the derailleur's limit, a limit of 0 counting as 1). Fractions make rpm,
-// km/h, per cent and teeth comparable, and a drivetrain 5 % short of both
-// ends is as near as one 10 % short of one. Cadence and speed shortfalls are
-// measured on the unrounded values; ties go by the ranking above.
+// the derailleur's limit, a limit of 0 counting as 1), as a per cent with 2
+// decimals. Fractions make rpm, km/h, per cent and teeth comparable, and a
+// drivetrain 5 % short of both ends is as near as one 10 % short of one.
+// Cadence and speed shortfalls are measured on the unrounded values; ties of
+// the rounded sum go by the ranking above.
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/find/table_figures.h"
@@ -85,9 +86,10 @@ struct FoundDrivetrain {
     // Position in the candidates' fixed order.
     int order = 0;
     // Only in the nearest list: what it misses, in FindConstraint order, and
-    // its nearness.
+    // its distance from qualifying, the sum of the fractions missed by, in
+    // per cent.
     std::vector<Shortfall> shortfalls;
-    double distance = 0;
+    Figure distancePercent;
 };
 
 inline constexpr int kNearestCount = 10;

@@ -62,8 +62,6 @@ struct FindInputs {
     std::optional<int> chainstayTenthMm{};
 
     int limit = 10;
-
-    friend bool operator==(const FindInputs&, const FindInputs&) = default;
 };
 
 // The inputs in the order the problems are looked for.
@@ -102,8 +100,6 @@ struct FindProblem {
     IntRange valid{0, 0};
     std::optional<ClimbField> climbField{};
     ClimbProblem::Kind climbKind = ClimbProblem::Kind::OutOfRange;
-
-    friend bool operator==(const FindProblem&, const FindProblem&) = default;
 };
 
 // The first problem in FindField order; nothing when the search can run.
