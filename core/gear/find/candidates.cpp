@@ -7,15 +7,15 @@ namespace velra::gear {
 namespace {
 
 template <std::size_t N, typename T>
-Teeth TeethOf(const std::array<T, N>& teeth, int count) {
-    Teeth out;
+ToothList TeethOf(const std::array<T, N>& teeth, int count) {
+    ToothList out;
     out.count = count;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) out.values[i] = teeth[i];
     return out;
 }
 
-Teeth OneTooth(int teeth) {
-    Teeth out;
+ToothList OneTooth(int teeth) {
+    ToothList out;
     out.values[0] = teeth;
     out.count = 1;
     return out;
@@ -53,17 +53,17 @@ void AddHubDrives(const FindInputs& in, std::vector<Candidate>& out) {
 
 }  // namespace
 
-Teeth Candidate::Rings() const {
+ToothList Candidate::Rings() const {
     return crankset ? TeethOf(crankset->teeth, crankset->rings) : OneTooth(ring);
 }
 
-Teeth Candidate::Sprockets() const {
+ToothList Candidate::Sprockets() const {
     return cassette ? TeethOf(cassette->teeth, cassette->speeds) : OneTooth(sprocket);
 }
 
 int Candidate::TeethInAll() const {
-    const Teeth rings = Rings();
-    const Teeth sprockets = Sprockets();
+    const ToothList rings = Rings();
+    const ToothList sprockets = Sprockets();
     return std::accumulate(rings.span().begin(), rings.span().end(), 0) +
            std::accumulate(sprockets.span().begin(), sprockets.span().end(), 0);
 }
@@ -76,8 +76,8 @@ std::vector<Candidate> Candidates(const FindInputs& in) {
 }
 
 Setup SetupOf(const Candidate& candidate, const FindInputs& in) {
-    const Teeth rings = candidate.Rings();
-    const Teeth sprockets = candidate.Sprockets();
+    const ToothList rings = candidate.Rings();
+    const ToothList sprockets = candidate.Sprockets();
     Setup setup;
     setup.chainrings.assign(rings.span().begin(), rings.span().end());
     setup.sprockets.assign(sprockets.span().begin(), sprockets.span().end());

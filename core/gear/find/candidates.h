@@ -14,8 +14,8 @@
 
 namespace velra::gear {
 
-// Teeth without an allocation: at most kMaxSprockets of them.
-struct Teeth {
+// Tooth counts without an allocation: at most kMaxSprockets of them.
+struct ToothList {
     std::array<int, kMaxSprockets> values{};
     int count = 0;
 
@@ -36,9 +36,9 @@ struct Candidate {
     int sprocket = 0;
 
     // Largest ring first.
-    Teeth Rings() const;
+    ToothList Rings() const;
     // Smallest sprocket first.
-    Teeth Sprockets() const;
+    ToothList Sprockets() const;
     // The ring and sprocket teeth added up.
     int TeethInAll() const;
 };

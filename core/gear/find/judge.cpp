@@ -15,13 +15,13 @@ constexpr Int kSpeedFigureStepMilli = 100;
 constexpr Int kMilliPerUnit = 1000;
 constexpr Int kMinutesPerHour = 60;
 
-GearTeeth Easiest(const Candidate& c, const Teeth& rings, const Teeth& sprockets) {
+GearTeeth Easiest(const Candidate& c, const ToothList& rings, const ToothList& sprockets) {
     std::optional<int> hub;
     if (c.hub) hub = c.hub->ratioMilli.front();
     return {*std::min_element(rings.span().begin(), rings.span().end()), sprockets.back(), hub};
 }
 
-GearTeeth Hardest(const Candidate& c, const Teeth& rings, const Teeth& sprockets) {
+GearTeeth Hardest(const Candidate& c, const ToothList& rings, const ToothList& sprockets) {
     std::optional<int> hub;
     if (c.hub) hub = c.hub->ratioMilli[static_cast<std::size_t>(c.hub->gears - 1)];
     return {*std::max_element(rings.span().begin(), rings.span().end()), sprockets.front(), hub};
@@ -99,8 +99,8 @@ void Judge::JudgeSpeed(const Candidate& candidate, const GearTeeth& hardest, Jud
 }
 
 Judgement Judge::operator()(const Candidate& candidate) {
-    const Teeth rings = candidate.Rings();
-    const Teeth sprockets = candidate.Sprockets();
+    const ToothList rings = candidate.Rings();
+    const ToothList sprockets = candidate.Sprockets();
     Judgement j;
     JudgeCadence(candidate, Easiest(candidate, rings, sprockets), j);
     JudgeSpeed(candidate, Hardest(candidate, rings, sprockets), j);
