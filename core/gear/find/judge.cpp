@@ -71,7 +71,7 @@ std::optional<Figure> Judge::LargestStep(const Candidate& candidate) {
 void Judge::JudgeCadence(const Candidate& candidate, const GearTeeth& easiest, Judgement& j) {
     j.climbCadenceRpm = ClimbCadenceRpm(climbSpeedMs_, easiest, inputs_.circumferenceMm);
     // The panel rounds this very value to tenths: at or above the lowest
-    // cadence it shows at least that, a tenth or more below it shows less.
+    // cadence it shows at least that, more than a tenth below it shows less.
     const Int lowest = inputs_.lowestCadenceRpm * kTenthsPerRpm;
     const double tenths = j.climbCadenceRpm * static_cast<double>(kTenthsPerRpm);
     if (tenths >= static_cast<double>(lowest))
