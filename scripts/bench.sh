@@ -4,8 +4,9 @@
 # 1. the preset and mode cascades in the core and in the real widgets
 #    (Google Benchmark, offscreen platform), the whole gear table of a
 #    3 × 13 set-up and the chart geometry of a 3 × 13 comparison in the core,
-#    and the climbing figures in the core: one speed solve and the climbing
-#    panel's refresh for 3 × 13 gears;
+#    the climbing figures in the core: one speed solve and the climbing
+#    panel's refresh for 3 × 13 gears, and the drivetrain finder over the
+#    whole catalogue against one 3 × 13 gear table;
 # 2. start-up: under a private X server, the time to the first complete frame
 #    (settled_ms) and the resident memory (rss_kb) of the program, of a bare
 #    Qt window with one label and of the main window's floor (the same window
@@ -25,7 +26,7 @@ pairs=${1:-10}
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
 cmake --build build-bench --target velra bare_window floor_window first_frame cascade_core_bench cascade_widgets_bench \
-  gear_table_bench gear_chart_bench gear_chart_repaint_bench climb_core_bench gear_window_open_bench
+  gear_table_bench gear_chart_bench gear_chart_repaint_bench climb_core_bench find_bench gear_window_open_bench
 
 source scripts/xvfb.sh
 # A private runtime directory for the Qt programs, as a desktop session has one.
@@ -55,6 +56,10 @@ build-bench/bench/gear_chart_repaint_bench "${repeat[@]}" | grep -E '^(Benchmark
 
 echo "== Climbing in the core (median of 5 runs; target: one solve <= 2 us)"
 build-bench/bench/climb_core_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+
+echo "== Drivetrain finder, whole catalogue (median of 5 runs; target <= 30 ms;"
+echo "   search_per_table: one search over one 3 × 13 gear table)"
+build-bench/bench/find_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Start-up under Xvfb, $pairs pairs"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,0 +1,108 @@
+#pragma once
+// What a rider asks of a drivetrain before buying one: a climb ridden at no
+// less than a cadence, a top speed at a top cadence, the largest step they
+// accept, which kinds of drivetrain to look at and, optionally, the limits
+// of the derailleur they keep.
+#include "core/gear/catalogue/catalogue.h"
+#include "core/gear/climb/report.h"
+#include "core/gear/fit/derailleur.h"
+#include "core/gear/setup.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace velra::gear {
+
+// Crankset and cassette with a rear derailleur; an internal-gear hub with
+// one ring and one sprocket; or both.
+enum class DriveKind : std::uint8_t { Derailleur, Hub, Any };
+
+// The counts a rider can ask for: 1 to 3 rings, 7 to 13 gears at the back.
+inline constexpr IntRange kFindRingCount{1, kMaxChainrings};
+inline constexpr IntRange kFindSpeeds{7, 13};
+// The largest step accepted, in tenths of a per cent: 1 % to 100 %.
+inline constexpr IntRange kMaxStepTenthPercent{10, 1000};
+// How many qualifying drivetrains a search returns at most.
+inline constexpr IntRange kFindLimit{1, 100};
+// A single ring is any size a ring maker offers for 1× and hub bicycles, not
+// only the catalogue's; a hub takes any common single sprocket.
+inline constexpr IntRange kSingleRingTeeth{28, 56};
+inline constexpr IntRange kHubSprocketTeeth{13, 26};
+
+struct FindInputs {
+    // The climb as the climbing panel takes it; its cadence band is the
+    // panel's and plays no part in the search.
+    ClimbInputs climb{};
+    // The cadence the easiest gear must at least turn on the climb.
+    int lowestCadenceRpm = 70;
+    // The speed the hardest gear must reach at the top cadence, in
+    // thousandths of `unit` as Setup::speedMilli.
+    int topSpeedMilli = 55000;
+    int topCadenceRpm = 110;
+    SpeedUnit unit = SpeedUnit::Kmh;
+
+    // Filters; none means any. `speeds` counts a cassette's sprockets or a
+    // hub's gears. A filter applies to the candidates whose parts carry
+    // what it asks: a hub has one ring and a number of gears but no use, so
+    // `use` passes every hub and `rings` other than 1 passes none.
+    std::optional<int> rings{};
+    std::optional<int> speeds{};
+    std::optional<Use> use{};
+    DriveKind drive = DriveKind::Any;
+
+    // None: every step is accepted, and the step only ranks.
+    std::optional<int> maxStepTenthPercent{};
+    // Checked on derailleur drivetrains; a hub has no rear derailleur.
+    std::optional<DerailleurLimits> derailleur{};
+
+    // From set-up A.
+    int circumferenceMm = 2096;
+    int crankTenthMm = 1700;
+    // None: no chain length is worked out.
+    std::optional<int> chainstayTenthMm{};
+
+    int limit = 10;
+};
+
+// The inputs in the order the problems are looked for.
+enum class FindField : std::uint8_t {
+    Climb,
+    LowestCadence,
+    TopSpeed,
+    TopCadence,
+    Rings,
+    Speeds,
+    MaxStep,
+    DerailleurCapacity,
+    DerailleurLargestSprocket,
+    DerailleurFrontDifference,
+    Circumference,
+    Crank,
+    Chainstay,
+    Limit,
+};
+
+struct FindProblem {
+    enum class Kind : std::uint8_t {
+        OutOfRange,  // `field` lies outside `valid`
+        // `field` is within `valid` but not on its step (the crank, by
+        // kCrankStepTenthMm).
+        OffStep,
+        // A climbing input, as the climbing panel's Validate finds it:
+        // `climbField` and `climbKind` say which and what.
+        ClimbInput,
+        // With no power the rider does not pedal the climb, so there is no
+        // cadence to reach (`climbField` is the power).
+        NoPedalling,
+    };
+    Kind kind = Kind::OutOfRange;
+    FindField field = FindField::Climb;
+    IntRange valid{0, 0};
+    std::optional<ClimbField> climbField{};
+    ClimbProblem::Kind climbKind = ClimbProblem::Kind::OutOfRange;
+};
+
+// The first problem in FindField order; nothing when the search can run.
+std::optional<FindProblem> Validate(const FindInputs& inputs);
+
+}  // namespace velra::gear

@@ -1,0 +1,89 @@
+#include "core/gear/find/table_figures.h"
+
+#include "core/gear/fit/chain.h"
+#include "core/gear/table/compare.h"
+
+#include <algorithm>
+
+namespace velra::gear {
+
+namespace {
+
+// The climbing panel reads a gear's chainring and sprocket only, so it
+// would give a hub gear the cadence of its teeth alone. Until it takes the
+// hub's ratio, a hub gear goes in as the fraction of its whole ratio, which
+// the cadence formula treats exactly as teeth; a derailleur gear goes in as
+// the very teeth the panel reads.
+GearRow AsTheClimbReadsIt(GearRow gear) {
+    if (gear.hubGear) {
+        gear.chainring = static_cast<int>(gear.ratioNumerator);
+        gear.sprocket = static_cast<int>(gear.ratioDenominator);
+    }
+    return gear;
+}
+
+Decimal ClimbCadenceFigure(const ClimbInputs& climb, const GearRow& gear, int circumferenceMm,
+                           SpeedUnit unit) {
+    const GearRow read = AsTheClimbReadsIt(gear);
+    return ComputeClimb(climb, {&read, 1}, circumferenceMm, unit).gears.front().rpm;
+}
+
+int Largest(std::span<const int> teeth) { return *std::max_element(teeth.begin(), teeth.end()); }
+
+}  // namespace
+
+ClimbSpeedShown SpeedOnTheClimb(const ClimbInputs& climb, SpeedUnit unit) {
+    // With no gears the circumference plays no part.
+    const ClimbReport report = ComputeClimb(climb, {}, kCircumferenceMm.min, unit);
+    return {report.speed.metresPerSecond, report.speedInUnit};
+}
+
+GearRatio RatioOf(const GearTeeth& gear) {
+    return RatioOf(gear.chainring, gear.sprocket, gear.hubMilli.value_or(kDirectDriveMilli));
+}
+
+double ClimbCadenceRpm(double metresPerSecond, const GearTeeth& gear, int circumferenceMm) {
+    if (!gear.hubMilli)
+        return CadenceRpm(metresPerSecond, gear.chainring, gear.sprocket, circumferenceMm);
+    const GearRatio ratio = RatioOf(gear);
+    return CadenceRpm(metresPerSecond, static_cast<int>(ratio.numerator),
+                      static_cast<int>(ratio.denominator), circumferenceMm);
+}
+
+std::optional<Decimal> LargestStepOf(const Setup& setup) {
+    return ComputeTable(setup).summary.largestStep;
+}
+
+int CapacityNeeded(std::span<const int> rings, std::span<const int> sprockets) {
+    // The check reports what is needed against any limit; the limit is moot.
+    return CheckDerailleur(rings, sprockets, {.capacity = 0}).capacity->needed;
+}
+
+DerailleurFit FitOf(std::span<const int> rings, std::span<const int> sprockets,
+                    const DerailleurLimits& limits) {
+    return CheckDerailleur(rings, sprockets, limits);
+}
+
+ShownFigures ShownFiguresOf(const Setup& setup, const ClimbInputs& climb,
+                            std::optional<int> chainstayTenthMm) {
+    const GearTable table = ComputeTable(setup);
+    ShownFigures shown;
+    // The ladder starts at the easiest gear.
+    shown.climbCadence =
+        ClimbCadenceFigure(climb, table.rows.front(), setup.circumferenceMm, setup.unit);
+    shown.topSpeed = table.summary.highestSpeed;
+    shown.rangePercent = table.summary.rangePercent;
+    shown.largestStep = table.summary.largestStep;
+    shown.meanStep = MeanStep(table);
+    shown.distinctGears = table.summary.distinctGears;
+    const bool hub = !setup.hubRatioMilli.empty();
+    if (!hub) shown.capacityNeeded = CapacityNeeded(setup.chainrings, setup.sprockets);
+    if (chainstayTenthMm) {
+        const ChainDrive drive{*chainstayTenthMm, Largest(setup.chainrings),
+                               Largest(setup.sprockets)};
+        shown.chainLinks = hub ? ChainForSingleSpeed(drive).links : ChainByWrap(drive).links;
+    }
+    return shown;
+}
+
+}  // namespace velra::gear
