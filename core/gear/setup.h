@@ -2,6 +2,7 @@
 // A drivetrain set-up of the gear table: chainrings, sprockets, wheel, crank,
 // cadence, speed and units. A plain value; every range a control enforces is
 // written here once.
+#include "core/common/decimal.h"
 #include "core/common/drivetrain.h"
 
 #include <cstdint>
@@ -64,7 +65,8 @@ struct Setup {
     int crankTenthMm = 1700;
     int cadenceRpm = 90;
     // Exact decimal speed, so that figures derived from it round on exact
-    // values; ParseSpeedMilli and SpeedText (speed_text.h) convert its text.
+    // values; ReadSetupField and SetupValueText (setup_text.h) convert its
+    // text.
     int speedMilli = 30000;
     SpeedUnit unit = SpeedUnit::Kmh;
     // The ratios of an internal-gear hub in thousandths, lowest first; empty
@@ -86,6 +88,28 @@ enum class SetupField : std::uint8_t {
     Speed,          // thousandths of the set-up's unit
     HubRatios,      // thousandths
 };
+
+// The range of one value of a field, in the field's unit: for the lists, of
+// one tooth count or one hub ratio.
+constexpr IntRange ValueRange(SetupField field) {
+    switch (field) {
+        case SetupField::Chainrings:
+            return kChainringTeeth;
+        case SetupField::Sprockets:
+            return kSprocketTeeth;
+        case SetupField::Circumference:
+            return kCircumferenceMm;
+        case SetupField::Crank:
+            return kCrankTenthMm;
+        case SetupField::Cadence:
+            return kCadenceRpm;
+        case SetupField::Speed:
+            return kSpeedMilli;
+        case SetupField::HubRatios:
+            return kHubRatioMilli;
+    }
+    return {};
+}
 
 // The decimals of a field's unit: 1 for tenths, 3 for thousandths.
 constexpr int DecimalsOf(SetupField field) {
@@ -109,6 +133,7 @@ struct SetupProblem {
         OffStep,       // the value is within `valid` but not on its `step`
         NotAscending,  // the hub ratio `index` is not above the one before it
         OneForAHub,    // a hub takes one chainring and one sprocket; the list has more
+        Unreadable,    // the field's typed text is no number of the field: see `reading`
     };
     SetupField field = SetupField::Chainrings;
     Kind kind = Kind::OutOfRange;
@@ -116,6 +141,8 @@ struct SetupProblem {
     IntRange valid{};                 // in the field's unit; the count for Kind::Count
     int step = 1;                     // the spacing of the valid values, in the field's unit
     SpeedUnit unit = SpeedUnit::Kmh;  // for the speed: the unit of its range
+    // For Kind::Unreadable: why the text is not a number of the field.
+    NumberProblem reading = NumberProblem::NotANumber;
 
     friend bool operator==(const SetupProblem&, const SetupProblem&) = default;
 };

@@ -98,7 +98,8 @@ class ClimbPanelTest : public ::testing::Test {
         return {};
     }
 
-    ClimbPanel panel;
+    // The window hands its parts the main window's separator: a point here.
+    ClimbPanel panel{'.'};
     velra::gear::SpeedUnit unit = velra::gear::SpeedUnit::Kmh;
     std::vector<ClimbInputs> emitted;
 };
@@ -172,7 +173,8 @@ TEST_F(ClimbPanelTest, AValueOutOfRangeIsMarkedAndNeverReachesTheFigures) {
     };
     const std::vector<Case> cases{
         {"勾配", "31", "-20～30 % の範囲で入力してください"},
-        {"勾配", "-", "-20～30 % の範囲で入力してください"},
+        // A sign alone is no number yet: the message says so, then the range.
+        {"勾配", "-", "数として読めません（小数点は「.」）。-20～30 % の範囲で入力してください"},
         {"出力", "2500", "0～2000 W の範囲で入力してください"},
         {"体重", "", "20～200 kg の範囲で入力してください"},
         {"Crr", "0.0001", "0.001～0.05 の範囲で入力してください"},
@@ -306,7 +308,7 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     UseTranslationOfLocale();
     {
-        ClimbPanel panel;
+        ClimbPanel panel('.');
         ClimbInputs inputs;
         inputs.gradientPercent = 4;
         inputs.powerW = 200.687421214733;  // 5 m/s, as above

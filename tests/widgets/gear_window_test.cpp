@@ -206,11 +206,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"SpeedAboveLimit", "speed", "30", "0", "1～120"}),
     [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
 
-TEST_F(GearWindowTest, KeystrokesThatCanNeverBeValidAreRefused) {
+// No key is refused, not even one that can never make a list: the field
+// keeps what was typed, its message says what it takes, and the figures stay.
+TEST_F(GearWindowTest, KeystrokesAreKeptAndABadListIsMarked) {
     Open();
+    Type("chainrings", S("50"));
+    const std::vector<QString> ratios = ColumnTexts(Column::Ratio);
     Type("chainrings", S("50x34"));
-    // "x" is no separator, and no count has three digits.
-    EXPECT_EQ(Edit("chainrings")->text(), S("50"));
+    EXPECT_EQ(Edit("chainrings")->text(), S("50x34"));
+    EXPECT_TRUE(Child<QLabel>("chainringsMessage")->isVisible());
+    EXPECT_EQ(ColumnTexts(Column::Ratio), ratios);
 }
 
 TEST_F(GearWindowTest, CataloguesFillTheFieldsAndTypedTeethAreRecognised) {

@@ -1,7 +1,6 @@
 #include "ui/gear/catalogue_lists.h"
 
 #include "ui/common/utf8_text.h"
-#include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
 
 #include <QComboBox>
@@ -15,11 +14,18 @@ namespace {
 
 // The hub list's entry for a derailleur or single-speed set-up.
 constexpr int kNoHub = -1;
+// The settings keep a hub's text with a point.
+constexpr char kKeptSeparator = '.';
 
 template <class Entry>
 QString Choice(const Entry& entry) {
     return ToQString(velra::gear::Label(entry)) + QStringLiteral("   ") +
            ToQString(velra::gear::SequenceText(entry));
+}
+
+QString HubChoice(const velra::gear::Hub& hub, char separator) {
+    return ToQString(velra::gear::Label(hub, separator)) + QStringLiteral("   ") +
+           ToQString(velra::gear::SequenceText(hub, separator));
 }
 
 template <std::size_t N>
@@ -56,11 +62,11 @@ void FillTyres(QComboBox& list) {
     }
 }
 
-void FillHubs(QComboBox& list) {
+void FillHubs(QComboBox& list, char separator) {
     list.addItem(Texts::tr("(なし)"), kNoHub);
     const auto hubs = velra::gear::Hubs();
     for (std::size_t i = 0; i < hubs.size(); ++i)
-        list.addItem(Choice(hubs[i]), static_cast<int>(i));
+        list.addItem(HubChoice(hubs[i], separator), static_cast<int>(i));
 }
 
 const velra::gear::Hub* ChosenHub(const QComboBox& hubs) {
@@ -73,6 +79,19 @@ void ChooseHub(QComboBox& hubs, std::span<const int> ratioMilli) {
     const velra::gear::Hub* hub = velra::gear::FindHub(ratioMilli);
     hubs.setCurrentIndex(hub ? hubs.findData(static_cast<int>(hub - velra::gear::Hubs().data()))
                              : 0);
+}
+
+QString KeptHub(const QComboBox& hubs) {
+    const velra::gear::Hub* hub = ChosenHub(hubs);
+    return hub ? HubChoice(*hub, kKeptSeparator) : QString();
+}
+
+void ChooseKeptHub(QComboBox& hubs, const QString& kept) {
+    const auto all = velra::gear::Hubs();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (HubChoice(all[i], kKeptSeparator) == kept)
+            return hubs.setCurrentIndex(hubs.findData(static_cast<int>(i)));
+    hubs.setCurrentIndex(0);
 }
 
 void TakeEntry(const QComboBox& list, QLineEdit& field) {

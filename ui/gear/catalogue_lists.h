@@ -17,13 +17,20 @@ namespace velra::ui::gear {
 void FillCranksets(QComboBox& list);
 void FillCassettes(QComboBox& list);
 void FillTyres(QComboBox& list);
-// The internal-gear hubs, by their place in the catalogue, after "(なし)".
-void FillHubs(QComboBox& list);
+// The internal-gear hubs, by their place in the catalogue, after "(なし)";
+// their ratios written with `separator`, the window's decimal separator.
+void FillHubs(QComboBox& list, char separator);
 
 // The hub chosen; none for "(なし)".
 const velra::gear::Hub* ChosenHub(const QComboBox& hubs);
 // Chooses the catalogue's hub of these ratios, "(なし)" for none.
 void ChooseHub(QComboBox& hubs, std::span<const int> ratioMilli);
+// The chosen hub as the settings keep it, its text written with a point
+// whatever the window's separator, so that it is found again after the
+// locale changes; empty for none.
+QString KeptHub(const QComboBox& hubs);
+// Chooses the hub kept as `kept`; "(なし)" for a text no hub has.
+void ChooseKeptHub(QComboBox& hubs, const QString& kept);
 
 // Writes the chosen entry's text into `field`; the first entry writes nothing.
 void TakeEntry(const QComboBox& list, QLineEdit& field);

@@ -91,23 +91,24 @@ QString ClimbPanel::BandText(velra::gear::BandPlace place) {
 
 QString ClimbPanel::CustomValueName() { return Texts::tr("数値で指定"); }
 
-QString ClimbPanel::SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) {
-    return Texts::tr("速度 %1 %2").arg(FigureText(report.speedInUnit), UnitText(unit));
+QString ClimbPanel::SpeedText(const velra::gear::ClimbReport& report,
+                              velra::gear::SpeedUnit unit) const {
+    return Texts::tr("速度 %1 %2").arg(FigureText(report.speedInUnit, separator_), UnitText(unit));
 }
 
 QString ClimbPanel::AnswerText(const velra::gear::ClimbReport& report,
-                               velra::gear::SpeedUnit unit) {
+                               velra::gear::SpeedUnit unit) const {
     if (!report.answer) return {};
     const velra::gear::ClimbAnswer& answer = *report.answer;
     using Kind = velra::gear::ClimbAnswer::Kind;
     if (answer.kind == Kind::Standing) return Texts::tr("この出力では進めません");
     if (answer.kind == Kind::NoPedallingNeeded)
         return Texts::tr("ペダルをこがなくても %1 %2 で進みます")
-            .arg(FigureText(report.speedInUnit), UnitText(unit));
+            .arg(FigureText(report.speedInUnit, separator_), UnitText(unit));
     const velra::gear::GearCadence& gear = report.gears.at(static_cast<std::size_t>(answer.gear));
     const QString chainring = QString::number(gear.chainring);
     const QString sprocket = QString::number(gear.sprocket);
-    const QString rpm = FigureText(gear.rpm);
+    const QString rpm = FigureText(gear.rpm, separator_);
     if (answer.kind == Kind::BestGear)
         return gear.inBand
                    ? Texts::tr("%1×%2 が最適: %3 rpm").arg(chainring, sprocket, rpm)

@@ -88,19 +88,19 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
         case Sprocket:
             return QString::number(row.sprocket);
         case Ratio:
-            return ToQString(velra::gear::RatioText(row, ratioSeparator_));
+            return ToQString(velra::gear::RatioText(row, separator_));
         case GearInches:
-            return FigureText(row.gearInches);
+            return FigureText(row.gearInches, separator_);
         case Development:
-            return FigureText(row.development);
+            return FigureText(row.development, separator_);
         case GainRatio:
-            return FigureText(row.gainRatio);
+            return FigureText(row.gainRatio, separator_);
         case Speed:
-            return FigureText(row.speed);
+            return FigureText(row.speed, separator_);
         case Cadence:
-            return FigureText(row.cadence);
+            return FigureText(row.cadence, separator_);
         case Step:
-            return row.step ? FigureText(*row.step) : QString();
+            return row.step ? FigureText(*row.step, separator_) : QString();
         case Marks: {
             QStringList marks;
             if (row.nearDuplicate) marks << Texts::tr("重複", "a row's mark");
@@ -110,8 +110,8 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
         case ClimbCadence: {
             const auto* climb = ClimbOf(row);
             if (!climb) return {};
-            return climb->inBand ? Texts::tr("%1 帯内").arg(FigureText(climb->rpm))
-                                 : FigureText(climb->rpm);
+            return climb->inBand ? Texts::tr("%1 帯内").arg(FigureText(climb->rpm, separator_))
+                                 : FigureText(climb->rpm, separator_);
         }
     }
     return {};

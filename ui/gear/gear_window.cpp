@@ -1,7 +1,6 @@
 #include "ui/gear/gear_window.h"
 #include "ui/common/utf8_text.h"
 
-#include "core/gear/speed_text.h"
 #include "ui/common/event_guard.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
@@ -13,7 +12,6 @@
 #include "ui/gear/setup_form.h"
 #include "ui/gear/sort_controls.h"
 #include "ui/gear/summary_line.h"
-#include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
 #include "ui/gear/translation.h"
 
@@ -44,7 +42,8 @@ constexpr QSize kFirstSize{1260, 820};
 GearWindow::GearWindow(const MainWindowLink& mainWindow)
     : QMainWindow(mainWindow.owner, Qt::Window),
       mainWindowDrivetrain_(mainWindow.drivetrain),
-      model_(mainWindow.decimalSeparator) {
+      separator_(mainWindow.decimalSeparator),
+      model_(separator_) {
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
     setWindowTitle(WindowTitle());
@@ -63,8 +62,8 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(scroll);
     auto* client = new QWidget(scroll);
-    form_ = new SetupForm(client);
-    lookup_ = new LookupPanel(client);
+    form_ = new SetupForm(separator_, client);
+    lookup_ = new LookupPanel(separator_, client);
     table_ = new QTableView(client);
     table_->setObjectName(QStringLiteral("gearTable"));
     table_->setAccessibleName(Texts::tr("ギア表"));
@@ -101,12 +100,12 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     tableChartSplit_->addWidget(BuildChartPane());
     gears->addWidget(tableChartSplit_, 1);
     gears->addWidget(summary_);
-    climb_ = new ClimbPanel(client);
+    climb_ = new ClimbPanel(separator_, client);
     climb_->setObjectName(QStringLiteral("climb"));
     layout->addLayout(gears, 1);
     layout->addWidget(climb_);
     // The comparison runs the window's width under the rest.
-    compare_ = new ComparePanel(client);
+    compare_ = new ComparePanel(separator_, client);
     compare_->setObjectName(QStringLiteral("comparePanel"));
     compare_->hide();
     auto* outer = new QVBoxLayout(client);
@@ -177,9 +176,9 @@ QWidget* GearWindow::BuildChartPane() {
 void GearWindow::BuildMenus() {
     files_ = new SetupFileMenu(
         this, menuBar(), [this] { return CurrentDocument(); },
-        [this](const velra::gear::SetupDocument& document) { ShowDocument(document); });
-    exports_ =
-        new ExportMenu(this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); });
+        [this](const velra::gear::SetupDocument& document) { ShowDocument(document); }, separator_);
+    exports_ = new ExportMenu(
+        this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); }, separator_);
     QMenu* view = menuBar()->addMenu(Texts::tr("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));
     showChart_ = view->addAction(Texts::tr("グラフ(&C)"));
@@ -274,6 +273,7 @@ velra::gear::ViewInputs GearWindow::Inputs() const {
         inputs.target = velra::gear::ChartTarget{target->kind, target->value};
     inputs.climb = climb_->Inputs();
     inputs.axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
+    inputs.separator = separator_;
     return inputs;
 }
 
@@ -283,7 +283,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     if (shown_ == setup) return;
     shown_ = setup;
     Compute();
-    summary_->setText(SummaryLine(view_.tableA.summary, setup.unit));
+    summary_->setText(SummaryLine(view_.tableA.summary, setup.unit, separator_));
     model_.SetTable(view_.tableA, setup.unit);
     lookup_->ShowSpeedUnit(setup.unit);
     sorting_->RefreshColumnNames();
@@ -347,8 +347,8 @@ void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
 
 QStringList GearWindow::SetupLines() const {
     QStringList lines;
-    if (shown_) lines << SetupLine(QStringLiteral("A"), *shown_);
-    if (Comparing() && shownB_) lines << SetupLine(QStringLiteral("B"), *shownB_);
+    if (shown_) lines << SetupLine(QStringLiteral("A"), *shown_, separator_);
+    if (Comparing() && shownB_) lines << SetupLine(QStringLiteral("B"), *shownB_, separator_);
     return lines;
 }
 

@@ -82,6 +82,9 @@ class GearWindow : public QMainWindow {
 
     // What the main window shows at the moment of asking.
     std::function<Drivetrain()> mainWindowDrivetrain_;
+    // The main window's decimal separator: every number of this window is
+    // shown, and read, with it.
+    char separator_;
     GearTableModel model_;
     GearSortProxy proxy_;
     std::optional<velra::gear::Setup> shown_;

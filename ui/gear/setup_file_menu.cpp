@@ -31,8 +31,13 @@ QString FileFilter() { return Texts::tr("ギア設定 (*.velragear);;すべて�
 
 SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar,
                              std::function<std::optional<velra::gear::SetupDocument>()> current,
-                             std::function<void(const velra::gear::SetupDocument&)> show)
-    : QObject(window), window_(window), current_(std::move(current)), show_(std::move(show)) {
+                             std::function<void(const velra::gear::SetupDocument&)> show,
+                             char separator)
+    : QObject(window),
+      window_(window),
+      current_(std::move(current)),
+      show_(std::move(show)),
+      separator_(separator) {
     QMenu* file = bar->addMenu(Texts::tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
     const auto add = [&](const QString& text, const char* name, QKeySequence keys, auto handler) {
@@ -109,9 +114,9 @@ bool SetupFileMenu::OpenFile(const QString& path) {
     const velra::gear::SetupFileResult read =
         velra::gear::ReadSetupFile(std::get<std::string>(bytes));
     if (!read.document) {
-        ShowWarning(
-            ToUtf8(Texts::tr("%1 は読み込めません。\n%2")
-                       .arg(QFileInfo(path).fileName(), SetupFileProblemText(*read.problem))));
+        ShowWarning(ToUtf8(
+            Texts::tr("%1 は読み込めません。\n%2")
+                .arg(QFileInfo(path).fileName(), SetupFileProblemText(*read.problem, separator_))));
         return false;
     }
     // The set-up fields offer the hubs of the catalogue; a hub of other

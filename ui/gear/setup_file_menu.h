@@ -23,10 +23,11 @@ class SetupFileMenu : public QObject {
     Q_OBJECT
   public:
     // `current` gives the window's set-ups, none while a field is invalid;
-    // `show` puts a document's set-ups into the window.
+    // `show` puts a document's set-ups into the window. A refused file's
+    // message writes its ranges with `separator`, the window's.
     SetupFileMenu(QWidget* window, QMenuBar* bar,
                   std::function<std::optional<velra::gear::SetupDocument>()> current,
-                  std::function<void(const velra::gear::SetupDocument&)> show);
+                  std::function<void(const velra::gear::SetupDocument&)> show, char separator);
 
     // Each reports its own failure to the rider and returns false.
     bool OpenFile(const QString& path);
@@ -60,6 +61,7 @@ class SetupFileMenu : public QObject {
     // empty while no file is open.
     QString path_;
     std::optional<velra::gear::SetupDocument> saved_;
+    char separator_;
 };
 
 }  // namespace velra::ui::gear

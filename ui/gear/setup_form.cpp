@@ -1,28 +1,27 @@
 #include "ui/gear/setup_form.h"
 
-#include "core/gear/speed_text.h"
+#include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/catalogue_lists.h"
 #include "ui/gear/problem_look.h"
-#include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <functional>
 
 namespace velra::ui::gear {
 
 namespace {
 
-using velra::gear::IntRange;
 using velra::gear::Setup;
+using velra::gear::SetupField;
+using velra::gear::SetupFieldValue;
 using velra::gear::SpeedUnit;
 
 // Columns of the form's grid.
@@ -38,54 +37,51 @@ constexpr int kSpareColumn = 4;
 constexpr int ControlRow(int row) { return 2 * row; }
 constexpr int MessageRow(int row) { return 2 * row + 1; }
 
-QIntValidator* WholeNumbers(IntRange range, QObject* parent) {
-    auto* validator = new QIntValidator(range.min, range.max, parent);
-    QLocale plain = QLocale::c();
-    plain.setNumberOptions(QLocale::RejectGroupSeparator);
-    validator->setLocale(plain);
-    return validator;
-}
+// The settings keep numbers with a point, whatever the locale, so that they
+// read the same after the locale changes.
+constexpr char kKeptSeparator = '.';
 
 // The counts of a tooth list, largest or smallest first, as the catalogue
-// writes them; the text unchanged when it is not a valid list.
-QString Normalised(const QLineEdit* edit, bool ascending) {
-    const auto* validator = qobject_cast<const TeethListValidator*>(edit->validator());
-    auto teeth = validator->Parse(edit->text());
-    if (!teeth) return edit->text();
+// writes them.
+QString Sorted(std::vector<int> teeth, bool ascending) {
     if (ascending) {
-        std::sort(teeth->begin(), teeth->end());
+        std::sort(teeth.begin(), teeth.end());
     } else {
-        std::sort(teeth->begin(), teeth->end(), std::greater<>());
+        std::sort(teeth.begin(), teeth.end(), std::greater<>());
     }
-    return TeethText(*teeth);
+    return TeethText(teeth);
+}
+
+// Marks a field and its message as the text is valid or not; a screen
+// reader says the message with the field.
+void ShowValidity(QLineEdit* edit, QLabel* message, bool valid) {
+    message->setVisible(!valid);
+    edit->setAccessibleDescription(valid ? QString() : message->text());
+    LookLikeProblem(edit, !valid);
 }
 
 }  // namespace
 
-SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
+SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(kSpareColumn, 1);
 
     using namespace velra::gear;
-    chainrings_ =
-        AddField(grid, 0, QStringLiteral("chainrings"), Texts::tr("チェーンリング(&C) (T):"),
-                 Texts::tr("チェーンリングの歯数"), SetupFieldMessage(SetupField::Chainrings));
-    chainrings_.edit->setValidator(new TeethListValidator(kMaxChainrings, kChainringTeeth, this));
+    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"),
+                           Texts::tr("チェーンリング(&C) (T):"), Texts::tr("チェーンリングの歯数"));
+    chainrings_.message->setText(SetupFieldMessage(SetupField::Chainrings));
     cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
                           Texts::tr("クランクセット(&N):"), Texts::tr("クランクセットのカタログ"));
 
-    sprockets_ =
-        AddField(grid, 1, QStringLiteral("sprockets"), Texts::tr("スプロケット(&S) (T):"),
-                 Texts::tr("スプロケットの歯数"), SetupFieldMessage(SetupField::Sprockets));
-    sprockets_.edit->setValidator(new TeethListValidator(kMaxSprockets, kSprocketTeeth, this));
+    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), Texts::tr("スプロケット(&S) (T):"),
+                          Texts::tr("スプロケットの歯数"));
+    sprockets_.message->setText(SetupFieldMessage(SetupField::Sprockets));
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
                           Texts::tr("カセット(&A):"), Texts::tr("カセットのカタログ"));
 
-    circumference_ =
-        AddField(grid, 2, QStringLiteral("circumference"), Texts::tr("タイヤ周長(&W) (mm):"),
-                 Texts::tr("タイヤ周長 (mm)"), SetupFieldMessage(SetupField::Circumference));
-    circumference_.edit->setValidator(WholeNumbers(kCircumferenceMm, this));
+    circumference_ = AddField(grid, 2, QStringLiteral("circumference"),
+                              Texts::tr("タイヤ周長(&W) (mm):"), Texts::tr("タイヤ周長 (mm)"));
     tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"),
                       Texts::tr("タイヤ(&Y):"), Texts::tr("タイヤサイズ"));
 
@@ -99,19 +95,13 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     hubMessage_->setVisible(false);
     grid->addWidget(hubMessage_, 4, kChoiceCaptionColumn, 1, 3);
     for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
-        crank_->addItem(FigureText({tenths, 1}), tenths);
+        crank_->addItem(FigureText({tenths, 1}, separator_), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
 
     cadence_ = AddField(grid, 4, QStringLiteral("cadence"), Texts::tr("ケイデンス(&D) (rpm):"),
-                        Texts::tr("ケイデンス (rpm)"), SetupFieldMessage(SetupField::Cadence));
-    cadence_.edit->setValidator(WholeNumbers(kCadenceRpm, this));
-    cadence_.edit->setText(QString::number(Setup{}.cadenceRpm));
+                        Texts::tr("ケイデンス (rpm)"));
 
-    speed_ = AddField(grid, 5, QStringLiteral("speed"), Texts::tr("速度(&P):"), Texts::tr("速度"),
-                      SetupFieldMessage(SetupField::Speed));
-    speed_.edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,%1})?").arg(kTypedSpeedDecimals)),
-        this));
+    speed_ = AddField(grid, 5, QStringLiteral("speed"), Texts::tr("速度(&P):"), Texts::tr("速度"));
     unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), Texts::tr("単位(&U):"),
                      Texts::tr("速度の単位"));
     for (const SpeedUnit unit : {SpeedUnit::Kmh, SpeedUnit::Mph})
@@ -126,18 +116,18 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     const Setup defaults;
     chainrings_.edit->setText(TeethText(defaults.chainrings));
     sprockets_.edit->setText(TeethText(defaults.sprockets));
-    circumference_.edit->setText(QString::number(defaults.circumferenceMm));
-    speed_.edit->setText(ToQString(SpeedText(defaults.speedMilli)));
+    ShowValue(circumference_, SetupField::Circumference, defaults.circumferenceMm);
+    ShowValue(cadence_, SetupField::Cadence, defaults.cadenceRpm);
+    ShowValue(speed_, SetupField::Speed, defaults.speedMilli);
 
     FillCatalogues();
-    MatchCatalogues();
+    MatchCatalogues(Read());
     WireEvents();
     FieldEdited();
 }
 
 SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& name,
-                                     const QString& caption, const QString& accessibleName,
-                                     const QString& rangeMessage) {
+                                     const QString& caption, const QString& accessibleName) {
     Field field;
     auto* label = new QLabel(caption, this);
     field.edit = new QLineEdit(this);
@@ -149,7 +139,6 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     label->setBuddy(field.edit);
     field.message = new QLabel(this);
     field.message->setObjectName(name + QStringLiteral("Message"));
-    field.message->setText(rangeMessage);
     LookLikeProblemMessage(field.message);
     field.message->setWordWrap(true);
     field.message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -178,7 +167,7 @@ QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column, const QSt
 void SetupForm::FillCatalogues() {
     FillCranksets(*cranksets_);
     FillCassettes(*cassettes_);
-    FillHubs(*hub_);
+    FillHubs(*hub_, separator_);
     FillTyres(*tyres_);
 }
 
@@ -199,23 +188,39 @@ void SetupForm::WireEvents() {
     connect(import_, &QPushButton::clicked, this, &SetupForm::ImportRequested);
 }
 
+SpeedUnit SetupForm::Unit() const { return static_cast<SpeedUnit>(unit_->currentData().toInt()); }
+
+SetupForm::Readings SetupForm::Read() const {
+    using velra::gear::ParseTeethList;
+    using velra::gear::ReadSetupField;
+    const auto text = [](const Field& field) { return ToUtf8(field.edit->text()); };
+    return {
+        ParseTeethList(text(chainrings_), velra::gear::kMaxChainrings,
+                       velra::gear::kChainringTeeth),
+        ParseTeethList(text(sprockets_), velra::gear::kMaxSprockets, velra::gear::kSprocketTeeth),
+        ReadSetupField(SetupField::Circumference, text(circumference_), separator_, Unit()),
+        ReadSetupField(SetupField::Cadence, text(cadence_), separator_, Unit()),
+        ReadSetupField(SetupField::Speed, text(speed_), separator_, Unit()),
+    };
+}
+
+void SetupForm::ShowValue(const Field& field, SetupField which, int value) {
+    field.edit->setText(ToQString(velra::gear::SetupValueText(which, value, separator_)));
+}
+
 std::optional<Setup> SetupForm::CurrentSetup() const {
-    const auto* rings = qobject_cast<const TeethListValidator*>(chainrings_.edit->validator());
-    const auto* cogs = qobject_cast<const TeethListValidator*>(sprockets_.edit->validator());
-    auto chainrings = rings->Parse(chainrings_.edit->text());
-    auto sprockets = cogs->Parse(sprockets_.edit->text());
-    const auto speed = velra::gear::ParseSpeedMilli(ToUtf8(speed_.edit->text()));
-    if (!chainrings || !sprockets || !speed || !circumference_.edit->hasAcceptableInput() ||
-        !cadence_.edit->hasAcceptableInput())
+    Readings read = Read();
+    if (!read.chainrings || !read.sprockets || read.circumference.problem || read.cadence.problem ||
+        read.speed.problem)
         return std::nullopt;
     Setup setup;
-    setup.chainrings = std::move(*chainrings);
-    setup.sprockets = std::move(*sprockets);
-    setup.circumferenceMm = circumference_.edit->text().toInt();
+    setup.chainrings = std::move(*read.chainrings);
+    setup.sprockets = std::move(*read.sprockets);
+    setup.circumferenceMm = read.circumference.value;
     setup.crankTenthMm = crank_->currentData().toInt();
-    setup.cadenceRpm = cadence_.edit->text().toInt();
-    setup.speedMilli = *speed;
-    setup.unit = static_cast<SpeedUnit>(unit_->currentData().toInt());
+    setup.cadenceRpm = read.cadence.value;
+    setup.speedMilli = read.speed.value;
+    setup.unit = Unit();
     if (const velra::gear::Hub* hub = ChosenHub(*hub_)) setup.hubRatioMilli = hub->Ratios();
     if (velra::gear::Validate(setup)) return std::nullopt;
     return setup;
@@ -223,29 +228,26 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
 
 void SetupForm::FieldEdited() {
     if (settingFields_) return;
-    const auto speed = velra::gear::ParseSpeedMilli(ToUtf8(speed_.edit->text()));
-    const auto showValidity = [](const Field& field, bool valid) {
-        field.message->setVisible(!valid);
-        field.edit->setAccessibleDescription(valid ? QString() : field.message->text());
-        LookLikeProblem(field.edit, !valid);
+    const Readings read = Read();
+    ShowValidity(chainrings_.edit, chainrings_.message, read.chainrings.has_value());
+    ShowValidity(sprockets_.edit, sprockets_.message, read.sprockets.has_value());
+    // A number field's message says what is wrong with its text.
+    const auto showNumber = [this](const Field& field, const SetupFieldValue& value) {
+        field.message->setText(value.problem ? SetupProblemText(*value.problem, separator_)
+                                             : QString());
+        ShowValidity(field.edit, field.message, !value.problem);
     };
-    showValidity(chainrings_, chainrings_.edit->hasAcceptableInput());
-    showValidity(sprockets_, sprockets_.edit->hasAcceptableInput());
-    showValidity(circumference_, circumference_.edit->hasAcceptableInput());
-    showValidity(cadence_, cadence_.edit->hasAcceptableInput());
-    showValidity(speed_, speed && velra::gear::kSpeedMilli.contains(*speed));
+    showNumber(circumference_, read.circumference);
+    showNumber(cadence_, read.cadence);
+    showNumber(speed_, read.speed);
     // A hub takes one chainring and one sprocket; the fields may each be
     // valid and still not fit it.
-    const auto* rings = qobject_cast<const TeethListValidator*>(chainrings_.edit->validator());
-    const auto* cogs = qobject_cast<const TeethListValidator*>(sprockets_.edit->validator());
-    const auto chainrings = rings->Parse(chainrings_.edit->text());
-    const auto sprockets = cogs->Parse(sprockets_.edit->text());
     const bool hubMisfit =
-        ChosenHub(*hub_) != nullptr &&
-        ((chainrings && chainrings->size() != 1) || (sprockets && sprockets->size() != 1));
+        ChosenHub(*hub_) != nullptr && ((read.chainrings && read.chainrings->size() != 1) ||
+                                        (read.sprockets && read.sprockets->size() != 1));
     hubMessage_->setVisible(hubMisfit);
     hub_->setAccessibleDescription(hubMisfit ? hubMessage_->text() : QString());
-    MatchCatalogues();
+    MatchCatalogues(read);
 
     const auto setup = CurrentSetup();
     if (!setup || setup == announced_) return;
@@ -255,19 +257,18 @@ void SetupForm::FieldEdited() {
 
 // A field that is not valid leaves its list as it was: bad input changes
 // nothing but its own field and message.
-void SetupForm::MatchCatalogues() {
-    if (chainrings_.edit->hasAcceptableInput())
-        SelectMatching(*cranksets_, Normalised(chainrings_.edit, false), true);
-    if (sprockets_.edit->hasAcceptableInput())
-        SelectMatching(*cassettes_, Normalised(sprockets_.edit, true), true);
-    if (circumference_.edit->hasAcceptableInput())
+void SetupForm::MatchCatalogues(const Readings& readings) {
+    if (readings.chainrings) SelectMatching(*cranksets_, Sorted(*readings.chainrings, false), true);
+    if (readings.sprockets) SelectMatching(*cassettes_, Sorted(*readings.sprockets, true), true);
+    if (!readings.circumference.problem)
         // A typed circumference names no tyre, even when one rolls that far.
-        SelectMatching(*tyres_, circumference_.edit->text(), false);
+        SelectMatching(*tyres_, QString::number(readings.circumference.value), false);
 }
 
 void SetupForm::SortSprockets() {
-    if (!sprockets_.edit->hasAcceptableInput()) return;
-    const QString sorted = Normalised(sprockets_.edit, true);
+    const auto sprockets = Read().sprockets;
+    if (!sprockets) return;
+    const QString sorted = Sorted(*sprockets, true);
     if (sorted != sprockets_.edit->text()) sprockets_.edit->setText(sorted);
 }
 
@@ -290,10 +291,10 @@ void SetupForm::Show(const Setup& setup) {
     settingFields_ = true;
     chainrings_.edit->setText(TeethText(setup.chainrings));
     sprockets_.edit->setText(TeethText(setup.sprockets));
-    circumference_.edit->setText(QString::number(setup.circumferenceMm));
+    ShowValue(circumference_, SetupField::Circumference, setup.circumferenceMm);
     crank_->setCurrentIndex(crank_->findData(setup.crankTenthMm));
-    cadence_.edit->setText(QString::number(setup.cadenceRpm));
-    speed_.edit->setText(ToQString(velra::gear::SpeedText(setup.speedMilli)));
+    ShowValue(cadence_, SetupField::Cadence, setup.cadenceRpm);
+    ShowValue(speed_, SetupField::Speed, setup.speedMilli);
     unit_->setCurrentIndex(unit_->findData(static_cast<int>(setup.unit)));
     ChooseHub(*hub_, setup.hubRatioMilli);
     settingFields_ = false;
@@ -306,15 +307,18 @@ std::optional<SetupFormState> SetupForm::State() const {
     SetupFormState state;
     state.chainrings = chainrings_.edit->text();
     state.sprockets = sprockets_.edit->text();
-    state.circumference = QString::number(setup->circumferenceMm);
+    const auto kept = [&setup](SetupField field, int value) {
+        return ToQString(velra::gear::SetupValueText(field, value, kKeptSeparator));
+    };
+    state.circumference = kept(SetupField::Circumference, setup->circumferenceMm);
     state.crankTenthMm = setup->crankTenthMm;
-    state.cadence = QString::number(setup->cadenceRpm);
-    state.speed = ToQString(velra::gear::SpeedText(setup->speedMilli));
+    state.cadence = kept(SetupField::Cadence, setup->cadenceRpm);
+    state.speed = kept(SetupField::Speed, setup->speedMilli);
     state.unit = setup->unit;
     state.crankset = ChosenText(*cranksets_);
     state.cassette = ChosenText(*cassettes_);
     state.tyre = ChosenText(*tyres_);
-    state.hub = ChosenText(*hub_);
+    state.hub = KeptHub(*hub_);
     return state;
 }
 
@@ -323,7 +327,7 @@ void SetupForm::Restore(const SetupFormState& state) {
     crank_->setCurrentIndex(std::max(0, crank_->findData(state.crankTenthMm)));
     // A unit the settings do not name is the first, km/h.
     unit_->setCurrentIndex(state.unit ? unit_->findData(static_cast<int>(*state.unit)) : 0);
-    hub_->setCurrentIndex(std::max(0, hub_->findText(state.hub)));
+    ChooseKeptHub(*hub_, state.hub);
     // The stored choices first, so that matching the fields keeps them when
     // two entries share a sequence.
     SelectShown(*cranksets_, state.crankset);
@@ -331,9 +335,19 @@ void SetupForm::Restore(const SetupFormState& state) {
     SelectShown(*tyres_, state.tyre);
     chainrings_.edit->setText(state.chainrings);
     sprockets_.edit->setText(state.sprockets);
-    circumference_.edit->setText(state.circumference);
-    cadence_.edit->setText(state.cadence);
-    speed_.edit->setText(state.speed);
+    // A kept number is shown with the window's separator; a text that is no
+    // valid value stays as it was kept, and its message says why.
+    const auto restore = [this](const Field& field, SetupField which, const QString& kept) {
+        const SetupFieldValue value =
+            velra::gear::ReadSetupField(which, ToUtf8(kept), kKeptSeparator, Unit());
+        if (value.problem)
+            field.edit->setText(kept);
+        else
+            ShowValue(field, which, value.value);
+    };
+    restore(circumference_, SetupField::Circumference, state.circumference);
+    restore(cadence_, SetupField::Cadence, state.cadence);
+    restore(speed_, SetupField::Speed, state.speed);
     settingFields_ = false;
     FieldEdited();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The set-up controls of the gear table: tooth lists with their catalogues,
-// wheel, crank, cadence, speed and unit. Each field's validator shows bad
-// input and a message beside the field gives the valid range; a set-up is
-// announced only when every field is valid, so a bad field changes nothing.
+// wheel, crank, cadence, speed and unit. Every keystroke stays in its field;
+// the core reads each field's text, and a message under a field whose text
+// is not valid says why and what the field takes. A set-up is announced
+// only when every field is valid, so a bad field changes nothing.
 #include "core/gear/setup.h"
+#include "core/gear/setup_text.h"
 #include "ui/gear/gear_settings.h"
 
 #include <QWidget>
@@ -21,7 +23,9 @@ namespace velra::ui::gear {
 class SetupForm : public QWidget {
     Q_OBJECT
   public:
-    explicit SetupForm(QWidget* parent = nullptr);
+    // Numbers are shown, and read, with `separator`, the window's decimal
+    // separator; a point is read as well.
+    explicit SetupForm(char separator, QWidget* parent = nullptr);
 
     // The set-up of the fields, when every one is valid.
     std::optional<velra::gear::Setup> CurrentSetup() const;
@@ -48,15 +52,28 @@ class SetupForm : public QWidget {
         QLabel* message = nullptr;
     };
 
+    // What each field's text reads as, on its own.
+    struct Readings {
+        std::optional<std::vector<int>> chainrings;
+        std::optional<std::vector<int>> sprockets;
+        velra::gear::SetupFieldValue circumference;
+        velra::gear::SetupFieldValue cadence;
+        velra::gear::SetupFieldValue speed;
+    };
+
     Field AddField(QGridLayout* grid, int row, const QString& name, const QString& caption,
-                   const QString& accessibleName, const QString& rangeMessage);
+                   const QString& accessibleName);
     QComboBox* AddCombo(QGridLayout* grid, int row, int column, const QString& name,
                         const QString& caption, const QString& accessibleName);
     void FillCatalogues();
     void WireEvents();
 
+    Readings Read() const;
+    velra::gear::SpeedUnit Unit() const;
+    // Writes a value into a number field as the window shows numbers.
+    void ShowValue(const Field& field, velra::gear::SetupField which, int value);
     void FieldEdited();
-    void MatchCatalogues();
+    void MatchCatalogues(const Readings& readings);
     void SortSprockets();
 
     Field chainrings_;
@@ -73,6 +90,7 @@ class SetupForm : public QWidget {
     QComboBox* hub_ = nullptr;
     QLabel* hubMessage_ = nullptr;
     QPushButton* import_ = nullptr;
+    char separator_;
     // True while Import or Restore writes several fields at once.
     bool settingFields_ = false;
     std::optional<velra::gear::Setup> announced_;

@@ -1,9 +1,8 @@
 #include "ui/gear/texts.h"
 
-#include "core/common/number_text.h"
-#include "core/gear/speed_text.h"
+#include "core/gear/setup_text.h"
+#include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
-#include "ui/gear/teeth_list_validator.h"
 
 namespace velra::ui::gear {
 
@@ -19,22 +18,17 @@ QString GearName(const velra::gear::GearRow& row) {
     return row.hubGear ? Texts::tr("%1 %2速").arg(teeth).arg(*row.hubGear + 1) : teeth;
 }
 
-QString FigureText(Decimal figure) { return ToQString(DecimalText(figure, '.')); }
+QString FigureText(Decimal figure, char separator) {
+    return ToQString(DecimalText(figure, separator));
+}
 
-QString SignedText(Decimal figure) {
-    const QString text = FigureText(figure);
+QString SignedText(Decimal figure, char separator) {
+    const QString text = FigureText(figure, separator);
     return figure.scaled > 0 ? QLatin1Char('+') + text : text;
 }
 
-QString SetupLine(const QString& name, const velra::gear::Setup& setup) {
-    return Texts::tr(
-               "%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
-               "%6 rpm / %7 %8")
-        .arg(name, TeethText(setup.chainrings), TeethText(setup.sprockets))
-        .arg(setup.circumferenceMm)
-        .arg(FigureText({setup.crankTenthMm, 1}))
-        .arg(setup.cadenceRpm)
-        .arg(ToQString(velra::gear::SpeedText(setup.speedMilli)), UnitText(setup.unit));
+QString TeethText(const std::vector<int>& teeth) {
+    return ToQString(velra::gear::TeethText(teeth));
 }
 
 namespace {
@@ -42,10 +36,52 @@ namespace {
 using velra::gear::SetupField;
 
 // A value of a set-up field in the field's unit, as a number: 1500 tenths
-// of a millimetre are "150", 100 thousandths "0.1".
-QString ValueText(SetupField field, int value) {
-    return ToQString(
-        DecimalText(WithoutTrailingZeros({value, velra::gear::DecimalsOf(field)}), '.'));
+// of a millimetre are "150", 100 thousandths "0.1" or "0,1".
+QString ValueText(SetupField field, int value, char separator) {
+    return ToQString(velra::gear::SetupValueText(field, value, separator));
+}
+
+}  // namespace
+
+QString SetupLine(const QString& name, const velra::gear::Setup& setup, char separator) {
+    // The crank as its list shows it, with its one decimal.
+    return Texts::tr(
+               "%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
+               "%6 rpm / %7 %8")
+        .arg(name, TeethText(setup.chainrings), TeethText(setup.sprockets))
+        .arg(setup.circumferenceMm)
+        .arg(FigureText({setup.crankTenthMm, 1}, separator))
+        .arg(setup.cadenceRpm)
+        .arg(ValueText(SetupField::Speed, setup.speedMilli, separator), UnitText(setup.unit));
+}
+
+namespace {
+
+// Why a typed text is no number of a field of `decimals` places; nothing
+// when what the field takes says it all (nothing was typed).
+QString ReadingText(NumberProblem reading, int decimals, char separator) {
+    switch (reading) {
+        case NumberProblem::Empty:
+            return {};
+        case NumberProblem::NotANumber:
+            if (decimals == 0) return Texts::tr("整数として読めません");
+            // Under a locale with a decimal comma the point is read as well.
+            if (separator == '.') return Texts::tr("数として読めません（小数点は「.」）");
+            return Texts::tr("数として読めません（小数点は「%1」か「.」）")
+                .arg(QLatin1Char(separator));
+        case NumberProblem::TooManyDecimals:
+            if (decimals == 0) return Texts::tr("小数は入力できません");
+            return Texts::tr("小数は%n桁までです", nullptr, decimals);
+        case NumberProblem::TooLarge:
+            return Texts::tr("桁が多すぎます");
+    }
+    return {};
+}
+
+// The reason a text was not taken, then what the field takes.
+QString WithReason(const QString& reason, const QString& valid) {
+    if (reason.isEmpty()) return valid;
+    return Texts::tr("%1。%2", "a reason, then what the field takes").arg(reason, valid);
 }
 
 QString CountText(const velra::gear::SetupProblem& problem) {
@@ -62,9 +98,9 @@ QString CountText(const velra::gear::SetupProblem& problem) {
 }
 
 // Out of range, off its step or out of order: each field says its range.
-QString RangeText(const velra::gear::SetupProblem& problem) {
-    const QString min = ValueText(problem.field, problem.valid.min);
-    const QString max = ValueText(problem.field, problem.valid.max);
+QString RangeText(const velra::gear::SetupProblem& problem, char separator) {
+    const QString min = ValueText(problem.field, problem.valid.min, separator);
+    const QString max = ValueText(problem.field, problem.valid.max, separator);
     switch (problem.field) {
         case SetupField::Chainrings:
             return Texts::tr("チェーンリングの歯数は%1～%2の範囲で入力してください").arg(min, max);
@@ -74,7 +110,7 @@ QString RangeText(const velra::gear::SetupProblem& problem) {
             return Texts::tr("周長は%1～%2 mmの範囲で入力してください").arg(min, max);
         case SetupField::Crank:
             return Texts::tr("クランク長は%1～%2 mm（%3 mm刻み）の範囲で入力してください")
-                .arg(min, max, ValueText(problem.field, problem.step));
+                .arg(min, max, ValueText(problem.field, problem.step, separator));
         case SetupField::Cadence:
             return Texts::tr("ケイデンスは%1～%2 rpmの範囲で入力してください").arg(min, max);
         case SetupField::Speed:
@@ -94,7 +130,7 @@ QString ByteText(const velra::gear::SetupFileProblem& problem) {
 
 }  // namespace
 
-QString SetupProblemText(const velra::gear::SetupProblem& problem) {
+QString SetupProblemText(const velra::gear::SetupProblem& problem, char separator) {
     using Kind = velra::gear::SetupProblem::Kind;
     switch (problem.kind) {
         case Kind::Count:
@@ -106,12 +142,16 @@ QString SetupProblemText(const velra::gear::SetupProblem& problem) {
         case Kind::OutOfRange:
         case Kind::OffStep:
         case Kind::NotAscending:
-            return RangeText(problem);
+            return RangeText(problem, separator);
+        case Kind::Unreadable:
+            return WithReason(
+                ReadingText(problem.reading, velra::gear::DecimalsOf(problem.field), separator),
+                RangeText(problem, separator));
     }
     return {};
 }
 
-QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem) {
+QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char separator) {
     using Kind = velra::gear::SetupFileProblem::Kind;
     QString reason;
     switch (problem.kind) {
@@ -161,7 +201,7 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem) {
                               ToQString(velra::gear::UnitName(velra::gear::SpeedUnit::Mph)));
             break;
         case Kind::InvalidSetup:
-            reason = SetupProblemText(*problem.setup);
+            reason = SetupProblemText(*problem.setup, separator);
             break;
     }
     if (problem.path.empty()) return reason;
@@ -170,15 +210,25 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem) {
         .arg(ToQString(problem.path), ToQString(problem.shownValue), reason);
 }
 
-QString ClimbProblemText(const velra::gear::ClimbProblem& problem) {
-    if (problem.kind == velra::gear::ClimbProblem::Kind::BandNotAboveLow)
-        return Texts::tr("下限より大きくしてください");
+QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator) {
+    using Kind = velra::gear::ClimbProblem::Kind;
+    if (problem.kind == Kind::BandNotAboveLow) return Texts::tr("下限より大きくしてください");
     const velra::gear::ClimbFieldRange& range = velra::gear::RangeOf(problem.field);
-    // "-20～30 %"; a coefficient has no unit.
-    QString valid = ToQString(ShortestText(range.min)) + QStringLiteral("～") +
-                    ToQString(ShortestText(range.max));
+    // "-20～30 %", "0,1～1,2 m²"; a coefficient has no unit.
+    QString valid = ToQString(velra::gear::ClimbValueText(problem.field, range.min, separator)) +
+                    QStringLiteral("～") +
+                    ToQString(velra::gear::ClimbValueText(problem.field, range.max, separator));
     if (!range.unit.empty()) valid += QLatin1Char(' ') + ToQString(range.unit);
-    return Texts::tr("%1 の範囲で入力してください").arg(valid);
+    const QString inRange = Texts::tr("%1 の範囲で入力してください").arg(valid);
+    if (problem.kind == Kind::OutOfRange) return inRange;
+    return WithReason(ReadingText(problem.reading, range.decimals, separator), inRange);
+}
+
+QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator) {
+    const QString positive = Texts::tr("正の数を入力してください");
+    if (problem.kind == velra::gear::TargetProblem::Kind::NotPositive) return positive;
+    return WithReason(ReadingText(problem.reading, velra::gear::kTargetDecimals, separator),
+                      positive);
 }
 
 QString SetupFieldMessage(velra::gear::SetupField field) {
@@ -196,22 +246,12 @@ QString SetupFieldMessage(velra::gear::SetupField field) {
                 .arg(kSprocketCount.max)
                 .arg(kSprocketTeeth.min)
                 .arg(kSprocketTeeth.max);
-        case SetupField::Circumference:
-            return Texts::tr("%1～%2 mm の整数を入力してください")
-                .arg(kCircumferenceMm.min)
-                .arg(kCircumferenceMm.max);
-        case SetupField::Cadence:
-            return Texts::tr("%1～%2 rpm の整数を入力してください")
-                .arg(kCadenceRpm.min)
-                .arg(kCadenceRpm.max);
-        case SetupField::Speed:
-            return Texts::tr("%1～%2 の数を入力してください (小数は %3 桁まで)")
-                .arg(ValueText(field, kSpeedMilli.min), ValueText(field, kSpeedMilli.max))
-                .arg(kTypedSpeedDecimals);
         case SetupField::HubRatios:
             return Texts::tr("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください");
+        case SetupField::Circumference:
+        case SetupField::Cadence:
+        case SetupField::Speed:
         case SetupField::Crank:
-            // A list of the valid lengths: nothing can be typed wrong.
             break;
     }
     return {};

@@ -238,6 +238,73 @@ TEST(ClimbInputsCheck, TheLimitsThemselvesAreValid) {
     }
 }
 
+// A typed climbing field under a locale's separator: the value it stands
+// for, or the problem.
+TEST(ClimbInputsCheck, ATypedFieldIsReadWithTheLocalesMarkOrAPoint) {
+    using Kind = ClimbProblem::Kind;
+    const struct {
+        ClimbField field;
+        const char* text;
+        char separator;
+        ClimbFieldValue expected;
+    } cases[] = {
+        // 7.5 % written either way under a comma locale, only one way under a point.
+        {ClimbField::Gradient, "7,5", ',', {.value = 7.5}},
+        {ClimbField::Gradient, "7.5", ',', {.value = 7.5}},
+        {ClimbField::Gradient, "7.5", '.', {.value = 7.5}},
+        {ClimbField::Gradient,
+         "7,5",
+         '.',
+         {.problem =
+              ClimbProblem{ClimbField::Gradient, Kind::Unreadable, NumberProblem::NotANumber}}},
+        {ClimbField::Gradient, "-3,5", ',', {.value = -3.5}},
+        // One decimal for the gradient; the third of CdA's three and the
+        // fourth of Crr's four are taken.
+        {ClimbField::Gradient,
+         "7.55",
+         '.',
+         {.problem = ClimbProblem{ClimbField::Gradient, Kind::Unreadable,
+                                  NumberProblem::TooManyDecimals}}},
+        {ClimbField::Cda, "0,325", ',', {.value = 0.325}},
+        {ClimbField::Crr, "0.0045", '.', {.value = 0.0045}},
+        {ClimbField::Power, "250.0", '.', {.value = 250}},
+        {ClimbField::Power,
+         "",
+         '.',
+         {.problem = ClimbProblem{ClimbField::Power, Kind::Unreadable, NumberProblem::Empty}}},
+        // The range: -20 to 30 %, 0.1 to 1.2 m².
+        {ClimbField::Gradient,
+         "30.1",
+         '.',
+         {.problem = ClimbProblem{ClimbField::Gradient, Kind::OutOfRange}}},
+        {ClimbField::Gradient, "-20", '.', {.value = -20}},
+        {ClimbField::Cda,
+         "0,09",
+         ',',
+         {.problem = ClimbProblem{ClimbField::Cda, Kind::OutOfRange}}},
+        // Sixteen digits cannot be read, and are out of range too.
+        {ClimbField::Power,
+         "1000000000000000",
+         '.',
+         {.problem = ClimbProblem{ClimbField::Power, Kind::OutOfRange}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " with " + c.separator);
+        EXPECT_EQ(ReadClimbField(c.field, c.text, c.separator), c.expected);
+    }
+}
+
+TEST(ClimbInputsCheck, AValueIsWrittenToItsFieldsDecimals) {
+    EXPECT_EQ(ClimbValueText(ClimbField::Gradient, 6, ','), "6");
+    EXPECT_EQ(ClimbValueText(ClimbField::Gradient, -7.5, ','), "-7,5");
+    EXPECT_EQ(ClimbValueText(ClimbField::Cda, 0.32, ','), "0,32");
+    EXPECT_EQ(ClimbValueText(ClimbField::Crr, 0.004, '.'), "0.004");
+    EXPECT_EQ(ClimbValueText(ClimbField::Power, 200, '.'), "200");
+    // A value with more decimals than the field keeps, from a hand-edited
+    // setting, is shown rounded half away from zero: 0.00455 → 0.0046.
+    EXPECT_EQ(ClimbValueText(ClimbField::Crr, 0.00455, ','), "0,0046");
+}
+
 std::vector<GearRow> Gears(int chainring, std::initializer_list<int> sprockets) {
     std::vector<GearRow> rows;
     for (int s : sprockets) {

@@ -68,21 +68,97 @@ TEST(GearTexts, EachSetUpProblemSaysItsFieldAndItsRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ToUtf8(SetupProblemText(c.problem)), c.text);
+        EXPECT_EQ(ToUtf8(SetupProblemText(c.problem, '.')), c.text);
     }
 }
 
 TEST(GearTexts, AClimbingInputSaysItsRangeWithItsUnit) {
-    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Gradient, ClimbProblem::Kind::OutOfRange})),
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Gradient, ClimbProblem::Kind::OutOfRange}, '.')),
               "-20～30 % の範囲で入力してください");
-    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Cda, ClimbProblem::Kind::OutOfRange})),
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Cda, ClimbProblem::Kind::OutOfRange}, '.')),
               "0.1～1.2 m² の範囲で入力してください");
     // A coefficient has no unit.
-    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Crr, ClimbProblem::Kind::OutOfRange})),
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Crr, ClimbProblem::Kind::OutOfRange}, '.')),
               "0.001～0.05 の範囲で入力してください");
-    EXPECT_EQ(
-        ToUtf8(ClimbProblemText({ClimbField::CadenceHigh, ClimbProblem::Kind::BandNotAboveLow})),
-        "下限より大きくしてください");
+    EXPECT_EQ(ToUtf8(ClimbProblemText(
+                  {ClimbField::CadenceHigh, ClimbProblem::Kind::BandNotAboveLow}, '.')),
+              "下限より大きくしてください");
+}
+
+// The separator of a comma locale reaches every number of a message.
+TEST(GearTexts, RangesTakeTheWindowsSeparator) {
+    const SetupProblem crank{SetupField::Crank, Kind::OffStep, std::nullopt, {1500, 1850}, 25};
+    EXPECT_EQ(ToUtf8(SetupProblemText(crank, ',')),
+              "クランク長は150～185 mm（2,5 mm刻み）の範囲で入力してください");
+    const SetupProblem hub{SetupField::HubRatios, Kind::OutOfRange, 0, {100, 4000}};
+    EXPECT_EQ(ToUtf8(SetupProblemText(hub, ',')),
+              "内装変速のギア比は0,1～4の範囲で入力してください（小さい順）");
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Cda, ClimbProblem::Kind::OutOfRange}, ',')),
+              "0,1～1,2 m² の範囲で入力してください");
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Crr, ClimbProblem::Kind::OutOfRange}, ',')),
+              "0,001～0,05 の範囲で入力してください");
+    // The file's own text is quoted as it is; the range in the window's words.
+    const auto refused = velra::gear::ReadSetupFile(Document(SetupAWith("1700", "1710")));
+    ASSERT_TRUE(refused.problem.has_value());
+    EXPECT_EQ(ToUtf8(SetupFileProblemText(*refused.problem, ',')),
+              "A.crankTenthMm = 1710: "
+              "クランク長は150～185 mm（2,5 mm刻み）の範囲で入力してください");
+}
+
+// A typed text that is no number: why, then what the field takes. Nothing
+// typed needs no reason; the point is named as the mark, and the comma too
+// where the locale has one.
+TEST(GearTexts, ATextThatIsNoNumberSaysWhyThenTheRange) {
+    using velra::gear::TargetProblem;
+    const auto unreadable = [](SetupField field, NumberProblem reading) {
+        return SetupProblem{.field = field,
+                            .kind = Kind::Unreadable,
+                            .valid = velra::gear::ValueRange(field),
+                            .reading = reading};
+    };
+    const auto climb = [](ClimbField field, NumberProblem reading) {
+        return ClimbProblem{field, ClimbProblem::Kind::Unreadable, reading};
+    };
+    const struct {
+        QString shown;
+        const char* text;
+    } cases[] = {
+        {SetupProblemText(unreadable(SetupField::Circumference, NumberProblem::Empty), '.'),
+         "周長は500～3500 mmの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Circumference, NumberProblem::NotANumber), ','),
+         "整数として読めません。周長は500～3500 mmの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Cadence, NumberProblem::TooManyDecimals), '.'),
+         "小数は入力できません。ケイデンスは30～200 rpmの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Speed, NumberProblem::NotANumber), '.'),
+         "数として読めません（小数点は「.」）。速度は1～120 km/hの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Speed, NumberProblem::NotANumber), ','),
+         "数として読めません（小数点は「,」か「.」）。速度は1～120 km/hの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Speed, NumberProblem::TooManyDecimals), ','),
+         "小数は3桁までです。速度は1～120 km/hの範囲で入力してください"},
+        {ClimbProblemText(climb(ClimbField::Gradient, NumberProblem::TooManyDecimals), ','),
+         "小数は1桁までです。-20～30 % の範囲で入力してください"},
+        {ClimbProblemText(climb(ClimbField::Power, NumberProblem::NotANumber), ','),
+         "整数として読めません。0～2000 W の範囲で入力してください"},
+        {ClimbProblemText(climb(ClimbField::Cda, NumberProblem::Empty), ','),
+         "0,1～1,2 m² の範囲で入力してください"},
+        {TargetProblemText({TargetProblem::Kind::NotPositive}, '.'), "正の数を入力してください"},
+        {TargetProblemText({TargetProblem::Kind::Unreadable, NumberProblem::NotANumber}, '.'),
+         "数として読めません（小数点は「.」）。正の数を入力してください"},
+        {TargetProblemText({TargetProblem::Kind::Unreadable, NumberProblem::TooLarge}, ','),
+         "桁が多すぎます。正の数を入力してください"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToUtf8(c.shown), c.text);
+}
+
+TEST(GearTexts, ASetUpLineWritesItsNumbersWithTheSeparator) {
+    velra::gear::Setup setup;
+    setup.crankTenthMm = 1725;
+    setup.speedMilli = 27500;
+    EXPECT_EQ(ToUtf8(SetupLine(QStringLiteral("A"), setup, ',')),
+              "A: チェーンリング 50-34 / スプロケット 11-12-13-14-15-17-19-21-24-28 / "
+              "周長 2096 mm / クランク 172,5 mm / 90 rpm / 27,5 km/h");
+    EXPECT_EQ(ToUtf8(SignedText({53, 1}, ',')), "+5,3");
+    EXPECT_EQ(ToUtf8(FigureText({-13, 1}, ',')), "-1,3");
 }
 
 struct FileCase {
@@ -99,7 +175,8 @@ class GearSetupFile : public ::testing::TestWithParam<FileCase> {};
 TEST_P(GearSetupFile, ReadsOrNamesTheFirstProblem) {
     const FileCase& c = GetParam();
     const velra::gear::SetupFileResult result = velra::gear::ReadSetupFile(c.text);
-    const std::string shown = result.problem ? ToUtf8(SetupFileProblemText(*result.problem)) : "";
+    const std::string shown =
+        result.problem ? ToUtf8(SetupFileProblemText(*result.problem, '.')) : "";
     EXPECT_EQ(shown, c.problem);
     EXPECT_EQ(result.document.has_value(), c.problem.empty());
 }
