@@ -720,10 +720,6 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Wheel circumference (mm)</translation>
     </message>
     <message>
-        <source>%1～%2 mm の整数を入力してください</source>
-        <translation>Enter a whole number from %1 to %2 mm</translation>
-    </message>
-    <message>
         <source>タイヤ(&amp;Y):</source>
         <translation>T&amp;yre:</translation>
     </message>
@@ -756,20 +752,12 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Ca&amp;dence (rpm):</translation>
     </message>
     <message>
-        <source>%1～%2 rpm の整数を入力してください</source>
-        <translation>Enter a whole number from %1 to %2 rpm</translation>
-    </message>
-    <message>
         <source>速度(&amp;P):</source>
         <translation>S&amp;peed:</translation>
     </message>
     <message>
         <source>速度</source>
         <translation>Speed</translation>
-    </message>
-    <message>
-        <source>%1～%2 の数を入力してください (小数は %3 桁まで)</source>
-        <translation>Enter a number from %1 to %2 (at most %3 decimals)</translation>
     </message>
     <message>
         <source>単位(&amp;U):</source>
@@ -914,6 +902,38 @@ Its internal-gear hub ratios are not in the catalogue</translation>
     <message>
         <source>&quot;%1&quot; か &quot;%2&quot; のどちらかにしてください</source>
         <translation>must be "%1" or "%2"</translation>
+    </message>
+    <message>
+        <source>整数として読めません</source>
+        <translation>Not a whole number</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「.」）</source>
+        <translation>Not a number (decimal mark ".")</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」か「.」）</source>
+        <translation>Not a number (decimal mark "%1" or ".")</translation>
+    </message>
+    <message>
+        <source>小数は入力できません</source>
+        <translation>No decimals</translation>
+    </message>
+    <message numerus="yes">
+        <source>小数は%n桁までです</source>
+        <translation>
+            <numerusform>At most %n decimal</numerusform>
+            <numerusform>At most %n decimals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>桁が多すぎます</source>
+        <translation>Too many digits</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>a reason, then what the field takes</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>
