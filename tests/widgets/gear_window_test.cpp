@@ -356,6 +356,36 @@ TEST_F(GearWindowTest, RemembersItsStateWhileTheMainWindowStartsAsAlways) {
     EXPECT_EQ(window->size(), size);
 }
 
+// The settings keep numbers and the hub with a point: what was kept under a
+// comma locale is found again under a point locale, and shown with its point.
+TEST_F(GearWindowTest, WhatIsKeptUnderACommaLocaleComesBackUnderAPoint) {
+    // The C locale comes back however the test ends.
+    const std::unique_ptr<void, void (*)(void*)> backToC(
+        this, [](void*) { QLocale::setDefault(QLocale::c()); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    form1.reset();
+    ShowMainWindow();
+    ui::gear::GearWindow* window = Open();
+    Type("chainrings", S("40"));
+    Type("sprockets", S("18"));
+    Type("speed", S("27,5"));
+    auto* hub = Child<QComboBox>("hub");
+    const int eight = hub->findText(S("8s 0,527～1,615"), Qt::MatchStartsWith);
+    ASSERT_GT(eight, 0);
+    hub->setCurrentIndex(eight);
+    window->close();
+
+    QLocale::setDefault(QLocale::c());
+    form1.reset();
+    versionInfo.reset();
+    ShowMainWindow();
+    Open();
+    EXPECT_EQ(Edit("speed")->text(), S("27.5"));
+    EXPECT_TRUE(Child<QComboBox>("hub")->currentText().startsWith(S("8s 0.527～1.615")))
+        << Child<QComboBox>("hub")->currentText().toStdString();
+    EXPECT_EQ(Table()->model()->rowCount(), 8);
+}
+
 // What a screen reader announces a control by. On Linux a combo box's own
 // name is its current text, and it is announced by the label it belongs to.
 QString AccessibleName(QWidget* w) {

@@ -1,6 +1,7 @@
 #include "ui/gear/catalogue_lists.h"
 
 #include "ui/common/utf8_text.h"
+#include "ui/gear/gear_settings.h"
 #include "ui/gear/texts.h"
 
 #include <QComboBox>
@@ -14,8 +15,6 @@ namespace {
 
 // The hub list's entry for a derailleur or single-speed set-up.
 constexpr int kNoHub = -1;
-// The settings keep a hub's text with a point.
-constexpr char kKeptSeparator = '.';
 
 template <class Entry>
 QString Choice(const Entry& entry) {

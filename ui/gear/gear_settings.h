@@ -36,6 +36,11 @@ struct ViewState {
 ViewState ReadView(const QSettings& settings);
 void WriteView(QSettings& settings, const ViewState& view);
 
+// The settings keep numbers with a point, whatever the locale, so that they
+// read the same after the locale changes; the window shows them with its own
+// separator.
+inline constexpr char kKeptSeparator = '.';
+
 // The set-up form's fields as they were, and the catalogue entries chosen,
 // by the text they show.
 struct SetupFormState {

@@ -37,10 +37,6 @@ constexpr int kSpareColumn = 4;
 constexpr int ControlRow(int row) { return 2 * row; }
 constexpr int MessageRow(int row) { return 2 * row + 1; }
 
-// The settings keep numbers with a point, whatever the locale, so that they
-// read the same after the locale changes.
-constexpr char kKeptSeparator = '.';
-
 // The counts of a tooth list, largest or smallest first, as the catalogue
 // writes them.
 QString Sorted(std::vector<int> teeth, bool ascending) {
