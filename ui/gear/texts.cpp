@@ -13,10 +13,22 @@ QString UnitText(velra::gear::SpeedUnit unit) {
     return unit == velra::gear::SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
 }
 
-QString GearName(const velra::gear::GearRow& row) {
-    const QString teeth = QStringLiteral("%1×%2").arg(row.chainring).arg(row.sprocket);
+namespace {
+
+QString GearNameOf(int chainring, int sprocket, std::optional<int> hubGear) {
+    const QString teeth = QStringLiteral("%1×%2").arg(chainring).arg(sprocket);
     // A hub's gears share their teeth; the hub gear tells them apart.
-    return row.hubGear ? Texts::tr("%1 %2速").arg(teeth).arg(*row.hubGear + 1) : teeth;
+    return hubGear ? Texts::tr("%1 %2速").arg(teeth).arg(*hubGear + 1) : teeth;
+}
+
+}  // namespace
+
+QString GearName(const velra::gear::GearRow& row) {
+    return GearNameOf(row.chainring, row.sprocket, row.hubGear);
+}
+
+QString GearName(const velra::gear::GearCadence& gear) {
+    return GearNameOf(gear.chainring, gear.sprocket, gear.hubGear);
 }
 
 QString FigureText(Decimal figure) { return ToQString(DecimalText(figure, '.')); }

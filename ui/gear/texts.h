@@ -5,6 +5,7 @@
 // name, a figure) are written here once.
 #include "core/common/decimal.h"
 #include "core/gear/climb/inputs.h"
+#include "core/gear/climb/report.h"
 #include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
@@ -28,6 +29,7 @@ QString UnitText(velra::gear::SpeedUnit unit);
 
 // "50×17" as riders write a gear; "40×18 3速" for a hub's third gear.
 QString GearName(const velra::gear::GearRow& row);
+QString GearName(const velra::gear::GearCadence& gear);
 
 // A figure as the core rounded it, "76.6".
 QString FigureText(Decimal figure);

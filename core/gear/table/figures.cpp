@@ -183,6 +183,8 @@ Summary Summarise(const std::vector<GearRow>& ladder) {
 
 }  // namespace
 
+GearRatio RatioOf(const GearRow& row) { return {row.ratioNumerator, row.ratioDenominator}; }
+
 std::string RatioText(const GearRow& row, char separator) {
     return velra::RatioText(row.ratio, separator);
 }

@@ -4,6 +4,7 @@
 // value with integers; rounding is half away from zero.
 #include "core/common/decimal.h"
 #include "core/gear/setup.h"
+#include "core/gear/table/ratio.h"
 
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,9 @@ struct GearTable {
 
 // `setup` must be valid (see Validate).
 GearTable ComputeTable(const Setup& setup);
+
+// The row's ratio, the exact fraction that RatioOf gave it.
+GearRatio RatioOf(const GearRow& row);
 
 // The row's ratio cut to four characters as the main window shows a ratio,
 // with `separator` as the decimal separator.

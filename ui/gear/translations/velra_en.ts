@@ -382,16 +382,16 @@
         <translation>No pedalling needed: %1 %2 freewheeling</translation>
     </message>
     <message>
-        <source>%1×%2 が最適: %3 rpm</source>
-        <translation>Best gear %1×%2: %3 rpm</translation>
+        <source>%1 が最適: %2 rpm</source>
+        <translation>Best gear %1: %2 rpm</translation>
     </message>
     <message>
-        <source>%1×%2 が最も近い: %3 rpm（帯の外）</source>
-        <translation>Closest gear %1×%2: %3 rpm (outside the band)</translation>
+        <source>%1 が最も近い: %2 rpm（帯の外）</source>
+        <translation>Closest gear %1: %2 rpm (outside the band)</translation>
     </message>
     <message>
-        <source>最も軽い %1×%2 でも %3 rpm で帯より低い</source>
-        <translation>Even the easiest gear, %1×%2, turns only %3 rpm, below the band</translation>
+        <source>最も軽い %1 でも %2 rpm で帯より低い</source>
+        <translation>Even the easiest gear, %1, turns only %2 rpm, below the band</translation>
     </message>
     <message>
         <source>%1。リア %2T 以上かフロント %3T 以下が必要です</source>
