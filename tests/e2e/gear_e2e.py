@@ -42,7 +42,9 @@ def round_half_away(value, decimals):
 
 
 def ratio_text(chainring, sprocket):
-    return ("%.15g" % (chainring / sprocket))[:4]
+    """The gear window's ratio: the exact fraction rounded half away from
+    zero, always two decimals (50/11 = 4.5454... is "4.55", 50/20 "2.50")."""
+    return round_half_away(Fraction(chainring, sprocket), 2)
 
 
 def expected_row(chainring, sprocket, sprockets):

@@ -159,8 +159,8 @@ def core_rows(soak, document, hub):
     for line in done.stdout.splitlines():
         hub_gear, *cells = line.split("\t")
         figures, near, cross = cells[:FIGURE_COLUMNS], cells[FIGURE_COLUMNS] == "1", cells[FIGURE_COLUMNS + 1] == "1"
-        # The ratio is written as in the main window, with its decimal
-        # separator; the other figures always with a point.
+        # The ratio is written with the decimal separator that the main
+        # window hands the gear window; the other figures always with a point.
         figures[2] = figures[2].replace(".", soak.separator)
         name = f"{figures[0]}×{figures[1]}" + ("" if hub_gear == "-" else f" {hub_gear}速")
         marks = " ".join(mark for mark, on in zip(MARKS, (near, cross)) if on)

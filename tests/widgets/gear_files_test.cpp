@@ -96,11 +96,11 @@ TEST_F(GearFilesTest, HubChosenShownAndKeptInAFile) {
     Type("sprockets", S("18"));
     EXPECT_FALSE(Child<QLabel>("hubMessage")->isVisible());
     // 40 ÷ 18 × 0.527 = 1.1711 → "1.17", the hub's first gear, then up to
-    // 40 ÷ 18 × 1.615 = 3.5889 → "3.58".
+    // 40 ÷ 18 × 1.615 = 3.5889 → "3.59".
     ASSERT_EQ(Table()->model()->rowCount(), 8);
     EXPECT_EQ(Table()->model()->headerData(0, Qt::Vertical).toString(), S("40×18 1速"));
     EXPECT_EQ(Cell(0, ui::gear::GearTableModel::Ratio), S("1.17"));
-    EXPECT_EQ(Cell(7, ui::gear::GearTableModel::Ratio), S("3.58"));
+    EXPECT_EQ(Cell(7, ui::gear::GearTableModel::Ratio), S("3.59"));
 
     const QString path = PathOf("hub.velragear");
     ASSERT_TRUE(Files().SaveTo(path));

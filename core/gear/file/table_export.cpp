@@ -13,7 +13,7 @@ bool NeedsQuotes(const std::string& field, char delimiter) {
 std::vector<std::string> FigureTexts(const GearRow& row) {
     return {std::to_string(row.chainring),
             std::to_string(row.sprocket),
-            RatioText(row, '.'),
+            DecimalText(row.shownRatio, '.'),
             DecimalText(row.gearInches, '.'),
             DecimalText(row.development, '.'),
             DecimalText(row.gainRatio, '.'),

@@ -9,9 +9,9 @@
 
 namespace velra::gear {
 
-// Chainring, sprocket, ratio (cut to four characters as in the window),
-// gear inches, development, gain ratio, speed, cadence and step (empty for
-// the hardest gear of a ring): the figure columns in the table's order.
+// Chainring, sprocket, ratio (two decimals, as the window shows it), gear
+// inches, development, gain ratio, speed, cadence and step (empty for the
+// hardest gear of a ring): the figure columns in the table's order.
 std::vector<std::string> FigureTexts(const GearRow& row);
 
 // One line per row, fields joined by `delimiter` and lines ended by CR LF.

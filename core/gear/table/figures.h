@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace velra::gear {
@@ -21,10 +20,12 @@ struct GearRow {
     // With a hub: the position of this gear in Setup::hubRatioMilli.
     std::optional<int> hubGear;
     // chainring ÷ sprocket, times the hub gear's ratio with a hub (RatioOf);
-    // exactly ratioNumerator ÷ ratioDenominator.
+    // exactly ratioNumerator ÷ ratioDenominator. Every figure, and the order
+    // by ratio, takes this exact value, never the shown one.
     double ratio = 0;
     std::int64_t ratioNumerator = 0;
     std::int64_t ratioDenominator = 1;
+    Decimal shownRatio;   // 2 decimals, as the gear window shows the ratio
     Decimal gearInches;   // 1 decimal
     Decimal development;  // metres, 2 decimals
     Decimal gainRatio;    // 2 decimals
@@ -64,9 +65,5 @@ GearTable ComputeTable(const Setup& setup);
 
 // The row's ratio, the exact fraction that RatioOf gave it.
 GearRatio RatioOf(const GearRow& row);
-
-// The row's ratio cut to four characters as the main window shows a ratio,
-// with `separator` as the decimal separator.
-std::string RatioText(const GearRow& row, char separator);
 
 }  // namespace velra::gear

@@ -430,8 +430,8 @@
         <translation>Ratio</translation>
     </message>
     <message>
-        <source>チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り捨てて表示します。ほかの数値は切り捨て前の商から計算します。</source>
-        <translation>Chainring ÷ sprocket, cut to its first four characters exactly as in the main window&apos;s cells. The other figures use the uncut quotient.</translation>
+        <source>チェーンリング ÷ スプロケット (内装変速ではそのギアの比を掛けた値)。小数第2位に四捨五入して表示します。ほかの数値と並べ替えは丸める前の比によります。</source>
+        <translation>Chainring ÷ sprocket (times the hub gear&apos;s ratio with a hub), rounded half away from zero to two decimals. The other figures and the sorting use the unrounded ratio.</translation>
     </message>
     <message>
         <source>ギア比 × 車輪の直径 (インチ)</source>
