@@ -107,6 +107,18 @@ TEST_F(GearTyreBoxTest, ATypedCircumferenceIsSaidToBeARollOut) {
     EXPECT_EQ(Tyres()->currentText(), S("(周長を直接入力: 2187 mm)"));
 }
 
+// Alt+Y reaches the box with its text selected, so a size typed replaces it.
+TEST_F(GearTyreBoxTest, TheAccessKeyReachesTheBox) {
+    QApplication::setActiveWindow(Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    Edit("cadence")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Tyres());
+    QTest::keyClicks(QApplication::focusWidget(), S("41-622"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Tyres()->currentText(), S("41-622   2212 mm"));
+}
+
 TEST_F(GearTyreBoxTest, AProblemGoesWhenASizeIsTaken) {
     TypeTyre(S("abc"));
     ASSERT_TRUE(TyreMessage()->isVisible());

@@ -34,8 +34,9 @@ TyreBox::TyreBox(QComboBox& box, QLabel& message) : QObject(&box), box_(box), me
     box_.setCompleter(nullptr);
     box_.setInsertPolicy(QComboBox::NoInsert);
     // The box takes the focus and hands its keys to its text, so the text is
-    // no Tab stop of its own.
-    box_.lineEdit()->setFocusPolicy(Qt::NoFocus);
+    // no Tab stop of its own. (Without any focus of its own the text would
+    // take the box's access key with it.)
+    box_.lineEdit()->setFocusPolicy(Qt::ClickFocus);
     // The entries stand in the catalogue's order, so an entry's position is
     // the size's place in Tyres().
     for (const velra::gear::Tyre& tyre : velra::gear::Tyres()) box_.addItem(Caption(tyre));
