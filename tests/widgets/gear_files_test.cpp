@@ -14,10 +14,12 @@ namespace {
 TEST_F(GearFilesTest, SavedAndOpenedAgain) {
     const QString path = PathOf("road.velragear");
     ASSERT_TRUE(Files().SaveTo(path));
-    // The file is the core's document of the window's set-up.
+    // The file is the core's document of the window's set-up, with the
+    // climbing panel's inputs (its defaults); the typed circumference is a
+    // roll-out, so no tyre size is written.
     EXPECT_EQ(Read(path), QByteArray(R"({
   "format": "velra-gear-setups",
-  "version": 1,
+  "version": 2,
   "A": {
     "chainrings": [
       50,
@@ -33,6 +35,19 @@ TEST_F(GearFilesTest, SavedAndOpenedAgain) {
     "cadenceRpm": 95,
     "speedMilli": 30000,
     "unit": "km/h"
+  },
+  "climb": {
+    "gradientPercent": 6.0,
+    "powerW": 200.0,
+    "riderMassKg": 70.0,
+    "bikeMassKg": 9.0,
+    "cdaM2": 0.32,
+    "crr": 0.004,
+    "altitudeM": 0.0,
+    "temperatureC": 15.0,
+    "headWindMs": 0.0,
+    "cadenceLowRpm": 70.0,
+    "cadenceHighRpm": 100.0
   }
 }
 )"));

@@ -217,13 +217,16 @@ TEST_F(GearWindowTest, CataloguesFillTheFieldsAndTypedTeethAreRecognised) {
     Open();
     auto* tyres = Child<QComboBox>("tyres");
     tyres->setFocus();
+    tyres->lineEdit()->selectAll();
     QTest::keyClicks(tyres, S("28-622"));
+    QTest::keyClick(tyres, Qt::Key_Return);
     EXPECT_TRUE(tyres->currentText().startsWith(S("28-622 (700×28C, 28×1.10)")));
     EXPECT_EQ(Edit("circumference")->text(), S("2130"));  // π × (622 + 2 × 28) = 2129.9998
     // A typed circumference names no tyre, though a 35-590 tyre rolls 2073 mm
-    // (π × 660 = 2073.45).
+    // (π × 660 = 2073.45): the box says it is a typed roll-out.
     Type("circumference", S("2073"));
-    EXPECT_EQ(tyres->currentIndex(), 0);
+    EXPECT_EQ(tyres->currentIndex(), -1);
+    EXPECT_EQ(tyres->currentText(), S("(周長を直接入力: 2073 mm)"));
 
     Type("chainrings", S("34-50"));
     EXPECT_TRUE(Child<QComboBox>("cranksets")->currentText().startsWith(S("2× 50-34")))

@@ -107,8 +107,10 @@ void ClimbPanel::BuildInputs() {
         row += 2;
         return row - 1;
     };
+    // Without group separators both ways: a value shown ("1200", never
+    // "1,200") reads back as itself.
     QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
     const auto addField = [&](int group, ClimbField field) {
         const auto& range = velra::gear::RangeOf(field);
         const auto index = static_cast<std::size_t>(field);

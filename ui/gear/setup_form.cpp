@@ -1,11 +1,13 @@
 #include "ui/gear/setup_form.h"
 
+#include "core/gear/catalogue/tyres.h"
 #include "core/gear/speed_text.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/catalogue_lists.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
+#include "ui/gear/tyre_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +18,7 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <variant>
 
 namespace velra::ui::gear {
 
@@ -82,12 +85,19 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
                           Texts::tr("カセット(&A):"), Texts::tr("カセットのカタログ"));
 
+    // The circumference's message and the tyre box's share the row under
+    // them, side by side.
     circumference_ =
         AddField(grid, 2, QStringLiteral("circumference"), Texts::tr("タイヤ周長(&W) (mm):"),
-                 Texts::tr("タイヤ周長 (mm)"), SetupFieldMessage(SetupField::Circumference));
+                 Texts::tr("タイヤ周長 (mm)"), SetupFieldMessage(SetupField::Circumference),
+                 kChoiceCaptionColumn - kEditColumn + 1);
     circumference_.edit->setValidator(WholeNumbers(kCircumferenceMm, this));
     tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"),
                       Texts::tr("タイヤ(&Y):"), Texts::tr("タイヤサイズ"));
+    auto* tyreMessage = new QLabel(this);
+    tyreMessage->setObjectName(QStringLiteral("tyresMessage"));
+    grid->addWidget(tyreMessage, MessageRow(2), kChoiceCaptionColumn + 1, 1, -1);
+    tyreBox_ = new TyreBox(*tyres_, *tyreMessage);
 
     crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"),
                       Texts::tr("クランク長(&K) (mm):"), Texts::tr("クランク長 (mm)"));
@@ -97,7 +107,7 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     hubMessage_->setObjectName(QStringLiteral("hubMessage"));
     LookLikeProblemMessage(hubMessage_);
     hubMessage_->setVisible(false);
-    grid->addWidget(hubMessage_, 4, kChoiceCaptionColumn, 1, 3);
+    grid->addWidget(hubMessage_, MessageRow(3), kChoiceCaptionColumn, 1, 3);
     for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
         crank_->addItem(FigureText({tenths, 1}), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
@@ -131,13 +141,14 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
 
     FillCatalogues();
     MatchCatalogues();
+    ShowTyre(std::nullopt);
     WireEvents();
     FieldEdited();
 }
 
 SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& name,
                                      const QString& caption, const QString& accessibleName,
-                                     const QString& rangeMessage) {
+                                     const QString& rangeMessage, int messageColumns) {
     Field field;
     auto* label = new QLabel(caption, this);
     field.edit = new QLineEdit(this);
@@ -156,7 +167,7 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     field.message->setVisible(false);
     grid->addWidget(label, ControlRow(row), kCaptionColumn);
     grid->addWidget(field.edit, ControlRow(row), kEditColumn);
-    grid->addWidget(field.message, MessageRow(row), kEditColumn, 1, -1);
+    grid->addWidget(field.message, MessageRow(row), kEditColumn, 1, messageColumns);
     return field;
 }
 
@@ -179,10 +190,14 @@ void SetupForm::FillCatalogues() {
     FillCranksets(*cranksets_);
     FillCassettes(*cassettes_);
     FillHubs(*hub_);
-    FillTyres(*tyres_);
 }
 
 void SetupForm::WireEvents() {
+    // Before the set-up is read from the fields: a circumference typed over
+    // the tyre's makes it a roll-out.
+    connect(circumference_.edit, &QLineEdit::textChanged, this, [this] {
+        if (!settingFields_) ShowTyre(tyreBox_->Chosen());
+    });
     for (const Field* field : {&chainrings_, &sprockets_, &circumference_, &cadence_, &speed_}) {
         connect(field->edit, &QLineEdit::textChanged, this, &SetupForm::FieldEdited);
     }
@@ -191,8 +206,7 @@ void SetupForm::WireEvents() {
             [this] { TakeEntry(*cranksets_, *chainrings_.edit); });
     connect(cassettes_, &QComboBox::activated, this,
             [this] { TakeEntry(*cassettes_, *sprockets_.edit); });
-    connect(tyres_, &QComboBox::activated, this,
-            [this] { TakeEntry(*tyres_, *circumference_.edit); });
+    connect(tyreBox_, &TyreBox::SizeChosen, this, &SetupForm::TakeTyre);
     connect(crank_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(hub_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
@@ -212,6 +226,7 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
     setup.chainrings = std::move(*chainrings);
     setup.sprockets = std::move(*sprockets);
     setup.circumferenceMm = circumference_.edit->text().toInt();
+    setup.tyre = tyreBox_->Chosen();
     setup.crankTenthMm = crank_->currentData().toInt();
     setup.cadenceRpm = cadence_.edit->text().toInt();
     setup.speedMilli = *speed;
@@ -246,6 +261,7 @@ void SetupForm::FieldEdited() {
     hubMessage_->setVisible(hubMisfit);
     hub_->setAccessibleDescription(hubMisfit ? hubMessage_->text() : QString());
     MatchCatalogues();
+    emit Edited();
 
     const auto setup = CurrentSetup();
     if (!setup || setup == announced_) return;
@@ -257,12 +273,27 @@ void SetupForm::FieldEdited() {
 // nothing but its own field and message.
 void SetupForm::MatchCatalogues() {
     if (chainrings_.edit->hasAcceptableInput())
-        SelectMatching(*cranksets_, Normalised(chainrings_.edit, false), true);
+        SelectMatching(*cranksets_, Normalised(chainrings_.edit, false));
     if (sprockets_.edit->hasAcceptableInput())
-        SelectMatching(*cassettes_, Normalised(sprockets_.edit, true), true);
-    if (circumference_.edit->hasAcceptableInput())
-        // A typed circumference names no tyre, even when one rolls that far.
-        SelectMatching(*tyres_, circumference_.edit->text(), false);
+        SelectMatching(*cassettes_, Normalised(sprockets_.edit, true));
+}
+
+void SetupForm::TakeTyre(const velra::gear::TyreSize& size) {
+    settingFields_ = true;
+    circumference_.edit->setText(QString::number(velra::gear::TyreCircumferenceMm(size)));
+    settingFields_ = false;
+    FieldEdited();
+}
+
+void SetupForm::ShowTyre(std::optional<velra::gear::TyreSize> tyre) {
+    // A field that is not valid leaves the box as it was, as it leaves the
+    // lists: bad input changes nothing but its own field and message.
+    if (!circumference_.edit->hasAcceptableInput()) return;
+    // A typed circumference names no tyre, even when one rolls that far.
+    const QString circumference = circumference_.edit->text();
+    if (tyre && circumference != QString::number(velra::gear::TyreCircumferenceMm(*tyre)))
+        tyre.reset();
+    tyreBox_->Show(tyre, circumference);
 }
 
 void SetupForm::SortSprockets() {
@@ -276,13 +307,15 @@ void SetupForm::Import(const Drivetrain& drivetrain) {
     settingFields_ = true;
     chainrings_.edit->setText(ToQString(drivetrain.chainrings));
     sprockets_.edit->setText(ToQString(drivetrain.sprockets));
-    if (const auto circumference = velra::gear::CircumferenceOf(drivetrain))
-        circumference_.edit->setText(ToQString(*circumference));
+    // The main window knows a circumference only: a typed roll-out.
+    const auto circumference = velra::gear::CircumferenceOf(drivetrain);
+    if (circumference) circumference_.edit->setText(ToQString(*circumference));
     if (const auto speed = velra::gear::SpeedOf(drivetrain)) {
         speed_.edit->setText(ToQString(*speed));
         unit_->setCurrentIndex(unit_->findData(static_cast<int>(SpeedUnit::Kmh)));
     }
     settingFields_ = false;
+    if (circumference) ShowTyre(std::nullopt);
     FieldEdited();
 }
 
@@ -297,6 +330,7 @@ void SetupForm::Show(const Setup& setup) {
     unit_->setCurrentIndex(unit_->findData(static_cast<int>(setup.unit)));
     ChooseHub(*hub_, setup.hubRatioMilli);
     settingFields_ = false;
+    ShowTyre(setup.tyre);
     FieldEdited();
 }
 
@@ -313,7 +347,9 @@ std::optional<SetupFormState> SetupForm::State() const {
     state.unit = setup->unit;
     state.crankset = ChosenText(*cranksets_);
     state.cassette = ChosenText(*cassettes_);
-    state.tyre = ChosenText(*tyres_);
+    if (setup->tyre)
+        state.tyre = ToQString(velra::gear::IsoSize(
+            velra::gear::TyreOfSize(setup->tyre->widthMm, setup->tyre->bsdMm)));
     state.hub = ChosenText(*hub_);
     return state;
 }
@@ -328,13 +364,17 @@ void SetupForm::Restore(const SetupFormState& state) {
     // two entries share a sequence.
     SelectShown(*cranksets_, state.crankset);
     SelectShown(*cassettes_, state.cassette);
-    SelectShown(*tyres_, state.tyre);
     chainrings_.edit->setText(state.chainrings);
     sprockets_.edit->setText(state.sprockets);
     circumference_.edit->setText(state.circumference);
     cadence_.edit->setText(state.cadence);
     speed_.edit->setText(state.speed);
     settingFields_ = false;
+    // The tyre kept by its ISO size; anything else leaves a typed roll-out.
+    const auto tyre = velra::gear::ParseIsoSize(ToUtf8(state.tyre));
+    ShowTyre(std::holds_alternative<velra::gear::TyreSize>(tyre)
+                 ? std::optional(std::get<velra::gear::TyreSize>(tyre))
+                 : std::nullopt);
     FieldEdited();
 }
 

@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace velra::ui::gear {
 
+class TyreBox;
+
 class SetupForm : public QWidget {
     Q_OBJECT
   public:
@@ -40,6 +42,8 @@ class SetupForm : public QWidget {
 
   signals:
     void SetupChanged(const velra::gear::Setup& setup);
+    // Any field or choice changed, whether or not the set-up is valid now.
+    void Edited();
     void ImportRequested();
 
   private:
@@ -48,8 +52,11 @@ class SetupForm : public QWidget {
         QLabel* message = nullptr;
     };
 
+    // The field's message runs under the row to the form's edge, or over
+    // `messageColumns` columns where the choice beside it has a message too.
     Field AddField(QGridLayout* grid, int row, const QString& name, const QString& caption,
-                   const QString& accessibleName, const QString& rangeMessage);
+                   const QString& accessibleName, const QString& rangeMessage,
+                   int messageColumns = -1);
     QComboBox* AddCombo(QGridLayout* grid, int row, int column, const QString& name,
                         const QString& caption, const QString& accessibleName);
     void FillCatalogues();
@@ -58,6 +65,11 @@ class SetupForm : public QWidget {
     void FieldEdited();
     void MatchCatalogues();
     void SortSprockets();
+    void TakeTyre(const velra::gear::TyreSize& size);
+    // Shows `tyre` while the circumference field holds its circumference;
+    // otherwise the field's figure is a typed roll-out, and shown as one.
+    // Nothing changes while the field is not valid.
+    void ShowTyre(std::optional<velra::gear::TyreSize> tyre);
 
     Field chainrings_;
     Field sprockets_;
@@ -67,6 +79,7 @@ class SetupForm : public QWidget {
     QComboBox* cranksets_ = nullptr;
     QComboBox* cassettes_ = nullptr;
     QComboBox* tyres_ = nullptr;
+    TyreBox* tyreBox_ = nullptr;
     QComboBox* crank_ = nullptr;
     QComboBox* unit_ = nullptr;
     // "(なし)" or an internal-gear hub of the catalogue, by its position.

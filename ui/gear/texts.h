@@ -4,6 +4,7 @@
 // the texts that several of its parts show (its title, the units, a gear's
 // name, a figure) are written here once.
 #include "core/common/decimal.h"
+#include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/inputs.h"
 #include "core/gear/climb/report.h"
 #include "core/gear/file/setup_file.h"
@@ -23,6 +24,9 @@ class Texts {
 
 // "ギア表 — velra": the window's title, also on its questions and pages.
 QString WindowTitle();
+// The window's title with the open file's name and Qt's place for the mark
+// of unsaved changes: "race.velragear[*] — ギア表 — velra".
+QString WindowTitleOfFile(const QString& fileName);
 
 // "km/h", "mph": a speed's unit as the window shows it.
 QString UnitText(velra::gear::SpeedUnit unit);
@@ -45,6 +49,8 @@ QString SetupLine(const QString& name, const velra::gear::Setup& setup);
 QString SetupProblemText(const velra::gear::SetupProblem& problem);
 QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem);
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem);
+// Why a text is not a tyre size, as the tyre box and a refused file say it.
+QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem);
 
 // Why a file could not be saved, exported or opened, as the end of a
 // sentence such as "%1 に保存できません: %2". The reason is worded from what

@@ -119,6 +119,8 @@ struct ClimbProblem {
     };
     ClimbField field;
     Kind kind;
+
+    friend bool operator==(const ClimbProblem&, const ClimbProblem&) = default;
 };
 
 // The first problem in the panel's order; nothing when every input is usable.

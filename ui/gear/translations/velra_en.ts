@@ -262,10 +262,6 @@
         <translation>it is not a regular file (but a folder, a device, a pipe or the like)</translation>
     </message>
     <message>
-        <source>ファイルが大きすぎます（%1 バイトまで）</source>
-        <translation>the file is too large (%1 bytes at most)</translation>
-    </message>
-    <message>
         <source>システムのエラーです（エラー番号 %1）</source>
         <translation>a system error occurred (error number %1)</translation>
     </message>
@@ -768,10 +764,6 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Speed</translation>
     </message>
     <message>
-        <source>%1～%2 の数を入力してください (小数は %3 桁まで)</source>
-        <translation>Enter a number from %1 to %2 (at most %3 decimals)</translation>
-    </message>
-    <message>
         <source>単位(&amp;U):</source>
         <translation>&amp;Unit:</translation>
     </message>
@@ -788,16 +780,8 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>(choose from the catalogue)</translation>
     </message>
     <message>
-        <source>(周長を直接入力)</source>
-        <translation>(type the circumference)</translation>
-    </message>
-    <message>
         <source>%1   %2 mm</source>
         <translation>%1   %2 mm</translation>
-    </message>
-    <message>
-        <source>最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / レンジ %7 % / 実質 %8 段</source>
-        <translation>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %8 distinct gears</translation>
     </message>
     <message>
         <source> / 最大ステップ %1 %</source>
@@ -860,10 +844,6 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>A hub takes one sprocket</translation>
     </message>
     <message>
-        <source>ファイルが大きすぎます（%1バイトまで）</source>
-        <translation>File too large (at most %1 bytes)</translation>
-    </message>
-    <message>
         <source>NULバイトがあります（%1バイト目）</source>
         <translation>A NUL byte (byte %1)</translation>
     </message>
@@ -872,12 +852,8 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Not readable as JSON (byte %1)</translation>
     </message>
     <message>
-        <source>入れ子が%1段より深くなっています（%2バイト目）</source>
-        <translation>Nested deeper than %1 levels (byte %2)</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot;: 同じ項目が2つあります（%2バイト目）</source>
-        <translation>"%1": given twice (byte %2)</translation>
+        <translation>&quot;%1&quot;: given twice (byte %2)</translation>
     </message>
     <message>
         <source>項目がありません</source>
@@ -913,7 +889,73 @@ Its internal-gear hub ratios are not in the catalogue</translation>
     </message>
     <message>
         <source>&quot;%1&quot; か &quot;%2&quot; のどちらかにしてください</source>
-        <translation>must be "%1" or "%2"</translation>
+        <translation>must be &quot;%1&quot; or &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / レンジ %7 % / 実質 %n 段</source>
+        <translation>
+            <numerusform>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %n distinct gear</numerusform>
+            <numerusform>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %n distinct gears</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>タイヤサイズの周長 %1 mm と違います</source>
+        <translation>differs from the tyre size&apos;s circumference, %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>ファイルが大きすぎます（%nバイトまで）</source>
+        <translation>
+            <numerusform>File too large (at most %n byte)</numerusform>
+            <numerusform>File too large (at most %n bytes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>入れ子が%n段より深くなっています（%1バイト目）</source>
+        <translation>
+            <numerusform>Nested deeper than %n level (byte %1)</numerusform>
+            <numerusform>Nested deeper than %n levels (byte %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>数ではありません</source>
+        <translation>not a number</translation>
+    </message>
+    <message numerus="yes">
+        <source>小数は%n桁までです</source>
+        <translation>
+            <numerusform>at most %n decimal</numerusform>
+            <numerusform>at most %n decimals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>タイヤサイズは「幅-ビード径」で入力してください (例: 37-622)</source>
+        <translation>Type the size as width-BSD, e.g. 37-622</translation>
+    </message>
+    <message>
+        <source>タイヤ幅は%1～%2 mmで入力してください</source>
+        <translation>The tyre&apos;s width must be %1–%2 mm</translation>
+    </message>
+    <message>
+        <source>ビード径は %1 mm のどれかにしてください</source>
+        <translation>The bead-seat diameter must be one of %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1～%2 の数を入力してください (小数は %n 桁まで)</source>
+        <translation>
+            <numerusform>Enter a number from %1 to %2 (at most %n decimal)</numerusform>
+            <numerusform>Enter a number from %1 to %2 (at most %n decimals)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ファイルが大きすぎます（%n バイトまで）</source>
+        <translation>
+            <numerusform>the file is too large (%n byte at most)</numerusform>
+            <numerusform>the file is too large (%n bytes at most)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(周長を直接入力: %1 mm)</source>
+        <translation>(typed roll-out: %1 mm)</translation>
     </message>
 </context>
 </TS>

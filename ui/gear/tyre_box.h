@@ -1,0 +1,54 @@
+#pragma once
+// The tyre box beside the circumference field: the catalogue's tyre sizes,
+// and any ISO size the rider types into it. It shows the size that the
+// circumference comes from, or says that the circumference is a roll-out the
+// rider typed. Typed text is read as a size only once the rider is done with
+// it (Enter, or leaving the box), and never completed into another entry, so
+// "37-622" is 37-622 and nothing else; text that is no size is named under
+// the box and changes nothing.
+#include "core/gear/setup.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+
+namespace velra::ui::gear {
+
+class TyreBox : public QObject {
+    Q_OBJECT
+  public:
+    // Fills `box` with the catalogue and makes it take typed sizes;
+    // `message` is the label under it for text that is no size.
+    TyreBox(QComboBox& box, QLabel& message);
+
+    // The size the circumference comes from; none for a typed roll-out.
+    const std::optional<velra::gear::TyreSize>& Chosen() const { return chosen_; }
+
+    // Shows `size` as chosen; with none, that `circumference` (the field's
+    // valid text) is a typed roll-out. Emits nothing.
+    void Show(const std::optional<velra::gear::TyreSize>& size, const QString& circumference);
+
+  signals:
+    // The rider picked a size from the list or typed one.
+    void SizeChosen(const velra::gear::TyreSize& size);
+
+  private:
+    void Take(const velra::gear::TyreSize& size);
+    void ReadTyped();
+    void ShowChoice(const QString& circumference);
+    // Shows why the typed text is no size; an empty text hides the message.
+    void ShowProblem(const QString& problem);
+
+    QComboBox& box_;
+    QLabel& message_;
+    std::optional<velra::gear::TyreSize> chosen_;
+    // Whether the rider typed into the box since it last showed a choice:
+    // leaving the box reads only what was typed.
+    bool typed_ = false;
+};
+
+}  // namespace velra::ui::gear
