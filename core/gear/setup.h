@@ -56,12 +56,32 @@ inline constexpr int kMaxHubGears = 14;
 inline constexpr IntRange kHubGearCount{2, kMaxHubGears};
 inline constexpr IntRange kHubRatioMilli{100, 4000};
 
+// A tyre by its ISO 5775 size, width-BSD: 37-622 is 37 mm wide on a 622 mm
+// bead-seat diameter. ParseIsoSize (catalogue/tyres.h) reads one.
+struct TyreSize {
+    int widthMm;
+    int bsdMm;
+
+    friend bool operator==(const TyreSize&, const TyreSize&) = default;
+};
+
+// round(π × (BSD + 2 × width)) in whole millimetres, half away from zero: the
+// one tyre model, for listed and typed sizes alike. A roll-out measured under
+// load is the rider's own figure and never comes from here.
+int TyreCircumferenceMm(const TyreSize& size);
+
 struct Setup {
     // As entered, 1 to 3 rings; the figures do not depend on their order.
     std::vector<int> chainrings{50, 34};
     // 1 to 13 sprockets; the table shows them in ascending order.
     std::vector<int> sprockets{11, 12, 13, 14, 15, 17, 19, 21, 24, 28};
     int circumferenceMm = 2096;
+    // The tyre size the circumference is computed from, or none for a
+    // roll-out the rider measured and typed. With a size, the circumference
+    // is TyreCircumferenceMm of it, so the figures depend on the
+    // circumference alone. Sizes come in through ParseIsoSize, which keeps
+    // them to real widths and bead seats.
+    std::optional<TyreSize> tyre{};
     int crankTenthMm = 1700;
     int cadenceRpm = 90;
     // Exact decimal speed, so that figures derived from it round on exact
@@ -133,6 +153,7 @@ struct SetupProblem {
         OffStep,       // the value is within `valid` but not on its `step`
         NotAscending,  // the hub ratio `index` is not above the one before it
         OneForAHub,    // a hub takes one chainring and one sprocket; the list has more
+        NotTheTyres,   // the circumference is not its tyre size's, which `valid` holds as {c, c}
         Unreadable,    // the field's typed text is no number of the field: see `reading`
     };
     SetupField field = SetupField::Chainrings;

@@ -354,6 +354,18 @@ TEST_P(GearWindowInLocale, FieldsTheWindowWritesTakeTheSeparator) {
     EXPECT_EQ(setupB->findChild<QComboBox*>(QStringLiteral("crank"))->currentText(), L("172.5"));
 }
 
+// The tyre box says what the circumference field holds as the window writes
+// it: a whole number typed with a decimal of zeros in the locale's mark is
+// that number of millimetres, and the roll-out is said without the zeros.
+TEST_P(GearWindowInLocale, TheTyreBoxWritesATypedRollOutAsTheWindowWritesNumbers) {
+    Type("circumference", L("2150.0"));
+    const auto setup = FormA()->CurrentSetup();
+    ASSERT_TRUE(setup.has_value());
+    EXPECT_EQ(setup->circumferenceMm, 2150);
+    EXPECT_FALSE(setup->tyre.has_value());
+    EXPECT_EQ(Child<QComboBox>("tyres")->currentText(), S("(周長を直接入力: 2150 mm)"));
+}
+
 // A range in a message is written as the window writes numbers.
 TEST_P(GearWindowInLocale, AMessageWritesItsRangeWithTheSeparator) {
     QLineEdit* cda = ClimbEdit(S("CdA"));

@@ -51,16 +51,6 @@ void FillCassettes(QComboBox& list) {
         list.addItem(Choice(cassette), TeethText(Teeth(cassette.teeth, cassette.speeds)));
 }
 
-void FillTyres(QComboBox& list) {
-    list.addItem(Texts::tr("(周長を直接入力)"));
-    for (const auto& tyre : velra::gear::Tyres()) {
-        const int circumference = velra::gear::Circumference(tyre);
-        list.addItem(
-            Texts::tr("%1   %2 mm").arg(ToQString(velra::gear::Label(tyre))).arg(circumference),
-            QString::number(circumference));
-    }
-}
-
 void FillHubs(QComboBox& list, char separator) {
     list.addItem(Texts::tr("(なし)"), kNoHub);
     const auto hubs = velra::gear::Hubs();
@@ -98,9 +88,9 @@ void TakeEntry(const QComboBox& list, QLineEdit& field) {
     field.setText(list.currentData().toString());
 }
 
-void SelectMatching(QComboBox& list, const QString& value, bool recognise) {
+void SelectMatching(QComboBox& list, const QString& value) {
     if (list.currentIndex() > 0 && list.currentData().toString() == value) return;
-    const int found = recognise ? list.findData(value) : -1;
+    const int found = list.findData(value);
     SelectQuietly(list, found > 0 ? found : 0);
 }
 

@@ -16,7 +16,6 @@ namespace velra::ui::gear {
 
 void FillCranksets(QComboBox& list);
 void FillCassettes(QComboBox& list);
-void FillTyres(QComboBox& list);
 // The internal-gear hubs, by their place in the catalogue, after "(なし)";
 // their ratios written with `separator`, the window's decimal separator.
 void FillHubs(QComboBox& list, char separator);
@@ -36,9 +35,9 @@ void ChooseKeptHub(QComboBox& hubs, const QString& kept);
 void TakeEntry(const QComboBox& list, QLineEdit& field);
 
 // Keeps the current entry while it writes `value`; else selects the first
-// entry that does, when `recognise` allows it, or the first entry. Emits
-// nothing: the field has not changed by it.
-void SelectMatching(QComboBox& list, const QString& value, bool recognise);
+// entry that does, or the first entry. Emits nothing: the field has not
+// changed by it.
+void SelectMatching(QComboBox& list, const QString& value);
 // Selects the entry of this text, as a kept choice names it; the first
 // entry for a text no entry shows. Emits nothing.
 void SelectShown(QComboBox& list, const QString& text);

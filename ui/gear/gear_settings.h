@@ -54,7 +54,7 @@ struct SetupFormState {
     QString hub;                                 // the entries' texts, empty for none
     QString crankset;
     QString cassette;
-    QString tyre;
+    QString tyre;  // the ISO size chosen, "37-622"; empty for a typed roll-out
 };
 
 // None when no set-up was ever kept.

@@ -35,7 +35,7 @@ class GearTableModel : public QAbstractTableModel {
     static constexpr int HighlightRole = Qt::UserRole + 1;
 
     // Every figure takes `separator`, the window's decimal separator, which
-    // is the main window's: its ratio texts read alike in both windows.
+    // is the main window's: both windows write their numbers alike.
     explicit GearTableModel(char separator) : separator_(separator) {}
 
     void SetTable(velra::gear::GearTable table, velra::gear::SpeedUnit unit);

@@ -46,7 +46,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
       model_(separator_) {
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
-    setWindowTitle(WindowTitle());
+    // The title names the open file: the File menu sets it (BuildMenus).
     setFont(mainWindow.font);
     proxy_.setSourceModel(&model_);
 
@@ -196,6 +196,8 @@ void GearWindow::WireEvents() {
             SaveSetup();
         });
     });
+    for (SetupForm* form : {form_, &compare_->FormB()})
+        connect(form, &SetupForm::Edited, files_, &SetupFileMenu::DocumentEdited);
     connect(form_, &SetupForm::ImportRequested, this,
             [this] { Guarded([&] { ImportFromMainWindow(); }); });
     connect(lookup_, &LookupPanel::TargetChanged, this, [this] {
@@ -206,15 +208,7 @@ void GearWindow::WireEvents() {
             SaveView();
         });
     });
-    connect(climb_, &ClimbPanel::InputsChanged, this,
-            [this](const velra::gear::ClimbInputs& inputs) {
-                Guarded([&] {
-                    Compute();
-                    ShowClimb();
-                    GearSettings settings;
-                    WriteClimbInputs(settings, inputs);
-                });
-            });
+    connect(climb_, &ClimbPanel::InputsChanged, this, [this] { Guarded([&] { ClimbChanged(); }); });
     connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
     connect(showChart_, &QAction::toggled, this, [this](bool shown) {
         chartPane_->setVisible(shown);
@@ -239,6 +233,8 @@ void GearWindow::WireEvents() {
             Compute();
             ShowComparison();
             ShowChart();
+            // Set-up B is in the document while it is shown.
+            files_->DocumentEdited();
         });
     });
     connect(&compare_->FormB(), &SetupForm::SetupChanged, this,
@@ -261,6 +257,14 @@ void GearWindow::WireEvents() {
     connect(chart_, &ChartView::GearClicked, this, &GearWindow::SelectGear);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &GearWindow::ShowChartSelection);
+}
+
+void GearWindow::ClimbChanged() {
+    Compute();
+    ShowClimb();
+    GearSettings settings;
+    WriteClimbInputs(settings, climb_->Inputs());
+    files_->DocumentEdited();
 }
 
 void GearWindow::ImportFromMainWindow() { form_->Import(mainWindowDrivetrain_()); }
@@ -333,13 +337,20 @@ void GearWindow::SwapAAndB() {
 std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
     const auto a = form_->CurrentSetup();
     if (!a) return std::nullopt;
-    if (!Comparing()) return velra::gear::SetupDocument{*a, std::nullopt};
-    const auto b = compare_->FormB().CurrentSetup();
-    if (!b) return std::nullopt;
-    return velra::gear::SetupDocument{*a, *b};
+    std::optional<velra::gear::Setup> b;
+    if (Comparing()) {
+        b = compare_->FormB().CurrentSetup();
+        if (!b) return std::nullopt;
+    }
+    return velra::gear::SetupDocument{*a, b, climb_->Inputs()};
 }
 
 void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
+    // A file without climbing inputs leaves the panel's.
+    if (document.climb && *document.climb != climb_->Inputs()) {
+        climb_->SetInputs(*document.climb);
+        ClimbChanged();
+    }
     form_->Show(document.a);
     if (document.b) compare_->FormB().Show(*document.b);
     showCompare_->setChecked(document.b.has_value());

@@ -61,6 +61,9 @@ class GearWindow : public QMainWindow {
     void SaveSetup();
 
     void ImportFromMainWindow();
+    // The climbing inputs changed: their figures, their setting and the
+    // title's mark follow.
+    void ClimbChanged();
     // What the rider has set, and everything the window shows for it: one
     // view, computed once per change and handed to the parts.
     velra::gear::ViewInputs Inputs() const;

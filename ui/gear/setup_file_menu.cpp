@@ -62,9 +62,19 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar,
     close->setObjectName(QStringLiteral("fileClose"));
     close->setShortcuts(QKeySequence::Close);
     connect(close, &QAction::triggered, window_, &QWidget::close);
+    ShowTitle();
 }
 
 bool SetupFileMenu::HasUnsavedChanges() const { return !path_.isEmpty() && current_() != saved_; }
+
+void SetupFileMenu::DocumentEdited() { window_->setWindowModified(HasUnsavedChanges()); }
+
+void SetupFileMenu::ShowTitle() {
+    // Without a file the title names none, and there is no file to differ from.
+    window_->setWindowTitle(path_.isEmpty() ? WindowTitle()
+                                            : WindowTitleOfFile(QFileInfo(path_).fileName()));
+    DocumentEdited();
+}
 
 bool SetupFileMenu::MaySetAside() {
     if (!HasUnsavedChanges()) return true;
@@ -93,6 +103,7 @@ void SetupFileMenu::New() {
     show_(velra::gear::SetupDocument{});
     path_.clear();
     saved_.reset();
+    ShowTitle();
 }
 
 void SetupFileMenu::ChooseAndOpen() {
@@ -131,8 +142,11 @@ bool SetupFileMenu::OpenFile(const QString& path) {
     }
     show_(*read.document);
     path_ = path;
-    saved_ = read.document;
+    // What the window shows of it: with a file of version 1, the climbing
+    // inputs it kept.
+    saved_ = current_();
     Remember(path);
+    ShowTitle();
     return true;
 }
 
@@ -164,6 +178,7 @@ bool SetupFileMenu::SaveTo(const QString& path) {
     path_ = path;
     saved_ = document;
     Remember(path);
+    ShowTitle();
     return true;
 }
 

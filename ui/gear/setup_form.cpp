@@ -1,10 +1,12 @@
 #include "ui/gear/setup_form.h"
 
+#include "core/gear/catalogue/tyres.h"
 #include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/catalogue_lists.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
+#include "ui/gear/tyre_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <variant>
 
 namespace velra::ui::gear {
 
@@ -76,10 +79,17 @@ SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separat
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
                           Texts::tr("カセット(&A):"), Texts::tr("カセットのカタログ"));
 
-    circumference_ = AddField(grid, 2, QStringLiteral("circumference"),
-                              Texts::tr("タイヤ周長(&W) (mm):"), Texts::tr("タイヤ周長 (mm)"));
+    // The circumference's message and the tyre box's share the row under
+    // them, side by side.
+    circumference_ =
+        AddField(grid, 2, QStringLiteral("circumference"), Texts::tr("タイヤ周長(&W) (mm):"),
+                 Texts::tr("タイヤ周長 (mm)"), kChoiceCaptionColumn - kEditColumn + 1);
     tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"),
                       Texts::tr("タイヤ(&Y):"), Texts::tr("タイヤサイズ"));
+    auto* tyreMessage = new QLabel(this);
+    tyreMessage->setObjectName(QStringLiteral("tyresMessage"));
+    grid->addWidget(tyreMessage, MessageRow(2), kChoiceCaptionColumn + 1, 1, -1);
+    tyreBox_ = new TyreBox(*tyres_, *tyreMessage, separator_);
 
     crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"),
                       Texts::tr("クランク長(&K) (mm):"), Texts::tr("クランク長 (mm)"));
@@ -89,7 +99,7 @@ SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separat
     hubMessage_->setObjectName(QStringLiteral("hubMessage"));
     LookLikeProblemMessage(hubMessage_);
     hubMessage_->setVisible(false);
-    grid->addWidget(hubMessage_, 4, kChoiceCaptionColumn, 1, 3);
+    grid->addWidget(hubMessage_, MessageRow(3), kChoiceCaptionColumn, 1, 3);
     for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
         crank_->addItem(FigureText({tenths, 1}, separator_), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
@@ -118,12 +128,14 @@ SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separat
 
     FillCatalogues();
     MatchCatalogues(Read());
+    ShowTyre(std::nullopt);
     WireEvents();
     FieldEdited();
 }
 
 SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& name,
-                                     const QString& caption, const QString& accessibleName) {
+                                     const QString& caption, const QString& accessibleName,
+                                     int messageColumns) {
     Field field;
     auto* label = new QLabel(caption, this);
     field.edit = new QLineEdit(this);
@@ -141,7 +153,7 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     field.message->setVisible(false);
     grid->addWidget(label, ControlRow(row), kCaptionColumn);
     grid->addWidget(field.edit, ControlRow(row), kEditColumn);
-    grid->addWidget(field.message, MessageRow(row), kEditColumn, 1, -1);
+    grid->addWidget(field.message, MessageRow(row), kEditColumn, 1, messageColumns);
     return field;
 }
 
@@ -164,10 +176,14 @@ void SetupForm::FillCatalogues() {
     FillCranksets(*cranksets_);
     FillCassettes(*cassettes_);
     FillHubs(*hub_, separator_);
-    FillTyres(*tyres_);
 }
 
 void SetupForm::WireEvents() {
+    // Before the set-up is read from the fields: a circumference typed over
+    // the tyre's makes it a roll-out.
+    connect(circumference_.edit, &QLineEdit::textChanged, this, [this] {
+        if (!settingFields_) ShowTyre(tyreBox_->Chosen());
+    });
     for (const Field* field : {&chainrings_, &sprockets_, &circumference_, &cadence_, &speed_}) {
         connect(field->edit, &QLineEdit::textChanged, this, &SetupForm::FieldEdited);
     }
@@ -176,8 +192,7 @@ void SetupForm::WireEvents() {
             [this] { TakeEntry(*cranksets_, *chainrings_.edit); });
     connect(cassettes_, &QComboBox::activated, this,
             [this] { TakeEntry(*cassettes_, *sprockets_.edit); });
-    connect(tyres_, &QComboBox::activated, this,
-            [this] { TakeEntry(*tyres_, *circumference_.edit); });
+    connect(tyreBox_, &TyreBox::SizeChosen, this, &SetupForm::TakeTyre);
     connect(crank_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(hub_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
@@ -186,17 +201,20 @@ void SetupForm::WireEvents() {
 
 SpeedUnit SetupForm::Unit() const { return static_cast<SpeedUnit>(unit_->currentData().toInt()); }
 
+SetupFieldValue SetupForm::ReadNumber(const Field& field, SetupField which) const {
+    return velra::gear::ReadSetupField(which, ToUtf8(field.edit->text()), separator_, Unit());
+}
+
 SetupForm::Readings SetupForm::Read() const {
     using velra::gear::ParseTeethList;
-    using velra::gear::ReadSetupField;
-    const auto text = [](const Field& field) { return ToUtf8(field.edit->text()); };
     return {
-        ParseTeethList(text(chainrings_), velra::gear::kMaxChainrings,
+        ParseTeethList(ToUtf8(chainrings_.edit->text()), velra::gear::kMaxChainrings,
                        velra::gear::kChainringTeeth),
-        ParseTeethList(text(sprockets_), velra::gear::kMaxSprockets, velra::gear::kSprocketTeeth),
-        ReadSetupField(SetupField::Circumference, text(circumference_), separator_, Unit()),
-        ReadSetupField(SetupField::Cadence, text(cadence_), separator_, Unit()),
-        ReadSetupField(SetupField::Speed, text(speed_), separator_, Unit()),
+        ParseTeethList(ToUtf8(sprockets_.edit->text()), velra::gear::kMaxSprockets,
+                       velra::gear::kSprocketTeeth),
+        ReadNumber(circumference_, SetupField::Circumference),
+        ReadNumber(cadence_, SetupField::Cadence),
+        ReadNumber(speed_, SetupField::Speed),
     };
 }
 
@@ -213,6 +231,7 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
     setup.chainrings = std::move(*read.chainrings);
     setup.sprockets = std::move(*read.sprockets);
     setup.circumferenceMm = read.circumference.value;
+    setup.tyre = tyreBox_->Chosen();
     setup.crankTenthMm = crank_->currentData().toInt();
     setup.cadenceRpm = read.cadence.value;
     setup.speedMilli = read.speed.value;
@@ -244,6 +263,7 @@ void SetupForm::FieldEdited() {
     hubMessage_->setVisible(hubMisfit);
     hub_->setAccessibleDescription(hubMisfit ? hubMessage_->text() : QString());
     MatchCatalogues(read);
+    emit Edited();
 
     const auto setup = CurrentSetup();
     if (!setup || setup == announced_) return;
@@ -254,11 +274,25 @@ void SetupForm::FieldEdited() {
 // A field that is not valid leaves its list as it was: bad input changes
 // nothing but its own field and message.
 void SetupForm::MatchCatalogues(const Readings& readings) {
-    if (readings.chainrings) SelectMatching(*cranksets_, Sorted(*readings.chainrings, false), true);
-    if (readings.sprockets) SelectMatching(*cassettes_, Sorted(*readings.sprockets, true), true);
-    if (!readings.circumference.problem)
-        // A typed circumference names no tyre, even when one rolls that far.
-        SelectMatching(*tyres_, QString::number(readings.circumference.value), false);
+    if (readings.chainrings) SelectMatching(*cranksets_, Sorted(*readings.chainrings, false));
+    if (readings.sprockets) SelectMatching(*cassettes_, Sorted(*readings.sprockets, true));
+}
+
+void SetupForm::TakeTyre(const velra::gear::TyreSize& size) {
+    settingFields_ = true;
+    ShowValue(circumference_, SetupField::Circumference, velra::gear::TyreCircumferenceMm(size));
+    settingFields_ = false;
+    FieldEdited();
+}
+
+void SetupForm::ShowTyre(std::optional<velra::gear::TyreSize> tyre) {
+    // A field that is not valid leaves the box as it was, as it leaves the
+    // lists: bad input changes nothing but its own field and message.
+    const SetupFieldValue circumference = ReadNumber(circumference_, SetupField::Circumference);
+    if (circumference.problem) return;
+    // A typed circumference names no tyre, even when one rolls that far.
+    if (tyre && circumference.value != velra::gear::TyreCircumferenceMm(*tyre)) tyre.reset();
+    tyreBox_->Show(tyre, circumference.value);
 }
 
 void SetupForm::SortSprockets() {
@@ -273,13 +307,15 @@ void SetupForm::Import(const Drivetrain& drivetrain) {
     settingFields_ = true;
     chainrings_.edit->setText(ToQString(drivetrain.chainrings));
     sprockets_.edit->setText(ToQString(drivetrain.sprockets));
-    if (const auto circumference = velra::gear::CircumferenceOf(drivetrain))
-        circumference_.edit->setText(ToQString(*circumference));
+    // The main window knows a circumference only: a typed roll-out.
+    const auto circumference = velra::gear::CircumferenceOf(drivetrain);
+    if (circumference) circumference_.edit->setText(ToQString(*circumference));
     if (const auto speed = velra::gear::SpeedOf(drivetrain)) {
         speed_.edit->setText(ToQString(*speed));
         unit_->setCurrentIndex(unit_->findData(static_cast<int>(SpeedUnit::Kmh)));
     }
     settingFields_ = false;
+    if (circumference) ShowTyre(std::nullopt);
     FieldEdited();
 }
 
@@ -294,6 +330,7 @@ void SetupForm::Show(const Setup& setup) {
     unit_->setCurrentIndex(unit_->findData(static_cast<int>(setup.unit)));
     ChooseHub(*hub_, setup.hubRatioMilli);
     settingFields_ = false;
+    ShowTyre(setup.tyre);
     FieldEdited();
 }
 
@@ -313,7 +350,9 @@ std::optional<SetupFormState> SetupForm::State() const {
     state.unit = setup->unit;
     state.crankset = ChosenText(*cranksets_);
     state.cassette = ChosenText(*cassettes_);
-    state.tyre = ChosenText(*tyres_);
+    if (setup->tyre)
+        state.tyre = ToQString(velra::gear::IsoSize(
+            velra::gear::TyreOfSize(setup->tyre->widthMm, setup->tyre->bsdMm)));
     state.hub = KeptHub(*hub_);
     return state;
 }
@@ -328,7 +367,6 @@ void SetupForm::Restore(const SetupFormState& state) {
     // two entries share a sequence.
     SelectShown(*cranksets_, state.crankset);
     SelectShown(*cassettes_, state.cassette);
-    SelectShown(*tyres_, state.tyre);
     chainrings_.edit->setText(state.chainrings);
     sprockets_.edit->setText(state.sprockets);
     // A kept number is shown with the window's separator; a text that is no
@@ -345,6 +383,11 @@ void SetupForm::Restore(const SetupFormState& state) {
     restore(cadence_, SetupField::Cadence, state.cadence);
     restore(speed_, SetupField::Speed, state.speed);
     settingFields_ = false;
+    // The tyre kept by its ISO size; anything else leaves a typed roll-out.
+    const auto tyre = velra::gear::ParseIsoSize(ToUtf8(state.tyre));
+    ShowTyre(std::holds_alternative<velra::gear::TyreSize>(tyre)
+                 ? std::optional(std::get<velra::gear::TyreSize>(tyre))
+                 : std::nullopt);
     FieldEdited();
 }
 

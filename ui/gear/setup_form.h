@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace velra::ui::gear {
 
+class TyreBox;
+
 class SetupForm : public QWidget {
     Q_OBJECT
   public:
@@ -44,6 +46,8 @@ class SetupForm : public QWidget {
 
   signals:
     void SetupChanged(const velra::gear::Setup& setup);
+    // Any field or choice changed, whether or not the set-up is valid now.
+    void Edited();
     void ImportRequested();
 
   private:
@@ -61,13 +65,18 @@ class SetupForm : public QWidget {
         velra::gear::SetupFieldValue speed;
     };
 
+    // The field's message runs under the row to the form's edge, or over
+    // `messageColumns` columns where the choice beside it has a message too.
     Field AddField(QGridLayout* grid, int row, const QString& name, const QString& caption,
-                   const QString& accessibleName);
+                   const QString& accessibleName, int messageColumns = -1);
     QComboBox* AddCombo(QGridLayout* grid, int row, int column, const QString& name,
                         const QString& caption, const QString& accessibleName);
     void FillCatalogues();
     void WireEvents();
 
+    // A number field's text, read with the window's separator.
+    velra::gear::SetupFieldValue ReadNumber(const Field& field,
+                                            velra::gear::SetupField which) const;
     Readings Read() const;
     velra::gear::SpeedUnit Unit() const;
     // Writes a value into a number field as the window shows numbers.
@@ -75,6 +84,11 @@ class SetupForm : public QWidget {
     void FieldEdited();
     void MatchCatalogues(const Readings& readings);
     void SortSprockets();
+    void TakeTyre(const velra::gear::TyreSize& size);
+    // Shows `tyre` while the circumference field holds its circumference;
+    // otherwise the field's figure is a typed roll-out, and shown as one.
+    // Nothing changes while the field is not valid.
+    void ShowTyre(std::optional<velra::gear::TyreSize> tyre);
 
     Field chainrings_;
     Field sprockets_;
@@ -84,6 +98,7 @@ class SetupForm : public QWidget {
     QComboBox* cranksets_ = nullptr;
     QComboBox* cassettes_ = nullptr;
     QComboBox* tyres_ = nullptr;
+    TyreBox* tyreBox_ = nullptr;
     QComboBox* crank_ = nullptr;
     QComboBox* unit_ = nullptr;
     // "(なし)" or an internal-gear hub of the catalogue, by its position.

@@ -8,13 +8,14 @@ QString SummaryLine(const velra::gear::Summary& summary, velra::gear::SpeedUnit 
                     char separator) {
     const QString unitText = UnitText(unit);
     const auto figure = [separator](Decimal d) { return FigureText(d, separator); };
+    // The count of distinct gears takes the language's plural forms.
     QString line = Texts::tr(
                        "最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / "
-                       "レンジ %7 % / 実質 %8 段")
+                       "レンジ %7 % / 実質 %n 段",
+                       nullptr, summary.distinctGears)
                        .arg(figure(summary.lowestGearInches), figure(summary.lowestSpeed), unitText,
                             figure(summary.highestGearInches), figure(summary.highestSpeed),
-                            unitText, figure(summary.rangePercent))
-                       .arg(summary.distinctGears);
+                            unitText, figure(summary.rangePercent));
     if (summary.largestStep)
         line += Texts::tr(" / 最大ステップ %1 %").arg(figure(*summary.largestStep));
     return line;

@@ -8,14 +8,34 @@ namespace velra::ui::gear {
 
 QString WindowTitle() { return Texts::tr("ギア表 — velra"); }
 
+QString WindowTitleOfFile(const QString& fileName) {
+    // Qt takes the first "[*]" for the mark and shows "[*][*]" as a plain
+    // "[*]": a name holding one stays as it is.
+    QString name = fileName;
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return QStringLiteral("%1[*] — %2").arg(name, WindowTitle());
+}
+
 QString UnitText(velra::gear::SpeedUnit unit) {
     return unit == velra::gear::SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
 }
 
-QString GearName(const velra::gear::GearRow& row) {
-    const QString teeth = QStringLiteral("%1×%2").arg(row.chainring).arg(row.sprocket);
+namespace {
+
+QString GearNameOf(int chainring, int sprocket, std::optional<int> hubGear) {
+    const QString teeth = QStringLiteral("%1×%2").arg(chainring).arg(sprocket);
     // A hub's gears share their teeth; the hub gear tells them apart.
-    return row.hubGear ? Texts::tr("%1 %2速").arg(teeth).arg(*row.hubGear + 1) : teeth;
+    return hubGear ? Texts::tr("%1 %2速").arg(teeth).arg(*hubGear + 1) : teeth;
+}
+
+}  // namespace
+
+QString GearName(const velra::gear::GearRow& row) {
+    return GearNameOf(row.chainring, row.sprocket, row.hubGear);
+}
+
+QString GearName(const velra::gear::GearCadence& gear) {
+    return GearNameOf(gear.chainring, gear.sprocket, gear.hubGear);
 }
 
 QString FigureText(Decimal figure, char separator) {
@@ -107,6 +127,8 @@ QString RangeText(const velra::gear::SetupProblem& problem, char separator) {
         case SetupField::Sprockets:
             return Texts::tr("スプロケットの歯数は%1～%2の範囲で入力してください").arg(min, max);
         case SetupField::Circumference:
+            if (problem.kind == velra::gear::SetupProblem::Kind::NotTheTyres)
+                return Texts::tr("タイヤサイズの周長 %1 mm と違います").arg(min);
             return Texts::tr("周長は%1～%2 mmの範囲で入力してください").arg(min, max);
         case SetupField::Crank:
             return Texts::tr("クランク長は%1～%2 mm（%3 mm刻み）の範囲で入力してください")
@@ -142,6 +164,7 @@ QString SetupProblemText(const velra::gear::SetupProblem& problem, char separato
         case Kind::OutOfRange:
         case Kind::OffStep:
         case Kind::NotAscending:
+        case Kind::NotTheTyres:
             return RangeText(problem, separator);
         case Kind::Unreadable:
             return WithReason(
@@ -156,15 +179,16 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
     QString reason;
     switch (problem.kind) {
         case Kind::TooLarge:
-            return Texts::tr("ファイルが大きすぎます（%1バイトまで）")
-                .arg(static_cast<qulonglong>(problem.limit));
+            return Texts::tr("ファイルが大きすぎます（%nバイトまで）", nullptr,
+                             static_cast<int>(problem.limit));
         case Kind::NulByte:
             return Texts::tr("NULバイトがあります（%1バイト目）").arg(ByteText(problem));
         case Kind::NotJson:
             return Texts::tr("JSONとして読めません（%1バイト目）").arg(ByteText(problem));
         case Kind::TooDeep:
-            return Texts::tr("入れ子が%1段より深くなっています（%2バイト目）")
-                .arg(QString::number(problem.limit), ByteText(problem));
+            return Texts::tr("入れ子が%n段より深くなっています（%1バイト目）", nullptr,
+                             static_cast<int>(problem.limit))
+                .arg(ByteText(problem));
         case Kind::DuplicateKey:
             // One pass of arg(), so that a key holding "%1" stays as it is.
             return Texts::tr("\"%1\": 同じ項目が2つあります（%2バイト目）")
@@ -203,6 +227,22 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
         case Kind::InvalidSetup:
             reason = SetupProblemText(*problem.setup, separator);
             break;
+        case Kind::NotATyreSize:
+            reason = TyreSizeProblemText(*problem.tyre);
+            break;
+        case Kind::NotANumber:
+            reason = Texts::tr("数ではありません");
+            break;
+        case Kind::InvalidClimb:
+            reason = ClimbProblemText(*problem.climb, separator);
+            break;
+        case Kind::TooPrecise:
+            // A reason after the value, not a sentence of its own as under a
+            // field: English writes it in lower case.
+            reason = problem.limit == 0 ? Texts::tr("整数ではありません")
+                                        : Texts::tr("小数は%n桁までです", "a file's value refused",
+                                                    static_cast<int>(problem.limit));
+            break;
     }
     if (problem.path.empty()) return reason;
     // One pass of arg(), so that a value holding "%1" stays as it is.
@@ -229,6 +269,25 @@ QString TargetProblemText(const velra::gear::TargetProblem& problem, char separa
     if (problem.kind == velra::gear::TargetProblem::Kind::NotPositive) return positive;
     return WithReason(ReadingText(problem.reading, velra::gear::kTargetDecimals, separator),
                       positive);
+}
+
+QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem) {
+    using Kind = velra::gear::TyreSizeProblem::Kind;
+    switch (problem.kind) {
+        case Kind::NotASize:
+            return Texts::tr("タイヤサイズは「幅-ビード径」で入力してください (例: 37-622)");
+        case Kind::WidthOutOfRange:
+            return Texts::tr("タイヤ幅は%1～%2 mmで入力してください")
+                .arg(problem.widths.min)
+                .arg(problem.widths.max);
+        case Kind::BsdNotStandard: {
+            QStringList diameters;
+            for (const int bsd : problem.bsds) diameters << QString::number(bsd);
+            return Texts::tr("ビード径は %1 mm のどれかにしてください")
+                .arg(diameters.join(QStringLiteral(", ")));
+        }
+    }
+    return {};
 }
 
 QString SetupFieldMessage(velra::gear::SetupField field) {
@@ -266,9 +325,9 @@ struct Wording {
     const char* text;
 };
 
-// One wording for each kind; "%1" is the limit of a file too large, and the
-// system's error number of any other problem, which tells a helper what
-// happened where the program cannot.
+// One wording for each kind; "%n" is the limit of a file too large, counted
+// in the window's plural forms, and "%1" the system's error number of any
+// other problem, which tells a helper what happened where the program cannot.
 constexpr std::array kWordings{
     Wording{FileKind::DiskFull,
             QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ディスクの空きが足りません")},
@@ -283,8 +342,8 @@ constexpr std::array kWordings{
     Wording{FileKind::NotRegularFile,
             QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
                               "通常のファイルではありません（フォルダー、デバイス、パイプなど）")},
-    Wording{FileKind::TooLarge,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ファイルが大きすぎます（%1 バイトまで）")},
+    Wording{FileKind::TooLarge, QT_TRANSLATE_N_NOOP("velra::ui::gear::Texts",
+                                                    "ファイルが大きすぎます（%n バイトまで）")},
     Wording{FileKind::Other,
             QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "システムのエラーです（エラー番号 %1）")},
 };
@@ -295,8 +354,9 @@ QString FileProblemText(const velra::ui::FileProblem& problem) {
     const Wording* wording = &kWordings.back();
     for (const Wording& each : kWordings)
         if (each.kind == problem.kind) wording = &each;
+    if (wording->kind == FileKind::TooLarge)
+        return Texts::tr(wording->text, nullptr, static_cast<int>(problem.limit));
     const QString text = Texts::tr(wording->text);
-    if (wording->kind == FileKind::TooLarge) return text.arg(problem.limit);
     if (wording->kind == FileKind::Other) return text.arg(problem.error);
     return text;
 }

@@ -4,7 +4,9 @@
 // the texts that several of its parts show (its title, the units, a gear's
 // name, a figure) are written here once.
 #include "core/common/decimal.h"
+#include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/inputs.h"
+#include "core/gear/climb/report.h"
 #include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
@@ -25,12 +27,16 @@ class Texts {
 
 // "ギア表 — velra": the window's title, also on its questions and pages.
 QString WindowTitle();
+// The window's title with the open file's name and Qt's place for the mark
+// of unsaved changes: "race.velragear[*] — ギア表 — velra".
+QString WindowTitleOfFile(const QString& fileName);
 
 // "km/h", "mph": a speed's unit as the window shows it.
 QString UnitText(velra::gear::SpeedUnit unit);
 
 // "50×17" as riders write a gear; "40×18 3速" for a hub's third gear.
 QString GearName(const velra::gear::GearRow& row);
+QString GearName(const velra::gear::GearCadence& gear);
 
 // Every number the window shows is written with the window's decimal
 // separator, the main window's, which the window passes on to its parts.
@@ -55,6 +61,8 @@ QString SetupProblemText(const velra::gear::SetupProblem& problem, char separato
 QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char separator);
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator);
 QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator);
+// Why a text is not a tyre size, as the tyre box and a refused file say it.
+QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem);
 
 // Why a file could not be saved, exported or opened, as the end of a
 // sentence such as "%1 に保存できません: %2". The reason is worded from what

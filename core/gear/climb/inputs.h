@@ -123,6 +123,7 @@ struct ClimbProblem {
     };
     ClimbField field;
     Kind kind;
+    // For Kind::Unreadable: why the text is not a number of the field.
     NumberProblem reading = NumberProblem::NotANumber;
 
     friend bool operator==(const ClimbProblem&, const ClimbProblem&) = default;

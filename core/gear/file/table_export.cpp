@@ -13,7 +13,7 @@ bool NeedsQuotes(const std::string& field, char delimiter) {
 std::vector<std::string> FigureTexts(const GearRow& row, char separator) {
     return {std::to_string(row.chainring),
             std::to_string(row.sprocket),
-            RatioText(row, separator),
+            DecimalText(row.shownRatio, separator),
             DecimalText(row.gearInches, separator),
             DecimalText(row.development, separator),
             DecimalText(row.gainRatio, separator),

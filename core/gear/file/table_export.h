@@ -14,9 +14,9 @@ namespace velra::gear {
 // and CSV files: machine-readable whatever the locale.
 inline constexpr char kExportSeparator = '.';
 
-// Chainring, sprocket, ratio (cut to four characters as in the window),
-// gear inches, development, gain ratio, speed, cadence and step (empty for
-// the hardest gear of a ring): the figure columns in the table's order, with
+// Chainring, sprocket, ratio (two decimals, as the window shows it), gear
+// inches, development, gain ratio, speed, cadence and step (empty for the
+// hardest gear of a ring): the figure columns in the table's order, with
 // `separator` before the decimals.
 std::vector<std::string> FigureTexts(const GearRow& row, char separator);
 

@@ -100,6 +100,28 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     Expected{SetupField::Sprockets, 0, Kind::OutOfRange, IntRange{9, 60}}},
         ProblemCase{"Circumference", [](Setup& s) { s.circumferenceMm = 499; }, Expected{SetupField::Circumference, std::nullopt, Kind::OutOfRange, IntRange{500, 3500}}},
+        // 37-622: π × (622 + 2 × 37) = π × 696 = 2186.55, so 2187 mm.
+        ProblemCase{"TyreSizeWithItsCircumference",
+                    [](Setup& s) {
+                        s.tyre = TyreSize{37, 622};
+                        s.circumferenceMm = 2187;
+                    },
+                    std::nullopt},
+        // A typed roll-out beside a size is no longer that size's.
+        ProblemCase{"TyreSizeWithAnotherCircumference",
+                    [](Setup& s) {
+                        s.tyre = TyreSize{37, 622};
+                        s.circumferenceMm = 2150;
+                    },
+                    Expected{SetupField::Circumference, std::nullopt, Kind::NotTheTyres, IntRange{2187, 2187}}},
+        // The range first: 16-203, π × 235 = 738.27 → 738 mm, is in range,
+        // so a circumference of 499 is out of range whatever the tyre.
+        ProblemCase{"CircumferenceRangeBeforeTyre",
+                    [](Setup& s) {
+                        s.tyre = TyreSize{16, 203};
+                        s.circumferenceMm = 499;
+                    },
+                    Expected{SetupField::Circumference, std::nullopt, Kind::OutOfRange, IntRange{500, 3500}}},
         ProblemCase{"CrankTooShort", [](Setup& s) { s.crankTenthMm = 1475; }, Expected{SetupField::Crank, std::nullopt, Kind::OutOfRange, IntRange{1500, 1850}}},
         ProblemCase{"CrankOffStep", [](Setup& s) { s.crankTenthMm = 1710; }, Expected{SetupField::Crank, std::nullopt, Kind::OffStep, IntRange{1500, 1850}}},
         ProblemCase{"CrankOnStep", [](Setup& s) { s.crankTenthMm = 1725; }, std::nullopt},
@@ -159,6 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     Expected{SetupField::Sprockets, 0, Kind::OutOfRange, IntRange{9, 60}}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The tyre model on sizes worked out by hand, listed and not: π × (BSD + 2 ×
+// width), rounded half away from zero.
+TEST(GearTyreCircumference, ByHand) {
+    const struct {
+        TyreSize size;
+        int mm;
+    } cases[] = {
+        {{37, 622}, 2187},  // π × 696 = 2186.548
+        {{41, 622}, 2212},  // π × 704 = 2211.681, not listed
+        {{28, 622}, 2130},  // π × 678 = 2129.999
+        {{16, 203}, 738},   // π × 235 = 738.274
+        {{60, 559}, 2133},  // π × 679 = 2133.141
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.widthMm) + "-" + std::to_string(c.size.bsdMm));
+        EXPECT_EQ(TyreCircumferenceMm(c.size), c.mm);
+    }
+}
 
 TEST(GearValidate, ACrankProblemCarriesItsStepAndASpeedProblemItsUnit) {
     gear::Setup crank;

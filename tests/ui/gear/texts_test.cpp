@@ -16,7 +16,9 @@
 namespace velra::ui::gear {
 namespace {
 
+using test::ClimbWith;
 using test::Document;
+using test::DocumentV2;
 using test::kSetupA;
 using test::SetupAWith;
 using velra::gear::ClimbField;
@@ -203,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"OtherFormat", R"({"format": "other", "version": 1, "A": {}})",
                  R"(format = "other": このプログラムの設定ファイルではありません)"},
         FileCase{"NoFormat", R"({"version": 1})", "format: 項目がありません"},
-        FileCase{"NewerVersion", R"({"format": "velra-gear-setups", "version": 2, "A": {}})",
-                 "version = 2: 新しい版のファイルです（読めるのは版1まで）"},
+        FileCase{"NewerVersion", R"({"format": "velra-gear-setups", "version": 3, "A": {}})",
+                 "version = 3: 新しい版のファイルです（読めるのは版2まで）"},
         FileCase{"VersionZero", R"({"format": "velra-gear-setups", "version": 0, "A": {}})",
                  "version = 0: 版の番号ではありません"},
         FileCase{"VersionText", R"({"format": "velra-gear-setups", "version": "1", "A": {}})",
@@ -250,6 +252,47 @@ INSTANTIATE_TEST_SUITE_P(
         // What a message box would hide or reorder is shown escaped.
         FileCase{"ValueWithOverride", "{\"format\": \"\u202Eabc\\nd\", \"version\": 1, \"A\": {}}",
                  R"(format = "\u202Eabc\nd": このプログラムの設定ファイルではありません)"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+std::string SetupWithTyre(const std::string& tyre) {
+    return SetupAWith(R"("circumferenceMm": 2096)",
+                      R"("tyre": )" + tyre + R"(, "circumferenceMm": 2096)");
+}
+
+// The keys of version 2: the tyre size and the climbing inputs.
+INSTANTIATE_TEST_SUITE_P(
+    Version2, GearSetupFile,
+    ::testing::Values(
+        // 37-622 rolls π × 696 = 2186.55 → 2187 mm.
+        FileCase{"TyreSize",
+                 DocumentV2(SetupAWith(R"("circumferenceMm": 2096)",
+                                       R"("tyre": "37-622", "circumferenceMm": 2187)")),
+                 ""},
+        FileCase{
+            "TyreNotASize", DocumentV2(SetupWithTyre(R"("700x35C")")),
+            R"(A.tyre = "700x35C": タイヤサイズは「幅-ビード径」で入力してください (例: 37-622))"},
+        FileCase{"TyreTooWide", DocumentV2(SetupWithTyre(R"("131-622")")),
+                 R"(A.tyre = "131-622": タイヤ幅は16～130 mmで入力してください)"},
+        // The listed diameters, largest first.
+        FileCase{"TyreOnNoStandardBeadSeat", DocumentV2(SetupWithTyre(R"("37-623")")),
+                 R"(A.tyre = "37-623": ビード径は 635, 630, 622, 597, 590, 584, 571, 559, 540, )"
+                 R"(507, 490, 457, 451, 406, 355, 349, 305, 203 mm のどれかにしてください)"},
+        FileCase{"CircumferenceNotTheTyres", DocumentV2(SetupWithTyre(R"("37-622")")),
+                 "A.circumferenceMm = 2096: タイヤサイズの周長 2187 mm と違います"},
+        FileCase{"ClimbInputText",
+                 DocumentV2(kSetupA, ClimbWith(R"("powerW": 200.0)", R"("powerW": "200")")),
+                 R"(climb.powerW = "200": 数ではありません)"},
+        FileCase{
+            "ClimbInputOutOfRange",
+            DocumentV2(kSetupA, ClimbWith(R"("gradientPercent": 6.0)", R"("gradientPercent": 31)")),
+            "climb.gradientPercent = 31: -20～30 % の範囲で入力してください"},
+        FileCase{"ClimbInputTooPrecise",
+                 DocumentV2(kSetupA,
+                            ClimbWith(R"("gradientPercent": 6.0)", R"("gradientPercent": 6.05)")),
+                 "climb.gradientPercent = 6.05: 小数は1桁までです"},
+        FileCase{"ClimbPowerNotWhole",
+                 DocumentV2(kSetupA, ClimbWith(R"("powerW": 200.0)", R"("powerW": 200.5)")),
+                 "climb.powerW = 200.5: 整数ではありません"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 std::string Repeated(const std::string& text, int times) {
