@@ -16,6 +16,9 @@ std::string Joined(const std::array<std::uint8_t, N>& teeth, int count) {
 // "0.527" for 527 thousandths: hub ratios are published with three decimals.
 std::string RatioMilliText(int milli) { return DecimalText({milli, 3}, '.'); }
 
+// Wide enough apart that the sequence reads as a column of its own.
+constexpr std::string_view kEntryGap = "   ";
+
 }  // namespace
 
 std::vector<int> Hub::Ratios() const { return {ratioMilli.begin(), ratioMilli.begin() + gears}; }
@@ -44,6 +47,20 @@ std::string SequenceText(const Hub& h) {
         out += RatioMilliText(h.ratioMilli[static_cast<std::size_t>(i)]);
     }
     return out;
+}
+
+std::string EntryText(const Cassette& c) {
+    return Label(c) + std::string(kEntryGap) + SequenceText(c);
+}
+
+std::string EntryText(const Crankset& c) {
+    return Label(c) + std::string(kEntryGap) + SequenceText(c);
+}
+
+std::string EntryText(const Hub& h) { return Label(h) + std::string(kEntryGap) + SequenceText(h); }
+
+std::string EntryText(const Tyre& t) {
+    return Label(t) + std::string(kEntryGap) + std::to_string(Circumference(t)) + " mm";
 }
 
 }  // namespace velra::gear

@@ -54,4 +54,12 @@ std::string SequenceText(const Cassette& c);
 std::string SequenceText(const Crankset& c);
 std::string SequenceText(const Hub& h);
 
+// An entry as its list beside the set-up fields shows it, and as the settings
+// name the entry chosen: the label, three spaces and the sequence; for a tyre,
+// its label and its circumference, "37-622 (700×35C, 28×1.40)   2326 mm".
+std::string EntryText(const Cassette& c);
+std::string EntryText(const Crankset& c);
+std::string EntryText(const Hub& h);
+std::string EntryText(const Tyre& t);
+
 }  // namespace velra::gear

@@ -125,6 +125,28 @@ TEST(GearCatalogue, EveryCatalogueEntryIsOffered) {
     EXPECT_EQ(shared, 2);
 }
 
+// The settings name a chosen entry by the text its list shows, so no two
+// entries of a list may show the same.
+TEST(GearCatalogue, EntryTextsNameOneEntryEach) {
+    EXPECT_EQ(EntryText(Crankset{2, {46, 30}, Use::Gravel}), "2× 46-30   46-30");
+    EXPECT_EQ(EntryText(Cassette{8, {11, 12, 13, 15, 17, 19, 21, 23}, Use::Road}),
+              "8s 11～23   11-12-13-15-17-19-21-23");
+    EXPECT_EQ(EntryText(Hub{3, {733, 1000, 1364}}), "3s 0.733～1.364   0.733-1.000-1.364");
+    // π × (622 + 2 × 25) = π × 672 = 2111.15 → 2111 mm.
+    EXPECT_EQ(EntryText(Tyre{25, 622, "700×25C; 28×1.00", "road"}),
+              "25-622 (700×25C, 28×1.00)   2111 mm");
+
+    const auto distinct = [](auto entries) {
+        std::set<std::string> texts;
+        for (const auto& entry : entries) texts.insert(EntryText(entry));
+        return texts.size() == entries.size();
+    };
+    EXPECT_TRUE(distinct(Cranksets()));
+    EXPECT_TRUE(distinct(Cassettes()));
+    EXPECT_TRUE(distinct(Hubs()));
+    EXPECT_TRUE(distinct(Tyres()));
+}
+
 // The standard bead-seat diameters, largest first, as the published list of
 // diameters gives them (written out here, not taken from the tyre table).
 constexpr int kStandardBsdMm[] = {635, 630, 622, 597, 590, 584, 571, 559, 540,
