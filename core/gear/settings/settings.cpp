@@ -1,0 +1,101 @@
+#include "core/gear/settings/settings.h"
+
+#include "core/gear/settings/keys.h"
+
+#include <algorithm>
+
+namespace velra::gear {
+
+namespace {
+
+using Kind = ReplacedSetting::Kind;
+
+// Each key's problem, by its place in Keys().
+using Problems = std::vector<std::optional<Kind>>;
+
+std::size_t PlaceOf(std::string_view key) {
+    const auto keys = Keys();
+    const auto found = std::find_if(keys.begin(), keys.end(),
+                                    [&](const SettingKey& each) { return each.Key() == key; });
+    return static_cast<std::size_t>(found - keys.begin());
+}
+
+// A key that is fine on its own but not beside another: the key keeps the
+// problem it had, if any.
+void Conflicts(Problems& problems, std::string_view key) {
+    auto& problem = problems.at(PlaceOf(key));
+    if (!problem) problem = Kind::Conflict;
+}
+
+// A hub takes one chainring and one sprocket: with more, the hub goes, so
+// that the set-up is valid and the window shows its table.
+void KeepHubWithOneGear(KeptSettings& settings, Problems& problems) {
+    if (!settings.setupA) return;
+    Setup& setup = settings.setupA->setup;
+    if (setup.hubRatioMilli.empty() ||
+        (setup.chainrings.size() == 1 && setup.sprockets.size() == 1))
+        return;
+    setup.hubRatioMilli.clear();
+    Conflicts(problems, "setup/hub");
+}
+
+// The cadence band's ends are a pair: when the upper end is not above the
+// lower one, neither end says which is wrong, and the band takes its
+// default.
+void KeepCadenceBand(KeptSettings& settings, Problems& problems) {
+    ClimbInputs& climb = settings.climb;
+    if (climb.cadenceLowRpm < climb.cadenceHighRpm) return;
+    const ClimbInputs defaults;
+    climb.cadenceLowRpm = defaults.cadenceLowRpm;
+    climb.cadenceHighRpm = defaults.cadenceHighRpm;
+    for (const ClimbField field : {ClimbField::CadenceLow, ClimbField::CadenceHigh})
+        Conflicts(problems, "climb/" + std::string(RangeOf(field).key));
+}
+
+}  // namespace
+
+SettingsRead ReadSettings(const SettingsTexts& texts) {
+    const auto keys = Keys();
+    SettingsRead read;
+    KeptSettings& settings = read.settings;
+    const bool setupKept = std::any_of(keys.begin(), keys.end(), [&](const SettingKey& key) {
+        return key.part == SettingsPart::SetupA && texts.contains(key.Key());
+    });
+    if (setupKept) settings.setupA.emplace();
+
+    Problems problems(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto text = texts.find(keys[i].Key());
+        if (text != texts.end()) problems[i] = keys[i].read(text->second, settings);
+    }
+    KeepHubWithOneGear(settings, problems);
+    KeepCadenceBand(settings, problems);
+
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (problems[i]) read.replaced.push_back({keys[i].Key(), *problems[i]});
+    return read;
+}
+
+SettingsTexts WriteSettings(const KeptSettings& settings, SettingsPart part) {
+    SettingsTexts texts;
+    if (part == SettingsPart::SetupA && !settings.setupA) return texts;
+    for (const SettingKey& key : Keys())
+        if (key.part == part) texts.emplace(key.Key(), key.write(settings));
+    return texts;
+}
+
+std::vector<std::string> SettingsKeys() {
+    std::vector<std::string> names;
+    for (const SettingKey& key : Keys()) names.push_back(key.Key());
+    return names;
+}
+
+std::vector<std::string> WithRecentFile(std::vector<std::string> files, const std::string& path) {
+    std::erase(files, path);
+    files.insert(files.begin(), path);
+    if (files.size() > static_cast<std::size_t>(kRecentFileCount))
+        files.resize(static_cast<std::size_t>(kRecentFileCount));
+    return files;
+}
+
+}  // namespace velra::gear
