@@ -12,9 +12,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +32,8 @@ class GearWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        // The gear window's settings file is where XDG_CONFIG_HOME says.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
         ShowMainWindow();
     }
 

@@ -7,8 +7,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace velra::ui::gear {
 
 namespace {
@@ -18,8 +16,7 @@ constexpr int kNoHub = -1;
 
 template <class Entry>
 QString Choice(const Entry& entry) {
-    return ToQString(velra::gear::Label(entry)) + QStringLiteral("   ") +
-           ToQString(velra::gear::SequenceText(entry));
+    return ToQString(velra::gear::EntryText(entry));
 }
 
 template <std::size_t N>
@@ -48,12 +45,8 @@ void FillCassettes(QComboBox& list) {
 
 void FillTyres(QComboBox& list) {
     list.addItem(Texts::tr("(周長を直接入力)"));
-    for (const auto& tyre : velra::gear::Tyres()) {
-        const int circumference = velra::gear::Circumference(tyre);
-        list.addItem(
-            Texts::tr("%1   %2 mm").arg(ToQString(velra::gear::Label(tyre))).arg(circumference),
-            QString::number(circumference));
-    }
+    for (const auto& tyre : velra::gear::Tyres())
+        list.addItem(Choice(tyre), QString::number(velra::gear::Circumference(tyre)));
 }
 
 void FillHubs(QComboBox& list) {
@@ -86,12 +79,15 @@ void SelectMatching(QComboBox& list, const QString& value, bool recognise) {
     SelectQuietly(list, found > 0 ? found : 0);
 }
 
-void SelectShown(QComboBox& list, const QString& text) {
-    SelectQuietly(list, std::max(0, list.findText(text)));
+// Each list holds its catalogue in order, after the entry that stands for none.
+void SelectEntry(QComboBox& list, std::optional<std::size_t> entry) {
+    const int index = entry ? static_cast<int>(*entry) + 1 : 0;
+    SelectQuietly(list, index < list.count() ? index : 0);
 }
 
-QString ChosenText(const QComboBox& list) {
-    return list.currentIndex() > 0 ? list.currentText() : QString();
+std::optional<std::size_t> ChosenEntry(const QComboBox& list) {
+    if (list.currentIndex() <= 0) return std::nullopt;
+    return static_cast<std::size_t>(list.currentIndex() - 1);
 }
 
 }  // namespace velra::ui::gear

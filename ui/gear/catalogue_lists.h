@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <optional>
 #include <span>
 
 class QComboBox;
@@ -32,10 +34,10 @@ void TakeEntry(const QComboBox& list, QLineEdit& field);
 // entry that does, when `recognise` allows it, or the first entry. Emits
 // nothing: the field has not changed by it.
 void SelectMatching(QComboBox& list, const QString& value, bool recognise);
-// Selects the entry of this text, as a kept choice names it; the first
-// entry for a text no entry shows. Emits nothing.
-void SelectShown(QComboBox& list, const QString& text);
-// The chosen entry's text, empty for the first entry.
-QString ChosenText(const QComboBox& list);
+// Selects the catalogue's entry at `entry`, as a kept choice names it; the
+// first entry for none. Emits nothing.
+void SelectEntry(QComboBox& list, std::optional<std::size_t> entry);
+// The chosen entry's place in its catalogue, none for the first entry.
+std::optional<std::size_t> ChosenEntry(const QComboBox& list);
 
 }  // namespace velra::ui::gear

@@ -1,68 +1,65 @@
 #pragma once
-// Where the gear window keeps its state between runs: the user's settings of
-// the program (the main window keeps nothing there). Every key of the window
-// is written in this file: how the window was shown, its set-up form, the
-// climbing inputs and the recent files.
-#include "core/gear/climb/inputs.h"
-#include "core/gear/setup.h"
+// Where the gear window keeps its state between runs: the user's settings
+// file of the program (the main window keeps nothing there). The core reads
+// and checks every key (core/gear/settings); here the file is found, read
+// and written, and only the window's size and place, a blob that only the
+// toolkit reads, is handled as it is.
+//
+// The file is read and written through ui/common/safe_file.h, as the set-up
+// files are: a pipe or a folder in its place never holds the window, and a
+// failed write (a full disk, no permission, a read-only disk) keeps the old
+// file and is found out, which the toolkit's own settings writer does not
+// always report. The toolkit still reads and writes the file's text (INI
+// lines, escapes, lists), on a private copy of the file.
+#include "core/gear/settings/settings.h"
+#include "ui/common/safe_file.h"
 
 #include <QByteArray>
-#include <QSettings>
 #include <QString>
-#include <QStringList>
 
-#include <optional>
+#include <variant>
+
+class QObject;
 
 namespace velra::ui::gear {
 
-class GearSettings : public QSettings {
+class GearSettings {
   public:
-    GearSettings() : QSettings(QStringLiteral("velra"), QStringLiteral("velra")) {}
+    // `window` is the window that says a problem with the file, once.
+    explicit GearSettings(QObject& window);
+
+    // "~/.config/velra/velra.conf", where XDG_CONFIG_HOME says.
+    static QString Path();
+
+    struct Kept {
+        velra::gear::SettingsRead read;
+        // Empty before the window was first closed.
+        QByteArray geometry;
+    };
+    // What the file keeps; the defaults for a file that is not there. A file
+    // that cannot be read is said once, as the window shows its first frame,
+    // and gives the defaults too.
+    Kept Read();
+
+    // Writes one part of the settings; the view with the window's geometry.
+    // The first write that fails is said at once; later ones are not.
+    void Write(const velra::gear::KeptSettings& settings, velra::gear::SettingsPart part);
+    void WriteView(const velra::gear::KeptView& view, const QByteArray& geometry);
+
+    // Whether the window has said that its settings are not kept.
+    bool ProblemTold() const { return told_; }
+
+  private:
+    void Write(const velra::gear::SettingsTexts& texts, const QByteArray* geometry);
+    // The file's bytes, none when it is not there yet; or why it cannot be
+    // read.
+    static std::variant<QByteArray, FileProblem> ReadFile();
+    // Says `message` unless a problem was said before: `now`, or once the
+    // window has shown its first frame.
+    void Tell(const QString& message, bool now);
+
+    QObject& window_;
+    bool told_ = false;
 };
-
-// How the window was last shown; the lists' choices by their position.
-struct ViewState {
-    QByteArray geometry;  // empty before the window was first closed
-    bool groupedByChainring = false;
-    int targetKind = 0;
-    bool chartShown = false;
-    int chartAxis = 0;
-    int sortColumn = 0;
-    Qt::SortOrder sortOrder = Qt::AscendingOrder;
-};
-
-// Missing values take their defaults, the ladder's order among them; a sort
-// column the table does not have is the ladder's too.
-ViewState ReadView(const QSettings& settings);
-void WriteView(QSettings& settings, const ViewState& view);
-
-// The set-up form's fields as they were, and the catalogue entries chosen,
-// by the text they show.
-struct SetupFormState {
-    QString chainrings;  // as typed, "50-34"
-    QString sprockets;
-    QString circumference;
-    int crankTenthMm = velra::gear::Setup{}.crankTenthMm;
-    QString cadence;
-    QString speed;
-    std::optional<velra::gear::SpeedUnit> unit;  // none for a name no unit has
-    QString hub;                                 // the entries' texts, empty for none
-    QString crankset;
-    QString cassette;
-    QString tyre;
-};
-
-// None when no set-up was ever kept.
-std::optional<SetupFormState> ReadSetupForm(const QSettings& settings);
-void WriteSetupForm(QSettings& settings, const SetupFormState& form);
-
-// Missing or unreadable values keep their defaults; the result may still be
-// out of range (a hand-edited file) and is checked where it is used.
-velra::gear::ClimbInputs ReadClimbInputs(const QSettings& settings);
-void WriteClimbInputs(QSettings& settings, const velra::gear::ClimbInputs& inputs);
-
-// The files last opened or saved, the latest first.
-QStringList ReadRecentFiles(const QSettings& settings);
-void WriteRecentFiles(QSettings& settings, const QStringList& files);
 
 }  // namespace velra::ui::gear

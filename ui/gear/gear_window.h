@@ -56,7 +56,8 @@ class GearWindow : public QMainWindow {
     QWidget* BuildChartPane();
     void BuildMenus();
     void WireEvents();
-    void RestoreView(const ViewState& view);
+    void RestoreView(const velra::gear::KeptView& view, const QByteArray& geometry);
+    void NoteReplacedSettings(const std::vector<velra::gear::ReplacedSetting>& replaced);
     void SaveView();
     void SaveSetup();
 
@@ -82,6 +83,7 @@ class GearWindow : public QMainWindow {
 
     // What the main window shows at the moment of asking.
     std::function<Drivetrain()> mainWindowDrivetrain_;
+    GearSettings settings_{*this};
     GearTableModel model_;
     GearSortProxy proxy_;
     std::optional<velra::gear::Setup> shown_;

@@ -19,12 +19,15 @@ class QWidget;
 
 namespace velra::ui::gear {
 
+class GearSettings;
+
 class SetupFileMenu : public QObject {
     Q_OBJECT
   public:
     // `current` gives the window's set-ups, none while a field is invalid;
-    // `show` puts a document's set-ups into the window.
-    SetupFileMenu(QWidget* window, QMenuBar* bar,
+    // `show` puts a document's set-ups into the window. The recent files are
+    // kept in `settings`.
+    SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& settings,
                   std::function<std::optional<velra::gear::SetupDocument>()> current,
                   std::function<void(const velra::gear::SetupDocument&)> show);
 
@@ -53,6 +56,7 @@ class SetupFileMenu : public QObject {
     void Remember(const QString& path);
 
     QWidget* window_;
+    GearSettings& settings_;
     std::function<std::optional<velra::gear::SetupDocument>()> current_;
     std::function<void(const velra::gear::SetupDocument&)> show_;
     QMenu* recent_ = nullptr;

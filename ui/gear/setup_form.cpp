@@ -300,42 +300,20 @@ void SetupForm::Show(const Setup& setup) {
     FieldEdited();
 }
 
-std::optional<SetupFormState> SetupForm::State() const {
+std::optional<velra::gear::KeptSetup> SetupForm::State() const {
     const auto setup = CurrentSetup();
     if (!setup) return std::nullopt;
-    SetupFormState state;
-    state.chainrings = chainrings_.edit->text();
-    state.sprockets = sprockets_.edit->text();
-    state.circumference = QString::number(setup->circumferenceMm);
-    state.crankTenthMm = setup->crankTenthMm;
-    state.cadence = QString::number(setup->cadenceRpm);
-    state.speed = ToQString(velra::gear::SpeedText(setup->speedMilli));
-    state.unit = setup->unit;
-    state.crankset = ChosenText(*cranksets_);
-    state.cassette = ChosenText(*cassettes_);
-    state.tyre = ChosenText(*tyres_);
-    state.hub = ChosenText(*hub_);
-    return state;
+    return velra::gear::KeptSetup{*setup, ChosenEntry(*cranksets_), ChosenEntry(*cassettes_),
+                                  ChosenEntry(*tyres_)};
 }
 
-void SetupForm::Restore(const SetupFormState& state) {
-    settingFields_ = true;
-    crank_->setCurrentIndex(std::max(0, crank_->findData(state.crankTenthMm)));
-    // A unit the settings do not name is the first, km/h.
-    unit_->setCurrentIndex(state.unit ? unit_->findData(static_cast<int>(*state.unit)) : 0);
-    hub_->setCurrentIndex(std::max(0, hub_->findText(state.hub)));
-    // The stored choices first, so that matching the fields keeps them when
+void SetupForm::Restore(const velra::gear::KeptSetup& kept) {
+    // The kept choices first, so that matching the fields keeps them when
     // two entries share a sequence.
-    SelectShown(*cranksets_, state.crankset);
-    SelectShown(*cassettes_, state.cassette);
-    SelectShown(*tyres_, state.tyre);
-    chainrings_.edit->setText(state.chainrings);
-    sprockets_.edit->setText(state.sprockets);
-    circumference_.edit->setText(state.circumference);
-    cadence_.edit->setText(state.cadence);
-    speed_.edit->setText(state.speed);
-    settingFields_ = false;
-    FieldEdited();
+    SelectEntry(*cranksets_, kept.crankset);
+    SelectEntry(*cassettes_, kept.cassette);
+    SelectEntry(*tyres_, kept.tyre);
+    Show(kept.setup);
 }
 
 }  // namespace velra::ui::gear

@@ -3,8 +3,8 @@
 // wheel, crank, cadence, speed and unit. Each field's validator shows bad
 // input and a message beside the field gives the valid range; a set-up is
 // announced only when every field is valid, so a bad field changes nothing.
+#include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
-#include "ui/gear/gear_settings.h"
 
 #include <QWidget>
 
@@ -32,11 +32,11 @@ class SetupForm : public QWidget {
     // if any, must be one of the hub catalogue's (FindHub).
     void Show(const velra::gear::Setup& setup);
 
-    // The fields and catalogue choices to keep between runs; none while a
+    // The set-up and catalogue choices to keep between runs; none while a
     // field is not valid.
-    std::optional<SetupFormState> State() const;
-    // Shows what was kept, as it was kept; a field may then be invalid.
-    void Restore(const SetupFormState& state);
+    std::optional<velra::gear::KeptSetup> State() const;
+    // Shows what was kept, which the settings reader has checked.
+    void Restore(const velra::gear::KeptSetup& kept);
 
   signals:
     void SetupChanged(const velra::gear::Setup& setup);

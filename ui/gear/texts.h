@@ -6,12 +6,15 @@
 #include "core/common/decimal.h"
 #include "core/gear/climb/inputs.h"
 #include "core/gear/file/setup_file.h"
+#include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "ui/common/safe_file.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <vector>
 
 namespace velra::ui::gear {
 
@@ -49,6 +52,14 @@ QString ClimbProblemText(const velra::gear::ClimbProblem& problem);
 // went wrong, never taken from Qt's or the C library's error texts, which
 // are English whatever the window speaks.
 QString FileProblemText(const velra::ui::FileProblem& problem);
+
+// Why the window's settings file at `path` cannot be read, or written, and
+// what the rider may do so as not to lose the set-up: save it to a file.
+QString SettingsUnreadableText(const QString& path, const velra::ui::FileProblem& problem);
+QString SettingsUnwritableText(const QString& path, const velra::ui::FileProblem& problem);
+// The kept settings that held no valid value and took their defaults, by
+// their keys.
+QString ReplacedSettingsText(const std::vector<velra::gear::ReplacedSetting>& replaced);
 
 // The message beside a field of the set-up form while its text is not
 // valid: its range and how it is written. For the hub, that it takes one
