@@ -13,7 +13,7 @@ using Kind = ReplacedSetting::Kind;
 // Each key's problem, by its place in Keys().
 using Problems = std::vector<std::optional<Kind>>;
 
-std::size_t PlaceOf(std::string_view key) {
+std::size_t PlaceOf(const std::string& key) {
     const auto keys = Keys();
     const auto found = std::find_if(keys.begin(), keys.end(),
                                     [&](const SettingKey& each) { return each.Key() == key; });
@@ -21,35 +21,36 @@ std::size_t PlaceOf(std::string_view key) {
 }
 
 // A key that is fine on its own but not beside another: the key keeps the
-// problem it had, if any.
-void Conflicts(Problems& problems, std::string_view key) {
+// problem it had, if any. A key that is not kept took its default anyway,
+// and is not named.
+void Conflicts(Problems& problems, const SettingsTexts& texts, const std::string& key) {
     auto& problem = problems.at(PlaceOf(key));
-    if (!problem) problem = Kind::Conflict;
+    if (!problem && texts.contains(key)) problem = Kind::Conflict;
 }
 
 // A hub takes one chainring and one sprocket: with more, the hub goes, so
 // that the set-up is valid and the window shows its table.
-void KeepHubWithOneGear(KeptSettings& settings, Problems& problems) {
+void KeepHubWithOneGear(KeptSettings& settings, const SettingsTexts& texts, Problems& problems) {
     if (!settings.setupA) return;
     Setup& setup = settings.setupA->setup;
     if (setup.hubRatioMilli.empty() ||
         (setup.chainrings.size() == 1 && setup.sprockets.size() == 1))
         return;
     setup.hubRatioMilli.clear();
-    Conflicts(problems, "setup/hub");
+    Conflicts(problems, texts, "setup/hub");
 }
 
 // The cadence band's ends are a pair: when the upper end is not above the
 // lower one, neither end says which is wrong, and the band takes its
 // default.
-void KeepCadenceBand(KeptSettings& settings, Problems& problems) {
+void KeepCadenceBand(KeptSettings& settings, const SettingsTexts& texts, Problems& problems) {
     ClimbInputs& climb = settings.climb;
     if (climb.cadenceLowRpm < climb.cadenceHighRpm) return;
     const ClimbInputs defaults;
     climb.cadenceLowRpm = defaults.cadenceLowRpm;
     climb.cadenceHighRpm = defaults.cadenceHighRpm;
     for (const ClimbField field : {ClimbField::CadenceLow, ClimbField::CadenceHigh})
-        Conflicts(problems, "climb/" + std::string(RangeOf(field).key));
+        Conflicts(problems, texts, "climb/" + std::string(RangeOf(field).key));
 }
 
 }  // namespace
@@ -68,8 +69,8 @@ SettingsRead ReadSettings(const SettingsTexts& texts) {
         const auto text = texts.find(keys[i].Key());
         if (text != texts.end()) problems[i] = keys[i].read(text->second, settings);
     }
-    KeepHubWithOneGear(settings, problems);
-    KeepCadenceBand(settings, problems);
+    KeepHubWithOneGear(settings, texts, problems);
+    KeepCadenceBand(settings, texts, problems);
 
     for (std::size_t i = 0; i < keys.size(); ++i)
         if (problems[i]) read.replaced.push_back({keys[i].Key(), *problems[i]});

@@ -74,7 +74,8 @@ struct KeptSettings {
 // The parts of the settings that the window writes at different moments.
 enum class SettingsPart : std::uint8_t { SetupA, Climb, View, RecentFiles };
 
-// A key whose text was not used: its value is its default.
+// A key kept in the settings whose text was not used: its value is its
+// default.
 struct ReplacedSetting {
     enum class Kind : std::uint8_t {
         NotAValue,   // not a number, a name or a list of the key's kind
@@ -82,7 +83,8 @@ struct ReplacedSetting {
         OffStep,     // within its range, but not on its step or with more decimals
         // Valid on its own, but not with another key's value: a hub with
         // more than one chainring or sprocket, a cadence band whose upper
-        // end is not above its lower end (both ends are replaced then).
+        // end is not above its lower end (both ends take their defaults
+        // then, and those kept are named).
         Conflict,
     };
     std::string key;

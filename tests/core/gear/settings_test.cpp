@@ -445,6 +445,13 @@ TEST(GearSettings, AnInvertedCadenceBandTakesItsDefault) {
     EXPECT_EQ(high.settings.climb.cadenceLowRpm, 70);
     EXPECT_EQ(high.settings.climb.cadenceHighRpm, 80);
     EXPECT_TRUE(high.replaced.empty());
+    // The lower end alone, at the upper end's default of 100: only the kept
+    // key is named.
+    const SettingsRead low = ReadSettings({{"climb/cadenceLowRpm", "100"}});
+    EXPECT_EQ(low.settings.climb.cadenceLowRpm, 70);
+    EXPECT_EQ(low.settings.climb.cadenceHighRpm, 100);
+    EXPECT_EQ(low.replaced,
+              (std::vector<ReplacedSetting>{{"climb/cadenceLowRpm", Kind::Conflict}}));
 }
 
 TEST(GearSettings, RecentFilesKeepTheAbsolutePathsOnceAndSixAtMost) {
