@@ -91,28 +91,40 @@ std::string EnumText(Enum value) {
     return std::to_string(static_cast<int>(value));
 }
 
+// The texts of a catalogue's entries, in its order: made once, as the
+// catalogues are constant.
+template <auto Catalogue>
+const std::vector<std::string>& EntryTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> made;
+        for (const auto& entry : Catalogue()) made.push_back(EntryText(entry));
+        return made;
+    }();
+    return texts;
+}
+
 // A catalogue entry by the text its list shows; the empty text for none.
-template <class Entry>
-Problem ReadEntry(std::string_view text, std::span<const Entry> entries,
-                  std::optional<std::size_t>& value) {
+template <auto Catalogue>
+Problem ReadEntry(std::string_view text, std::optional<std::size_t>& value) {
     if (text.empty()) {
         value.reset();
         return std::nullopt;
     }
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const Entry& entry) { return EntryText(entry) == text; });
-    if (found == entries.end()) return Kind::NotAValue;
-    value = static_cast<std::size_t>(found - entries.begin());
+    const auto& texts = EntryTexts<Catalogue>();
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    if (found == texts.end()) return Kind::NotAValue;
+    value = static_cast<std::size_t>(found - texts.begin());
     return std::nullopt;
 }
-template <class Entry>
-std::string EntryTextOf(std::span<const Entry> entries, std::optional<std::size_t> entry) {
-    return entry && *entry < entries.size() ? EntryText(entries[*entry]) : std::string();
+template <auto Catalogue>
+std::string EntryTextOf(std::optional<std::size_t> entry) {
+    const auto& texts = EntryTexts<Catalogue>();
+    return entry && *entry < texts.size() ? texts[*entry] : std::string();
 }
 
 Problem ReadHub(std::string_view text, std::vector<int>& ratioMilli) {
     std::optional<std::size_t> hub;
-    if (const auto problem = ReadEntry(text, Hubs(), hub)) return problem;
+    if (const auto problem = ReadEntry<Hubs>(text, hub)) return problem;
     ratioMilli = hub ? Hubs()[*hub].Ratios() : std::vector<int>{};
     return std::nullopt;
 }
@@ -210,19 +222,17 @@ constexpr SettingKey kSetupKeys[] = {
      [](const KeptSettings& s) { return HubText(SetupOf(s).hubRatioMilli); }},
     {"catalogue", "crankset", SettingsPart::SetupA,
      [](std::string_view text, KeptSettings& s) {
-         return ReadEntry(text, Cranksets(), s.setupA->crankset);
+         return ReadEntry<Cranksets>(text, s.setupA->crankset);
      },
-     [](const KeptSettings& s) { return EntryTextOf(Cranksets(), s.setupA->crankset); }},
+     [](const KeptSettings& s) { return EntryTextOf<Cranksets>(s.setupA->crankset); }},
     {"catalogue", "cassette", SettingsPart::SetupA,
      [](std::string_view text, KeptSettings& s) {
-         return ReadEntry(text, Cassettes(), s.setupA->cassette);
+         return ReadEntry<Cassettes>(text, s.setupA->cassette);
      },
-     [](const KeptSettings& s) { return EntryTextOf(Cassettes(), s.setupA->cassette); }},
+     [](const KeptSettings& s) { return EntryTextOf<Cassettes>(s.setupA->cassette); }},
     {"catalogue", "tyre", SettingsPart::SetupA,
-     [](std::string_view text, KeptSettings& s) {
-         return ReadEntry(text, Tyres(), s.setupA->tyre);
-     },
-     [](const KeptSettings& s) { return EntryTextOf(Tyres(), s.setupA->tyre); }},
+     [](std::string_view text, KeptSettings& s) { return ReadEntry<Tyres>(text, s.setupA->tyre); },
+     [](const KeptSettings& s) { return EntryTextOf<Tyres>(s.setupA->tyre); }},
 };
 
 // The look-up's kinds and the chart's axes in their lists' order.
