@@ -48,21 +48,69 @@ QVariant ValueOf(const std::string& text) {
 
 using Bytes = std::variant<QByteArray, FileProblem>;
 
-// What the toolkit makes of the settings file's bytes, on a copy of them in
-// a temporary file: `use` reads the settings or changes them, and the
-// copy's bytes afterwards are the file's text with the changes.
-template <class Use>
-Bytes OnACopy(const QByteArray& bytes, Use use) {
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return FileProblem{FileProblemKind::Other, errno, 0};
-    QSettings settings(copy.fileName(), QSettings::IniFormat);
-    use(settings);
-    settings.sync();
+// The settings file's text as the toolkit reads it: each key's text as the
+// core reads it, and the window's geometry.
+struct Parsed {
+    velra::gear::SettingsTexts texts;
+    QByteArray geometry;
+
+    friend bool operator==(const Parsed&, const Parsed&) = default;
+};
+
+Parsed ParsedFrom(const QSettings& settings) {
+    Parsed parsed;
+    for (const QString& key : settings.allKeys()) {
+        if (key == kGeometryKey)
+            parsed.geometry = settings.value(key).toByteArray();
+        else
+            parsed.texts.emplace(ToUtf8(key), TextOf(settings.value(key)));
+    }
+    return parsed;
+}
+
+// The toolkit reads and writes the INI text on a copy of the file's bytes, in
+// a temporary file of the program's own; it never touches the file itself.
+// A copy that cannot be made is as much a reason why the settings cannot be
+// kept, and is said as the file's.
+class Copy {
+  public:
+    explicit Copy(const QByteArray& bytes) {
+        errno = 0;
+        made_ = file_.open() && file_.write(bytes) == bytes.size() && file_.flush();
+    }
+    std::optional<FileProblem> Problem() const {
+        if (made_) return std::nullopt;
+        return WriteProblemOf(errno);
+    }
+    QString Name() const { return file_.fileName(); }
+
+  private:
+    QTemporaryFile file_;
+    bool made_ = false;
+};
+
+std::variant<Parsed, FileProblem> Parse(const QByteArray& bytes) {
+    const Copy copy(bytes);
+    if (const auto problem = copy.Problem()) return *problem;
     // A format error is a line the toolkit skipped: the rest was read.
-    if (settings.status() == QSettings::AccessError) return FileProblem{};
-    QFile written(copy.fileName());
-    if (!written.open(QIODevice::ReadOnly)) return FileProblem{FileProblemKind::Other, errno, 0};
+    return ParsedFrom(QSettings(copy.Name(), QSettings::IniFormat));
+}
+
+// `bytes` with the texts of `changes` written, and its geometry when given.
+Bytes Changed(const QByteArray& bytes, const Parsed& changes, bool withGeometry) {
+    const Copy copy(bytes);
+    if (const auto problem = copy.Problem()) return *problem;
+    {
+        QSettings settings(copy.Name(), QSettings::IniFormat);
+        for (const auto& [key, text] : changes.texts)
+            settings.setValue(ToQString(key), ValueOf(text));
+        if (withGeometry) settings.setValue(kGeometryKey, changes.geometry);
+        errno = 0;
+        settings.sync();
+        if (settings.status() == QSettings::AccessError) return WriteProblemOf(errno);
+    }
+    QFile written(copy.Name());
+    if (!written.open(QIODevice::ReadOnly)) return WriteProblemOf(errno);
     return written.readAll();
 }
 
@@ -87,27 +135,21 @@ std::variant<QByteArray, FileProblem> GearSettings::ReadFile() {
 }
 
 GearSettings::Kept GearSettings::Read() {
+    const Bytes file = ReadFile();
+    const auto parsed = std::holds_alternative<FileProblem>(file)
+                            ? std::variant<Parsed, FileProblem>(std::get<FileProblem>(file))
+                            : Parse(std::get<QByteArray>(file));
     Kept kept;
-    Bytes file = ReadFile();
-    velra::gear::SettingsTexts texts;
-    if (const auto* bytes = std::get_if<QByteArray>(&file)) {
-        file = OnACopy(*bytes, [&](QSettings& settings) {
-            for (const QString& key : settings.allKeys()) {
-                if (key == kGeometryKey)
-                    kept.geometry = settings.value(key).toByteArray();
-                else
-                    texts.emplace(ToUtf8(key), TextOf(settings.value(key)));
-            }
-        });
-    }
-    if (const auto* problem = std::get_if<FileProblem>(&file)) {
+    if (const auto* problem = std::get_if<FileProblem>(&parsed)) {
         // As the window opens, after its first frame, so that the rider sees
         // what the message speaks of.
         Tell(SettingsUnreadableText(Path(), *problem), false);
-        texts.clear();
-        kept.geometry.clear();
+        kept.read = velra::gear::ReadSettings({});
+        return kept;
     }
-    kept.read = velra::gear::ReadSettings(texts);
+    const Parsed& read = std::get<Parsed>(parsed);
+    kept.read = velra::gear::ReadSettings(read.texts);
+    kept.geometry = read.geometry;
     return kept;
 }
 
@@ -123,29 +165,43 @@ void GearSettings::WriteView(const velra::gear::KeptView& view, const QByteArray
 }
 
 void GearSettings::Write(const velra::gear::SettingsTexts& texts, const QByteArray* geometry) {
+    if (const auto problem = Written(texts, geometry))
+        Tell(SettingsUnwritableText(Path(), *problem), true);
+}
+
+std::optional<FileProblem> GearSettings::Written(const velra::gear::SettingsTexts& texts,
+                                                 const QByteArray* geometry) {
+    const Parsed changes{texts, geometry != nullptr ? *geometry : QByteArray()};
+    const bool withGeometry = geometry != nullptr;
     // The other keys of the file stay as they are: it is read first, and a
     // file that cannot be read is not replaced.
     const Bytes file = ReadFile();
-    Bytes changed = file;
-    if (const auto* bytes = std::get_if<QByteArray>(&file)) {
-        changed = OnACopy(*bytes, [&](QSettings& settings) {
-            for (const auto& [key, text] : texts) settings.setValue(ToQString(key), ValueOf(text));
-            if (geometry != nullptr) settings.setValue(kGeometryKey, *geometry);
-        });
-    }
-    if (const auto* bytes = std::get_if<QByteArray>(&changed)) {
-        if (*bytes == std::get<QByteArray>(file)) return;
-        const QString path = Path();
-        // The folder is made on the first write; when it cannot be, the
-        // write says that the folder is not there.
-        QDir().mkpath(QFileInfo(path).path());
-        const auto problem =
-            WriteFileSafely(QFile::encodeName(path).constData(),
-                            {bytes->constData(), static_cast<std::size_t>(bytes->size())});
-        if (!problem) return;
-        changed = *problem;
-    }
-    Tell(SettingsUnwritableText(Path(), std::get<FileProblem>(changed)), true);
+    if (const auto* problem = std::get_if<FileProblem>(&file)) return *problem;
+    const QByteArray& old = std::get<QByteArray>(file);
+    const auto before = Parse(old);
+    if (const auto* problem = std::get_if<FileProblem>(&before)) return *problem;
+    const Bytes changed = Changed(old, changes, withGeometry);
+    if (const auto* problem = std::get_if<FileProblem>(&changed)) return *problem;
+    const QByteArray& bytes = std::get<QByteArray>(changed);
+    if (bytes == old) return std::nullopt;
+
+    // The toolkit may report a write that was cut short as done: the new
+    // text must read as the old one with the changes.
+    Parsed expected = std::get<Parsed>(before);
+    for (const auto& [key, text] : changes.texts) expected.texts[key] = text;
+    if (withGeometry) expected.geometry = changes.geometry;
+    const auto after = Parse(bytes);
+    if (const auto* problem = std::get_if<FileProblem>(&after)) return *problem;
+    // Cut short while said to be written: the write ran out of room, on a
+    // full disk or at a file size limit.
+    if (!(std::get<Parsed>(after) == expected)) return WriteProblemOf(ENOSPC);
+
+    const QString path = Path();
+    // The folder is made on the first write; when it cannot be, the write
+    // says that the folder is not there.
+    QDir().mkpath(QFileInfo(path).path());
+    return WriteFileSafely(QFile::encodeName(path).constData(),
+                           {bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
 void GearSettings::Tell(const QString& message, bool now) {

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 class QObject;
@@ -50,7 +51,11 @@ class GearSettings {
     bool ProblemTold() const { return told_; }
 
   private:
+    // Writes `texts`, and the geometry when given; says the first failure.
     void Write(const velra::gear::SettingsTexts& texts, const QByteArray* geometry);
+    // The same, saying nothing: none when written, or why not.
+    static std::optional<FileProblem> Written(const velra::gear::SettingsTexts& texts,
+                                              const QByteArray* geometry);
     // The file's bytes, none when it is not there yet; or why it cannot be
     // read.
     static std::variant<QByteArray, FileProblem> ReadFile();
