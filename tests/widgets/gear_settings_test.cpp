@@ -225,6 +225,10 @@ struct SettingsFault {
     void (*make)(const QString& folder);
     Reason reason;
     bool unreadable;
+    // Files may grow to this many bytes while the window works (0: no
+    // limit): the kernel refuses the rest with EFBIG, as a full disk does
+    // with ENOSPC.
+    rlim_t fileSizeLimit = 0;
 };
 void PrintTo(const SettingsFault& fault, std::ostream* os) { *os << fault.name; }
 
@@ -259,6 +263,11 @@ const SettingsFault kSettingsFaults[] = {
          Chmod(folder, 0555);
      },
      kNoPermission, false},
+    // The settings take some 400 bytes. Cut at 100, the toolkit's writer
+    // says it wrote them; the window finds the text cut short before it
+    // replaces the file with it.
+    {"DiskFull", [](const QString& folder) { WriteIni(folder, kSmallSetup); }, kDiskFull, false,
+     100},
 };
 
 class GearSettingsFaultTest
@@ -283,6 +292,8 @@ TEST_P(GearSettingsFaultTest, IsSaidOnceAndTheWindowKeepsWorking) {
         ASSERT_TRUE(permissions.held());
         // A pipe opened the wrong way ends the test program, not the run.
         HangGuard guard;
+        std::optional<FileSizeLimit> limit;
+        if (fault.fileSizeLimit != 0) limit.emplace(fault.fileSizeLimit);
         ui::gear::GearWindow* window = Open();
         ASSERT_NE(window, nullptr);
         if (fault.unreadable) {
