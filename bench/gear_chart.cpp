@@ -39,7 +39,7 @@ void BM_GearChartComparison(benchmark::State& state) {
     const ChartSetup inputs[] = {{&setups.a, &tableA}, {&setups.b, &tableB}};
     std::size_t dots = 0;
     for (auto _ : state) {
-        const ChartGeometry chart = ComputeChart(ChartAxis::GearInches, inputs);
+        const ChartGeometry chart = ComputeChart(ChartAxis::GearInches, inputs, '.');
         dots = chart.dots.size();
         benchmark::DoNotOptimize(chart);
     }
@@ -51,7 +51,7 @@ void BM_GearChartComparison(benchmark::State& state) {
         benchmark::DoNotOptimize(ComputeTable(setups.b));
     });
     const double chart = SecondsPerCall(
-        [&] { benchmark::DoNotOptimize(ComputeChart(ChartAxis::GearInches, inputs)); });
+        [&] { benchmark::DoNotOptimize(ComputeChart(ChartAxis::GearInches, inputs, '.')); });
     state.counters["tables_us"] = tables * 1e6;
     state.counters["chart_per_tables"] = chart / tables;
 }

@@ -37,7 +37,7 @@ void BM_GearChartRepaint(benchmark::State& state) {
     const GearTable tableB = ComputeTable(b);
     const ChartSetup inputs[] = {{&a, &tableA}, {&b, &tableB}};
     velra::ui::gear::ChartView view;
-    view.SetChart(ComputeChart(ChartAxis::GearInches, inputs), a.unit, a.cadenceRpm);
+    view.SetChart(ComputeChart(ChartAxis::GearInches, inputs, '.'), a.unit, a.cadenceRpm);
     view.resize(1000, 420);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     const auto repaint = [&] {

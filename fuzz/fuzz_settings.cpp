@@ -5,6 +5,7 @@
 // texts it writes read back as what it read, and a key made garbage changes
 // that key's value only, and those the rules across keys tie to it.
 #include "core/gear/catalogue/catalogue.h"
+#include "core/gear/catalogue/tyres.h"
 #include "core/gear/settings/settings.h"
 #include "fuzz/fail.h"
 
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -47,9 +49,12 @@ void CheckUsable(const SettingsRead& read, const std::string& input) {
     if (s.setupA) {
         if (Validate(s.setupA->setup)) Fail("an invalid set-up from " + Shown(input));
         if ((s.setupA->crankset && *s.setupA->crankset >= Cranksets().size()) ||
-            (s.setupA->cassette && *s.setupA->cassette >= Cassettes().size()) ||
-            (s.setupA->tyre && *s.setupA->tyre >= Tyres().size()))
+            (s.setupA->cassette && *s.setupA->cassette >= Cassettes().size()))
             Fail("a catalogue entry beyond its catalogue from " + Shown(input));
+        if (const auto& tyre = s.setupA->setup.tyre;
+            tyre && !std::holds_alternative<TyreSize>(ParseIsoSize(
+                        std::to_string(tyre->widthMm) + '-' + std::to_string(tyre->bsdMm))))
+            Fail("a tyre size the tyre box refuses from " + Shown(input));
         if (!s.setupA->setup.hubRatioMilli.empty() && !FindHub(s.setupA->setup.hubRatioMilli))
             Fail("a hub the catalogue has not from " + Shown(input));
     }
@@ -82,11 +87,12 @@ void CheckReplaced(const SettingsRead& read, const SettingsTexts& texts, const s
 }
 
 // The keys whose value may change with `key`'s, by the rules across keys: a
-// hub goes with more than one chainring or sprocket, and the cadence band's
-// ends are a pair.
+// hub goes with more than one chainring or sprocket, a tyre size with a
+// circumference not its own, and the cadence band's ends are a pair.
 bool Tied(const std::string& key, const std::string& other) {
     if (key == other) return true;
     if (key == "setup/chainrings" || key == "setup/sprockets") return other == "setup/hub";
+    if (key == "setup/circumference") return other == "catalogue/tyre";
     const bool band = key == "climb/cadenceLowRpm" || key == "climb/cadenceHighRpm";
     return band && (other == "climb/cadenceLowRpm" || other == "climb/cadenceHighRpm");
 }

@@ -1,6 +1,6 @@
 // The set-up file reader on any bytes: it either refuses with a problem or
-// gives set-ups that pass Validate, and what it reads is written and read
-// back unchanged.
+// gives set-ups and climbing inputs that pass Validate, and what it reads is
+// written and read back unchanged.
 #include "core/gear/file/setup_file.h"
 #include "fuzz/fail.h"
 
@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.problem) Fail("read with a problem: " + Shown(input));
     CheckValid(read.document->a, input);
     if (read.document->b) CheckValid(*read.document->b, input);
+    if (read.document->climb && Validate(*read.document->climb))
+        Fail("read invalid climbing inputs from " + Shown(input));
 
     const std::string written = WriteSetupFile(*read.document);
     const SetupFileResult again = ReadSetupFile(written);

@@ -1,9 +1,12 @@
 #pragma once
 // The rounded decimal: a number with a fixed count of decimals, held
 // exactly as an integer of its last place. Every figure that a window shows
-// is one, and turns into text in one way.
+// is one, and turns into text in one way; every number typed into a field
+// is read into one in one way.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velra {
 
@@ -32,5 +35,38 @@ Decimal WithoutTrailingZeros(Decimal decimal);
 // "76.6", "-1.3", "0.05", "150": every decimal written, "-" for a negative
 // value, `separator` before the decimals.
 std::string DecimalText(Decimal decimal, char separator);
+
+// Why a typed text is not a number of a field.
+enum class NumberProblem : std::uint8_t {
+    Empty,            // nothing, or only spaces
+    NotANumber,       // anything but digits with one optional mark and a leading "-"
+    TooManyDecimals,  // a decimal that is not zero beyond the field's places
+    TooLarge,         // more than kMaxTypedDigits digits before the field's places end
+};
+
+// The most digits a typed number holds, counted in the field's last place:
+// well within what a double keeps exactly, and beyond every field's range.
+inline constexpr int kMaxTypedDigits = 15;
+
+// A typed number in units of the field's last place ({275, 1} for "27.5" in
+// a field of one decimal, {27500, 3} in one of three), or why there is none.
+struct ParsedDecimal {
+    Decimal value{};
+    std::optional<NumberProblem> problem{};
+
+    friend bool operator==(const ParsedDecimal&, const ParsedDecimal&) = default;
+};
+
+// Reads what a rider typed into a number field of `maxDecimals` places:
+// spaces and tabs around it are ignored; then an optional "-", digits, and
+// at most one decimal mark with digits on at least one side of it ("5.",
+// ".5"). The mark is `localeSeparator` or ".", so that a rider under a comma
+// locale may type either; under a point locale "5,5" is not a number, never
+// 55. No thousands separators, "+", exponents or digits other than ASCII.
+// Decimals beyond `maxDecimals` are taken when they are zeros ("90.0" is 90
+// in a whole-number field): they change nothing, and a figure copied from
+// the window reads back. Whether the value is in the field's range is the
+// field's own check.
+ParsedDecimal ParseDecimal(std::string_view text, char localeSeparator, int maxDecimals);
 
 }  // namespace velra

@@ -2,6 +2,9 @@
 
 #include "core/common/number_text.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace velra::gear {
 
 namespace {
@@ -54,6 +57,15 @@ SetupProblem OutOfRange(SetupField field, IntRange valid) {
 
 }  // namespace
 
+int TyreCircumferenceMm(const TyreSize& size) {
+    // No care is needed for ties. π × n is never a half-integer, and of every
+    // size a rider can give (widths 16–130 on the listed diameters) the
+    // nearest to one is 844π = 2651.5042… mm, 0.004 mm off, while the product
+    // in double is off by less than 1e-12 mm; so this rounds on the right side
+    // for every size. std::lround takes a half away from zero.
+    return static_cast<int>(std::lround(std::numbers::pi * (size.bsdMm + 2 * size.widthMm)));
+}
+
 std::string_view UnitName(SpeedUnit unit) { return unit == SpeedUnit::Kmh ? "km/h" : "mph"; }
 
 std::optional<SpeedUnit> UnitNamed(std::string_view name) {
@@ -71,6 +83,13 @@ std::optional<SetupProblem> Validate(const Setup& setup) {
         return problem;
     if (!kCircumferenceMm.contains(setup.circumferenceMm))
         return OutOfRange(SetupField::Circumference, kCircumferenceMm);
+    if (setup.tyre) {
+        const int ofTheTyre = TyreCircumferenceMm(*setup.tyre);
+        if (setup.circumferenceMm != ofTheTyre)
+            return SetupProblem{.field = SetupField::Circumference,
+                                .kind = SetupProblem::Kind::NotTheTyres,
+                                .valid = {ofTheTyre, ofTheTyre}};
+    }
     if (!kCrankTenthMm.contains(setup.crankTenthMm) ||
         (setup.crankTenthMm - kCrankTenthMm.min) % kCrankStepTenthMm != 0) {
         SetupProblem problem = OutOfRange(SetupField::Crank, kCrankTenthMm);

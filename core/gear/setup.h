@@ -2,6 +2,7 @@
 // A drivetrain set-up of the gear table: chainrings, sprockets, wheel, crank,
 // cadence, speed and units. A plain value; every range a control enforces is
 // written here once.
+#include "core/common/decimal.h"
 #include "core/common/drivetrain.h"
 
 #include <cstdint>
@@ -55,16 +56,37 @@ inline constexpr int kMaxHubGears = 14;
 inline constexpr IntRange kHubGearCount{2, kMaxHubGears};
 inline constexpr IntRange kHubRatioMilli{100, 4000};
 
+// A tyre by its ISO 5775 size, width-BSD: 37-622 is 37 mm wide on a 622 mm
+// bead-seat diameter. ParseIsoSize (catalogue/tyres.h) reads one.
+struct TyreSize {
+    int widthMm;
+    int bsdMm;
+
+    friend bool operator==(const TyreSize&, const TyreSize&) = default;
+};
+
+// round(π × (BSD + 2 × width)) in whole millimetres, half away from zero: the
+// one tyre model, for listed and typed sizes alike. A roll-out measured under
+// load is the rider's own figure and never comes from here.
+int TyreCircumferenceMm(const TyreSize& size);
+
 struct Setup {
     // As entered, 1 to 3 rings; the figures do not depend on their order.
     std::vector<int> chainrings{50, 34};
     // 1 to 13 sprockets; the table shows them in ascending order.
     std::vector<int> sprockets{11, 12, 13, 14, 15, 17, 19, 21, 24, 28};
     int circumferenceMm = 2096;
+    // The tyre size the circumference is computed from, or none for a
+    // roll-out the rider measured and typed. With a size, the circumference
+    // is TyreCircumferenceMm of it, so the figures depend on the
+    // circumference alone. Sizes come in through ParseIsoSize, which keeps
+    // them to real widths and bead seats.
+    std::optional<TyreSize> tyre{};
     int crankTenthMm = 1700;
     int cadenceRpm = 90;
     // Exact decimal speed, so that figures derived from it round on exact
-    // values; ParseSpeedMilli and SpeedText (speed_text.h) convert its text.
+    // values; ReadSetupField and SetupValueText (setup_text.h) convert its
+    // text.
     int speedMilli = 30000;
     SpeedUnit unit = SpeedUnit::Kmh;
     // The ratios of an internal-gear hub in thousandths, lowest first; empty
@@ -86,6 +108,28 @@ enum class SetupField : std::uint8_t {
     Speed,          // thousandths of the set-up's unit
     HubRatios,      // thousandths
 };
+
+// The range of one value of a field, in the field's unit: for the lists, of
+// one tooth count or one hub ratio.
+constexpr IntRange ValueRange(SetupField field) {
+    switch (field) {
+        case SetupField::Chainrings:
+            return kChainringTeeth;
+        case SetupField::Sprockets:
+            return kSprocketTeeth;
+        case SetupField::Circumference:
+            return kCircumferenceMm;
+        case SetupField::Crank:
+            return kCrankTenthMm;
+        case SetupField::Cadence:
+            return kCadenceRpm;
+        case SetupField::Speed:
+            return kSpeedMilli;
+        case SetupField::HubRatios:
+            return kHubRatioMilli;
+    }
+    return {};
+}
 
 // The decimals of a field's unit: 1 for tenths, 3 for thousandths.
 constexpr int DecimalsOf(SetupField field) {
@@ -109,6 +153,8 @@ struct SetupProblem {
         OffStep,       // the value is within `valid` but not on its `step`
         NotAscending,  // the hub ratio `index` is not above the one before it
         OneForAHub,    // a hub takes one chainring and one sprocket; the list has more
+        NotTheTyres,   // the circumference is not its tyre size's, which `valid` holds as {c, c}
+        Unreadable,    // the field's typed text is no number of the field: see `reading`
     };
     SetupField field = SetupField::Chainrings;
     Kind kind = Kind::OutOfRange;
@@ -116,6 +162,8 @@ struct SetupProblem {
     IntRange valid{};                 // in the field's unit; the count for Kind::Count
     int step = 1;                     // the spacing of the valid values, in the field's unit
     SpeedUnit unit = SpeedUnit::Kmh;  // for the speed: the unit of its range
+    // For Kind::Unreadable: why the text is not a number of the field.
+    NumberProblem reading = NumberProblem::NotANumber;
 
     friend bool operator==(const SetupProblem&, const SetupProblem&) = default;
 };

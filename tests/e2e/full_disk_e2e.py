@@ -15,6 +15,7 @@ root, so that the tmpfs is gone with the test however it ends.
 import errno
 import json
 import os
+import re
 import sys
 import tempfile
 
@@ -154,6 +155,8 @@ def journey_save(velra, shots, folder):
     expect_disk_full_warning(program, app, path, shots, "save")
     expect_equal("the earlier set-up", read(path), saved)
     expect_left(folder, ["good.velragear", "filler"])
+    # The title names the file and keeps the mark of unsaved changes.
+    program.wait_window(re.escape(f"good.velragear* — {TITLE}"))
 
     # Not marked saved: closing the window asks about the change, and with
     # room again the save the question offers writes set-up B.

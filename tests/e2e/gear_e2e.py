@@ -42,7 +42,9 @@ def round_half_away(value, decimals):
 
 
 def ratio_text(chainring, sprocket):
-    return ("%.15g" % (chainring / sprocket))[:4]
+    """The gear window's ratio: the exact fraction rounded half away from
+    zero, always two decimals (50/11 = 4.5454... is "4.55", 50/20 "2.50")."""
+    return round_half_away(Fraction(chainring, sprocket), 2)
 
 
 def expected_row(chainring, sprocket, sprockets):
@@ -109,8 +111,8 @@ def journey(velra, shots):
     sprockets = sorted(int(t) for t in sequence.split("-"))
     if len(sprockets) != 12:
         raise Failure(f"'{cassette.name}' does not list 12 sprockets")
-    # Alt+Y reaches the tyre list; typing the ISO size picks that tyre.
-    keys(window, "alt+y", *("minus" if ch == "-" else ch for ch in TYRE.split()[0]))
+    # Alt+Y reaches the tyre box; the ISO size typed and Enter take that tyre.
+    keys(window, "alt+y", *("minus" if ch == "-" else ch for ch in TYRE.split()[0]), "Return")
     find(frame, R.ROLE_COMBO_BOX, lambda n: n.startswith(TYRE), f"the tyre {TYRE} chosen")
     # A target speed, so that the screenshot shows the nearest gears.
     keys(window, "alt+t", "3", "2")

@@ -25,10 +25,14 @@ namespace {
 constexpr int kRefused = 3;
 constexpr int kUnknownHub = 4;
 
-// The hub list shows a hub as its label and its ratios, three spaces apart.
+// The hub list shows a hub as its label and its ratios, three spaces apart,
+// with the window's decimal separator, a point or a comma.
 const velra::gear::Hub* HubShownAs(const std::string& text) {
     for (const velra::gear::Hub& hub : velra::gear::Hubs())
-        if (text == velra::gear::Label(hub) + "   " + velra::gear::SequenceText(hub)) return &hub;
+        for (const char separator : {'.', ','})
+            if (text == velra::gear::Label(hub, separator) + "   " +
+                            velra::gear::SequenceText(hub, separator))
+                return &hub;
     return nullptr;
 }
 
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
     }
     for (const velra::gear::GearRow& row : velra::gear::ComputeTable(setup).rows) {
         std::cout << (row.hubGear ? std::to_string(*row.hubGear + 1) : std::string("-"));
-        for (const std::string& text : velra::gear::FigureTexts(row)) std::cout << '\t' << text;
+        for (const std::string& text : velra::gear::FigureTexts(row, velra::gear::kExportSeparator))
+            std::cout << '\t' << text;
         std::cout << '\t' << row.nearDuplicate << '\t' << row.crossChained << '\n';
     }
     return 0;

@@ -61,7 +61,9 @@ def journey(velra, _shots):
     try:
         check_gear_window(soak, frame)
     except Failure as failure:
-        if "999.9" not in str(failure):
+        # The changed figure, as the check writes the core's figures: with
+        # the window's separator.
+        if "999,9" not in str(failure):
             raise Failure(f"the check failed for another reason: {failure}") from None
     else:
         raise Failure("the check passed although one of the core's figures was changed")

@@ -159,9 +159,9 @@ def core_rows(soak, document, hub):
     for line in done.stdout.splitlines():
         hub_gear, *cells = line.split("\t")
         figures, near, cross = cells[:FIGURE_COLUMNS], cells[FIGURE_COLUMNS] == "1", cells[FIGURE_COLUMNS + 1] == "1"
-        # The ratio is written as in the main window, with its decimal
-        # separator; the other figures always with a point.
-        figures[2] = figures[2].replace(".", soak.separator)
+        # gear_rows writes the figures as other programs read them, with a
+        # point; the window shows every figure with the locale's separator.
+        figures = [figure.replace(".", soak.separator) for figure in figures]
         name = f"{figures[0]}×{figures[1]}" + ("" if hub_gear == "-" else f" {hub_gear}速")
         marks = " ".join(mark for mark, on in zip(MARKS, (near, cross)) if on)
         rows.append((name, figures + [marks]))

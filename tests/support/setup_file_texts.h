@@ -13,16 +13,40 @@ inline constexpr const char* kSetupA =
         "circumferenceMm": 2096, "crankTenthMm": 1700, "cadenceRpm": 90,
         "speedMilli": 30000, "unit": "km/h"})";
 
+// The climbing panel's defaults as a file of version 2 writes them.
+inline constexpr const char* kClimb =
+    R"({"gradientPercent": 6.0, "powerW": 200.0, "riderMassKg": 70.0, "bikeMassKg": 9.0,
+        "cdaM2": 0.32, "crr": 0.004, "altitudeM": 0.0, "temperatureC": 15.0,
+        "headWindMs": 0.0, "cadenceLowRpm": 70.0, "cadenceHighRpm": 100.0})";
+
+// A document of version 1, as the window wrote before it kept tyre sizes
+// and climbing inputs.
 inline std::string Document(const std::string& a, const std::string& rest = "") {
     return R"({"format": "velra-gear-setups", "version": 1, "A": )" + a + rest + "}";
 }
 
-// kSetupA with one text replaced.
-inline std::string SetupAWith(const std::string& from, const std::string& to) {
-    std::string text = kSetupA;
+// A document of version 2 with these set-up A and climbing inputs.
+inline std::string DocumentV2(const std::string& a, const std::string& climb = kClimb,
+                              const std::string& rest = "") {
+    return R"({"format": "velra-gear-setups", "version": 2, "A": )" + a + R"(, "climb": )" + climb +
+           rest + "}";
+}
+
+// `text` with one part replaced.
+inline std::string With(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return text.replace(at, from.size(), to);
+}
+
+// kSetupA with one text replaced.
+inline std::string SetupAWith(const std::string& from, const std::string& to) {
+    return With(kSetupA, from, to);
+}
+
+// kClimb with one text replaced.
+inline std::string ClimbWith(const std::string& from, const std::string& to) {
+    return With(kClimb, from, to);
 }
 
 }  // namespace velra::test

@@ -3,6 +3,7 @@
 // figures are the core's report for the gears, handed to the panel as the
 // window hands it.
 #include "ui/gear/climb_panel.h"
+#include "ui/gear/texts.h"
 
 #include "ui/gear/translation.h"
 
@@ -44,12 +45,17 @@ Widget* Named(const QWidget& panel, const QString& name) {
     return found;
 }
 
+// Gears of a chainring in the order given, with their ratios, as the table
+// makes its rows.
 std::vector<velra::gear::GearRow> Gears(int chainring, std::initializer_list<int> sprockets) {
     std::vector<velra::gear::GearRow> rows;
     for (int s : sprockets) {
         velra::gear::GearRow row;
         row.chainring = chainring;
         row.sprocket = s;
+        const velra::gear::GearRatio ratio = velra::gear::RatioOf(chainring, s);
+        row.ratioNumerator = ratio.numerator;
+        row.ratioDenominator = ratio.denominator;
         rows.push_back(row);
     }
     return rows;
@@ -98,7 +104,8 @@ class ClimbPanelTest : public ::testing::Test {
         return {};
     }
 
-    ClimbPanel panel;
+    // The window hands its parts the main window's separator: a point here.
+    ClimbPanel panel{'.'};
     velra::gear::SpeedUnit unit = velra::gear::SpeedUnit::Kmh;
     std::vector<ClimbInputs> emitted;
 };
@@ -172,7 +179,8 @@ TEST_F(ClimbPanelTest, AValueOutOfRangeIsMarkedAndNeverReachesTheFigures) {
     };
     const std::vector<Case> cases{
         {"勾配", "31", "-20～30 % の範囲で入力してください"},
-        {"勾配", "-", "-20～30 % の範囲で入力してください"},
+        // A sign alone is no number yet: the message says so, then the range.
+        {"勾配", "-", "数として読めません（小数点は「.」）。-20～30 % の範囲で入力してください"},
         {"出力", "2500", "0～2000 W の範囲で入力してください"},
         {"体重", "", "20～200 kg の範囲で入力してください"},
         {"Crr", "0.0001", "0.001～0.05 の範囲で入力してください"},
@@ -284,6 +292,36 @@ TEST_F(ClimbPanelTest, ShowsTheCoresAnswerForTheGearsGiven) {
     EXPECT_TRUE(emitted.empty()) << "values set from outside are not the panel's own changes";
 }
 
+// A hub's gears share their teeth: the answer names the hub gear. The
+// figures are worked out by hand in the core's climbing tests with a hub:
+// 42 × 16 × 0.527 on 2187 mm turns 73.9 rpm at the defaults; 34 × 16 × 0.75
+// on 2100 mm turns 44.8 rpm at 2.5 m/s on 10 %, and 25 teeth at the back or
+// 21 at the front bring it to 70 rpm.
+TEST_F(ClimbPanelTest, TheAnswerNamesTheHubGear) {
+    const auto showHub = [this](const ClimbInputs& inputs, int chainring, int sprocket,
+                                int circumferenceMm, std::vector<int> hub) {
+        velra::gear::Setup setup;
+        setup.chainrings = {chainring};
+        setup.sprockets = {sprocket};
+        setup.circumferenceMm = circumferenceMm;
+        setup.hubRatioMilli = std::move(hub);
+        panel.SetInputs(inputs);
+        panel.ShowReport(velra::gear::ComputeClimb(inputs, velra::gear::ComputeTable(setup).rows,
+                                                   circumferenceMm, unit),
+                         unit);
+    };
+    showHub(ClimbInputs{}, 42, 16, 2187, {527, 644, 748, 851, 1000, 1223, 1419, 1615});
+    EXPECT_EQ(Text(u"答え"_s), u"42×16 1速 が最適: 73.9 rpm"_s);
+
+    ClimbInputs steep;
+    steep.gradientPercent = 10;
+    steep.powerW = 208.897427219591;  // 2.5 m/s, as above
+    showHub(steep, 34, 16, 2100, {750, 1000, 1333});
+    EXPECT_EQ(Text(u"答え"_s),
+              u"最も軽い 34×16 1速 でも 44.8 rpm で帯より低い。リア 25T 以上かフロント 21T "
+              u"以下が必要です"_s);
+}
+
 TEST_F(ClimbPanelTest, ZeroPowerOnADescentNeedsNoPedalling) {
     Type(Named<QLineEdit>(panel, u"出力"_s), u"0"_s);
     Type(Named<QLineEdit>(panel, u"勾配"_s), u"-10"_s);
@@ -306,7 +344,7 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     UseTranslationOfLocale();
     {
-        ClimbPanel panel;
+        ClimbPanel panel('.');
         ClimbInputs inputs;
         inputs.gradientPercent = 4;
         inputs.powerW = 200.687421214733;  // 5 m/s, as above
@@ -322,7 +360,42 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
         }));
         EXPECT_EQ(Named<QComboBox>(panel, u"Position"_s)->currentText(), u"Hoods (0.32 m²)"_s);
         EXPECT_NE(Named<QLineEdit>(panel, u"Gradient"_s), nullptr);
+        // A text that is no value says why in English, in the singular and
+        // the plural.
+        panel.show();
+        Type(Named<QLineEdit>(panel, u"Gradient"_s), u"7.55"_s);
+        EXPECT_EQ(Named<QLineEdit>(panel, u"Gradient"_s)->accessibleDescription(),
+                  u"At most 1 decimal. Enter a value in -20～30 %"_s);
+        Type(Named<QLineEdit>(panel, u"CdA"_s), u"0.3255"_s);
+        EXPECT_EQ(Named<QLineEdit>(panel, u"CdA"_s)->accessibleDescription(),
+                  u"At most 3 decimals. Enter a value in 0.1～1.2 m²"_s);
+        Type(Named<QLineEdit>(panel, u"Power"_s), u"2OO"_s);
+        EXPECT_EQ(Named<QLineEdit>(panel, u"Power"_s)->accessibleDescription(),
+                  u"Not a whole number. Enter a value in 0～2000 W"_s);
     }
+    QLocale::setDefault(before);
+    UseTranslationOfLocale();
+}
+
+// A file's climbing input with too many decimals gives the same Japanese
+// reason as a field's text, but in English it follows the input's path and
+// value, in lower case, where under a field it is a sentence of its own.
+TEST(ClimbPanelEnglish, AFilesInputSaysItsDecimalsAfterItsValue) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    UseTranslationOfLocale();
+    using Kind = velra::gear::SetupFileProblem::Kind;
+    EXPECT_EQ(SetupFileProblemText({.kind = Kind::TooPrecise,
+                                    .path = "climb.gradientPercent",
+                                    .shownValue = "6.05",
+                                    .limit = 1},
+                                   '.'),
+              u"climb.gradientPercent = 6.05: at most 1 decimal"_s);
+    EXPECT_EQ(
+        SetupFileProblemText(
+            {.kind = Kind::TooPrecise, .path = "climb.crr", .shownValue = "0.00455", .limit = 4},
+            '.'),
+        u"climb.crr = 0.00455: at most 4 decimals"_s);
     QLocale::setDefault(before);
     UseTranslationOfLocale();
 }

@@ -76,6 +76,30 @@ TEST_F(GearExportTest, TableAsTsvAndCsvByteForByte) {
     EXPECT_EQ(Read(path), QByteArray("\xEF\xBB\xBF") + Delimited(','));
 }
 
+// Under a comma locale the window shows "77,3"; what other programs read
+// keeps the point, byte for byte as above, and the printed page shows the
+// window's comma.
+class GearExportUnderAComma : public GearExportTest {
+    QLocale WindowLocale() const override { return QLocale(QLocale::German, QLocale::Germany); }
+};
+
+TEST_F(GearExportUnderAComma, KeepsThePointForOtherProgramsAndPrintsTheComma) {
+    EXPECT_EQ(Table()->model()->index(0, ui::gear::GearTableModel::GearInches).data().toString(),
+              S("77,3"));
+    Exports().CopyTable();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), Delimited('\t'));
+    const QString path = PathOf("gears.csv");
+    ASSERT_TRUE(Exports().WriteCsv(path));
+    EXPECT_EQ(Read(path), QByteArray("\xEF\xBB\xBF") + Delimited(','));
+
+    const std::vector<std::vector<std::string>> printed = Exports().PrintedTable();
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[1], (std::vector<std::string>{"50", "17", "2,94", "77,3", "6,16", "5,77",
+                                                    "33,3", "81,1", "13,3", ""}));
+    EXPECT_EQ(printed[2], (std::vector<std::string>{"50", "15", "3,33", "87,6", "6,99", "6,54",
+                                                    "37,7", "71,6", "", ""}));
+}
+
 TEST_F(GearExportTest, ChartAsPngSvgAndOnePdfPage) {
     const QString png = PathOf("chart.png");
     ASSERT_TRUE(Exports().WritePng(png));

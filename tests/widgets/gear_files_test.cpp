@@ -14,10 +14,12 @@ namespace {
 TEST_F(GearFilesTest, SavedAndOpenedAgain) {
     const QString path = PathOf("road.velragear");
     ASSERT_TRUE(Files().SaveTo(path));
-    // The file is the core's document of the window's set-up.
+    // The file is the core's document of the window's set-up, with the
+    // climbing panel's inputs (its defaults); the typed circumference is a
+    // roll-out, so no tyre size is written.
     EXPECT_EQ(Read(path), QByteArray(R"({
   "format": "velra-gear-setups",
-  "version": 1,
+  "version": 2,
   "A": {
     "chainrings": [
       50,
@@ -33,6 +35,19 @@ TEST_F(GearFilesTest, SavedAndOpenedAgain) {
     "cadenceRpm": 95,
     "speedMilli": 30000,
     "unit": "km/h"
+  },
+  "climb": {
+    "gradientPercent": 6.0,
+    "powerW": 200.0,
+    "riderMassKg": 70.0,
+    "bikeMassKg": 9.0,
+    "cdaM2": 0.32,
+    "crr": 0.004,
+    "altitudeM": 0.0,
+    "temperatureC": 15.0,
+    "headWindMs": 0.0,
+    "cadenceLowRpm": 70.0,
+    "cadenceHighRpm": 100.0
   }
 }
 )"));
@@ -96,11 +111,11 @@ TEST_F(GearFilesTest, HubChosenShownAndKeptInAFile) {
     Type("sprockets", S("18"));
     EXPECT_FALSE(Child<QLabel>("hubMessage")->isVisible());
     // 40 ÷ 18 × 0.527 = 1.1711 → "1.17", the hub's first gear, then up to
-    // 40 ÷ 18 × 1.615 = 3.5889 → "3.58".
+    // 40 ÷ 18 × 1.615 = 3.5889 → "3.59".
     ASSERT_EQ(Table()->model()->rowCount(), 8);
     EXPECT_EQ(Table()->model()->headerData(0, Qt::Vertical).toString(), S("40×18 1速"));
     EXPECT_EQ(Cell(0, ui::gear::GearTableModel::Ratio), S("1.17"));
-    EXPECT_EQ(Cell(7, ui::gear::GearTableModel::Ratio), S("3.58"));
+    EXPECT_EQ(Cell(7, ui::gear::GearTableModel::Ratio), S("3.59"));
 
     const QString path = PathOf("hub.velragear");
     ASSERT_TRUE(Files().SaveTo(path));

@@ -123,7 +123,7 @@ TEST_F(GearWindowTest, ShowsTheCoresFiguresForATypedSetUp) {
     EXPECT_EQ(Table()->model()->headerData(0, Qt::Vertical).toString(), S("50×17"));
     const QString tip =
         Table()->model()->headerData(Column::Ratio, Qt::Horizontal, Qt::ToolTipRole).toString();
-    EXPECT_TRUE(tip.contains(S("4文字"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(S("小数第2位に四捨五入"))) << tip.toStdString();
     EXPECT_TRUE(
         Table()->model()->headerData(Column::Speed, Qt::Horizontal).toString().contains(S("km/h")));
 }
@@ -206,24 +206,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"SpeedAboveLimit", "speed", "30", "0", "1～120"}),
     [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.name); });
 
-TEST_F(GearWindowTest, KeystrokesThatCanNeverBeValidAreRefused) {
+// No key is refused, not even one that can never make a list: the field
+// keeps what was typed, its message says what it takes, and the figures stay.
+TEST_F(GearWindowTest, KeystrokesAreKeptAndABadListIsMarked) {
     Open();
+    Type("chainrings", S("50"));
+    const std::vector<QString> ratios = ColumnTexts(Column::Ratio);
     Type("chainrings", S("50x34"));
-    // "x" is no separator, and no count has three digits.
-    EXPECT_EQ(Edit("chainrings")->text(), S("50"));
+    EXPECT_EQ(Edit("chainrings")->text(), S("50x34"));
+    EXPECT_TRUE(Child<QLabel>("chainringsMessage")->isVisible());
+    EXPECT_EQ(ColumnTexts(Column::Ratio), ratios);
 }
 
 TEST_F(GearWindowTest, CataloguesFillTheFieldsAndTypedTeethAreRecognised) {
     Open();
     auto* tyres = Child<QComboBox>("tyres");
     tyres->setFocus();
+    tyres->lineEdit()->selectAll();
     QTest::keyClicks(tyres, S("28-622"));
+    QTest::keyClick(tyres, Qt::Key_Return);
     EXPECT_TRUE(tyres->currentText().startsWith(S("28-622 (700×28C, 28×1.10)")));
     EXPECT_EQ(Edit("circumference")->text(), S("2130"));  // π × (622 + 2 × 28) = 2129.9998
     // A typed circumference names no tyre, though a 35-590 tyre rolls 2073 mm
-    // (π × 660 = 2073.45).
+    // (π × 660 = 2073.45): the box says it is a typed roll-out.
     Type("circumference", S("2073"));
-    EXPECT_EQ(tyres->currentIndex(), 0);
+    EXPECT_EQ(tyres->currentIndex(), -1);
+    EXPECT_EQ(tyres->currentText(), S("(周長を直接入力: 2073 mm)"));
 
     Type("chainrings", S("34-50"));
     EXPECT_TRUE(Child<QComboBox>("cranksets")->currentText().startsWith(S("2× 50-34")))
@@ -258,6 +266,32 @@ TEST_F(GearWindowTest, SortsNumericallyByHeaderClickAndByKeyboard) {
     EXPECT_EQ(header->sortIndicatorSection(), Column::Ratio);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{12, 11, 10, 9}));
+}
+
+// The ratio shows two decimals, rounded half away from zero on the exact
+// value, and sorts by the exact value: 50/17 = 2.9412 and 47/16 = 2.9375
+// both show 2.94 but sort apart.
+TEST_F(GearWindowTest, TheRatioIsRoundedToTwoDecimalsAndSortsByItsExactValue) {
+    Open();
+    Type("chainrings", S("50-47"));
+    Type("sprockets", S("11-16-17"));
+    // The ladder: 47/17 = 2.7647, 47/16 = 2.9375, 50/17 = 2.9412,
+    // 50/16 = 3.125 (a tie, away from zero), 47/11 = 4.2727, 50/11 = 4.5455.
+    EXPECT_EQ(ColumnTexts(Column::Ratio), (std::vector<QString>{S("2.76"), S("2.94"), S("2.94"),
+                                                                S("3.13"), S("4.27"), S("4.55")}));
+    QHeaderView* header = Table()->horizontalHeader();
+    const QPoint ratioHeader(header->sectionViewportPosition(Column::Ratio) + 5, 5);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, ratioHeader);
+    if (header->sortIndicatorOrder() != Qt::DescendingOrder)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, ratioHeader);
+    ASSERT_EQ(header->sortIndicatorSection(), Column::Ratio);
+    ASSERT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    // Sorted by the texts, the two 2.94 would keep the ladder's order.
+    std::vector<QString> gears;
+    for (int row = 0; row < Table()->model()->rowCount(); ++row)
+        gears.push_back(Table()->model()->headerData(row, Qt::Vertical).toString());
+    EXPECT_EQ(gears, (std::vector<QString>{S("50×11"), S("47×11"), S("50×16"), S("50×17"),
+                                           S("47×16"), S("47×17")}));
 }
 
 TEST_F(GearWindowTest, GroupsByChainringInsteadOfTheLadder) {
@@ -349,6 +383,36 @@ TEST_F(GearWindowTest, RemembersItsStateWhileTheMainWindowStartsAsAlways) {
     EXPECT_EQ(Table()->horizontalHeader()->sortIndicatorSection(), Column::Speed);
     EXPECT_EQ(Table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(window->size(), size);
+}
+
+// The settings keep numbers and the hub with a point: what was kept under a
+// comma locale is found again under a point locale, and shown with its point.
+TEST_F(GearWindowTest, WhatIsKeptUnderACommaLocaleComesBackUnderAPoint) {
+    // The C locale comes back however the test ends.
+    const std::unique_ptr<void, void (*)(void*)> backToC(
+        this, [](void*) { QLocale::setDefault(QLocale::c()); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    form1.reset();
+    ShowMainWindow();
+    ui::gear::GearWindow* window = Open();
+    Type("chainrings", S("40"));
+    Type("sprockets", S("18"));
+    Type("speed", S("27,5"));
+    auto* hub = Child<QComboBox>("hub");
+    const int eight = hub->findText(S("8s 0,527～1,615"), Qt::MatchStartsWith);
+    ASSERT_GT(eight, 0);
+    hub->setCurrentIndex(eight);
+    window->close();
+
+    QLocale::setDefault(QLocale::c());
+    form1.reset();
+    versionInfo.reset();
+    ShowMainWindow();
+    Open();
+    EXPECT_EQ(Edit("speed")->text(), S("27.5"));
+    EXPECT_TRUE(Child<QComboBox>("hub")->currentText().startsWith(S("8s 0.527～1.615")))
+        << Child<QComboBox>("hub")->currentText().toStdString();
+    EXPECT_EQ(Table()->model()->rowCount(), 8);
 }
 
 // What a screen reader announces a control by. On Linux a combo box's own

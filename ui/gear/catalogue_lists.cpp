@@ -1,7 +1,6 @@
 #include "ui/gear/catalogue_lists.h"
 
 #include "ui/common/utf8_text.h"
-#include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
 
 #include <QComboBox>
@@ -43,17 +42,11 @@ void FillCassettes(QComboBox& list) {
         list.addItem(Choice(cassette), TeethText(Teeth(cassette.teeth, cassette.speeds)));
 }
 
-void FillTyres(QComboBox& list) {
-    list.addItem(Texts::tr("(周長を直接入力)"));
-    for (const auto& tyre : velra::gear::Tyres())
-        list.addItem(Choice(tyre), QString::number(velra::gear::Circumference(tyre)));
-}
-
-void FillHubs(QComboBox& list) {
+void FillHubs(QComboBox& list, char separator) {
     list.addItem(Texts::tr("(なし)"), kNoHub);
     const auto hubs = velra::gear::Hubs();
     for (std::size_t i = 0; i < hubs.size(); ++i)
-        list.addItem(Choice(hubs[i]), static_cast<int>(i));
+        list.addItem(ToQString(velra::gear::EntryText(hubs[i], separator)), static_cast<int>(i));
 }
 
 const velra::gear::Hub* ChosenHub(const QComboBox& hubs) {
@@ -73,9 +66,9 @@ void TakeEntry(const QComboBox& list, QLineEdit& field) {
     field.setText(list.currentData().toString());
 }
 
-void SelectMatching(QComboBox& list, const QString& value, bool recognise) {
+void SelectMatching(QComboBox& list, const QString& value) {
     if (list.currentIndex() > 0 && list.currentData().toString() == value) return;
-    const int found = recognise ? list.findData(value) : -1;
+    const int found = list.findData(value);
     SelectQuietly(list, found > 0 ? found : 0);
 }
 

@@ -18,9 +18,9 @@ namespace velra::ui::gear {
 
 void FillCranksets(QComboBox& list);
 void FillCassettes(QComboBox& list);
-void FillTyres(QComboBox& list);
-// The internal-gear hubs, by their place in the catalogue, after "(なし)".
-void FillHubs(QComboBox& list);
+// The internal-gear hubs, by their place in the catalogue, after "(なし)";
+// their ratios written with `separator`, the window's decimal separator.
+void FillHubs(QComboBox& list, char separator);
 
 // The hub chosen; none for "(なし)".
 const velra::gear::Hub* ChosenHub(const QComboBox& hubs);
@@ -31,9 +31,9 @@ void ChooseHub(QComboBox& hubs, std::span<const int> ratioMilli);
 void TakeEntry(const QComboBox& list, QLineEdit& field);
 
 // Keeps the current entry while it writes `value`; else selects the first
-// entry that does, when `recognise` allows it, or the first entry. Emits
-// nothing: the field has not changed by it.
-void SelectMatching(QComboBox& list, const QString& value, bool recognise);
+// entry that does, or the first entry. Emits nothing: the field has not
+// changed by it.
+void SelectMatching(QComboBox& list, const QString& value);
 // Selects the catalogue's entry at `entry`, as a kept choice names it; the
 // first entry for none. Emits nothing.
 void SelectEntry(QComboBox& list, std::optional<std::size_t> entry);

@@ -1,10 +1,10 @@
 #include "ui/gear/climb_panel.h"
 
+#include "ui/common/utf8_text.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <limits>
 #include <optional>
 
 namespace velra::ui::gear {
@@ -26,11 +25,6 @@ constexpr int kSpeedColumn = 1;
 constexpr int kRpmColumn = 2;
 constexpr int kBandColumn = 3;
 constexpr int kGradientColumns = 4;
-
-// The shortest text that reads back as `value`, in the validator's locale.
-QString ValueText(const QLocale& locale, double value) {
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
-}
 
 // The index of the preset whose value is `value`, or `presets.size()` (the
 // "typed" entry) when none is.
@@ -50,12 +44,17 @@ std::optional<double> PresetValue(const Presets& presets, int index, Value membe
 
 }  // namespace
 
-ClimbPanel::ClimbPanel(QWidget* parent) : QGroupBox(Texts::tr("登坂"), parent) {
+ClimbPanel::ClimbPanel(char separator, QWidget* parent)
+    : QGroupBox(Texts::tr("登坂"), parent), separator_(separator) {
     auto* layout = new QVBoxLayout(this);
     BuildInputs();
     BuildFigures();
     layout->addStretch();
     ShowInputs();
+}
+
+QString ClimbPanel::ValueText(ClimbField field, double value) const {
+    return ToQString(velra::gear::ClimbValueText(field, value, separator_));
 }
 
 QLineEdit* ClimbPanel::Edit(ClimbField field) const {
@@ -70,11 +69,12 @@ void ClimbPanel::BuildInputs() {
     for (const auto& preset : velra::gear::kCdaPresets)
         position_->addItem(
             Texts::tr("%1（%2 m²）")
-                .arg(PositionName(preset.position), ValueText(QLocale(), preset.cdaM2)));
+                .arg(PositionName(preset.position), ValueText(ClimbField::Cda, preset.cdaM2)));
     surface_ = new QComboBox(this);
     for (const auto& preset : velra::gear::kCrrPresets)
-        surface_->addItem(Texts::tr("%1（%2）")
-                              .arg(SurfaceName(preset.surface), ValueText(QLocale(), preset.crr)));
+        surface_->addItem(
+            Texts::tr("%1（%2）")
+                .arg(SurfaceName(preset.surface), ValueText(ClimbField::Crr, preset.crr)));
     for (QComboBox* combo : {position_, surface_}) {
         combo->addItem(CustomValueName());
         // The list shows the whole texts; the closed box need not be as wide.
@@ -107,16 +107,12 @@ void ClimbPanel::BuildInputs() {
         row += 2;
         return row - 1;
     };
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
     const auto addField = [&](int group, ClimbField field) {
         const auto& range = velra::gear::RangeOf(field);
         const auto index = static_cast<std::size_t>(field);
+        // No validator: every keystroke stays, and the message says what is
+        // wrong with the text.
         auto* edit = new QLineEdit(this);
-        auto* validator = new QDoubleValidator(range.min, range.max, range.decimals, edit);
-        validator->setNotation(QDoubleValidator::StandardNotation);
-        validator->setLocale(locale);
-        edit->setValidator(validator);
         edit->setAccessibleName(FieldLabel(field));
         // Room for the longest value a field takes, "-0.0001" or "2000.5".
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")));
@@ -205,7 +201,7 @@ void ClimbPanel::SetInputs(const ClimbInputs& inputs) {
 void ClimbPanel::ShowInputs() {
     for (const auto& range : velra::gear::kClimbFieldRanges) {
         QLineEdit* field = Edit(range.field);
-        field->setText(ValueText(field->validator()->locale(), inputs_.*range.member));
+        field->setText(ValueText(range.field, inputs_.*range.member));
         field->setAccessibleDescription({});
         LookLikeProblem(field, false);
         messages_.at(static_cast<std::size_t>(range.field))->clear();
@@ -223,27 +219,26 @@ void ClimbPanel::SelectPresets() {
 
 void ClimbPanel::PickPreset(ClimbField field, std::optional<double> value) {
     QLineEdit* target = Edit(field);
-    if (value) target->setText(ValueText(target->validator()->locale(), *value));
+    if (value) target->setText(ValueText(field, *value));
     // The typed entry, and a preset too, leave the value ready for editing.
     target->setFocus();
     ReadControls();
 }
 
 void ClimbPanel::ReadControls() {
-    // Each value on its own against the last valid inputs names the fields
-    // that are out of range; the band's order is a matter of two fields.
+    // Each field's text on its own names the fields that are no valid value;
+    // the band's order is a matter of two fields, checked on the values taken.
     ClimbInputs candidate = inputs_;
     std::array<std::optional<velra::gear::ClimbProblem>, kFieldCount> problems;
+    bool unread = false;
     for (const auto& range : velra::gear::kClimbFieldRanges) {
-        const QLineEdit* field = Edit(range.field);
-        bool ok = false;
-        double value = field->validator()->locale().toDouble(field->text().trimmed(), &ok);
-        if (!ok) value = std::numeric_limits<double>::quiet_NaN();
-        ClimbInputs alone = inputs_;
-        alone.*range.member = value;
-        candidate.*range.member = value;
-        if (auto problem = velra::gear::Validate(alone); problem && problem->field == range.field)
-            problems.at(static_cast<std::size_t>(range.field)) = problem;
+        const velra::gear::ClimbFieldValue read =
+            velra::gear::ReadClimbField(range.field, ToUtf8(Edit(range.field)->text()), separator_);
+        problems.at(static_cast<std::size_t>(range.field)) = read.problem;
+        if (read.problem)
+            unread = true;
+        else
+            candidate.*range.member = read.value;
     }
     const auto first = velra::gear::Validate(candidate);
     if (first) {
@@ -255,14 +250,14 @@ void ClimbPanel::ReadControls() {
         QLabel* message = messages_.at(static_cast<std::size_t>(range.field));
         message->setVisible(problem.has_value());
         if (problem)
-            message->setText(ClimbProblemText(*problem));
+            message->setText(ClimbProblemText(*problem, separator_));
         else
             message->clear();
         // A screen reader says the problem when the field takes the focus.
         Edit(range.field)->setAccessibleDescription(message->text());
         LookLikeProblem(Edit(range.field), problem.has_value());
     }
-    if (first || candidate == inputs_) return;
+    if (unread || first || candidate == inputs_) return;
     inputs_ = candidate;
     SelectPresets();
     emit InputsChanged(inputs_);
@@ -280,8 +275,8 @@ void ClimbPanel::ShowReport(const velra::gear::ClimbReport& report, velra::gear:
             gradients_->item(r, column)->setText(text);
         };
         set(kGradientColumn, QString::number(row.gradientPercent));
-        set(kSpeedColumn, FigureText(row.speed));
-        set(kRpmColumn, row.easiestRpm ? FigureText(*row.easiestRpm) : QString());
+        set(kSpeedColumn, FigureText(row.speed, separator_));
+        set(kRpmColumn, row.easiestRpm ? FigureText(*row.easiestRpm, separator_) : QString());
         set(kBandColumn, row.easiestRpm ? BandText(row.band) : QString());
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The "登坂" panel: the rider's climbing inputs, and the report it is handed
 // for them: the speed, the one-line answer and the small table over
-// gradients. It emits only its own input changes and computes nothing.
+// gradients. It emits only its own input changes and computes nothing; the
+// core reads the typed inputs.
 #include "core/gear/climb/report.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
@@ -23,7 +24,9 @@ class ClimbPanel : public QGroupBox {
     Q_OBJECT
 
   public:
-    explicit ClimbPanel(QWidget* parent = nullptr);
+    // Numbers are shown, and read, with `separator`, the window's decimal
+    // separator; a point is read as well.
+    explicit ClimbPanel(char separator, QWidget* parent = nullptr);
 
     // The core's report for the inputs and the window's gears, its speeds
     // in `unit`.
@@ -49,8 +52,10 @@ class ClimbPanel : public QGroupBox {
     static QString SurfaceName(velra::gear::Surface surface);
     static QString CustomValueName();
     static QString BandText(velra::gear::BandPlace place);
-    static QString SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
-    static QString AnswerText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
+    QString SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) const;
+    QString AnswerText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) const;
+    // An input's value as its field and the presets show it.
+    QString ValueText(velra::gear::ClimbField field, double value) const;
 
     static constexpr std::size_t kFieldCount = velra::gear::kClimbFieldRanges.size();
 
@@ -58,8 +63,8 @@ class ClimbPanel : public QGroupBox {
     void BuildInputs();
     void BuildFigures();
     void ShowInputs();
-    // Reads every control, marks the ones out of range and, when all are
-    // valid, takes them as the new inputs and announces them.
+    // Reads every control, marks the ones whose text is no valid value and,
+    // when all are valid, takes them as the new inputs and announces them.
     void ReadControls();
     // A preset's value, or none for the typed entry.
     void PickPreset(velra::gear::ClimbField field, std::optional<double> value);
@@ -74,6 +79,7 @@ class ClimbPanel : public QGroupBox {
     QLabel* speed_ = nullptr;
     QLabel* answer_ = nullptr;
     QTableWidget* gradients_ = nullptr;
+    char separator_;
 };
 
 }  // namespace velra::ui::gear

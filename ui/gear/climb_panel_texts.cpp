@@ -91,29 +91,28 @@ QString ClimbPanel::BandText(velra::gear::BandPlace place) {
 
 QString ClimbPanel::CustomValueName() { return Texts::tr("数値で指定"); }
 
-QString ClimbPanel::SpeedText(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) {
-    return Texts::tr("速度 %1 %2").arg(FigureText(report.speedInUnit), UnitText(unit));
+QString ClimbPanel::SpeedText(const velra::gear::ClimbReport& report,
+                              velra::gear::SpeedUnit unit) const {
+    return Texts::tr("速度 %1 %2").arg(FigureText(report.speedInUnit, separator_), UnitText(unit));
 }
 
 QString ClimbPanel::AnswerText(const velra::gear::ClimbReport& report,
-                               velra::gear::SpeedUnit unit) {
+                               velra::gear::SpeedUnit unit) const {
     if (!report.answer) return {};
     const velra::gear::ClimbAnswer& answer = *report.answer;
     using Kind = velra::gear::ClimbAnswer::Kind;
     if (answer.kind == Kind::Standing) return Texts::tr("この出力では進めません");
     if (answer.kind == Kind::NoPedallingNeeded)
         return Texts::tr("ペダルをこがなくても %1 %2 で進みます")
-            .arg(FigureText(report.speedInUnit), UnitText(unit));
+            .arg(FigureText(report.speedInUnit, separator_), UnitText(unit));
     const velra::gear::GearCadence& gear = report.gears.at(static_cast<std::size_t>(answer.gear));
-    const QString chainring = QString::number(gear.chainring);
-    const QString sprocket = QString::number(gear.sprocket);
-    const QString rpm = FigureText(gear.rpm);
+    // With a hub the name carries the hub gear: its teeth alone name every one.
+    const QString name = GearName(gear);
+    const QString rpm = FigureText(gear.rpm, separator_);
     if (answer.kind == Kind::BestGear)
-        return gear.inBand
-                   ? Texts::tr("%1×%2 が最適: %3 rpm").arg(chainring, sprocket, rpm)
-                   : Texts::tr("%1×%2 が最も近い: %3 rpm（帯の外）").arg(chainring, sprocket, rpm);
-    const QString below =
-        Texts::tr("最も軽い %1×%2 でも %3 rpm で帯より低い").arg(chainring, sprocket, rpm);
+        return gear.inBand ? Texts::tr("%1 が最適: %2 rpm").arg(name, rpm)
+                           : Texts::tr("%1 が最も近い: %2 rpm（帯の外）").arg(name, rpm);
+    const QString below = Texts::tr("最も軽い %1 でも %2 rpm で帯より低い").arg(name, rpm);
     if (answer.sprocketNeeded && answer.chainringNeeded)
         return Texts::tr("%1。リア %2T 以上かフロント %3T 以下が必要です")
             .arg(below, QString::number(*answer.sprocketNeeded),

@@ -6,8 +6,8 @@ namespace velra::ui::gear {
 
 namespace {
 
-QString Text(const std::optional<Decimal>& figure) {
-    return figure ? FigureText(*figure) : QStringLiteral("—");
+QString Text(const std::optional<Decimal>& figure, char separator) {
+    return figure ? FigureText(*figure, separator) : QStringLiteral("—");
 }
 
 QString QuantityName(velra::gear::CompareQuantity quantity) {
@@ -70,13 +70,13 @@ QVariant CompareGearsModel::data(const QModelIndex& index, int role) const {
         case GearB:
             return GearName(b);
         case GearInchesB:
-            return FigureText(b.gearInches);
+            return FigureText(b.gearInches, separator_);
         case NearestA:
             return GearName(a);
         case GearInchesA:
-            return FigureText(a.gearInches);
+            return FigureText(a.gearInches, separator_);
         case Difference:
-            return SignedText(match.differencePercent);
+            return SignedText(match.differencePercent, separator_);
     }
     return {};
 }
@@ -122,11 +122,11 @@ QVariant CompareSummaryModel::data(const QModelIndex& index, int role) const {
     const velra::gear::CompareLine& line = (*lines_)[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
         case A:
-            return Text(line.a);
+            return Text(line.a, separator_);
         case B:
-            return Text(line.b);
+            return Text(line.b, separator_);
         case Difference:
-            return line.difference ? SignedText(*line.difference) : QStringLiteral("—");
+            return line.difference ? SignedText(*line.difference, separator_) : QStringLiteral("—");
     }
     return {};
 }

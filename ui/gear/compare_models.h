@@ -1,7 +1,8 @@
 #pragma once
 // The comparison of set-ups A and B as item models over the core's
 // comparison: one row per gear of B with the nearest gear of A, and the
-// summary of both with their differences.
+// summary of both with their differences; figures with the window's decimal
+// separator.
 #include "core/gear/table/compare.h"
 
 #include <QAbstractTableModel>
@@ -17,7 +18,7 @@ class CompareGearsModel : public QAbstractTableModel {
   public:
     enum Column { GearB, GearInchesB, NearestA, GearInchesA, Difference, ColumnCount };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit CompareGearsModel(char separator) : separator_(separator) {}
 
     void SetComparison(velra::gear::GearTable a, velra::gear::GearTable b,
                        std::vector<velra::gear::GearMatch> matches);
@@ -32,6 +33,7 @@ class CompareGearsModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
+    char separator_;
     velra::gear::GearTable a_;
     velra::gear::GearTable b_;
     std::vector<velra::gear::GearMatch> matches_;
@@ -42,7 +44,7 @@ class CompareSummaryModel : public QAbstractTableModel {
   public:
     enum Column { A, B, Difference, ColumnCount };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit CompareSummaryModel(char separator) : separator_(separator) {}
 
     void SetSummary(
         const std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>& lines);
@@ -53,6 +55,7 @@ class CompareSummaryModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
+    char separator_;
     // None until the first comparison: the table is empty then.
     std::optional<std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>> lines_;
 };

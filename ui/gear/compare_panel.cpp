@@ -44,12 +44,13 @@ void NameAsSetupB(QWidget& form) {
 
 }  // namespace
 
-ComparePanel::ComparePanel(QWidget* parent) : QWidget(parent) {
+ComparePanel::ComparePanel(char separator, QWidget* parent)
+    : QWidget(parent), gearsModel_(separator), summaryModel_(separator) {
     auto* caption = new QLabel(Texts::tr("設定 B"), this);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
-    formB_ = new SetupForm(this);
+    formB_ = new SetupForm(separator, this);
     formB_->setObjectName(QStringLiteral("setupB"));
     formB_->setAccessibleName(Texts::tr("設定 B"));
     NameAsSetupB(*formB_);

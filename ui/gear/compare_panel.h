@@ -16,7 +16,9 @@ class SetupForm;
 class ComparePanel : public QWidget {
     Q_OBJECT
   public:
-    explicit ComparePanel(QWidget* parent = nullptr);
+    // Set-up B's fields and the comparison's figures take `separator`, the
+    // window's decimal separator.
+    explicit ComparePanel(char separator, QWidget* parent = nullptr);
 
     SetupForm& FormB() { return *formB_; }
     void ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,

@@ -65,13 +65,14 @@ bool WriteMade(const QString& path, bool made, const QBuffer& buffer) {
 
 ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& model,
                        const QAbstractProxyModel& proxy, const ChartView& chart,
-                       std::function<QStringList()> setupsText)
+                       std::function<QStringList()> setupsText, char separator)
     : QObject(window),
       window_(window),
       model_(model),
       proxy_(proxy),
       chart_(chart),
-      setupsText_(std::move(setupsText)) {
+      setupsText_(std::move(setupsText)),
+      separator_(separator) {
     QMenu* menu = bar->addMenu(Texts::tr("書き出し(&L)"));
     menu->setObjectName(QStringLiteral("exportMenu"));
     const auto add = [&](const QString& text, const char* name, auto handler) {
@@ -113,7 +114,7 @@ void ExportMenu::ChooseAndWrite(const QString& caption, const QString& filter,
     if (!path.isEmpty()) writer(path);
 }
 
-std::vector<std::vector<std::string>> ExportMenu::TableTexts() const {
+std::vector<std::vector<std::string>> ExportMenu::TableTexts(char separator) const {
     std::vector<std::vector<std::string>> rows;
     // The core's figure columns, chainring to step, then the marks; the
     // climbing panel's column belongs to its own conditions and stays out.
@@ -127,22 +128,27 @@ std::vector<std::vector<std::string>> ExportMenu::TableTexts() const {
     rows.push_back(std::move(header));
     for (int row = 0; row < proxy_.rowCount(); ++row) {
         const int source = proxy_.mapToSource(proxy_.index(row, 0)).row();
-        std::vector<std::string> texts =
-            velra::gear::FigureTexts(model_.Table().rows[static_cast<std::size_t>(source)]);
+        std::vector<std::string> texts = velra::gear::FigureTexts(
+            model_.Table().rows[static_cast<std::size_t>(source)], separator);
         texts.push_back(ToUtf8(model_.index(source, GearTableModel::Marks).data().toString()));
         rows.push_back(std::move(texts));
     }
     return rows;
 }
 
+std::vector<std::vector<std::string>> ExportMenu::PrintedTable() const {
+    return TableTexts(separator_);
+}
+
 void ExportMenu::CopyTable() const {
     QGuiApplication::clipboard()->setText(
-        ToQString(velra::gear::DelimitedText(TableTexts(), '\t')));
+        ToQString(velra::gear::DelimitedText(TableTexts(velra::gear::kExportSeparator), '\t')));
 }
 
 bool ExportMenu::WriteCsv(const QString& path) const {
-    const std::string text = std::string(velra::gear::kUtf8ByteOrderMark) +
-                             velra::gear::DelimitedText(TableTexts(), ',');
+    const std::string text =
+        std::string(velra::gear::kUtf8ByteOrderMark) +
+        velra::gear::DelimitedText(TableTexts(velra::gear::kExportSeparator), ',');
     return WriteSafely(path, text);
 }
 
@@ -239,7 +245,7 @@ bool ExportMenu::PaintPage(QPagedPaintDevice& device) const {
     y += line / 2;
 
     // The table as the window shows it: header, then each gear.
-    const std::vector<std::vector<std::string>> rows = TableTexts();
+    const std::vector<std::vector<std::string>> rows = PrintedTable();
     const double columnWidth = width / static_cast<double>(rows.front().size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         QFont cellFont = font;

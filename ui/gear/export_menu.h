@@ -4,6 +4,8 @@
 // page with the set-ups, the table and the chart. Every text comes from the
 // core or from the table's model; a failure is reported, never silent. Each
 // file is made in memory and written by WriteFileSafely, whole or not at all.
+// The text that other programs read keeps "." as the decimal point; the
+// printed page shows the window's separator, as the window does.
 #include <QObject>
 #include <QString>
 
@@ -24,13 +26,15 @@ class ExportMenu : public QObject {
     Q_OBJECT
   public:
     // `proxy` gives the order the table shows; `setupsText` the lines that
-    // describe the set-ups at the top of a printed page.
+    // describe the set-ups at the top of a printed page; `separator` is the
+    // window's decimal separator.
     ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& model,
                const QAbstractProxyModel& proxy, const ChartView& chart,
-               std::function<QStringList()> setupsText);
+               std::function<QStringList()> setupsText, char separator);
 
-    // The table as rows of texts, a header row with units first.
-    std::vector<std::vector<std::string>> TableTexts() const;
+    // The table as the printed page shows it: rows of texts, a header row
+    // with units first, figures with the window's separator.
+    std::vector<std::vector<std::string>> PrintedTable() const;
 
     void CopyTable() const;
     // Each returns false after telling the rider what failed.
@@ -43,6 +47,9 @@ class ExportMenu : public QObject {
     static QSize ChartExportSize();
 
   private:
+    // The table as rows of texts, figures with `separator` before their
+    // decimals.
+    std::vector<std::vector<std::string>> TableTexts(char separator) const;
     void Print() const;
     // One page as `layout` sets it out (paper, margins, resolution), as PDF.
     bool WritePdf(const QString& path, const QPrinter& layout) const;
@@ -56,6 +63,7 @@ class ExportMenu : public QObject {
     const QAbstractProxyModel& proxy_;
     const ChartView& chart_;
     std::function<QStringList()> setupsText_;
+    char separator_;
 };
 
 }  // namespace velra::ui::gear

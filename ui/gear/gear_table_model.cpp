@@ -1,5 +1,4 @@
 #include "ui/gear/gear_table_model.h"
-#include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
 
 #include <QBrush>
@@ -19,16 +18,17 @@ struct ColumnText {
     const char* tip;
 };
 
-// Titles carry their units; the ratio column says why its text is short.
+// Titles carry their units; the ratio column says how it is rounded.
 constexpr std::array<ColumnText, GearTableModel::ColumnCount> kColumns{{
     {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "チェーンリング (T)"),
      QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "チェーンリングの歯数")},
     {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "スプロケット (T)"),
      QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "スプロケットの歯数")},
     {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギア比"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
-                       "チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り"
-                       "捨てて表示します。ほかの数値は切り捨て前の商から計算します。")},
+     QT_TRANSLATE_NOOP(
+         "velra::ui::gear::Texts",
+         "チェーンリング ÷ スプロケット (内装変速ではそのギアの比を掛けた値)。小数第2"
+         "位に四捨五入して表示します。ほかの数値と並べ替えは丸める前の比によります。")},
     {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギアインチ (in)"),
      QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギア比 × 車輪の直径 (インチ)")},
     {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "展開 (m)"),
@@ -88,19 +88,19 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
         case Sprocket:
             return QString::number(row.sprocket);
         case Ratio:
-            return ToQString(velra::gear::RatioText(row, ratioSeparator_));
+            return FigureText(row.shownRatio, separator_);
         case GearInches:
-            return FigureText(row.gearInches);
+            return FigureText(row.gearInches, separator_);
         case Development:
-            return FigureText(row.development);
+            return FigureText(row.development, separator_);
         case GainRatio:
-            return FigureText(row.gainRatio);
+            return FigureText(row.gainRatio, separator_);
         case Speed:
-            return FigureText(row.speed);
+            return FigureText(row.speed, separator_);
         case Cadence:
-            return FigureText(row.cadence);
+            return FigureText(row.cadence, separator_);
         case Step:
-            return row.step ? FigureText(*row.step) : QString();
+            return row.step ? FigureText(*row.step, separator_) : QString();
         case Marks: {
             QStringList marks;
             if (row.nearDuplicate) marks << Texts::tr("重複", "a row's mark");
@@ -110,8 +110,8 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
         case ClimbCadence: {
             const auto* climb = ClimbOf(row);
             if (!climb) return {};
-            return climb->inBand ? Texts::tr("%1 帯内").arg(FigureText(climb->rpm))
-                                 : FigureText(climb->rpm);
+            return climb->inBand ? Texts::tr("%1 帯内").arg(FigureText(climb->rpm, separator_))
+                                 : FigureText(climb->rpm, separator_);
         }
     }
     return {};
@@ -124,6 +124,7 @@ QVariant GearTableModel::SortValue(const GearRow& row, int column) const {
         case Sprocket:
             return row.sprocket;
         case Ratio:
+            // The exact ratio: two gears shown alike still sort apart.
             return row.ratio;
         case GearInches:
             return row.gearInches.value();

@@ -34,8 +34,9 @@ class GearTableModel : public QAbstractTableModel {
     // True for the gears that the reverse look-up found.
     static constexpr int HighlightRole = Qt::UserRole + 1;
 
-    // The ratio texts take `ratioSeparator`, as the main window's do.
-    explicit GearTableModel(char ratioSeparator) : ratioSeparator_(ratioSeparator) {}
+    // Every figure takes `separator`, the window's decimal separator, which
+    // is the main window's: both windows write their numbers alike.
+    explicit GearTableModel(char separator) : separator_(separator) {}
 
     void SetTable(velra::gear::GearTable table, velra::gear::SpeedUnit unit);
     void SetHighlighted(std::vector<int> rows);
@@ -55,7 +56,7 @@ class GearTableModel : public QAbstractTableModel {
     bool Highlighted(int row) const;
     const velra::gear::GearCadence* ClimbOf(const velra::gear::GearRow& row) const;
 
-    char ratioSeparator_;
+    char separator_;
     velra::gear::GearTable table_;
     velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
     std::vector<int> highlighted_;

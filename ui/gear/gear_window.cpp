@@ -1,7 +1,6 @@
 #include "ui/gear/gear_window.h"
 #include "ui/common/utf8_text.h"
 
-#include "core/gear/speed_text.h"
 #include "ui/common/event_guard.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
@@ -13,7 +12,6 @@
 #include "ui/gear/setup_form.h"
 #include "ui/gear/sort_controls.h"
 #include "ui/gear/summary_line.h"
-#include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
 #include "ui/gear/translation.h"
 
@@ -49,10 +47,11 @@ static_assert(GearTableModel::Ratio == velra::gear::kLadderColumn);
 GearWindow::GearWindow(const MainWindowLink& mainWindow)
     : QMainWindow(mainWindow.owner, Qt::Window),
       mainWindowDrivetrain_(mainWindow.drivetrain),
-      model_(mainWindow.decimalSeparator) {
+      separator_(mainWindow.decimalSeparator),
+      model_(separator_) {
     UseTranslationOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
-    setWindowTitle(WindowTitle());
+    // The title names the open file: the File menu sets it (BuildMenus).
     setFont(mainWindow.font);
     proxy_.setSourceModel(&model_);
 
@@ -68,8 +67,8 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(scroll);
     auto* client = new QWidget(scroll);
-    form_ = new SetupForm(client);
-    lookup_ = new LookupPanel(client);
+    form_ = new SetupForm(separator_, client);
+    lookup_ = new LookupPanel(separator_, client);
     table_ = new QTableView(client);
     table_->setObjectName(QStringLiteral("gearTable"));
     table_->setAccessibleName(Texts::tr("ギア表"));
@@ -106,12 +105,12 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     tableChartSplit_->addWidget(BuildChartPane());
     gears->addWidget(tableChartSplit_, 1);
     gears->addWidget(summary_);
-    climb_ = new ClimbPanel(client);
+    climb_ = new ClimbPanel(separator_, client);
     climb_->setObjectName(QStringLiteral("climb"));
     layout->addLayout(gears, 1);
     layout->addWidget(climb_);
     // The comparison runs the window's width under the rest.
-    compare_ = new ComparePanel(client);
+    compare_ = new ComparePanel(separator_, client);
     compare_->setObjectName(QStringLiteral("comparePanel"));
     compare_->hide();
     auto* outer = new QVBoxLayout(client);
@@ -184,9 +183,9 @@ QWidget* GearWindow::BuildChartPane() {
 void GearWindow::BuildMenus() {
     files_ = new SetupFileMenu(
         this, menuBar(), settings_, [this] { return CurrentDocument(); },
-        [this](const velra::gear::SetupDocument& document) { ShowDocument(document); });
-    exports_ =
-        new ExportMenu(this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); });
+        [this](const velra::gear::SetupDocument& document) { ShowDocument(document); }, separator_);
+    exports_ = new ExportMenu(
+        this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); }, separator_);
     QMenu* view = menuBar()->addMenu(Texts::tr("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));
     showChart_ = view->addAction(Texts::tr("グラフ(&C)"));
@@ -204,6 +203,8 @@ void GearWindow::WireEvents() {
             SaveSetup();
         });
     });
+    for (SetupForm* form : {form_, &compare_->FormB()})
+        connect(form, &SetupForm::Edited, files_, &SetupFileMenu::DocumentEdited);
     connect(form_, &SetupForm::ImportRequested, this,
             [this] { Guarded([&] { ImportFromMainWindow(); }); });
     connect(lookup_, &LookupPanel::TargetChanged, this, [this] {
@@ -214,16 +215,7 @@ void GearWindow::WireEvents() {
             SaveView();
         });
     });
-    connect(climb_, &ClimbPanel::InputsChanged, this,
-            [this](const velra::gear::ClimbInputs& inputs) {
-                Guarded([&] {
-                    Compute();
-                    ShowClimb();
-                    velra::gear::KeptSettings kept;
-                    kept.climb = inputs;
-                    settings_.Write(kept, velra::gear::SettingsPart::Climb);
-                });
-            });
+    connect(climb_, &ClimbPanel::InputsChanged, this, [this] { Guarded([&] { ClimbChanged(); }); });
     connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
     connect(showChart_, &QAction::toggled, this, [this](bool shown) {
         chartPane_->setVisible(shown);
@@ -248,6 +240,8 @@ void GearWindow::WireEvents() {
             Compute();
             ShowComparison();
             ShowChart();
+            // Set-up B is in the document while it is shown.
+            files_->DocumentEdited();
         });
     });
     connect(&compare_->FormB(), &SetupForm::SetupChanged, this,
@@ -272,6 +266,15 @@ void GearWindow::WireEvents() {
             &GearWindow::ShowChartSelection);
 }
 
+void GearWindow::ClimbChanged() {
+    Compute();
+    ShowClimb();
+    velra::gear::KeptSettings kept;
+    kept.climb = climb_->Inputs();
+    settings_.Write(kept, velra::gear::SettingsPart::Climb);
+    files_->DocumentEdited();
+}
+
 void GearWindow::ImportFromMainWindow() { form_->Import(mainWindowDrivetrain_()); }
 
 velra::gear::ViewInputs GearWindow::Inputs() const {
@@ -282,6 +285,7 @@ velra::gear::ViewInputs GearWindow::Inputs() const {
         inputs.target = velra::gear::ChartTarget{target->kind, target->value};
     inputs.climb = climb_->Inputs();
     inputs.axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
+    inputs.separator = separator_;
     return inputs;
 }
 
@@ -291,7 +295,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     if (shown_ == setup) return;
     shown_ = setup;
     Compute();
-    summary_->setText(SummaryLine(view_.tableA.summary, setup.unit));
+    summary_->setText(SummaryLine(view_.tableA.summary, setup.unit, separator_));
     model_.SetTable(view_.tableA, setup.unit);
     lookup_->ShowSpeedUnit(setup.unit);
     sorting_->RefreshColumnNames();
@@ -341,13 +345,20 @@ void GearWindow::SwapAAndB() {
 std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
     const auto a = form_->CurrentSetup();
     if (!a) return std::nullopt;
-    if (!Comparing()) return velra::gear::SetupDocument{*a, std::nullopt};
-    const auto b = compare_->FormB().CurrentSetup();
-    if (!b) return std::nullopt;
-    return velra::gear::SetupDocument{*a, *b};
+    std::optional<velra::gear::Setup> b;
+    if (Comparing()) {
+        b = compare_->FormB().CurrentSetup();
+        if (!b) return std::nullopt;
+    }
+    return velra::gear::SetupDocument{*a, b, climb_->Inputs()};
 }
 
 void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
+    // A file without climbing inputs leaves the panel's.
+    if (document.climb && *document.climb != climb_->Inputs()) {
+        climb_->SetInputs(*document.climb);
+        ClimbChanged();
+    }
     form_->Show(document.a);
     if (document.b) compare_->FormB().Show(*document.b);
     showCompare_->setChecked(document.b.has_value());
@@ -355,8 +366,8 @@ void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
 
 QStringList GearWindow::SetupLines() const {
     QStringList lines;
-    if (shown_) lines << SetupLine(QStringLiteral("A"), *shown_);
-    if (Comparing() && shownB_) lines << SetupLine(QStringLiteral("B"), *shownB_);
+    if (shown_) lines << SetupLine(QStringLiteral("A"), *shown_, separator_);
+    if (Comparing() && shownB_) lines << SetupLine(QStringLiteral("B"), *shownB_, separator_);
     return lines;
 }
 

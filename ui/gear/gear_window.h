@@ -62,6 +62,9 @@ class GearWindow : public QMainWindow {
     void SaveSetup();
 
     void ImportFromMainWindow();
+    // The climbing inputs changed: their figures, their setting and the
+    // title's mark follow.
+    void ClimbChanged();
     // What the rider has set, and everything the window shows for it: one
     // view, computed once per change and handed to the parts.
     velra::gear::ViewInputs Inputs() const;
@@ -83,6 +86,9 @@ class GearWindow : public QMainWindow {
 
     // What the main window shows at the moment of asking.
     std::function<Drivetrain()> mainWindowDrivetrain_;
+    // The main window's decimal separator: every number of this window is
+    // shown, and read, with it.
+    char separator_;
     GearSettings settings_{*this};
     GearTableModel model_;
     GearSortProxy proxy_;

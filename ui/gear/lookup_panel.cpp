@@ -1,10 +1,10 @@
 #include "ui/gear/lookup_panel.h"
 
+#include "ui/common/utf8_text.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,7 @@ namespace velra::ui::gear {
 
 using velra::gear::TargetKind;
 
-LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
+LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     auto* caption = new QLabel(Texts::tr("目標(&T):"), this);
@@ -21,10 +21,6 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     target_->setObjectName(QStringLiteral("target"));
     target_->setAccessibleName(Texts::tr("目標"));
     target_->setMaximumWidth(100);
-    auto* validator = new QDoubleValidator(0, 100000, 3, this);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    validator->setLocale(QLocale::c());
-    target_->setValidator(validator);
     caption->setBuddy(target_);
     auto* kindCaption = new QLabel(Texts::tr("種類(&I):"), this);
     kind_ = new QComboBox(this);
@@ -35,7 +31,7 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
     kind_->addItem(QString(), static_cast<int>(TargetKind::Speed));
     kind_->addItem(Texts::tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
     kind_->addItem(Texts::tr("展開 (m)"), static_cast<int>(TargetKind::Development));
-    message_ = new QLabel(Texts::tr("正の数を入力してください"), this);
+    message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("targetMessage"));
     LookLikeProblemMessage(message_);
     message_->setVisible(false);
@@ -55,21 +51,22 @@ LookupPanel::LookupPanel(QWidget* parent) : QWidget(parent) {
 
     connect(target_, &QLineEdit::textChanged, this, [this] {
         // Marked as the set-up's fields are: tinted, and the message read out
-        // with the field.
-        const bool problem = !target_->text().isEmpty() && !CurrentTarget();
-        message_->setVisible(problem);
-        LookLikeProblem(target_, problem);
-        target_->setAccessibleDescription(problem ? message_->text() : QString());
-        emit TargetChanged();
+        // with the field. A text that is no target changes nothing else, as a
+        // set-up field's does not; an empty field asks for no target.
+        const auto problem = velra::gear::ReadTarget(ToUtf8(target_->text()), separator_).problem;
+        message_->setText(problem ? TargetProblemText(*problem, separator_) : QString());
+        message_->setVisible(problem.has_value());
+        LookLikeProblem(target_, problem.has_value());
+        target_->setAccessibleDescription(message_->text());
+        if (!problem) emit TargetChanged();
     });
     connect(kind_, &QComboBox::currentIndexChanged, this, &LookupPanel::TargetChanged);
 }
 
 std::optional<LookupPanel::Target> LookupPanel::CurrentTarget() const {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(target_->text(), &ok);
-    if (!ok || value <= 0) return std::nullopt;
-    return Target{static_cast<TargetKind>(kind_->currentData().toInt()), value};
+    const auto target = velra::gear::ReadTarget(ToUtf8(target_->text()), separator_).value;
+    if (!target) return std::nullopt;
+    return Target{static_cast<TargetKind>(kind_->currentData().toInt()), *target};
 }
 
 void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
@@ -78,7 +75,7 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
     for (const velra::gear::NearGear& gear : nearest) {
         gears << Texts::tr("%1 (%2 %)")
                      .arg(GearName(table.rows[static_cast<std::size_t>(gear.row)]),
-                          SignedText(gear.differencePercent));
+                          SignedText(gear.differencePercent, separator_));
     }
     result_->setText(gears.isEmpty() ? QString()
                                      : Texts::tr("近いギア: %1").arg(gears.join(Texts::tr("、"))));

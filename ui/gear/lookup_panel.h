@@ -18,13 +18,15 @@ namespace velra::ui::gear {
 class LookupPanel : public QWidget {
     Q_OBJECT
   public:
-    explicit LookupPanel(QWidget* parent = nullptr);
+    // The target is read, and differences shown, with `separator`, the
+    // window's decimal separator; a point is read as well.
+    explicit LookupPanel(char separator, QWidget* parent = nullptr);
 
     struct Target {
         velra::gear::TargetKind kind;
         double value;
     };
-    // None while the field is empty or not a positive number.
+    // None while the field is empty or holds no target.
     std::optional<Target> CurrentTarget() const;
 
     void ShowNearest(const velra::gear::GearTable& table,
@@ -44,6 +46,7 @@ class LookupPanel : public QWidget {
     QComboBox* kind_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* result_ = nullptr;
+    char separator_;
 };
 
 }  // namespace velra::ui::gear

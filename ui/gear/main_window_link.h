@@ -17,8 +17,10 @@ struct MainWindowLink {
     QWidget* owner = nullptr;
     // The drivetrain the main window shows at the moment of asking.
     std::function<Drivetrain()> drivetrain;
-    // The separator of the main window's ratio texts when the window is
-    // made, so that ratio texts read alike in both windows.
+    // The main window's decimal separator when the window is made, the
+    // locale's: the gear window shows every number with it, so that ratio
+    // texts read alike in both windows, and reads typed numbers with it (and
+    // with a point).
     char decimalSeparator = '.';
     // The main window's face and size: the same look, and a font the program
     // has already loaded, which keeps the first opening quick.

@@ -30,12 +30,14 @@ QString FileFilter() { return Texts::tr("ギア設定 (*.velragear);;すべて�
 
 SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& settings,
                              std::function<std::optional<velra::gear::SetupDocument>()> current,
-                             std::function<void(const velra::gear::SetupDocument&)> show)
+                             std::function<void(const velra::gear::SetupDocument&)> show,
+                             char separator)
     : QObject(window),
       window_(window),
       settings_(settings),
       current_(std::move(current)),
-      show_(std::move(show)) {
+      show_(std::move(show)),
+      separator_(separator) {
     QMenu* file = bar->addMenu(Texts::tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
     const auto add = [&](const QString& text, const char* name, QKeySequence keys, auto handler) {
@@ -60,9 +62,19 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& setti
     close->setObjectName(QStringLiteral("fileClose"));
     close->setShortcuts(QKeySequence::Close);
     connect(close, &QAction::triggered, window_, &QWidget::close);
+    ShowTitle();
 }
 
 bool SetupFileMenu::HasUnsavedChanges() const { return !path_.isEmpty() && current_() != saved_; }
+
+void SetupFileMenu::DocumentEdited() { window_->setWindowModified(HasUnsavedChanges()); }
+
+void SetupFileMenu::ShowTitle() {
+    // Without a file the title names none, and there is no file to differ from.
+    window_->setWindowTitle(path_.isEmpty() ? WindowTitle()
+                                            : WindowTitleOfFile(QFileInfo(path_).fileName()));
+    DocumentEdited();
+}
 
 bool SetupFileMenu::MaySetAside() {
     if (!HasUnsavedChanges()) return true;
@@ -91,6 +103,7 @@ void SetupFileMenu::New() {
     show_(velra::gear::SetupDocument{});
     path_.clear();
     saved_.reset();
+    ShowTitle();
 }
 
 void SetupFileMenu::ChooseAndOpen() {
@@ -112,9 +125,9 @@ bool SetupFileMenu::OpenFile(const QString& path) {
     const velra::gear::SetupFileResult read =
         velra::gear::ReadSetupFile(std::get<std::string>(bytes));
     if (!read.document) {
-        ShowWarning(
-            ToUtf8(Texts::tr("%1 は読み込めません。\n%2")
-                       .arg(QFileInfo(path).fileName(), SetupFileProblemText(*read.problem))));
+        ShowWarning(ToUtf8(
+            Texts::tr("%1 は読み込めません。\n%2")
+                .arg(QFileInfo(path).fileName(), SetupFileProblemText(*read.problem, separator_))));
         return false;
     }
     // The set-up fields offer the hubs of the catalogue; a hub of other
@@ -129,8 +142,11 @@ bool SetupFileMenu::OpenFile(const QString& path) {
     }
     show_(*read.document);
     path_ = path;
-    saved_ = read.document;
+    // What the window shows of it: with a file of version 1, the climbing
+    // inputs it kept.
+    saved_ = current_();
     Remember(path);
+    ShowTitle();
     return true;
 }
 
@@ -162,6 +178,7 @@ bool SetupFileMenu::SaveTo(const QString& path) {
     path_ = path;
     saved_ = document;
     Remember(path);
+    ShowTitle();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gear table window's File menu: New, Open..., Save, Save As... and the
-// recent files. A file is read and checked by the core; a refused file is
+// recent files, and the window's title, which names the open file and marks
+// unsaved changes. A file is read and checked by the core; a refused file is
 // named with its first problem and changes nothing. A file is read and
 // written only through ui/common/safe_file.h: a save replaces the old file
 // whole or not at all, and reading never waits on a pipe nor reads more than
@@ -24,20 +25,23 @@ class GearSettings;
 class SetupFileMenu : public QObject {
     Q_OBJECT
   public:
-    // `current` gives the window's set-ups, none while a field is invalid;
-    // `show` puts a document's set-ups into the window. The recent files are
+    // `current` gives the window's document, none while a field is invalid;
+    // `show` puts a document into the window. A refused file's message
+    // writes its ranges with `separator`, the window's. The recent files are
     // kept in `settings`.
     SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& settings,
                   std::function<std::optional<velra::gear::SetupDocument>()> current,
-                  std::function<void(const velra::gear::SetupDocument&)> show);
+                  std::function<void(const velra::gear::SetupDocument&)> show, char separator);
 
     // Each reports its own failure to the rider and returns false.
     bool OpenFile(const QString& path);
     bool SaveTo(const QString& path);
     void New();
 
-    // Whether the window's set-ups differ from the open file's.
+    // Whether the window's document differs from the open file's.
     bool HasUnsavedChanges() const;
+    // The window's document changed: the title's mark follows.
+    void DocumentEdited();
     // Asks to save unsaved changes first; false when the rider cancels (or
     // the save failed), so that the window stays as it is.
     bool MaySetAside();
@@ -54,16 +58,19 @@ class SetupFileMenu : public QObject {
     void SaveAs();
     void FillRecent();
     void Remember(const QString& path);
+    // The file's name and whether it has unsaved changes, in the title.
+    void ShowTitle();
 
     QWidget* window_;
     GearSettings& settings_;
     std::function<std::optional<velra::gear::SetupDocument>()> current_;
     std::function<void(const velra::gear::SetupDocument&)> show_;
     QMenu* recent_ = nullptr;
-    // The open file and the set-ups as last read from it or saved to it;
-    // empty while no file is open.
+    // The open file and the window's document as last shown from it or
+    // saved to it; empty while no file is open.
     QString path_;
     std::optional<velra::gear::SetupDocument> saved_;
+    char separator_;
 };
 
 }  // namespace velra::ui::gear

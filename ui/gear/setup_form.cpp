@@ -1,28 +1,30 @@
 #include "ui/gear/setup_form.h"
 
-#include "core/gear/speed_text.h"
+#include "core/gear/catalogue/tyres.h"
+#include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/catalogue_lists.h"
 #include "ui/gear/problem_look.h"
-#include "ui/gear/teeth_list_validator.h"
 #include "ui/gear/texts.h"
+#include "ui/gear/tyre_box.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <functional>
+#include <variant>
 
 namespace velra::ui::gear {
 
 namespace {
 
-using velra::gear::IntRange;
 using velra::gear::Setup;
+using velra::gear::SetupField;
+using velra::gear::SetupFieldValue;
 using velra::gear::SpeedUnit;
 
 // Columns of the form's grid.
@@ -38,56 +40,56 @@ constexpr int kSpareColumn = 4;
 constexpr int ControlRow(int row) { return 2 * row; }
 constexpr int MessageRow(int row) { return 2 * row + 1; }
 
-QIntValidator* WholeNumbers(IntRange range, QObject* parent) {
-    auto* validator = new QIntValidator(range.min, range.max, parent);
-    QLocale plain = QLocale::c();
-    plain.setNumberOptions(QLocale::RejectGroupSeparator);
-    validator->setLocale(plain);
-    return validator;
+// The counts of a tooth list, largest or smallest first, as the catalogue
+// writes them.
+QString Sorted(std::vector<int> teeth, bool ascending) {
+    if (ascending) {
+        std::sort(teeth.begin(), teeth.end());
+    } else {
+        std::sort(teeth.begin(), teeth.end(), std::greater<>());
+    }
+    return TeethText(teeth);
 }
 
-// The counts of a tooth list, largest or smallest first, as the catalogue
-// writes them; the text unchanged when it is not a valid list.
-QString Normalised(const QLineEdit* edit, bool ascending) {
-    const auto* validator = qobject_cast<const TeethListValidator*>(edit->validator());
-    auto teeth = validator->Parse(edit->text());
-    if (!teeth) return edit->text();
-    if (ascending) {
-        std::sort(teeth->begin(), teeth->end());
-    } else {
-        std::sort(teeth->begin(), teeth->end(), std::greater<>());
-    }
-    return TeethText(*teeth);
+// Marks a field and its message as the text is valid or not; a screen
+// reader says the message with the field.
+void ShowValidity(QLineEdit* edit, QLabel* message, bool valid) {
+    message->setVisible(!valid);
+    edit->setAccessibleDescription(valid ? QString() : message->text());
+    LookLikeProblem(edit, !valid);
 }
 
 }  // namespace
 
-SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
+SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(kSpareColumn, 1);
 
     using namespace velra::gear;
-    chainrings_ =
-        AddField(grid, 0, QStringLiteral("chainrings"), Texts::tr("チェーンリング(&C) (T):"),
-                 Texts::tr("チェーンリングの歯数"), SetupFieldMessage(SetupField::Chainrings));
-    chainrings_.edit->setValidator(new TeethListValidator(kMaxChainrings, kChainringTeeth, this));
+    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"),
+                           Texts::tr("チェーンリング(&C) (T):"), Texts::tr("チェーンリングの歯数"));
+    chainrings_.message->setText(SetupFieldMessage(SetupField::Chainrings));
     cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
                           Texts::tr("クランクセット(&N):"), Texts::tr("クランクセットのカタログ"));
 
-    sprockets_ =
-        AddField(grid, 1, QStringLiteral("sprockets"), Texts::tr("スプロケット(&S) (T):"),
-                 Texts::tr("スプロケットの歯数"), SetupFieldMessage(SetupField::Sprockets));
-    sprockets_.edit->setValidator(new TeethListValidator(kMaxSprockets, kSprocketTeeth, this));
+    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), Texts::tr("スプロケット(&S) (T):"),
+                          Texts::tr("スプロケットの歯数"));
+    sprockets_.message->setText(SetupFieldMessage(SetupField::Sprockets));
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
                           Texts::tr("カセット(&A):"), Texts::tr("カセットのカタログ"));
 
+    // The circumference's message and the tyre box's share the row under
+    // them, side by side.
     circumference_ =
         AddField(grid, 2, QStringLiteral("circumference"), Texts::tr("タイヤ周長(&W) (mm):"),
-                 Texts::tr("タイヤ周長 (mm)"), SetupFieldMessage(SetupField::Circumference));
-    circumference_.edit->setValidator(WholeNumbers(kCircumferenceMm, this));
+                 Texts::tr("タイヤ周長 (mm)"), kChoiceCaptionColumn - kEditColumn + 1);
     tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"),
                       Texts::tr("タイヤ(&Y):"), Texts::tr("タイヤサイズ"));
+    auto* tyreMessage = new QLabel(this);
+    tyreMessage->setObjectName(QStringLiteral("tyresMessage"));
+    grid->addWidget(tyreMessage, MessageRow(2), kChoiceCaptionColumn + 1, 1, -1);
+    tyreBox_ = new TyreBox(*tyres_, *tyreMessage, separator_);
 
     crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"),
                       Texts::tr("クランク長(&K) (mm):"), Texts::tr("クランク長 (mm)"));
@@ -97,21 +99,15 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     hubMessage_->setObjectName(QStringLiteral("hubMessage"));
     LookLikeProblemMessage(hubMessage_);
     hubMessage_->setVisible(false);
-    grid->addWidget(hubMessage_, 4, kChoiceCaptionColumn, 1, 3);
+    grid->addWidget(hubMessage_, MessageRow(3), kChoiceCaptionColumn, 1, 3);
     for (int tenths = kCrankTenthMm.min; tenths <= kCrankTenthMm.max; tenths += kCrankStepTenthMm)
-        crank_->addItem(FigureText({tenths, 1}), tenths);
+        crank_->addItem(FigureText({tenths, 1}, separator_), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
 
     cadence_ = AddField(grid, 4, QStringLiteral("cadence"), Texts::tr("ケイデンス(&D) (rpm):"),
-                        Texts::tr("ケイデンス (rpm)"), SetupFieldMessage(SetupField::Cadence));
-    cadence_.edit->setValidator(WholeNumbers(kCadenceRpm, this));
-    cadence_.edit->setText(QString::number(Setup{}.cadenceRpm));
+                        Texts::tr("ケイデンス (rpm)"));
 
-    speed_ = AddField(grid, 5, QStringLiteral("speed"), Texts::tr("速度(&P):"), Texts::tr("速度"),
-                      SetupFieldMessage(SetupField::Speed));
-    speed_.edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,%1})?").arg(kTypedSpeedDecimals)),
-        this));
+    speed_ = AddField(grid, 5, QStringLiteral("speed"), Texts::tr("速度(&P):"), Texts::tr("速度"));
     unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), Texts::tr("単位(&U):"),
                      Texts::tr("速度の単位"));
     for (const SpeedUnit unit : {SpeedUnit::Kmh, SpeedUnit::Mph})
@@ -126,18 +122,20 @@ SetupForm::SetupForm(QWidget* parent) : QWidget(parent) {
     const Setup defaults;
     chainrings_.edit->setText(TeethText(defaults.chainrings));
     sprockets_.edit->setText(TeethText(defaults.sprockets));
-    circumference_.edit->setText(QString::number(defaults.circumferenceMm));
-    speed_.edit->setText(ToQString(SpeedText(defaults.speedMilli)));
+    ShowValue(circumference_, SetupField::Circumference, defaults.circumferenceMm);
+    ShowValue(cadence_, SetupField::Cadence, defaults.cadenceRpm);
+    ShowValue(speed_, SetupField::Speed, defaults.speedMilli);
 
     FillCatalogues();
-    MatchCatalogues();
+    MatchCatalogues(Read());
+    ShowTyre(std::nullopt);
     WireEvents();
     FieldEdited();
 }
 
 SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& name,
                                      const QString& caption, const QString& accessibleName,
-                                     const QString& rangeMessage) {
+                                     int messageColumns) {
     Field field;
     auto* label = new QLabel(caption, this);
     field.edit = new QLineEdit(this);
@@ -149,14 +147,13 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     label->setBuddy(field.edit);
     field.message = new QLabel(this);
     field.message->setObjectName(name + QStringLiteral("Message"));
-    field.message->setText(rangeMessage);
     LookLikeProblemMessage(field.message);
     field.message->setWordWrap(true);
     field.message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     field.message->setVisible(false);
     grid->addWidget(label, ControlRow(row), kCaptionColumn);
     grid->addWidget(field.edit, ControlRow(row), kEditColumn);
-    grid->addWidget(field.message, MessageRow(row), kEditColumn, 1, -1);
+    grid->addWidget(field.message, MessageRow(row), kEditColumn, 1, messageColumns);
     return field;
 }
 
@@ -178,11 +175,15 @@ QComboBox* SetupForm::AddCombo(QGridLayout* grid, int row, int column, const QSt
 void SetupForm::FillCatalogues() {
     FillCranksets(*cranksets_);
     FillCassettes(*cassettes_);
-    FillHubs(*hub_);
-    FillTyres(*tyres_);
+    FillHubs(*hub_, separator_);
 }
 
 void SetupForm::WireEvents() {
+    // Before the set-up is read from the fields: a circumference typed over
+    // the tyre's makes it a roll-out.
+    connect(circumference_.edit, &QLineEdit::textChanged, this, [this] {
+        if (!settingFields_) ShowTyre(tyreBox_->Chosen());
+    });
     for (const Field* field : {&chainrings_, &sprockets_, &circumference_, &cadence_, &speed_}) {
         connect(field->edit, &QLineEdit::textChanged, this, &SetupForm::FieldEdited);
     }
@@ -191,31 +192,50 @@ void SetupForm::WireEvents() {
             [this] { TakeEntry(*cranksets_, *chainrings_.edit); });
     connect(cassettes_, &QComboBox::activated, this,
             [this] { TakeEntry(*cassettes_, *sprockets_.edit); });
-    connect(tyres_, &QComboBox::activated, this,
-            [this] { TakeEntry(*tyres_, *circumference_.edit); });
+    connect(tyreBox_, &TyreBox::SizeChosen, this, &SetupForm::TakeTyre);
     connect(crank_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(hub_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(import_, &QPushButton::clicked, this, &SetupForm::ImportRequested);
 }
 
+SpeedUnit SetupForm::Unit() const { return static_cast<SpeedUnit>(unit_->currentData().toInt()); }
+
+SetupFieldValue SetupForm::ReadNumber(const Field& field, SetupField which) const {
+    return velra::gear::ReadSetupField(which, ToUtf8(field.edit->text()), separator_, Unit());
+}
+
+SetupForm::Readings SetupForm::Read() const {
+    using velra::gear::ParseTeethList;
+    return {
+        ParseTeethList(ToUtf8(chainrings_.edit->text()), velra::gear::kMaxChainrings,
+                       velra::gear::kChainringTeeth),
+        ParseTeethList(ToUtf8(sprockets_.edit->text()), velra::gear::kMaxSprockets,
+                       velra::gear::kSprocketTeeth),
+        ReadNumber(circumference_, SetupField::Circumference),
+        ReadNumber(cadence_, SetupField::Cadence),
+        ReadNumber(speed_, SetupField::Speed),
+    };
+}
+
+void SetupForm::ShowValue(const Field& field, SetupField which, int value) {
+    field.edit->setText(ToQString(velra::gear::SetupValueText(which, value, separator_)));
+}
+
 std::optional<Setup> SetupForm::CurrentSetup() const {
-    const auto* rings = qobject_cast<const TeethListValidator*>(chainrings_.edit->validator());
-    const auto* cogs = qobject_cast<const TeethListValidator*>(sprockets_.edit->validator());
-    auto chainrings = rings->Parse(chainrings_.edit->text());
-    auto sprockets = cogs->Parse(sprockets_.edit->text());
-    const auto speed = velra::gear::ParseSpeedMilli(ToUtf8(speed_.edit->text()));
-    if (!chainrings || !sprockets || !speed || !circumference_.edit->hasAcceptableInput() ||
-        !cadence_.edit->hasAcceptableInput())
+    Readings read = Read();
+    if (!read.chainrings || !read.sprockets || read.circumference.problem || read.cadence.problem ||
+        read.speed.problem)
         return std::nullopt;
     Setup setup;
-    setup.chainrings = std::move(*chainrings);
-    setup.sprockets = std::move(*sprockets);
-    setup.circumferenceMm = circumference_.edit->text().toInt();
+    setup.chainrings = std::move(*read.chainrings);
+    setup.sprockets = std::move(*read.sprockets);
+    setup.circumferenceMm = read.circumference.value;
+    setup.tyre = tyreBox_->Chosen();
     setup.crankTenthMm = crank_->currentData().toInt();
-    setup.cadenceRpm = cadence_.edit->text().toInt();
-    setup.speedMilli = *speed;
-    setup.unit = static_cast<SpeedUnit>(unit_->currentData().toInt());
+    setup.cadenceRpm = read.cadence.value;
+    setup.speedMilli = read.speed.value;
+    setup.unit = Unit();
     if (const velra::gear::Hub* hub = ChosenHub(*hub_)) setup.hubRatioMilli = hub->Ratios();
     if (velra::gear::Validate(setup)) return std::nullopt;
     return setup;
@@ -223,29 +243,27 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
 
 void SetupForm::FieldEdited() {
     if (settingFields_) return;
-    const auto speed = velra::gear::ParseSpeedMilli(ToUtf8(speed_.edit->text()));
-    const auto showValidity = [](const Field& field, bool valid) {
-        field.message->setVisible(!valid);
-        field.edit->setAccessibleDescription(valid ? QString() : field.message->text());
-        LookLikeProblem(field.edit, !valid);
+    const Readings read = Read();
+    ShowValidity(chainrings_.edit, chainrings_.message, read.chainrings.has_value());
+    ShowValidity(sprockets_.edit, sprockets_.message, read.sprockets.has_value());
+    // A number field's message says what is wrong with its text.
+    const auto showNumber = [this](const Field& field, const SetupFieldValue& value) {
+        field.message->setText(value.problem ? SetupProblemText(*value.problem, separator_)
+                                             : QString());
+        ShowValidity(field.edit, field.message, !value.problem);
     };
-    showValidity(chainrings_, chainrings_.edit->hasAcceptableInput());
-    showValidity(sprockets_, sprockets_.edit->hasAcceptableInput());
-    showValidity(circumference_, circumference_.edit->hasAcceptableInput());
-    showValidity(cadence_, cadence_.edit->hasAcceptableInput());
-    showValidity(speed_, speed && velra::gear::kSpeedMilli.contains(*speed));
+    showNumber(circumference_, read.circumference);
+    showNumber(cadence_, read.cadence);
+    showNumber(speed_, read.speed);
     // A hub takes one chainring and one sprocket; the fields may each be
     // valid and still not fit it.
-    const auto* rings = qobject_cast<const TeethListValidator*>(chainrings_.edit->validator());
-    const auto* cogs = qobject_cast<const TeethListValidator*>(sprockets_.edit->validator());
-    const auto chainrings = rings->Parse(chainrings_.edit->text());
-    const auto sprockets = cogs->Parse(sprockets_.edit->text());
     const bool hubMisfit =
-        ChosenHub(*hub_) != nullptr &&
-        ((chainrings && chainrings->size() != 1) || (sprockets && sprockets->size() != 1));
+        ChosenHub(*hub_) != nullptr && ((read.chainrings && read.chainrings->size() != 1) ||
+                                        (read.sprockets && read.sprockets->size() != 1));
     hubMessage_->setVisible(hubMisfit);
     hub_->setAccessibleDescription(hubMisfit ? hubMessage_->text() : QString());
-    MatchCatalogues();
+    MatchCatalogues(read);
+    emit Edited();
 
     const auto setup = CurrentSetup();
     if (!setup || setup == announced_) return;
@@ -255,19 +273,32 @@ void SetupForm::FieldEdited() {
 
 // A field that is not valid leaves its list as it was: bad input changes
 // nothing but its own field and message.
-void SetupForm::MatchCatalogues() {
-    if (chainrings_.edit->hasAcceptableInput())
-        SelectMatching(*cranksets_, Normalised(chainrings_.edit, false), true);
-    if (sprockets_.edit->hasAcceptableInput())
-        SelectMatching(*cassettes_, Normalised(sprockets_.edit, true), true);
-    if (circumference_.edit->hasAcceptableInput())
-        // A typed circumference names no tyre, even when one rolls that far.
-        SelectMatching(*tyres_, circumference_.edit->text(), false);
+void SetupForm::MatchCatalogues(const Readings& readings) {
+    if (readings.chainrings) SelectMatching(*cranksets_, Sorted(*readings.chainrings, false));
+    if (readings.sprockets) SelectMatching(*cassettes_, Sorted(*readings.sprockets, true));
+}
+
+void SetupForm::TakeTyre(const velra::gear::TyreSize& size) {
+    settingFields_ = true;
+    ShowValue(circumference_, SetupField::Circumference, velra::gear::TyreCircumferenceMm(size));
+    settingFields_ = false;
+    FieldEdited();
+}
+
+void SetupForm::ShowTyre(std::optional<velra::gear::TyreSize> tyre) {
+    // A field that is not valid leaves the box as it was, as it leaves the
+    // lists: bad input changes nothing but its own field and message.
+    const SetupFieldValue circumference = ReadNumber(circumference_, SetupField::Circumference);
+    if (circumference.problem) return;
+    // A typed circumference names no tyre, even when one rolls that far.
+    if (tyre && circumference.value != velra::gear::TyreCircumferenceMm(*tyre)) tyre.reset();
+    tyreBox_->Show(tyre, circumference.value);
 }
 
 void SetupForm::SortSprockets() {
-    if (!sprockets_.edit->hasAcceptableInput()) return;
-    const QString sorted = Normalised(sprockets_.edit, true);
+    const auto sprockets = Read().sprockets;
+    if (!sprockets) return;
+    const QString sorted = Sorted(*sprockets, true);
     if (sorted != sprockets_.edit->text()) sprockets_.edit->setText(sorted);
 }
 
@@ -276,13 +307,15 @@ void SetupForm::Import(const Drivetrain& drivetrain) {
     settingFields_ = true;
     chainrings_.edit->setText(ToQString(drivetrain.chainrings));
     sprockets_.edit->setText(ToQString(drivetrain.sprockets));
-    if (const auto circumference = velra::gear::CircumferenceOf(drivetrain))
-        circumference_.edit->setText(ToQString(*circumference));
+    // The main window knows a circumference only: a typed roll-out.
+    const auto circumference = velra::gear::CircumferenceOf(drivetrain);
+    if (circumference) circumference_.edit->setText(ToQString(*circumference));
     if (const auto speed = velra::gear::SpeedOf(drivetrain)) {
         speed_.edit->setText(ToQString(*speed));
         unit_->setCurrentIndex(unit_->findData(static_cast<int>(SpeedUnit::Kmh)));
     }
     settingFields_ = false;
+    if (circumference) ShowTyre(std::nullopt);
     FieldEdited();
 }
 
@@ -290,21 +323,21 @@ void SetupForm::Show(const Setup& setup) {
     settingFields_ = true;
     chainrings_.edit->setText(TeethText(setup.chainrings));
     sprockets_.edit->setText(TeethText(setup.sprockets));
-    circumference_.edit->setText(QString::number(setup.circumferenceMm));
+    ShowValue(circumference_, SetupField::Circumference, setup.circumferenceMm);
     crank_->setCurrentIndex(crank_->findData(setup.crankTenthMm));
-    cadence_.edit->setText(QString::number(setup.cadenceRpm));
-    speed_.edit->setText(ToQString(velra::gear::SpeedText(setup.speedMilli)));
+    ShowValue(cadence_, SetupField::Cadence, setup.cadenceRpm);
+    ShowValue(speed_, SetupField::Speed, setup.speedMilli);
     unit_->setCurrentIndex(unit_->findData(static_cast<int>(setup.unit)));
     ChooseHub(*hub_, setup.hubRatioMilli);
     settingFields_ = false;
+    ShowTyre(setup.tyre);
     FieldEdited();
 }
 
 std::optional<velra::gear::KeptSetup> SetupForm::State() const {
     const auto setup = CurrentSetup();
     if (!setup) return std::nullopt;
-    return velra::gear::KeptSetup{*setup, ChosenEntry(*cranksets_), ChosenEntry(*cassettes_),
-                                  ChosenEntry(*tyres_)};
+    return velra::gear::KeptSetup{*setup, ChosenEntry(*cranksets_), ChosenEntry(*cassettes_)};
 }
 
 void SetupForm::Restore(const velra::gear::KeptSetup& kept) {
@@ -312,7 +345,6 @@ void SetupForm::Restore(const velra::gear::KeptSetup& kept) {
     // two entries share a sequence.
     SelectEntry(*cranksets_, kept.crankset);
     SelectEntry(*cassettes_, kept.cassette);
-    SelectEntry(*tyres_, kept.tyre);
     Show(kept.setup);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The set-up controls of the gear table: tooth lists with their catalogues,
-// wheel, crank, cadence, speed and unit. Each field's validator shows bad
-// input and a message beside the field gives the valid range; a set-up is
-// announced only when every field is valid, so a bad field changes nothing.
+// wheel, crank, cadence, speed and unit. Every keystroke stays in its field;
+// the core reads each field's text, and a message under a field whose text
+// is not valid says why and what the field takes. A set-up is announced
+// only when every field is valid, so a bad field changes nothing.
 #include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
+#include "core/gear/setup_text.h"
 
 #include <QWidget>
 
@@ -18,10 +20,14 @@ class QPushButton;
 
 namespace velra::ui::gear {
 
+class TyreBox;
+
 class SetupForm : public QWidget {
     Q_OBJECT
   public:
-    explicit SetupForm(QWidget* parent = nullptr);
+    // Numbers are shown, and read, with `separator`, the window's decimal
+    // separator; a point is read as well.
+    explicit SetupForm(char separator, QWidget* parent = nullptr);
 
     // The set-up of the fields, when every one is valid.
     std::optional<velra::gear::Setup> CurrentSetup() const;
@@ -40,6 +46,8 @@ class SetupForm : public QWidget {
 
   signals:
     void SetupChanged(const velra::gear::Setup& setup);
+    // Any field or choice changed, whether or not the set-up is valid now.
+    void Edited();
     void ImportRequested();
 
   private:
@@ -48,16 +56,39 @@ class SetupForm : public QWidget {
         QLabel* message = nullptr;
     };
 
+    // What each field's text reads as, on its own.
+    struct Readings {
+        std::optional<std::vector<int>> chainrings;
+        std::optional<std::vector<int>> sprockets;
+        velra::gear::SetupFieldValue circumference;
+        velra::gear::SetupFieldValue cadence;
+        velra::gear::SetupFieldValue speed;
+    };
+
+    // The field's message runs under the row to the form's edge, or over
+    // `messageColumns` columns where the choice beside it has a message too.
     Field AddField(QGridLayout* grid, int row, const QString& name, const QString& caption,
-                   const QString& accessibleName, const QString& rangeMessage);
+                   const QString& accessibleName, int messageColumns = -1);
     QComboBox* AddCombo(QGridLayout* grid, int row, int column, const QString& name,
                         const QString& caption, const QString& accessibleName);
     void FillCatalogues();
     void WireEvents();
 
+    // A number field's text, read with the window's separator.
+    velra::gear::SetupFieldValue ReadNumber(const Field& field,
+                                            velra::gear::SetupField which) const;
+    Readings Read() const;
+    velra::gear::SpeedUnit Unit() const;
+    // Writes a value into a number field as the window shows numbers.
+    void ShowValue(const Field& field, velra::gear::SetupField which, int value);
     void FieldEdited();
-    void MatchCatalogues();
+    void MatchCatalogues(const Readings& readings);
     void SortSprockets();
+    void TakeTyre(const velra::gear::TyreSize& size);
+    // Shows `tyre` while the circumference field holds its circumference;
+    // otherwise the field's figure is a typed roll-out, and shown as one.
+    // Nothing changes while the field is not valid.
+    void ShowTyre(std::optional<velra::gear::TyreSize> tyre);
 
     Field chainrings_;
     Field sprockets_;
@@ -67,12 +98,14 @@ class SetupForm : public QWidget {
     QComboBox* cranksets_ = nullptr;
     QComboBox* cassettes_ = nullptr;
     QComboBox* tyres_ = nullptr;
+    TyreBox* tyreBox_ = nullptr;
     QComboBox* crank_ = nullptr;
     QComboBox* unit_ = nullptr;
     // "(なし)" or an internal-gear hub of the catalogue, by its position.
     QComboBox* hub_ = nullptr;
     QLabel* hubMessage_ = nullptr;
     QPushButton* import_ = nullptr;
+    char separator_;
     // True while Import or Restore writes several fields at once.
     bool settingFields_ = false;
     std::optional<velra::gear::Setup> announced_;

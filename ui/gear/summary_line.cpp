@@ -4,18 +4,20 @@
 
 namespace velra::ui::gear {
 
-QString SummaryLine(const velra::gear::Summary& summary, velra::gear::SpeedUnit unit) {
+QString SummaryLine(const velra::gear::Summary& summary, velra::gear::SpeedUnit unit,
+                    char separator) {
     const QString unitText = UnitText(unit);
-    QString line =
-        Texts::tr(
-            "最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / "
-            "レンジ %7 % / 実質 %8 段")
-            .arg(FigureText(summary.lowestGearInches), FigureText(summary.lowestSpeed), unitText,
-                 FigureText(summary.highestGearInches), FigureText(summary.highestSpeed), unitText,
-                 FigureText(summary.rangePercent))
-            .arg(summary.distinctGears);
+    const auto figure = [separator](Decimal d) { return FigureText(d, separator); };
+    // The count of distinct gears takes the language's plural forms.
+    QString line = Texts::tr(
+                       "最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / "
+                       "レンジ %7 % / 実質 %n 段",
+                       nullptr, summary.distinctGears)
+                       .arg(figure(summary.lowestGearInches), figure(summary.lowestSpeed), unitText,
+                            figure(summary.highestGearInches), figure(summary.highestSpeed),
+                            unitText, figure(summary.rangePercent));
     if (summary.largestStep)
-        line += Texts::tr(" / 最大ステップ %1 %").arg(FigureText(*summary.largestStep));
+        line += Texts::tr(" / 最大ステップ %1 %").arg(figure(*summary.largestStep));
     return line;
 }
 

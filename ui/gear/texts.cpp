@@ -1,40 +1,54 @@
 #include "ui/gear/texts.h"
 
-#include "core/common/number_text.h"
-#include "core/gear/speed_text.h"
+#include "core/gear/setup_text.h"
+#include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
-#include "ui/gear/teeth_list_validator.h"
 
 namespace velra::ui::gear {
 
 QString WindowTitle() { return Texts::tr("ギア表 — velra"); }
 
+QString WindowTitleOfFile(const QString& fileName) {
+    // Qt takes the first "[*]" for the mark and shows "[*][*]" as a plain
+    // "[*]": a name holding one stays as it is.
+    QString name = fileName;
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return QStringLiteral("%1[*] — %2").arg(name, WindowTitle());
+}
+
 QString UnitText(velra::gear::SpeedUnit unit) {
     return unit == velra::gear::SpeedUnit::Mph ? QStringLiteral("mph") : QStringLiteral("km/h");
 }
 
-QString GearName(const velra::gear::GearRow& row) {
-    const QString teeth = QStringLiteral("%1×%2").arg(row.chainring).arg(row.sprocket);
+namespace {
+
+QString GearNameOf(int chainring, int sprocket, std::optional<int> hubGear) {
+    const QString teeth = QStringLiteral("%1×%2").arg(chainring).arg(sprocket);
     // A hub's gears share their teeth; the hub gear tells them apart.
-    return row.hubGear ? Texts::tr("%1 %2速").arg(teeth).arg(*row.hubGear + 1) : teeth;
+    return hubGear ? Texts::tr("%1 %2速").arg(teeth).arg(*hubGear + 1) : teeth;
 }
 
-QString FigureText(Decimal figure) { return ToQString(DecimalText(figure, '.')); }
+}  // namespace
 
-QString SignedText(Decimal figure) {
-    const QString text = FigureText(figure);
+QString GearName(const velra::gear::GearRow& row) {
+    return GearNameOf(row.chainring, row.sprocket, row.hubGear);
+}
+
+QString GearName(const velra::gear::GearCadence& gear) {
+    return GearNameOf(gear.chainring, gear.sprocket, gear.hubGear);
+}
+
+QString FigureText(Decimal figure, char separator) {
+    return ToQString(DecimalText(figure, separator));
+}
+
+QString SignedText(Decimal figure, char separator) {
+    const QString text = FigureText(figure, separator);
     return figure.scaled > 0 ? QLatin1Char('+') + text : text;
 }
 
-QString SetupLine(const QString& name, const velra::gear::Setup& setup) {
-    return Texts::tr(
-               "%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
-               "%6 rpm / %7 %8")
-        .arg(name, TeethText(setup.chainrings), TeethText(setup.sprockets))
-        .arg(setup.circumferenceMm)
-        .arg(FigureText({setup.crankTenthMm, 1}))
-        .arg(setup.cadenceRpm)
-        .arg(ToQString(velra::gear::SpeedText(setup.speedMilli)), UnitText(setup.unit));
+QString TeethText(const std::vector<int>& teeth) {
+    return ToQString(velra::gear::TeethText(teeth));
 }
 
 namespace {
@@ -42,10 +56,52 @@ namespace {
 using velra::gear::SetupField;
 
 // A value of a set-up field in the field's unit, as a number: 1500 tenths
-// of a millimetre are "150", 100 thousandths "0.1".
-QString ValueText(SetupField field, int value) {
-    return ToQString(
-        DecimalText(WithoutTrailingZeros({value, velra::gear::DecimalsOf(field)}), '.'));
+// of a millimetre are "150", 100 thousandths "0.1" or "0,1".
+QString ValueText(SetupField field, int value, char separator) {
+    return ToQString(velra::gear::SetupValueText(field, value, separator));
+}
+
+}  // namespace
+
+QString SetupLine(const QString& name, const velra::gear::Setup& setup, char separator) {
+    // The crank as its list shows it, with its one decimal.
+    return Texts::tr(
+               "%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
+               "%6 rpm / %7 %8")
+        .arg(name, TeethText(setup.chainrings), TeethText(setup.sprockets))
+        .arg(setup.circumferenceMm)
+        .arg(FigureText({setup.crankTenthMm, 1}, separator))
+        .arg(setup.cadenceRpm)
+        .arg(ValueText(SetupField::Speed, setup.speedMilli, separator), UnitText(setup.unit));
+}
+
+namespace {
+
+// Why a typed text is no number of a field of `decimals` places; nothing
+// when what the field takes says it all (nothing was typed).
+QString ReadingText(NumberProblem reading, int decimals, char separator) {
+    switch (reading) {
+        case NumberProblem::Empty:
+            return {};
+        case NumberProblem::NotANumber:
+            if (decimals == 0) return Texts::tr("整数として読めません");
+            // Under a locale with a decimal comma the point is read as well.
+            if (separator == '.') return Texts::tr("数として読めません（小数点は「.」）");
+            return Texts::tr("数として読めません（小数点は「%1」か「.」）")
+                .arg(QLatin1Char(separator));
+        case NumberProblem::TooManyDecimals:
+            if (decimals == 0) return Texts::tr("小数は入力できません");
+            return Texts::tr("小数は%n桁までです", nullptr, decimals);
+        case NumberProblem::TooLarge:
+            return Texts::tr("桁が多すぎます");
+    }
+    return {};
+}
+
+// The reason a text was not taken, then what the field takes.
+QString WithReason(const QString& reason, const QString& valid) {
+    if (reason.isEmpty()) return valid;
+    return Texts::tr("%1。%2", "a reason, then what the field takes").arg(reason, valid);
 }
 
 QString CountText(const velra::gear::SetupProblem& problem) {
@@ -62,19 +118,21 @@ QString CountText(const velra::gear::SetupProblem& problem) {
 }
 
 // Out of range, off its step or out of order: each field says its range.
-QString RangeText(const velra::gear::SetupProblem& problem) {
-    const QString min = ValueText(problem.field, problem.valid.min);
-    const QString max = ValueText(problem.field, problem.valid.max);
+QString RangeText(const velra::gear::SetupProblem& problem, char separator) {
+    const QString min = ValueText(problem.field, problem.valid.min, separator);
+    const QString max = ValueText(problem.field, problem.valid.max, separator);
     switch (problem.field) {
         case SetupField::Chainrings:
             return Texts::tr("チェーンリングの歯数は%1～%2の範囲で入力してください").arg(min, max);
         case SetupField::Sprockets:
             return Texts::tr("スプロケットの歯数は%1～%2の範囲で入力してください").arg(min, max);
         case SetupField::Circumference:
+            if (problem.kind == velra::gear::SetupProblem::Kind::NotTheTyres)
+                return Texts::tr("タイヤサイズの周長 %1 mm と違います").arg(min);
             return Texts::tr("周長は%1～%2 mmの範囲で入力してください").arg(min, max);
         case SetupField::Crank:
             return Texts::tr("クランク長は%1～%2 mm（%3 mm刻み）の範囲で入力してください")
-                .arg(min, max, ValueText(problem.field, problem.step));
+                .arg(min, max, ValueText(problem.field, problem.step, separator));
         case SetupField::Cadence:
             return Texts::tr("ケイデンスは%1～%2 rpmの範囲で入力してください").arg(min, max);
         case SetupField::Speed:
@@ -94,7 +152,7 @@ QString ByteText(const velra::gear::SetupFileProblem& problem) {
 
 }  // namespace
 
-QString SetupProblemText(const velra::gear::SetupProblem& problem) {
+QString SetupProblemText(const velra::gear::SetupProblem& problem, char separator) {
     using Kind = velra::gear::SetupProblem::Kind;
     switch (problem.kind) {
         case Kind::Count:
@@ -106,25 +164,31 @@ QString SetupProblemText(const velra::gear::SetupProblem& problem) {
         case Kind::OutOfRange:
         case Kind::OffStep:
         case Kind::NotAscending:
-            return RangeText(problem);
+        case Kind::NotTheTyres:
+            return RangeText(problem, separator);
+        case Kind::Unreadable:
+            return WithReason(
+                ReadingText(problem.reading, velra::gear::DecimalsOf(problem.field), separator),
+                RangeText(problem, separator));
     }
     return {};
 }
 
-QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem) {
+QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char separator) {
     using Kind = velra::gear::SetupFileProblem::Kind;
     QString reason;
     switch (problem.kind) {
         case Kind::TooLarge:
-            return Texts::tr("ファイルが大きすぎます（%1バイトまで）")
-                .arg(static_cast<qulonglong>(problem.limit));
+            return Texts::tr("ファイルが大きすぎます（%nバイトまで）", nullptr,
+                             static_cast<int>(problem.limit));
         case Kind::NulByte:
             return Texts::tr("NULバイトがあります（%1バイト目）").arg(ByteText(problem));
         case Kind::NotJson:
             return Texts::tr("JSONとして読めません（%1バイト目）").arg(ByteText(problem));
         case Kind::TooDeep:
-            return Texts::tr("入れ子が%1段より深くなっています（%2バイト目）")
-                .arg(QString::number(problem.limit), ByteText(problem));
+            return Texts::tr("入れ子が%n段より深くなっています（%1バイト目）", nullptr,
+                             static_cast<int>(problem.limit))
+                .arg(ByteText(problem));
         case Kind::DuplicateKey:
             // One pass of arg(), so that a key holding "%1" stays as it is.
             return Texts::tr("\"%1\": 同じ項目が2つあります（%2バイト目）")
@@ -161,7 +225,23 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem) {
                               ToQString(velra::gear::UnitName(velra::gear::SpeedUnit::Mph)));
             break;
         case Kind::InvalidSetup:
-            reason = SetupProblemText(*problem.setup);
+            reason = SetupProblemText(*problem.setup, separator);
+            break;
+        case Kind::NotATyreSize:
+            reason = TyreSizeProblemText(*problem.tyre);
+            break;
+        case Kind::NotANumber:
+            reason = Texts::tr("数ではありません");
+            break;
+        case Kind::InvalidClimb:
+            reason = ClimbProblemText(*problem.climb, separator);
+            break;
+        case Kind::TooPrecise:
+            // A reason after the value, not a sentence of its own as under a
+            // field: English writes it in lower case.
+            reason = problem.limit == 0 ? Texts::tr("整数ではありません")
+                                        : Texts::tr("小数は%n桁までです", "a file's value refused",
+                                                    static_cast<int>(problem.limit));
             break;
     }
     if (problem.path.empty()) return reason;
@@ -170,15 +250,44 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem) {
         .arg(ToQString(problem.path), ToQString(problem.shownValue), reason);
 }
 
-QString ClimbProblemText(const velra::gear::ClimbProblem& problem) {
-    if (problem.kind == velra::gear::ClimbProblem::Kind::BandNotAboveLow)
-        return Texts::tr("下限より大きくしてください");
+QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator) {
+    using Kind = velra::gear::ClimbProblem::Kind;
+    if (problem.kind == Kind::BandNotAboveLow) return Texts::tr("下限より大きくしてください");
     const velra::gear::ClimbFieldRange& range = velra::gear::RangeOf(problem.field);
-    // "-20～30 %"; a coefficient has no unit.
-    QString valid = ToQString(ShortestText(range.min)) + QStringLiteral("～") +
-                    ToQString(ShortestText(range.max));
+    // "-20～30 %", "0,1～1,2 m²"; a coefficient has no unit.
+    QString valid = ToQString(velra::gear::ClimbValueText(problem.field, range.min, separator)) +
+                    QStringLiteral("～") +
+                    ToQString(velra::gear::ClimbValueText(problem.field, range.max, separator));
     if (!range.unit.empty()) valid += QLatin1Char(' ') + ToQString(range.unit);
-    return Texts::tr("%1 の範囲で入力してください").arg(valid);
+    const QString inRange = Texts::tr("%1 の範囲で入力してください").arg(valid);
+    if (problem.kind == Kind::OutOfRange) return inRange;
+    return WithReason(ReadingText(problem.reading, range.decimals, separator), inRange);
+}
+
+QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator) {
+    const QString positive = Texts::tr("正の数を入力してください");
+    if (problem.kind == velra::gear::TargetProblem::Kind::NotPositive) return positive;
+    return WithReason(ReadingText(problem.reading, velra::gear::kTargetDecimals, separator),
+                      positive);
+}
+
+QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem) {
+    using Kind = velra::gear::TyreSizeProblem::Kind;
+    switch (problem.kind) {
+        case Kind::NotASize:
+            return Texts::tr("タイヤサイズは「幅-ビード径」で入力してください (例: 37-622)");
+        case Kind::WidthOutOfRange:
+            return Texts::tr("タイヤ幅は%1～%2 mmで入力してください")
+                .arg(problem.widths.min)
+                .arg(problem.widths.max);
+        case Kind::BsdNotStandard: {
+            QStringList diameters;
+            for (const int bsd : problem.bsds) diameters << QString::number(bsd);
+            return Texts::tr("ビード径は %1 mm のどれかにしてください")
+                .arg(diameters.join(QStringLiteral(", ")));
+        }
+    }
+    return {};
 }
 
 QString SetupFieldMessage(velra::gear::SetupField field) {
@@ -196,22 +305,12 @@ QString SetupFieldMessage(velra::gear::SetupField field) {
                 .arg(kSprocketCount.max)
                 .arg(kSprocketTeeth.min)
                 .arg(kSprocketTeeth.max);
-        case SetupField::Circumference:
-            return Texts::tr("%1～%2 mm の整数を入力してください")
-                .arg(kCircumferenceMm.min)
-                .arg(kCircumferenceMm.max);
-        case SetupField::Cadence:
-            return Texts::tr("%1～%2 rpm の整数を入力してください")
-                .arg(kCadenceRpm.min)
-                .arg(kCadenceRpm.max);
-        case SetupField::Speed:
-            return Texts::tr("%1～%2 の数を入力してください (小数は %3 桁まで)")
-                .arg(ValueText(field, kSpeedMilli.min), ValueText(field, kSpeedMilli.max))
-                .arg(kTypedSpeedDecimals);
         case SetupField::HubRatios:
             return Texts::tr("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください");
+        case SetupField::Circumference:
+        case SetupField::Cadence:
+        case SetupField::Speed:
         case SetupField::Crank:
-            // A list of the valid lengths: nothing can be typed wrong.
             break;
     }
     return {};
@@ -226,9 +325,9 @@ struct Wording {
     const char* text;
 };
 
-// One wording for each kind; "%1" is the limit of a file too large, and the
-// system's error number of any other problem, which tells a helper what
-// happened where the program cannot.
+// One wording for each kind; "%n" is the limit of a file too large, counted
+// in the window's plural forms, and "%1" the system's error number of any
+// other problem, which tells a helper what happened where the program cannot.
 constexpr std::array kWordings{
     Wording{FileKind::DiskFull,
             QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ディスクの空きが足りません")},
@@ -243,8 +342,8 @@ constexpr std::array kWordings{
     Wording{FileKind::NotRegularFile,
             QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
                               "通常のファイルではありません（フォルダー、デバイス、パイプなど）")},
-    Wording{FileKind::TooLarge,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ファイルが大きすぎます（%1 バイトまで）")},
+    Wording{FileKind::TooLarge, QT_TRANSLATE_N_NOOP("velra::ui::gear::Texts",
+                                                    "ファイルが大きすぎます（%n バイトまで）")},
     Wording{FileKind::Other,
             QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "システムのエラーです（エラー番号 %1）")},
 };
@@ -255,8 +354,9 @@ QString FileProblemText(const velra::ui::FileProblem& problem) {
     const Wording* wording = &kWordings.back();
     for (const Wording& each : kWordings)
         if (each.kind == problem.kind) wording = &each;
+    if (wording->kind == FileKind::TooLarge)
+        return Texts::tr(wording->text, nullptr, static_cast<int>(problem.limit));
     const QString text = Texts::tr(wording->text);
-    if (wording->kind == FileKind::TooLarge) return text.arg(problem.limit);
     if (wording->kind == FileKind::Other) return text.arg(problem.error);
     return text;
 }

@@ -4,11 +4,14 @@
 // the texts that several of its parts show (its title, the units, a gear's
 // name, a figure) are written here once.
 #include "core/common/decimal.h"
+#include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/inputs.h"
+#include "core/gear/climb/report.h"
 #include "core/gear/file/setup_file.h"
 #include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
+#include "core/gear/table/lookup.h"
 #include "ui/common/safe_file.h"
 
 #include <QCoreApplication>
@@ -25,27 +28,42 @@ class Texts {
 
 // "ギア表 — velra": the window's title, also on its questions and pages.
 QString WindowTitle();
+// The window's title with the open file's name and Qt's place for the mark
+// of unsaved changes: "race.velragear[*] — ギア表 — velra".
+QString WindowTitleOfFile(const QString& fileName);
 
 // "km/h", "mph": a speed's unit as the window shows it.
 QString UnitText(velra::gear::SpeedUnit unit);
 
 // "50×17" as riders write a gear; "40×18 3速" for a hub's third gear.
 QString GearName(const velra::gear::GearRow& row);
+QString GearName(const velra::gear::GearCadence& gear);
 
-// A figure as the core rounded it, "76.6".
-QString FigureText(Decimal figure);
+// Every number the window shows is written with the window's decimal
+// separator, the main window's, which the window passes on to its parts.
+
+// A figure as the core rounded it, "76.6" or "76,6".
+QString FigureText(Decimal figure, char separator);
 // A difference, which always shows its sign: "+5.0", "-1.3", "0.0".
-QString SignedText(Decimal figure);
+QString SignedText(Decimal figure, char separator);
+
+// "11-12-13": tooth counts joined the way the catalogue writes them.
+QString TeethText(const std::vector<int>& teeth);
 
 // A set-up in one line, named `name` ("A"), as a printed page heads the
 // table with it.
-QString SetupLine(const QString& name, const velra::gear::Setup& setup);
+QString SetupLine(const QString& name, const velra::gear::Setup& setup, char separator);
 
-// The problems the core finds, worded: the first problem of a set-up, why a
-// set-up file was refused, and a climbing input the model cannot take.
-QString SetupProblemText(const velra::gear::SetupProblem& problem);
-QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem);
-QString ClimbProblemText(const velra::gear::ClimbProblem& problem);
+// The problems the core finds, worded, with the ranges they give written
+// with `separator`: a set-up's problem (a field's typed text among them),
+// why a set-up file was refused, a climbing input the model cannot take, and
+// a look-up target that is none.
+QString SetupProblemText(const velra::gear::SetupProblem& problem, char separator);
+QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char separator);
+QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator);
+QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator);
+// Why a text is not a tyre size, as the tyre box and a refused file say it.
+QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem);
 
 // Why a file could not be saved, exported or opened, as the end of a
 // sentence such as "%1 に保存できません: %2". The reason is worded from what
@@ -61,9 +79,11 @@ QString SettingsUnwritableText(const QString& path, const velra::ui::FileProblem
 // their keys.
 QString ReplacedSettingsText(const std::vector<velra::gear::ReplacedSetting>& replaced);
 
-// The message beside a field of the set-up form while its text is not
-// valid: its range and how it is written. For the hub, that it takes one
-// chainring and one sprocket.
+// The message under a tooth list of the set-up form while its text is not
+// valid: its counts and how it is written; for the hub, that it takes one
+// chainring and one sprocket. The number fields say what is wrong with
+// their text instead (SetupProblemText), and the crank is chosen from a list:
+// none for them.
 QString SetupFieldMessage(velra::gear::SetupField field);
 
 }  // namespace velra::ui::gear

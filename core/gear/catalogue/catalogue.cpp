@@ -14,7 +14,7 @@ std::string Joined(const std::array<std::uint8_t, N>& teeth, int count) {
 }
 
 // "0.527" for 527 thousandths: hub ratios are published with three decimals.
-std::string RatioMilliText(int milli) { return DecimalText({milli, 3}, '.'); }
+std::string RatioMilliText(int milli, char separator) { return DecimalText({milli, 3}, separator); }
 
 // Wide enough apart that the sequence reads as a column of its own.
 constexpr std::string_view kEntryGap = "   ";
@@ -31,20 +31,20 @@ std::string Label(const Cassette& c) {
 
 std::string Label(const Crankset& c) { return std::to_string(c.rings) + "× " + SequenceText(c); }
 
-std::string Label(const Hub& h) {
-    return std::to_string(h.gears) + "s " + RatioMilliText(h.ratioMilli.front()) + "～" +
-           RatioMilliText(h.ratioMilli[static_cast<std::size_t>(h.gears - 1)]);
+std::string Label(const Hub& h, char separator) {
+    return std::to_string(h.gears) + "s " + RatioMilliText(h.ratioMilli.front(), separator) + "～" +
+           RatioMilliText(h.ratioMilli[static_cast<std::size_t>(h.gears - 1)], separator);
 }
 
 std::string SequenceText(const Cassette& c) { return Joined(c.teeth, c.speeds); }
 
 std::string SequenceText(const Crankset& c) { return Joined(c.teeth, c.rings); }
 
-std::string SequenceText(const Hub& h) {
+std::string SequenceText(const Hub& h, char separator) {
     std::string out;
     for (int i = 0; i < h.gears; ++i) {
         if (i > 0) out += '-';
-        out += RatioMilliText(h.ratioMilli[static_cast<std::size_t>(i)]);
+        out += RatioMilliText(h.ratioMilli[static_cast<std::size_t>(i)], separator);
     }
     return out;
 }
@@ -57,10 +57,8 @@ std::string EntryText(const Crankset& c) {
     return Label(c) + std::string(kEntryGap) + SequenceText(c);
 }
 
-std::string EntryText(const Hub& h) { return Label(h) + std::string(kEntryGap) + SequenceText(h); }
-
-std::string EntryText(const Tyre& t) {
-    return Label(t) + std::string(kEntryGap) + std::to_string(Circumference(t)) + " mm";
+std::string EntryText(const Hub& h, char separator) {
+    return Label(h, separator) + std::string(kEntryGap) + SequenceText(h, separator);
 }
 
 }  // namespace velra::gear

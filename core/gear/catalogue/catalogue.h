@@ -44,22 +44,22 @@ std::span<const Hub> Hubs();
 // none at all.
 const Hub* FindHub(std::span<const int> ratioMilli);
 
-// "12s 10～51", "2× 50-34", "8s 0.527～1.615" (a hub); a tyre's is in tyres.h.
+// "12s 10～51", "2× 50-34"; a tyre's is in tyres.h.
 std::string Label(const Cassette& c);
 std::string Label(const Crankset& c);
-std::string Label(const Hub& h);
-// The full sequence shown beside a label: "10-12-14-…-51",
-// "0.527-0.644-…-1.615".
+// The full sequence shown beside a label: "10-12-14-…-51".
 std::string SequenceText(const Cassette& c);
 std::string SequenceText(const Crankset& c);
-std::string SequenceText(const Hub& h);
+// A hub's label and sequence, its ratios with `separator` before their three
+// decimals: "8s 0.527～1.615" and "0.527-0.644-…-1.615", or with a comma.
+std::string Label(const Hub& h, char separator);
+std::string SequenceText(const Hub& h, char separator);
 
 // An entry as its list beside the set-up fields shows it, and as the settings
-// name the entry chosen: the label, three spaces and the sequence; for a tyre,
-// its label and its circumference, "37-622 (700×35C, 28×1.40)   2326 mm".
+// name the entry chosen: the label, three spaces and the sequence. A hub's
+// ratios are written with `separator`; the settings keep them with a point.
 std::string EntryText(const Cassette& c);
 std::string EntryText(const Crankset& c);
-std::string EntryText(const Hub& h);
-std::string EntryText(const Tyre& t);
+std::string EntryText(const Hub& h, char separator);
 
 }  // namespace velra::gear

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <numbers>
 
 namespace velra::gear {
 
@@ -31,14 +29,7 @@ int DigitsValue(std::string_view digits) {
 
 }  // namespace
 
-int Circumference(const Tyre& t) {
-    // No care is needed for ties. π × n is never a half-integer, and of every
-    // size a rider can give (widths 16–130 on the listed diameters) the
-    // nearest to one is 844π = 2651.5042… mm, 0.004 mm off, while the product
-    // in double is off by less than 1e-12 mm; so this rounds on the right side
-    // for every size. std::lround takes a half away from zero.
-    return static_cast<int>(std::lround(std::numbers::pi * (t.bsdMm + 2 * t.widthMm)));
-}
+int Circumference(const Tyre& t) { return TyreCircumferenceMm({t.widthMm, t.bsdMm}); }
 
 std::string IsoSize(const Tyre& t) {
     return std::to_string(t.widthMm) + '-' + std::to_string(t.bsdMm);

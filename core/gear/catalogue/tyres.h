@@ -5,6 +5,7 @@
 // are only ever captions.
 #include "core/gear/setup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,9 +32,7 @@ std::span<const Tyre> Tyres();
 // a typed size may have.
 std::span<const int> BeadSeatDiametersMm();
 
-// round(π × (BSD + 2 × width)) in whole millimetres, half away from zero: the
-// one tyre model, for listed and typed sizes alike. A roll-out measured under
-// load is the rider's own figure and never comes from here.
+// The tyre model's circumference of its size (TyreCircumferenceMm).
 int Circumference(const Tyre& t);
 
 // "37-622".
@@ -48,13 +47,6 @@ const Tyre* FindTyre(int widthMm, int bsdMm);
 // for a size ParseIsoSize accepted.
 Tyre TyreOfSize(int widthMm, int bsdMm);
 
-struct TyreSize {
-    int widthMm;
-    int bsdMm;
-
-    friend bool operator==(const TyreSize&, const TyreSize&) = default;
-};
-
 struct TyreSizeProblem {
     enum class Kind : std::uint8_t {
         NotASize,         // not width-BSD in ASCII digits around one '-'
@@ -64,6 +56,11 @@ struct TyreSizeProblem {
     Kind kind;
     IntRange widths{};
     std::span<const int> bsds{};
+
+    // The same problem: the same kind and the same valid values.
+    friend bool operator==(const TyreSizeProblem& a, const TyreSizeProblem& b) {
+        return a.kind == b.kind && a.widths == b.widths && std::ranges::equal(a.bsds, b.bsds);
+    }
 };
 
 // "37-622", with spaces allowed before and after, into its width and BSD.

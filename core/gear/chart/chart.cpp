@@ -95,11 +95,12 @@ TargetKind AxisKind(ChartAxis axis) {
     return axis == ChartAxis::GearInches ? TargetKind::GearInches : TargetKind::Development;
 }
 
-std::string DotName(const GearRow& row, ChartAxis axis, const std::string& prefix) {
+std::string DotName(const GearRow& row, ChartAxis axis, const std::string& prefix, char separator) {
     std::string name = prefix + std::to_string(row.chainring) + "×" + std::to_string(row.sprocket);
     if (row.hubGear) name += ' ' + std::to_string(*row.hubGear + 1) + "速";
-    if (axis == ChartAxis::GearInches) return name + ' ' + DecimalText(row.gearInches, '.') + " in";
-    return name + ' ' + DecimalText(row.development, '.') + " m";
+    if (axis == ChartAxis::GearInches)
+        return name + ' ' + DecimalText(row.gearInches, separator) + " in";
+    return name + ' ' + DecimalText(row.development, separator) + " m";
 }
 
 // Lane positions of a set-up's rings: largest ring first, equal rings in
@@ -160,7 +161,7 @@ double ChartX(const ChartGeometry& chart, double value) {
     return std::log(value / chart.minValue) / std::log(chart.maxValue / chart.minValue);
 }
 
-ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups,
+ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups, char separator,
                            std::optional<ChartTarget> target) {
     assert(!setups.empty() && setups.size() <= 2);
     const TargetKind kind = AxisKind(axis);
@@ -187,7 +188,7 @@ ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups,
     chart.minValue = minEnd.value;
     chart.maxValue = maxEnd.value;
     for (const RoundValue& v : TicksWithin(chart.minValue, chart.maxValue))
-        chart.ticks.push_back({ChartX(chart, v.value), DecimalText(v.exact, '.')});
+        chart.ticks.push_back({ChartX(chart, v.value), DecimalText(v.exact, separator)});
 
     // Speed is proportional to the axis figure at a given cadence, wheel and
     // unit: the factor from any gear of A converts the whole axis.
@@ -198,7 +199,7 @@ ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups,
     for (const RoundValue& v :
          TicksWithin(chart.minValue * speedPerAxisUnit, chart.maxValue * speedPerAxisUnit))
         chart.speedTicks.push_back(
-            {ChartX(chart, v.value / speedPerAxisUnit), DecimalText(v.exact, '.')});
+            {ChartX(chart, v.value / speedPerAxisUnit), DecimalText(v.exact, separator)});
 
     std::vector<std::vector<int>> laneOfRing;
     AddLanes(chart, setups, laneOfRing);
@@ -210,7 +211,8 @@ ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups,
             chart.dots.push_back({static_cast<int>(si), static_cast<int>(r),
                                   laneOfRing[si][static_cast<std::size_t>(row.chainringIndex)],
                                   ChartX(chart, GearValue(*setups[si].setup, row, kind)),
-                                  row.nearDuplicate, row.crossChained, DotName(row, axis, prefix)});
+                                  row.nearDuplicate, row.crossChained,
+                                  DotName(row, axis, prefix, separator)});
         }
     }
     AddJoins(chart, setups);

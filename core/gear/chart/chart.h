@@ -30,7 +30,7 @@ struct ChartTarget {
 
 struct ChartTick {
     double x = 0;       // 0 at the left end of the axis, 1 at the right
-    std::string label;  // "40", "2.5": "." as the decimal point
+    std::string label;  // "40", "2.5", with the separator the chart was given
 };
 
 struct ChartLane {
@@ -48,7 +48,7 @@ struct ChartDot {
     bool nearDuplicate = false;
     bool crossChained = false;
     // "50×17 76.6 in", with "B " in front for set-up B and the hub gear
-    // ("3速") after the teeth for a hub.
+    // ("3速") after the teeth for a hub; the figure with the chart's separator.
     std::string name;
 };
 
@@ -75,8 +75,9 @@ struct ChartGeometry {
 
 // Lanes: set-up A above set-up B; within a set-up the largest ring on top,
 // rings of equal size in the set-up's order. `setups` holds one or two valid
-// set-ups with their tables; a target is converted with set-up A.
-ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups,
+// set-ups with their tables; a target is converted with set-up A. Tick
+// labels and dot names write their figures with `separator`.
+ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups, char separator,
                            std::optional<ChartTarget> target = std::nullopt);
 
 // x of `value` (inches or metres) on the chart's axis; outside 0..1 when

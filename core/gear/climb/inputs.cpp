@@ -24,4 +24,20 @@ std::optional<ClimbProblem> Validate(const ClimbInputs& inputs) {
     return std::nullopt;
 }
 
+ClimbFieldValue ReadClimbField(ClimbField field, std::string_view text, char separator) {
+    const ClimbFieldRange& range = RangeOf(field);
+    const ParsedDecimal parsed = ParseDecimal(text, separator, range.decimals);
+    if (parsed.problem && parsed.problem != NumberProblem::TooLarge)
+        return {.problem = ClimbProblem{field, ClimbProblem::Kind::Unreadable, *parsed.problem}};
+    const double value = parsed.value.value();
+    if (parsed.problem || value < range.min || value > range.max)
+        return {.problem = ClimbProblem{field, ClimbProblem::Kind::OutOfRange}};
+    return {.value = value};
+}
+
+std::string ClimbValueText(ClimbField field, double value, char separator) {
+    return DecimalText(WithoutTrailingZeros(RoundedDecimal(value, RangeOf(field).decimals)),
+                       separator);
+}
+
 }  // namespace velra::gear

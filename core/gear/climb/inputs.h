@@ -1,11 +1,14 @@
 #pragma once
 // The climbing panel's inputs: the presets of drag area and rolling
-// resistance, each input's valid range, and their check, which names the
-// first input out of range as a problem for the window to word.
+// resistance, each input's valid range, their check, which names the first
+// input out of range as a problem for the window to word, and their texts.
+#include "core/common/decimal.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velra::gear {
@@ -116,13 +119,35 @@ struct ClimbProblem {
     enum class Kind : std::uint8_t {
         OutOfRange,
         BandNotAboveLow,  // the band's upper end is not above its lower end
+        Unreadable,       // the field's typed text is no number of the field: see `reading`
     };
     ClimbField field;
     Kind kind;
+    // For Kind::Unreadable: why the text is not a number of the field.
+    NumberProblem reading = NumberProblem::NotANumber;
+
+    friend bool operator==(const ClimbProblem&, const ClimbProblem&) = default;
 };
 
 // The first problem in the panel's order; nothing when every input is usable.
 // A value that is not a number (NaN) is out of range.
 std::optional<ClimbProblem> Validate(const ClimbInputs& inputs);
+
+// A field's typed text: its value, or why it has none.
+struct ClimbFieldValue {
+    double value = 0;
+    std::optional<ClimbProblem> problem{};
+
+    friend bool operator==(const ClimbFieldValue&, const ClimbFieldValue&) = default;
+};
+
+// Reads the text of a field with `separator` or "." as the decimal mark, to
+// the field's decimals, and checks it against the field's range alone (the
+// band's order is Validate's). A number too large to read is out of range.
+ClimbFieldValue ReadClimbField(ClimbField field, std::string_view text, char separator);
+
+// A value as its field shows it, to the field's decimals with the zeros at
+// their end dropped and `separator` before them: "6", "0,32", "0.004".
+std::string ClimbValueText(ClimbField field, double value, char separator);
 
 }  // namespace velra::gear

@@ -15,6 +15,9 @@ constexpr double kUniversalGasConstant = 8.31432;  // J/(mol·K), the atmosphere
 constexpr double kEarthRadiusM = 6356766;          // for geopotential altitude
 constexpr double kZeroCelsiusK = 273.15;
 
+constexpr double kSecondsPerMinute = 60;
+constexpr double kMmPerMetre = 1000;
+
 // Bearing friction of the model: (91 + 8.7 v) × 10⁻³ W per m/s of speed.
 constexpr double kBearingForceN = 91e-3;
 constexpr double kBearingForcePerMs = 8.7e-3;
@@ -123,10 +126,12 @@ ClimbSpeed SpeedForPower(const Ride& ride, double powerW) {
     return {Motion::Pedalling, SolveBracketed(excess, 0, UpperBracket(excess))};
 }
 
-double CadenceRpm(double metresPerSecond, int chainring, int sprocket, int circumferenceMm) {
-    // One pedal turn moves the bicycle chainring ÷ sprocket wheel turns.
-    const double metresPerTurn = circumferenceMm / 1000.0 * chainring / sprocket;
-    return metresPerSecond * 60 / metresPerTurn;
+double CadenceRpm(double metresPerSecond, const GearRatio& ratio, int circumferenceMm) {
+    // One pedal turn moves the bicycle `ratio` wheel turns: n × C ÷ d mm,
+    // the product formed in integers.
+    const double mmPerTurn = static_cast<double>(ratio.numerator * circumferenceMm) /
+                             static_cast<double>(ratio.denominator);
+    return metresPerSecond * kSecondsPerMinute * kMmPerMetre / mmPerTurn;
 }
 
 }  // namespace velra::gear

@@ -3,6 +3,7 @@
 // Cobb, McFadden and Coggan (J. Appl. Biomech. 14(3), 1998), the air it is
 // evaluated in, and the speed a rider holds at a power.
 #include "core/gear/climb/inputs.h"
+#include "core/gear/table/ratio.h"
 
 #include <cstdint>
 
@@ -56,7 +57,8 @@ inline constexpr double kSpeedToleranceMs = 1e-9;
 // power the speed is unique; the solve is bracketed and always ends.
 ClimbSpeed SpeedForPower(const Ride& ride, double powerW);
 
-// Pedal revolutions per minute in a gear at a ground speed.
-double CadenceRpm(double metresPerSecond, int chainring, int sprocket, int circumferenceMm);
+// Pedal revolutions per minute in a gear of `ratio` (hub included) at a
+// ground speed.
+double CadenceRpm(double metresPerSecond, const GearRatio& ratio, int circumferenceMm);
 
 }  // namespace velra::gear

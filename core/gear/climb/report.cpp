@@ -32,20 +32,33 @@ bool InBand(const Decimal& rpm, const ClimbInputs& inputs) {
     return PlaceInBand(rpm, inputs) == BandPlace::Inside;
 }
 
+double GearRpm(const ClimbSpeed& speed, const GearRow& gear, int circumferenceMm) {
+    return CadenceRpm(speed.metresPerSecond, RatioOf(gear), circumferenceMm);
+}
+
 std::vector<GearCadence> GearCadences(const ClimbInputs& inputs, const ClimbSpeed& speed,
                                       std::span<const GearRow> gears, int circumferenceMm) {
     std::vector<GearCadence> result;
     if (speed.motion != Motion::Pedalling) return result;
     result.reserve(gears.size());
     for (const GearRow& gear : gears) {
-        GearCadence c{gear.chainring, gear.sprocket,
-                      RoundedDecimal(CadenceRpm(speed.metresPerSecond, gear.chainring,
-                                                gear.sprocket, circumferenceMm),
-                                     kShownDecimals)};
+        GearCadence c{gear.chainring, gear.sprocket, gear.hubGear,
+                      RoundedDecimal(GearRpm(speed, gear, circumferenceMm), kShownDecimals)};
         c.inBand = InBand(c.rpm, inputs);
         result.push_back(c);
     }
     return result;
+}
+
+// The gear of the lowest ratio, which turns the fastest at any speed: on a
+// hub set-up the hub's lowest gear. Of equal ratios the first. None without
+// gears.
+std::optional<std::size_t> EasiestGear(std::span<const GearRow> gears) {
+    if (gears.empty()) return std::nullopt;
+    const auto easiest = std::ranges::min_element(gears, [](const GearRow& a, const GearRow& b) {
+        return LowerRatio(RatioOf(a), RatioOf(b));
+    });
+    return static_cast<std::size_t>(easiest - gears.begin());
 }
 
 std::optional<ClimbAnswer> Answer(const ClimbInputs& inputs, const ClimbSpeed& speed,
@@ -57,19 +70,17 @@ std::optional<ClimbAnswer> Answer(const ClimbInputs& inputs, const ClimbSpeed& s
         return answer;
     }
     if (speed.motion == Motion::Standing) return answer;
-    if (cadences.empty()) return std::nullopt;
-    const auto easiest =
-        std::ranges::max_element(cadences, {}, [](const GearCadence& g) { return g.rpm.value(); });
-    const int easiestIndex = static_cast<int>(easiest - cadences.begin());
-    if (easiest->rpm.value() < inputs.cadenceLowRpm) {
-        // The cadence is proportional to sprocket ÷ chainring.
-        const auto& gear = gears[static_cast<std::size_t>(easiestIndex)];
-        const double rpm =
-            CadenceRpm(speed.metresPerSecond, gear.chainring, gear.sprocket, circumferenceMm);
+    const std::optional<std::size_t> easiest = EasiestGear(gears);
+    if (!easiest) return std::nullopt;
+    if (cadences[*easiest].rpm.value() < inputs.cadenceLowRpm) {
+        // The cadence goes with sprocket ÷ (chainring × hub gear's ratio):
+        // the easiest gear's own cadence, hub included, scales its teeth.
+        const GearRow& gear = gears[*easiest];
+        const double rpm = GearRpm(speed, gear, circumferenceMm);
         const double sprocket = std::ceil(gear.sprocket * inputs.cadenceLowRpm / rpm);
         const double chainring = std::floor(gear.chainring * rpm / inputs.cadenceLowRpm);
         answer.kind = ClimbAnswer::Kind::NeedsEasierGear;
-        answer.gear = easiestIndex;
+        answer.gear = static_cast<int>(*easiest);
         if (sprocket <= kSprocketTeeth.max) answer.sprocketNeeded = static_cast<int>(sprocket);
         if (chainring >= kChainringTeeth.min) answer.chainringNeeded = static_cast<int>(chainring);
         return answer;
@@ -94,9 +105,7 @@ ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gea
     report.gears = GearCadences(inputs, report.speed, gears, circumferenceMm);
     report.answer = Answer(inputs, report.speed, gears, report.gears, circumferenceMm);
 
-    // The easiest gear is the one with the smallest ratio at any speed.
-    const auto easiest = std::ranges::min_element(
-        gears, {}, [](const GearRow& g) { return static_cast<double>(g.chainring) / g.sprocket; });
+    const std::optional<std::size_t> easiest = EasiestGear(gears);
     for (int percent = kGradientTableFirst; percent <= kGradientTableLast;
          percent += kGradientTableStep) {
         const ClimbSpeed speed = SpeedForPower(WithGradientPercent(ride, percent), inputs.powerW);
@@ -104,10 +113,9 @@ ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gea
         row.gradientPercent = percent;
         row.motion = speed.motion;
         row.speed = RoundedDecimal(SpeedInUnit(speed.metresPerSecond, unit), kShownDecimals);
-        if (speed.motion == Motion::Pedalling && easiest != gears.end()) {
-            row.easiestRpm = RoundedDecimal(CadenceRpm(speed.metresPerSecond, easiest->chainring,
-                                                       easiest->sprocket, circumferenceMm),
-                                            kShownDecimals);
+        if (speed.motion == Motion::Pedalling && easiest) {
+            row.easiestRpm =
+                RoundedDecimal(GearRpm(speed, gears[*easiest], circumferenceMm), kShownDecimals);
             row.band = PlaceInBand(*row.easiestRpm, inputs);
         }
         report.gradients.push_back(row);

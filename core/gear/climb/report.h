@@ -16,6 +16,8 @@ namespace velra::gear {
 struct GearCadence {
     int chainring = 0;
     int sprocket = 0;
+    // With a hub: the position of the gear in Setup::hubRatioMilli.
+    std::optional<int> hubGear;
     Decimal rpm;  // 1 decimal
     bool inBand = false;
 };
@@ -23,17 +25,20 @@ struct GearCadence {
 // The one-line answer.
 struct ClimbAnswer {
     enum class Kind : std::uint8_t {
-        BestGear,         // `gear` keeps the cadence closest to the band's middle
-        NeedsEasierGear,  // even the easiest gear, `gear`, is below the band
+        // `gear` keeps the cadence closest to the band's middle.
+        BestGear,
+        // Even the easiest gear, `gear` (the lowest ratio), is below the band.
+        NeedsEasierGear,
         NoPedallingNeeded,
         Standing,
     };
     Kind kind = Kind::Standing;
     int gear = -1;  // index into the gears given, -1 for no gear
     // For NeedsEasierGear: the sprocket that, with the easiest gear's
-    // chainring, lifts the cadence to the band (none above the largest
-    // sprocket a set-up allows), and the chainring that does so with the
-    // easiest gear's sprocket (none below the smallest).
+    // chainring (and hub gear), lifts the cadence to the band (none above
+    // the largest sprocket a set-up allows), and the chainring that does so
+    // with the easiest gear's sprocket (and hub gear; none below the
+    // smallest).
     std::optional<int> sprocketNeeded;
     std::optional<int> chainringNeeded;
 };
@@ -45,7 +50,7 @@ struct GradientRow {
     int gradientPercent = 0;
     Motion motion = Motion::Standing;
     Decimal speed;  // in the unit, 1 decimal
-    // In the easiest gear, when pedalling.
+    // In the easiest gear (the lowest ratio), when pedalling.
     std::optional<Decimal> easiestRpm;
     // Of `easiestRpm`. Above the band the rider shifts to a harder gear: the
     // gradient is not too steep, which "outside the band" would suggest.
@@ -69,8 +74,9 @@ struct ClimbReport {
     std::vector<GradientRow> gradients;
 };
 
-// `inputs` must be valid (see Validate); `gears` needs the chainring and
-// sprocket of each row and may be empty.
+// `inputs` must be valid (see Validate); `gears`, rows of ComputeTable in any
+// order, may be empty. Each gear turns at the cadence of its whole ratio,
+// hub included.
 ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gears,
                          int circumferenceMm, SpeedUnit unit);
 

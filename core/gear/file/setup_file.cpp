@@ -23,8 +23,10 @@ constexpr std::string_view kFormatKey = "format";
 constexpr std::string_view kVersionKey = "version";
 constexpr std::string_view kSetupAKey = "A";
 constexpr std::string_view kSetupBKey = "B";
+constexpr std::string_view kClimbKey = "climb";
 constexpr std::string_view kChainringsKey = "chainrings";
 constexpr std::string_view kSprocketsKey = "sprockets";
+constexpr std::string_view kTyreKey = "tyre";
 constexpr std::string_view kCircumferenceKey = "circumferenceMm";
 constexpr std::string_view kCrankKey = "crankTenthMm";
 constexpr std::string_view kCadenceKey = "cadenceRpm";
@@ -32,11 +34,20 @@ constexpr std::string_view kSpeedKey = "speedMilli";
 constexpr std::string_view kUnitKey = "unit";
 constexpr std::string_view kHubKey = "hubRatioMilli";
 
-constexpr std::array<std::string_view, 4> kDocumentKeys{kFormatKey, kVersionKey, kSetupAKey,
-                                                        kSetupBKey};
-constexpr std::array<std::string_view, 8> kSetupKeys{
-    kChainringsKey, kSprocketsKey, kCircumferenceKey, kCrankKey,
-    kCadenceKey,    kSpeedKey,     kUnitKey,          kHubKey};
+constexpr std::array<std::string_view, 5> kDocumentKeys{kFormatKey, kVersionKey, kSetupAKey,
+                                                        kSetupBKey, kClimbKey};
+constexpr std::array<std::string_view, 9> kSetupKeys{kChainringsKey,    kSprocketsKey, kTyreKey,
+                                                     kCircumferenceKey, kCrankKey,     kCadenceKey,
+                                                     kSpeedKey,         kUnitKey,      kHubKey};
+// The climbing inputs by the keys of their ranges, in the panel's order.
+constexpr auto kClimbKeys = [] {
+    std::array<std::string_view, kClimbFieldRanges.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = kClimbFieldRanges[i].key;
+    return keys;
+}();
+// The version that brought the tyre size and the climbing inputs; a file of
+// an earlier version that names them is refused as it always was.
+constexpr int kTyreAndClimbVersion = 2;
 
 // A refused value is quoted up to 40 characters and the "…" of a cut: a
 // problem names the value, it does not reproduce the file.
@@ -110,6 +121,14 @@ std::vector<int> Integers(const Json& value, const std::string& field) {
     return out;
 }
 
+// A key that a file of an earlier version cannot have.
+void RefuseNewerKey(const Json& object, const std::string& path, std::string_view key,
+                    int version) {
+    if (version >= kTyreAndClimbVersion) return;
+    if (const auto it = object.find(key); it != object.end())
+        Refuse(Kind::UnknownKey, path + std::string(key), *it);
+}
+
 SpeedUnit Unit(const Json& value, const std::string& field) {
     if (value.is_string()) {
         if (const auto unit = UnitNamed(value.get_ref<const std::string&>())) return *unit;
@@ -124,13 +143,27 @@ const Json& ValueOf(const Json& object, const SetupProblem& problem) {
     return member.at(static_cast<std::size_t>(*problem.index));
 }
 
-Setup ReadSetup(const Json& object, const std::string& name) {
+TyreSize Tyre(const Json& value, const std::string& field) {
+    const auto size = value.is_string() ? ParseIsoSize(value.get_ref<const std::string&>())
+                                        : TyreSizeProblem{TyreSizeProblem::Kind::NotASize};
+    if (const auto* problem = std::get_if<TyreSizeProblem>(&size))
+        throw Refusal{{.kind = Kind::NotATyreSize,
+                       .path = field,
+                       .shownValue = Shown(value),
+                       .tyre = *problem}};
+    return std::get<TyreSize>(size);
+}
+
+Setup ReadSetup(const Json& object, const std::string& name, int version) {
     const std::string path = name + '.';
     if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
     RefuseUnknownKeys(object, path, kSetupKeys);
+    RefuseNewerKey(object, path, kTyreKey, version);
     Setup setup;
     setup.chainrings = Integers(Member(object, path, kChainringsKey), path + "chainrings");
     setup.sprockets = Integers(Member(object, path, kSprocketsKey), path + "sprockets");
+    if (const auto tyre = object.find(kTyreKey); tyre != object.end())
+        setup.tyre = Tyre(*tyre, path + std::string(kTyreKey));
     setup.circumferenceMm =
         Integer(Member(object, path, kCircumferenceKey), path + std::string(kCircumferenceKey));
     setup.crankTenthMm = Integer(Member(object, path, kCrankKey), path + std::string(kCrankKey));
@@ -146,6 +179,47 @@ Setup ReadSetup(const Json& object, const std::string& name) {
                        .setup = problem}};
     }
     return setup;
+}
+
+double Number(const Json& value, const std::string& field) {
+    if (!value.is_number()) Refuse(Kind::NotANumber, field, value);
+    return value.get<double>();
+}
+
+// Whether `value` is a number of at most `decimals` decimals, as the field's
+// text would be: rounded to them, as the decimal the field reads, it is the
+// same double. (The double nearest 0.0045 is 45 / 10000 rounded, and so equal
+// to it.)
+bool HasAtMostDecimals(double value, int decimals) {
+    return RoundedDecimal(value, decimals).value() == value;
+}
+
+// Every input first, so that one out of range is named with its range
+// rather than for its decimals.
+ClimbInputs ReadClimb(const Json& object) {
+    const std::string name(kClimbKey);
+    const std::string path = name + '.';
+    if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
+    RefuseUnknownKeys(object, path, kClimbKeys);
+    ClimbInputs inputs;
+    for (const ClimbFieldRange& range : kClimbFieldRanges)
+        inputs.*range.member =
+            Number(Member(object, path, range.key), path + std::string(range.key));
+    if (const auto problem = Validate(inputs)) {
+        const std::string_view key = RangeOf(problem->field).key;
+        throw Refusal{{.kind = Kind::InvalidClimb,
+                       .path = path + std::string(key),
+                       .shownValue = Shown(object.at(key)),
+                       .climb = problem}};
+    }
+    for (const ClimbFieldRange& range : kClimbFieldRanges) {
+        if (!HasAtMostDecimals(inputs.*range.member, range.decimals))
+            throw Refusal{{.kind = Kind::TooPrecise,
+                           .path = path + std::string(range.key),
+                           .shownValue = Shown(object.at(range.key)),
+                           .limit = static_cast<std::size_t>(range.decimals)}};
+    }
+    return inputs;
 }
 
 [[noreturn]] void RefuseJson(const JsonProblem& problem, const JsonLimits& limits) {
@@ -186,10 +260,15 @@ SetupDocument ReadDocument(std::string_view bytes) {
     const int number = Integer(version, std::string(kVersionKey));
     if (number > kSetupFileVersion) Refuse(Kind::NewerVersion, std::string(kVersionKey), version);
     if (number < 1) Refuse(Kind::NotAVersion, std::string(kVersionKey), version);
+    RefuseNewerKey(root, "", kClimbKey, number);
     SetupDocument document;
-    document.a = ReadSetup(Member(root, "", kSetupAKey), std::string(kSetupAKey));
+    document.a = ReadSetup(Member(root, "", kSetupAKey), std::string(kSetupAKey), number);
     if (const auto b = root.find(kSetupBKey); b != root.end())
-        document.b = ReadSetup(*b, std::string(kSetupBKey));
+        document.b = ReadSetup(*b, std::string(kSetupBKey), number);
+    if (const auto climb = root.find(kClimbKey); climb != root.end())
+        document.climb = ReadClimb(*climb);
+    else
+        document.climb.reset();
     return document;
 }
 
@@ -197,12 +276,19 @@ WrittenJson SetupJson(const Setup& setup) {
     WrittenJson object;
     object[kChainringsKey] = setup.chainrings;
     object[kSprocketsKey] = setup.sprockets;
+    if (setup.tyre) object[kTyreKey] = IsoSize(TyreOfSize(setup.tyre->widthMm, setup.tyre->bsdMm));
     object[kCircumferenceKey] = setup.circumferenceMm;
     object[kCrankKey] = setup.crankTenthMm;
     object[kCadenceKey] = setup.cadenceRpm;
     object[kSpeedKey] = setup.speedMilli;
     object[kUnitKey] = UnitName(setup.unit);
     if (!setup.hubRatioMilli.empty()) object[kHubKey] = setup.hubRatioMilli;
+    return object;
+}
+
+WrittenJson ClimbJson(const ClimbInputs& inputs) {
+    WrittenJson object;
+    for (const ClimbFieldRange& range : kClimbFieldRanges) object[range.key] = inputs.*range.member;
     return object;
 }
 
@@ -228,6 +314,7 @@ std::string WriteSetupFile(const SetupDocument& document) {
     root[kVersionKey] = kSetupFileVersion;
     root[kSetupAKey] = SetupJson(document.a);
     if (document.b) root[kSetupBKey] = SetupJson(*document.b);
+    if (document.climb) root[kClimbKey] = ClimbJson(*document.climb);
     return root.dump(2) + '\n';
 }
 

@@ -1,19 +1,26 @@
 #pragma once
-// The set-up file: a JSON document holding set-up A and, for a comparison,
-// set-up B.
+// The set-up file: a JSON document holding set-up A, for a comparison set-up
+// B, and the climbing panel's inputs.
 //
 //   {
 //     "format": "velra-gear-setups",
-//     "version": 1,
-//     "A": {"chainrings": [50, 34], "sprockets": [11, 12, 13],
-//           "circumferenceMm": 2096, "crankTenthMm": 1700, "cadenceRpm": 90,
+//     "version": 2,
+//     "A": {"chainrings": [50, 34], "sprockets": [11, 12, 13], "tyre": "37-622",
+//           "circumferenceMm": 2187, "crankTenthMm": 1700, "cadenceRpm": 90,
 //           "speedMilli": 30000, "unit": "km/h", "hubRatioMilli": [527, 644]},
-//     "B": {...}
+//     "B": {...},
+//     "climb": {"gradientPercent": 6.0, "powerW": 200.0, ...}
 //   }
 //
-// Every number is an integer in the unit its key names, the very values of
-// Setup, so that a set-up survives the file exactly; "hubRatioMilli" is
-// written only for a hub and "B" only when there is one.
+// Every number of a set-up is an integer in the unit its key names, the very
+// values of Setup, so that a set-up survives the file exactly. "tyre" is
+// written only for a tyre size (without it the circumference is a typed
+// roll-out), "hubRatioMilli" only for a hub and "B" only when there is one.
+// The climbing inputs are decimal numbers with no more decimals than their
+// fields take (kClimbFieldRanges). Version 1 had neither "tyre" nor "climb";
+// its files are read as they always were.
+#include "core/gear/catalogue/tyres.h"
+#include "core/gear/climb/inputs.h"
 #include "core/gear/setup.h"
 
 #include <cstddef>
@@ -25,14 +32,19 @@
 namespace velra::gear {
 
 inline constexpr std::string_view kSetupFileFormat = "velra-gear-setups";
-inline constexpr int kSetupFileVersion = 1;
+inline constexpr int kSetupFileVersion = 2;
 // A set-up file is under a kilobyte; a file of more than this is not one, and
 // is refused before it is read into memory, let alone parsed.
 inline constexpr std::size_t kSetupFileMaxBytes = std::size_t{1} << 20;
 
+// A new document is the default set-ups and climbing inputs.
 struct SetupDocument {
     Setup a;
     std::optional<Setup> b;
+    // The climbing panel's inputs, which belong to the document rather than
+    // to set-up A or B. None when read from a file of version 1, which does
+    // not hold them: the window then keeps its own.
+    std::optional<ClimbInputs> climb = ClimbInputs{};
     friend bool operator==(const SetupDocument&, const SetupDocument&) = default;
 };
 
@@ -57,6 +69,10 @@ struct SetupFileProblem {
         NotAnIntegerList,  // `path` holds no list of integers
         UnknownUnit,       // `path` names neither unit (UnitName)
         InvalidSetup,      // the set-up's value at `path` is refused by Validate: `setup`
+        NotATyreSize,      // `path` holds no tyre size: `tyre` says why (ParseIsoSize)
+        NotANumber,        // `path` holds no number
+        InvalidClimb,      // the climbing input at `path` is refused by Validate: `climb`
+        TooPrecise,        // `path` has more than `limit` decimals
     };
     Kind kind = Kind::NotJson;
     std::string path{};                 // "B.sprockets[2]"; empty for the whole document
@@ -64,6 +80,8 @@ struct SetupFileProblem {
     std::optional<std::size_t> byte{};  // counted from 1, as an editor's status line does
     std::size_t limit = 0;
     std::optional<SetupProblem> setup{};
+    std::optional<TyreSizeProblem> tyre{};
+    std::optional<ClimbProblem> climb{};
 
     friend bool operator==(const SetupFileProblem&, const SetupFileProblem&) = default;
 };
@@ -76,16 +94,16 @@ struct SetupFileResult {
 // Refuses a text that is not JSON, is larger than kSetupFileMaxBytes, holds a
 // zero byte, nests deeper than a set-up needs by far, repeats a key in one
 // object, has another format name or a newer version, lacks a field, has one
-// it does not know, or holds a value of the wrong type or outside Validate's
-// ranges.
+// it does not know (in its version), or holds a value of the wrong type,
+// outside Validate's ranges or more precise than its field.
 SetupFileResult ReadSetupFile(std::string_view bytes);
 
 // Where a set-up's problem stands in the file, within the set-up:
 // "chainrings[1]", "circumferenceMm".
 std::string FieldPath(const SetupProblem& problem);
 
-// The document as UTF-8 JSON, indented, ending in a newline. The set-ups
-// must be valid.
+// The document as UTF-8 JSON of the current version, indented, ending in a
+// newline. The set-ups and climbing inputs must be valid.
 std::string WriteSetupFile(const SetupDocument& document);
 
 }  // namespace velra::gear

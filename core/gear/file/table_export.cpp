@@ -10,16 +10,16 @@ bool NeedsQuotes(const std::string& field, char delimiter) {
 
 }  // namespace
 
-std::vector<std::string> FigureTexts(const GearRow& row) {
+std::vector<std::string> FigureTexts(const GearRow& row, char separator) {
     return {std::to_string(row.chainring),
             std::to_string(row.sprocket),
-            RatioText(row, '.'),
-            DecimalText(row.gearInches, '.'),
-            DecimalText(row.development, '.'),
-            DecimalText(row.gainRatio, '.'),
-            DecimalText(row.speed, '.'),
-            DecimalText(row.cadence, '.'),
-            row.step ? DecimalText(*row.step, '.') : std::string()};
+            DecimalText(row.shownRatio, separator),
+            DecimalText(row.gearInches, separator),
+            DecimalText(row.development, separator),
+            DecimalText(row.gainRatio, separator),
+            DecimalText(row.speed, separator),
+            DecimalText(row.cadence, separator),
+            row.step ? DecimalText(*row.step, separator) : std::string()};
 }
 
 std::string DelimitedText(const std::vector<std::vector<std::string>>& rows, char delimiter) {

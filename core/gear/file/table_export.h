@@ -1,7 +1,8 @@
 #pragma once
-// The gear table as text for other programs: each row's figures with "." as
-// the decimal point whatever the locale, and delimited text with quoting as
-// RFC 4180 describes, for the clipboard (tabs) and CSV files (commas).
+// The gear table as text: each row's figures, with "." as the decimal point
+// for other programs whatever the locale and with the window's separator on
+// a printed page, and delimited text with quoting as RFC 4180 describes, for
+// the clipboard (tabs) and CSV files (commas).
 #include "core/gear/table/figures.h"
 
 #include <string>
@@ -9,10 +10,15 @@
 
 namespace velra::gear {
 
-// Chainring, sprocket, ratio (cut to four characters as in the window),
-// gear inches, development, gain ratio, speed, cadence and step (empty for
-// the hardest gear of a ring): the figure columns in the table's order.
-std::vector<std::string> FigureTexts(const GearRow& row);
+// The decimal point of the figures that other programs read, the clipboard
+// and CSV files: machine-readable whatever the locale.
+inline constexpr char kExportSeparator = '.';
+
+// Chainring, sprocket, ratio (two decimals, as the window shows it), gear
+// inches, development, gain ratio, speed, cadence and step (empty for the
+// hardest gear of a ring): the figure columns in the table's order, with
+// `separator` before the decimals.
+std::vector<std::string> FigureTexts(const GearRow& row, char separator);
 
 // One line per row, fields joined by `delimiter` and lines ended by CR LF.
 // A field that holds the delimiter, a double quote, CR or LF is quoted, its

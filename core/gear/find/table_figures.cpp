@@ -9,23 +9,9 @@ namespace velra::gear {
 
 namespace {
 
-// The climbing panel reads a gear's chainring and sprocket only, so it
-// would give a hub gear the cadence of its teeth alone. Until it takes the
-// hub's ratio, a hub gear goes in as the fraction of its whole ratio, which
-// the cadence formula treats exactly as teeth; a derailleur gear goes in as
-// the very teeth the panel reads.
-GearRow AsTheClimbReadsIt(GearRow gear) {
-    if (gear.hubGear) {
-        gear.chainring = static_cast<int>(gear.ratioNumerator);
-        gear.sprocket = static_cast<int>(gear.ratioDenominator);
-    }
-    return gear;
-}
-
 Decimal ClimbCadenceFigure(const ClimbInputs& climb, const GearRow& gear, int circumferenceMm,
                            SpeedUnit unit) {
-    const GearRow read = AsTheClimbReadsIt(gear);
-    return ComputeClimb(climb, {&read, 1}, circumferenceMm, unit).gears.front().rpm;
+    return ComputeClimb(climb, {&gear, 1}, circumferenceMm, unit).gears.front().rpm;
 }
 
 int Largest(std::span<const int> teeth) { return *std::max_element(teeth.begin(), teeth.end()); }
@@ -43,11 +29,7 @@ GearRatio RatioOf(const GearTeeth& gear) {
 }
 
 double ClimbCadenceRpm(double metresPerSecond, const GearTeeth& gear, int circumferenceMm) {
-    if (!gear.hubMilli)
-        return CadenceRpm(metresPerSecond, gear.chainring, gear.sprocket, circumferenceMm);
-    const GearRatio ratio = RatioOf(gear);
-    return CadenceRpm(metresPerSecond, static_cast<int>(ratio.numerator),
-                      static_cast<int>(ratio.denominator), circumferenceMm);
+    return CadenceRpm(metresPerSecond, RatioOf(gear), circumferenceMm);
 }
 
 std::optional<Decimal> LargestStepOf(const Setup& setup) {

@@ -1,15 +1,15 @@
 #include "core/gear/settings/keys.h"
 
-#include "core/common/number_text.h"
+#include "core/common/decimal.h"
 #include "core/gear/catalogue/catalogue.h"
-#include "core/gear/speed_text.h"
+#include "core/gear/catalogue/tyres.h"
+#include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <utility>
+#include <variant>
 
 namespace velra::gear {
 
@@ -22,11 +22,28 @@ using Problem = std::optional<Kind>;
 Setup& SetupOf(KeptSettings& settings) { return settings.setupA->setup; }
 const Setup& SetupOf(const KeptSettings& settings) { return settings.setupA->setup; }
 
+// What the core's number parser finds wrong with a kept text. A number
+// too large to read is out of every range, as a field takes it.
+Kind KindOf(NumberProblem problem) {
+    switch (problem) {
+        case NumberProblem::Empty:
+        case NumberProblem::NotANumber:
+            return Kind::NotAValue;
+        case NumberProblem::TooManyDecimals:
+            return Kind::OffStep;
+        case NumberProblem::TooLarge:
+            return Kind::OutOfRange;
+    }
+    return Kind::NotAValue;
+}
+
+// Every number is read by the core's parser with the point, the one mark
+// the settings write, so that a text means the same under every locale.
 Problem ReadWhole(std::string_view text, IntRange range, int& value) {
-    const auto read = IntegerFromText(text);
-    if (!read) return Kind::NotAValue;
-    if (!range.contains(*read)) return Kind::OutOfRange;
-    value = *read;
+    const ParsedDecimal read = ParseDecimal(text, kKeptSeparator, 0);
+    if (read.problem) return KindOf(*read.problem);
+    if (read.value.scaled < range.min || read.value.scaled > range.max) return Kind::OutOfRange;
+    value = static_cast<int>(read.value.scaled);
     return std::nullopt;
 }
 
@@ -45,30 +62,50 @@ Problem ReadTeeth(std::string_view text, int maxCount, IntRange teeth, std::vect
     return std::nullopt;
 }
 
-Problem ReadSpeed(std::string_view text, int& speedMilli) {
-    const auto read = ParseSpeedMilli(text);
-    if (!read) return Kind::NotAValue;
-    if (!kSpeedMilli.contains(*read)) return Kind::OutOfRange;
-    speedMilli = *read;
+// A number of the set-up form in its field's unit, "2096" or "27.5", read
+// as the field reads what a rider types.
+Problem ReadSetupNumber(SetupField field, std::string_view text, Setup& setup, int& value) {
+    const SetupFieldValue read = ReadSetupField(field, text, kKeptSeparator, setup.unit);
+    if (read.problem) {
+        if (read.problem->kind == SetupProblem::Kind::Unreadable)
+            return KindOf(read.problem->reading);
+        return Kind::OutOfRange;
+    }
+    value = read.value;
+    return std::nullopt;
+}
+std::string SetupNumberText(SetupField field, int value) {
+    return SetupValueText(field, value, kKeptSeparator);
+}
+
+// A climbing input, "-20", "6.5", "0.004", read as its field reads it.
+Problem ReadClimbInput(ClimbField field, std::string_view text, double& value) {
+    const ClimbFieldValue read = ReadClimbField(field, text, kKeptSeparator);
+    if (read.problem) {
+        if (read.problem->kind == ClimbProblem::Kind::Unreadable)
+            return KindOf(read.problem->reading);
+        return Kind::OutOfRange;
+    }
+    value = read.value;
     return std::nullopt;
 }
 
-// "-20", "6.5", "0.004", as the settings write a climbing input: a decimal
-// with "." and no exponent, with no more decimals than the input takes
-// (zeros at the end do not count).
-Problem ReadDecimal(std::string_view text, const ClimbFieldRange& range, double& value) {
-    double read = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, read, std::chars_format::fixed);
-    if (error != std::errc{} || stop != end || !std::isfinite(read)) return Kind::NotAValue;
-    if (!(read >= range.min && read <= range.max)) return Kind::OutOfRange;
-    if (const auto point = text.find('.'); point != std::string_view::npos) {
-        std::string_view decimals = text.substr(point + 1);
-        while (!decimals.empty() && decimals.back() == '0') decimals.remove_suffix(1);
-        if (decimals.size() > static_cast<std::size_t>(range.decimals)) return Kind::OffStep;
+// The tyre the circumference comes from by its ISO size, "37-622"; the
+// empty text for a circumference the rider typed.
+Problem ReadTyre(std::string_view text, std::optional<TyreSize>& tyre) {
+    if (text.empty()) {
+        tyre.reset();
+        return std::nullopt;
     }
-    value = read;
+    const auto read = ParseIsoSize(text);
+    if (const auto* problem = std::get_if<TyreSizeProblem>(&read))
+        return problem->kind == TyreSizeProblem::Kind::NotASize ? Kind::NotAValue
+                                                                : Kind::OutOfRange;
+    tyre = std::get<TyreSize>(read);
     return std::nullopt;
+}
+std::string TyreText(const std::optional<TyreSize>& tyre) {
+    return tyre ? IsoSize(TyreOfSize(tyre->widthMm, tyre->bsdMm)) : std::string();
 }
 
 Problem ReadFlag(std::string_view text, bool& value) {
@@ -91,13 +128,19 @@ std::string EnumText(Enum value) {
     return std::to_string(static_cast<int>(value));
 }
 
+// An entry as the settings name it: as its list shows it, a hub's ratios
+// with a point.
+std::string KeptText(const Crankset& c) { return EntryText(c); }
+std::string KeptText(const Cassette& c) { return EntryText(c); }
+std::string KeptText(const Hub& h) { return EntryText(h, kKeptSeparator); }
+
 // The texts of a catalogue's entries, in its order: made once, as the
 // catalogues are constant.
 template <auto Catalogue>
 const std::vector<std::string>& EntryTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> made;
-        for (const auto& entry : Catalogue()) made.push_back(EntryText(entry));
+        for (const auto& entry : Catalogue()) made.push_back(KeptText(entry));
         return made;
     }();
     return texts;
@@ -130,7 +173,7 @@ Problem ReadHub(std::string_view text, std::vector<int>& ratioMilli) {
 }
 std::string HubText(const std::vector<int>& ratioMilli) {
     const Hub* hub = FindHub(ratioMilli);
-    return hub ? EntryText(*hub) : std::string();
+    return hub ? KeptText(*hub) : std::string();
 }
 
 // Each entry an absolute path, once; entries that are not are dropped, and
@@ -166,13 +209,15 @@ std::string RecentFilesText(const std::vector<std::string>& files) {
 
 template <std::size_t I>
 constexpr SettingKey ClimbKey() {
-    return {
-        "climb", kClimbFieldRanges[I].key, SettingsPart::Climb,
-        [](std::string_view text, KeptSettings& s) {
-            const ClimbFieldRange& range = kClimbFieldRanges[I];
-            return ReadDecimal(text, range, s.climb.*range.member);
-        },
-        [](const KeptSettings& s) { return ShortestText(s.climb.*kClimbFieldRanges[I].member); }};
+    return {"climb", kClimbFieldRanges[I].key, SettingsPart::Climb,
+            [](std::string_view text, KeptSettings& s) {
+                const ClimbFieldRange& range = kClimbFieldRanges[I];
+                return ReadClimbInput(range.field, text, s.climb.*range.member);
+            },
+            [](const KeptSettings& s) {
+                const ClimbFieldRange& range = kClimbFieldRanges[I];
+                return ClimbValueText(range.field, s.climb.*range.member, kKeptSeparator);
+            }};
 }
 
 template <std::size_t... I>
@@ -193,9 +238,12 @@ constexpr SettingKey kSetupKeys[] = {
      [](const KeptSettings& s) { return TeethText(SetupOf(s).sprockets); }},
     {"setup", "circumference", SettingsPart::SetupA,
      [](std::string_view text, KeptSettings& s) {
-         return ReadWhole(text, kCircumferenceMm, SetupOf(s).circumferenceMm);
+         return ReadSetupNumber(SetupField::Circumference, text, SetupOf(s),
+                                SetupOf(s).circumferenceMm);
      },
-     [](const KeptSettings& s) { return std::to_string(SetupOf(s).circumferenceMm); }},
+     [](const KeptSettings& s) {
+         return SetupNumberText(SetupField::Circumference, SetupOf(s).circumferenceMm);
+     }},
     {"setup", "crankTenthMm", SettingsPart::SetupA,
      [](std::string_view text, KeptSettings& s) {
          return ReadCrank(text, SetupOf(s).crankTenthMm);
@@ -203,12 +251,18 @@ constexpr SettingKey kSetupKeys[] = {
      [](const KeptSettings& s) { return std::to_string(SetupOf(s).crankTenthMm); }},
     {"setup", "cadence", SettingsPart::SetupA,
      [](std::string_view text, KeptSettings& s) {
-         return ReadWhole(text, kCadenceRpm, SetupOf(s).cadenceRpm);
+         return ReadSetupNumber(SetupField::Cadence, text, SetupOf(s), SetupOf(s).cadenceRpm);
      },
-     [](const KeptSettings& s) { return std::to_string(SetupOf(s).cadenceRpm); }},
+     [](const KeptSettings& s) {
+         return SetupNumberText(SetupField::Cadence, SetupOf(s).cadenceRpm);
+     }},
     {"setup", "speed", SettingsPart::SetupA,
-     [](std::string_view text, KeptSettings& s) { return ReadSpeed(text, SetupOf(s).speedMilli); },
-     [](const KeptSettings& s) { return SpeedText(SetupOf(s).speedMilli); }},
+     [](std::string_view text, KeptSettings& s) {
+         return ReadSetupNumber(SetupField::Speed, text, SetupOf(s), SetupOf(s).speedMilli);
+     },
+     [](const KeptSettings& s) {
+         return SetupNumberText(SetupField::Speed, SetupOf(s).speedMilli);
+     }},
     {"setup", "unit", SettingsPart::SetupA,
      [](std::string_view text, KeptSettings& s) -> Problem {
          const auto unit = UnitNamed(text);
@@ -230,9 +284,10 @@ constexpr SettingKey kSetupKeys[] = {
          return ReadEntry<Cassettes>(text, s.setupA->cassette);
      },
      [](const KeptSettings& s) { return EntryTextOf<Cassettes>(s.setupA->cassette); }},
+    // The set-up's tyre, where the list of tyres stood.
     {"catalogue", "tyre", SettingsPart::SetupA,
-     [](std::string_view text, KeptSettings& s) { return ReadEntry<Tyres>(text, s.setupA->tyre); },
-     [](const KeptSettings& s) { return EntryTextOf<Tyres>(s.setupA->tyre); }},
+     [](std::string_view text, KeptSettings& s) { return ReadTyre(text, SetupOf(s).tyre); },
+     [](const KeptSettings& s) { return TyreText(SetupOf(s).tyre); }},
 };
 
 // The look-up's kinds and the chart's axes in their lists' order.

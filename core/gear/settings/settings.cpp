@@ -40,6 +40,18 @@ void KeepHubWithOneGear(KeptSettings& settings, const SettingsTexts& texts, Prob
     Conflicts(problems, texts, "setup/hub");
 }
 
+// The circumference is the tyre size's while a size is chosen: when it is
+// not, it is a roll-out the rider typed, and the size goes, as it goes in
+// the form when a circumference is typed over a tyre's.
+void KeepTyreWithItsCircumference(KeptSettings& settings, const SettingsTexts& texts,
+                                  Problems& problems) {
+    if (!settings.setupA) return;
+    Setup& setup = settings.setupA->setup;
+    if (!setup.tyre || TyreCircumferenceMm(*setup.tyre) == setup.circumferenceMm) return;
+    setup.tyre.reset();
+    Conflicts(problems, texts, "catalogue/tyre");
+}
+
 // The cadence band's ends are a pair: when the upper end is not above the
 // lower one, neither end says which is wrong, and the band takes its
 // default.
@@ -70,6 +82,7 @@ SettingsRead ReadSettings(const SettingsTexts& texts) {
         if (text != texts.end()) problems[i] = keys[i].read(text->second, settings);
     }
     KeepHubWithOneGear(settings, texts, problems);
+    KeepTyreWithItsCircumference(settings, texts, problems);
     KeepCadenceBand(settings, texts, problems);
 
     for (std::size_t i = 0; i < keys.size(); ++i)

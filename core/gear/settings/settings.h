@@ -35,14 +35,18 @@ inline constexpr int kRecentFileCount = 6;
 // Longer than any path the system can open (PATH_MAX).
 inline constexpr std::size_t kMaxPathBytes = 4096;
 
+// The settings keep numbers with a point, whatever the locale, so that they
+// read the same after the locale changes; the window shows them with its own
+// separator.
+inline constexpr char kKeptSeparator = '.';
+
 // The set-up form: the set-up and the catalogue entries chosen beside it, by
-// their place in Cranksets(), Cassettes() and Tyres(); none for no choice.
-// A hub is chosen by the set-up's ratios.
+// their place in Cranksets() and Cassettes(); none for no choice. A hub is
+// chosen by the set-up's ratios, a tyre by the set-up's size.
 struct KeptSetup {
     Setup setup;
     std::optional<std::size_t> crankset;
     std::optional<std::size_t> cassette;
-    std::optional<std::size_t> tyre;
 
     friend bool operator==(const KeptSetup&, const KeptSetup&) = default;
 };
@@ -82,9 +86,10 @@ struct ReplacedSetting {
         OutOfRange,  // a number, or an entry of a list, outside its range
         OffStep,     // within its range, but not on its step or with more decimals
         // Valid on its own, but not with another key's value: a hub with
-        // more than one chainring or sprocket, a cadence band whose upper
-        // end is not above its lower end (both ends take their defaults
-        // then, and those kept are named).
+        // more than one chainring or sprocket, a tyre size whose
+        // circumference is not the set-up's, a cadence band whose upper end
+        // is not above its lower end (both ends take their defaults then,
+        // and those kept are named).
         Conflict,
     };
     std::string key;

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <numbers>
 
-#include "core/common/number_text.h"
 #include "core/gear/table/ratio.h"
 
 namespace velra::gear {
@@ -16,6 +15,7 @@ using Int = std::int64_t;
 constexpr Int kMmPerMetre = 1000;
 constexpr Int kSecondsPerMinute = 60;
 
+constexpr int kRatioDecimals = 2;
 constexpr int kGearInchDecimals = 1;
 constexpr int kDevelopmentDecimals = 2;
 constexpr int kGainRatioDecimals = 2;
@@ -86,6 +86,7 @@ GearRow MakeRow(const RowInputs& w, const Teeth& t) {
     row.ratio = ratio;
     row.ratioNumerator = n;
     row.ratioDenominator = d;
+    row.shownRatio = ExactDecimal(n, d, kRatioDecimals);
     // Wheel diameter in inches times the ratio.
     row.gearInches =
         RoundedDecimal(ratio * circumference / std::numbers::pi / kMmPerInch, kGearInchDecimals);
@@ -183,9 +184,7 @@ Summary Summarise(const std::vector<GearRow>& ladder) {
 
 }  // namespace
 
-std::string RatioText(const GearRow& row, char separator) {
-    return velra::RatioText(row.ratio, separator);
-}
+GearRatio RatioOf(const GearRow& row) { return {row.ratioNumerator, row.ratioDenominator}; }
 
 GearTable ComputeTable(const Setup& setup) {
     assert(!Validate(setup));

@@ -4,10 +4,10 @@
 // value with integers; rounding is half away from zero.
 #include "core/common/decimal.h"
 #include "core/gear/setup.h"
+#include "core/gear/table/ratio.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace velra::gear {
@@ -20,10 +20,12 @@ struct GearRow {
     // With a hub: the position of this gear in Setup::hubRatioMilli.
     std::optional<int> hubGear;
     // chainring ÷ sprocket, times the hub gear's ratio with a hub (RatioOf);
-    // exactly ratioNumerator ÷ ratioDenominator.
+    // exactly ratioNumerator ÷ ratioDenominator. Every figure, and the order
+    // by ratio, takes this exact value, never the shown one.
     double ratio = 0;
     std::int64_t ratioNumerator = 0;
     std::int64_t ratioDenominator = 1;
+    Decimal shownRatio;   // 2 decimals, as the gear window shows the ratio
     Decimal gearInches;   // 1 decimal
     Decimal development;  // metres, 2 decimals
     Decimal gainRatio;    // 2 decimals
@@ -61,8 +63,7 @@ struct GearTable {
 // `setup` must be valid (see Validate).
 GearTable ComputeTable(const Setup& setup);
 
-// The row's ratio cut to four characters as the main window shows a ratio,
-// with `separator` as the decimal separator.
-std::string RatioText(const GearRow& row, char separator);
+// The row's ratio, the exact fraction that RatioOf gave it.
+GearRatio RatioOf(const GearRow& row);
 
 }  // namespace velra::gear

@@ -6,6 +6,15 @@
 
 namespace velra::gear {
 
+TargetValue ReadTarget(std::string_view text, char separator) {
+    const ParsedDecimal parsed = ParseDecimal(text, separator, kTargetDecimals);
+    if (parsed.problem == NumberProblem::Empty) return {};
+    if (parsed.problem) return {.problem = TargetProblem{.reading = *parsed.problem}};
+    if (parsed.value.scaled <= 0)
+        return {.problem = TargetProblem{.kind = TargetProblem::Kind::NotPositive}};
+    return {.value = parsed.value.value()};
+}
+
 double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
     const double distancePerTurnMm = row.ratio * setup.circumferenceMm;
     switch (kind) {

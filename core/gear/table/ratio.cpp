@@ -10,4 +10,8 @@ GearRatio RatioOf(int chainring, int sprocket, int hubMilli) {
     return {std::int64_t{chainring} * hubMilli, std::int64_t{sprocket} * kDirectDriveMilli};
 }
 
+bool LowerRatio(const GearRatio& a, const GearRatio& b) {
+    return a.numerator * b.denominator < b.numerator * a.denominator;
+}
+
 }  // namespace velra::gear

@@ -23,4 +23,7 @@ struct GearRatio {
 // sprocket turn, in thousandths; direct drive without a hub).
 GearRatio RatioOf(int chainring, int sprocket, int hubMilli = kDirectDriveMilli);
 
+// a below b, exactly: the fractions compared by their cross products.
+bool LowerRatio(const GearRatio& a, const GearRatio& b);
+
 }  // namespace velra::gear

@@ -20,8 +20,8 @@ View ComputeView(const ViewInputs& inputs) {
         const ChartSetup setups[] = {
             {&a, &view.tableA},
             {inputs.b ? &*inputs.b : nullptr, view.tableB ? &*view.tableB : nullptr}};
-        view.chart =
-            ComputeChart(inputs.axis, std::span(setups).first(inputs.b ? 2 : 1), inputs.target);
+        view.chart = ComputeChart(inputs.axis, std::span(setups).first(inputs.b ? 2 : 1),
+                                  inputs.separator, inputs.target);
     }
     view.climb = ComputeClimb(inputs.climb, view.tableA.rows, wheel.circumferenceMm, wheel.unit);
     return view;

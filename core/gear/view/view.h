@@ -26,6 +26,8 @@ struct ViewInputs {
     // Valid inputs (see Validate).
     ClimbInputs climb;
     ChartAxis axis = ChartAxis::GearInches;
+    // The window's decimal separator, for the texts the view writes.
+    char separator = '.';
 };
 
 struct View {

@@ -60,7 +60,7 @@ TEST(GearCatalogue, HubsAscendWithinRange) {
     std::set<std::vector<int>> seen;
     std::set<std::string> labels;
     for (const Hub& h : Hubs()) {
-        const std::string sequence = SequenceText(h);
+        const std::string sequence = SequenceText(h, '.');
         EXPECT_TRUE(kHubGearCount.contains(h.gears)) << sequence;
         const std::vector<int> ratios = h.Ratios();
         EXPECT_EQ(ratios.size(), static_cast<std::size_t>(h.gears)) << sequence;
@@ -72,7 +72,7 @@ TEST(GearCatalogue, HubsAscendWithinRange) {
             EXPECT_EQ(h.ratioMilli[i], 0) << sequence;
         EXPECT_TRUE(seen.insert(ratios).second) << sequence << " is listed twice";
         // No two published hubs share both ends, so the label alone tells them apart.
-        EXPECT_TRUE(labels.insert(Label(h)).second) << Label(h);
+        EXPECT_TRUE(labels.insert(Label(h, '.')).second) << Label(h, '.');
     }
     EXPECT_TRUE(std::is_sorted(Hubs().begin(), Hubs().end(),
                                [](const Hub& a, const Hub& b) { return a.gears > b.gears; }));
@@ -82,7 +82,7 @@ TEST(GearCatalogue, FindsAHubByItsRatios) {
     const std::vector<int> eight{527, 644, 748, 851, 1000, 1223, 1419, 1615};
     const Hub* hub = FindHub(eight);
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(Label(*hub), "8s 0.527～1.615");
+    EXPECT_EQ(Label(*hub, '.'), "8s 0.527～1.615");
     // One ratio off, one gear short, or no hub at all.
     EXPECT_EQ(FindHub(std::vector<int>{527, 644, 748, 851, 1000, 1223, 1419, 1616}), nullptr);
     EXPECT_EQ(FindHub(std::vector<int>{527, 644, 748, 851, 1000, 1223, 1419}), nullptr);
@@ -110,9 +110,12 @@ TEST(GearCatalogue, LabelsInTheMainWindowStyle) {
     EXPECT_EQ(Label(Crankset{3, {48, 36, 26}, Use::Other}), "3× 48-36-26");
     EXPECT_EQ(SequenceText(Crankset{3, {48, 36, 26}, Use::Other}), "48-36-26");
     const Hub eight{8, {527, 644, 748, 851, 1000, 1223, 1419, 1615}};
-    EXPECT_EQ(Label(eight), "8s 0.527～1.615");
-    EXPECT_EQ(SequenceText(eight), "0.527-0.644-0.748-0.851-1.000-1.223-1.419-1.615");
-    EXPECT_EQ(Label(Hub{2, {1000, 1467}}), "2s 1.000～1.467");
+    EXPECT_EQ(Label(eight, '.'), "8s 0.527～1.615");
+    EXPECT_EQ(SequenceText(eight, '.'), "0.527-0.644-0.748-0.851-1.000-1.223-1.419-1.615");
+    EXPECT_EQ(Label(Hub{2, {1000, 1467}}, '.'), "2s 1.000～1.467");
+    // Under a comma locale a hub's ratios take the comma, as every figure does.
+    EXPECT_EQ(Label(eight, ','), "8s 0,527～1,615");
+    EXPECT_EQ(SequenceText(eight, ','), "0,527-0,644-0,748-0,851-1,000-1,223-1,419-1,615");
 }
 
 TEST(GearCatalogue, EveryCatalogueEntryIsOffered) {
@@ -125,26 +128,28 @@ TEST(GearCatalogue, EveryCatalogueEntryIsOffered) {
     EXPECT_EQ(shared, 2);
 }
 
-// The settings name a chosen entry by the text its list shows, so no two
-// entries of a list may show the same.
+// The settings name a chosen entry by the text its list shows (a hub's with
+// a point), and a tyre by its ISO size, so no two entries of a list may show
+// the same.
 TEST(GearCatalogue, EntryTextsNameOneEntryEach) {
     EXPECT_EQ(EntryText(Crankset{2, {46, 30}, Use::Gravel}), "2× 46-30   46-30");
     EXPECT_EQ(EntryText(Cassette{8, {11, 12, 13, 15, 17, 19, 21, 23}, Use::Road}),
               "8s 11～23   11-12-13-15-17-19-21-23");
-    EXPECT_EQ(EntryText(Hub{3, {733, 1000, 1364}}), "3s 0.733～1.364   0.733-1.000-1.364");
-    // π × (622 + 2 × 25) = π × 672 = 2111.15 → 2111 mm.
-    EXPECT_EQ(EntryText(Tyre{25, 622, "700×25C; 28×1.00", "road"}),
-              "25-622 (700×25C, 28×1.00)   2111 mm");
+    const Hub hub{3, {733, 1000, 1364}};
+    EXPECT_EQ(EntryText(hub, '.'), "3s 0.733～1.364   0.733-1.000-1.364");
+    EXPECT_EQ(EntryText(hub, ','), "3s 0,733～1,364   0,733-1,000-1,364");
+    EXPECT_EQ(IsoSize(Tyre{25, 622, "700×25C; 28×1.00", "road"}), "25-622");
 
-    const auto distinct = [](auto entries) {
+    const auto distinct = [](auto entries, auto text) {
         std::set<std::string> texts;
-        for (const auto& entry : entries) texts.insert(EntryText(entry));
+        for (const auto& entry : entries) texts.insert(text(entry));
         return texts.size() == entries.size();
     };
-    EXPECT_TRUE(distinct(Cranksets()));
-    EXPECT_TRUE(distinct(Cassettes()));
-    EXPECT_TRUE(distinct(Hubs()));
-    EXPECT_TRUE(distinct(Tyres()));
+    const auto entryText = [](const auto& entry) { return EntryText(entry); };
+    EXPECT_TRUE(distinct(Cranksets(), entryText));
+    EXPECT_TRUE(distinct(Cassettes(), entryText));
+    EXPECT_TRUE(distinct(Hubs(), [](const Hub& h) { return EntryText(h, '.'); }));
+    EXPECT_TRUE(distinct(Tyres(), [](const Tyre& t) { return IsoSize(t); }));
 }
 
 // The standard bead-seat diameters, largest first, as the published list of

@@ -39,7 +39,7 @@ struct Charted {
 ChartGeometry ChartOf(const Charted& one, ChartAxis axis = ChartAxis::GearInches,
                       std::optional<ChartTarget> target = std::nullopt) {
     const ChartSetup inputs[] = {one.Input()};
-    return ComputeChart(axis, inputs, target);
+    return ComputeChart(axis, inputs, '.', target);
 }
 
 TEST(GearChart, TwoByTen) {
@@ -88,6 +88,18 @@ TEST(GearChart, TwoByTen) {
                   typical.table.rows[static_cast<std::size_t>(from.row)].sprocketIndex + 1);
         EXPECT_GT(from.x, to.x);  // a larger sprocket is a lower gear
     }
+}
+
+TEST(GearChart, FiguresTakeTheSeparatorGiven) {
+    const Charted typical{gear::Setup{}};  // 50-34 on 11…28, 2096 mm
+    const ChartSetup inputs[] = {typical.Input()};
+    const ChartGeometry chart = ComputeChart(ChartAxis::Development, inputs, ',');
+    // 34/28 × 2.096 = 2.5451 m to 50/11 × 2.096 = 9.5273 m; with 4 % room
+    // 2.447 to 9.908, so the dense ladder from 2 to 10.
+    EXPECT_EQ(Labels(chart.ticks),
+              (std::vector<std::string>{"2", "2,5", "3", "4", "5", "6", "8", "10"}));
+    // 50/17 × 2.096 = 6.1647 m.
+    DotNamed(chart, "50×17 6,16 m");
 }
 
 TEST(GearChart, SingleGearGetsARoundAxisAroundIt) {
@@ -165,7 +177,7 @@ TEST(GearChart, TwoSetupsOneAboveTheOther) {
     oneBy.sprockets = {10, 11, 12, 13, 14, 15, 17, 20, 23, 27, 32, 38, 44};
     const Charted b{oneBy};
     const ChartSetup inputs[] = {a.Input(), b.Input()};
-    const ChartGeometry chart = ComputeChart(ChartAxis::GearInches, inputs);
+    const ChartGeometry chart = ComputeChart(ChartAxis::GearInches, inputs, '.');
     // One axis for both: 40/44 → 23.879 in to 50/11 → 119.395 in, i.e. 22.96
     // to 124.17 with room; the dense ladder needs ten ticks from 20 to 150.
     EXPECT_EQ(Labels(chart.ticks),

@@ -2,6 +2,7 @@
 // figures are worked out by hand from the model's formula (with bc at 30
 // digits); the arithmetic is in the comments.
 #include "core/gear/climb/report.h"
+#include "tests/core/gear/climb_speeds.h"
 
 #include <gtest/gtest.h>
 
@@ -238,24 +239,91 @@ TEST(ClimbInputsCheck, TheLimitsThemselvesAreValid) {
     }
 }
 
+// A typed climbing field under a locale's separator: the value it stands
+// for, or the problem.
+TEST(ClimbInputsCheck, ATypedFieldIsReadWithTheLocalesMarkOrAPoint) {
+    using Kind = ClimbProblem::Kind;
+    const struct {
+        ClimbField field;
+        const char* text;
+        char separator;
+        ClimbFieldValue expected;
+    } cases[] = {
+        // 7.5 % written either way under a comma locale, only one way under a point.
+        {ClimbField::Gradient, "7,5", ',', {.value = 7.5}},
+        {ClimbField::Gradient, "7.5", ',', {.value = 7.5}},
+        {ClimbField::Gradient, "7.5", '.', {.value = 7.5}},
+        {ClimbField::Gradient,
+         "7,5",
+         '.',
+         {.problem =
+              ClimbProblem{ClimbField::Gradient, Kind::Unreadable, NumberProblem::NotANumber}}},
+        {ClimbField::Gradient, "-3,5", ',', {.value = -3.5}},
+        // One decimal for the gradient; the third of CdA's three and the
+        // fourth of Crr's four are taken.
+        {ClimbField::Gradient,
+         "7.55",
+         '.',
+         {.problem = ClimbProblem{ClimbField::Gradient, Kind::Unreadable,
+                                  NumberProblem::TooManyDecimals}}},
+        {ClimbField::Cda, "0,325", ',', {.value = 0.325}},
+        {ClimbField::Crr, "0.0045", '.', {.value = 0.0045}},
+        {ClimbField::Power, "250.0", '.', {.value = 250}},
+        {ClimbField::Power,
+         "",
+         '.',
+         {.problem = ClimbProblem{ClimbField::Power, Kind::Unreadable, NumberProblem::Empty}}},
+        // The range: -20 to 30 %, 0.1 to 1.2 m².
+        {ClimbField::Gradient,
+         "30.1",
+         '.',
+         {.problem = ClimbProblem{ClimbField::Gradient, Kind::OutOfRange}}},
+        {ClimbField::Gradient, "-20", '.', {.value = -20}},
+        {ClimbField::Cda,
+         "0,09",
+         ',',
+         {.problem = ClimbProblem{ClimbField::Cda, Kind::OutOfRange}}},
+        // Sixteen digits cannot be read, and are out of range too.
+        {ClimbField::Power,
+         "1000000000000000",
+         '.',
+         {.problem = ClimbProblem{ClimbField::Power, Kind::OutOfRange}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " with " + c.separator);
+        EXPECT_EQ(ReadClimbField(c.field, c.text, c.separator), c.expected);
+    }
+}
+
+TEST(ClimbInputsCheck, AValueIsWrittenToItsFieldsDecimals) {
+    EXPECT_EQ(ClimbValueText(ClimbField::Gradient, 6, ','), "6");
+    EXPECT_EQ(ClimbValueText(ClimbField::Gradient, -7.5, ','), "-7,5");
+    EXPECT_EQ(ClimbValueText(ClimbField::Cda, 0.32, ','), "0,32");
+    EXPECT_EQ(ClimbValueText(ClimbField::Crr, 0.004, '.'), "0.004");
+    EXPECT_EQ(ClimbValueText(ClimbField::Power, 200, '.'), "200");
+    // A value with more decimals than the field keeps, from a hand-edited
+    // setting, is shown rounded half away from zero: 0.00455 → 0.0046.
+    EXPECT_EQ(ClimbValueText(ClimbField::Crr, 0.00455, ','), "0,0046");
+}
+
+// Gears of a chainring in the order given, with their ratios, as the table
+// makes its rows.
 std::vector<GearRow> Gears(int chainring, std::initializer_list<int> sprockets) {
     std::vector<GearRow> rows;
     for (int s : sprockets) {
         GearRow row;
         row.chainring = chainring;
         row.sprocket = s;
+        const GearRatio ratio = RatioOf(chainring, s);
+        row.ratioNumerator = ratio.numerator;
+        row.ratioDenominator = ratio.denominator;
         rows.push_back(row);
     }
     return rows;
 }
 
-// 79 kg, CdA 0.32, Crr 0.004 and ρ = 101325 × 0.0289644 ÷ (8.31432 × 288.15)
-// = 1.2249991559 at sea level and 15 °C: the power that holds 2.5 m/s on 10 %
-// is [0.5 × 1.2249991559 × 0.3244 × 2.5³ + 0.004 × 774.99 × 2.5/√1.01
-// + (91 + 21.75) × 2.5 × 10⁻³ + 774.99 × 0.1 × 2.5/√1.01] ÷ 0.976.
-constexpr double kWattsFor2p5On10 = 208.897427219591;
-// The same for 5 m/s on 4 % (√1.0016).
-constexpr double kWattsFor5On4 = 200.687421214733;
+using test::kWattsFor2p5On10;
+using test::kWattsFor5On4;
 
 ClimbInputs Climb(double gradientPercent, double powerW) {
     return {.gradientPercent = gradientPercent, .powerW = powerW};
@@ -361,10 +429,27 @@ TEST(ClimbGradients, ZeroPowerRowsHaveNoCadence) {
     }
 }
 
+struct CadenceCase {
+    const char* name;
+    GearRatio ratio;
+    int circumferenceMm;
+    double expectedRpm;
+};
+
+// At 30 km/h = 8.3333 m/s: 30 × 10⁶ ÷ 60 = 500000 mm per minute over the
+// distance of one pedal turn.
 TEST(ClimbCadence, OneTurnOfThePedalsMovesRatioTimesTheCircumference) {
-    // 50 × 17 on 2096 mm: 6.1647 m per turn; 30 km/h = 8.3333 m/s → 81.1 rpm
-    // (30 × 10⁶ ÷ 60 ÷ (2096 × 50 ÷ 17) = 81.107).
-    EXPECT_NEAR(CadenceRpm(30 / 3.6, 50, 17, 2096), 81.1069, 1e-4);
+    const std::vector<CadenceCase> cases{
+        // 50 × 17 on 2096 mm: 6164.706 mm per turn; 500000 ÷ 6164.706 = 81.1069.
+        {"50x17", RatioOf(50, 17), 2096, 81.1069},
+        // 42 × 16 with a hub gear of 0.527 on 2187 mm: 42/16 × 0.527 = 1.383375,
+        // 3025.441 mm per turn; 500000 ÷ 3025.441 = 165.2652.
+        {"42x16 hub 0.527", RatioOf(42, 16, 527), 2187, 165.2652},
+    };
+    for (const CadenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(CadenceRpm(30 / 3.6, c.ratio, c.circumferenceMm), c.expectedRpm, 1e-4);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,8 +37,8 @@ TEST(GearFigures, FiftyBySeventeenOn2096) {
     const GearTable table = ComputeTable(setup);
     ASSERT_EQ(table.rows.size(), 1u);
     const GearRow& row = table.rows[0];
-    // 50 ÷ 17 = 2.94117647…, cut to four characters.
-    EXPECT_EQ(RatioText(row, '.'), "2.94");
+    // 50 ÷ 17 = 2.94117647… → 2.94.
+    EXPECT_EQ(row.shownRatio, Fig(294, 2));
     // 50/17 × 2096 = 6164.70588 mm; ÷ π = 1962.287; ÷ 25.4 = 77.2554 → 77.3.
     EXPECT_EQ(row.gearInches, Fig(773, 1));
     // 104800/17 ÷ 1000 = 6.16471 m → 6.16.
@@ -105,6 +106,44 @@ INSTANTIATE_TEST_SUITE_P(
         TieCase{"Cadence", WithSpeed(OneGear(40, 40, 2000), 90, 7230, SpeedUnit::Kmh),
                 &GearRow::cadence, Fig(603, 1)}),
     [](const auto& test) { return std::string(test.param.name); });
+
+struct RatioCase {
+    const char* name;
+    int chainring;
+    int sprocket;
+    std::vector<int> hubRatioMilli;  // the first hub gear is taken; none without a hub
+    const char* text;
+};
+
+// The ratio is rounded half away from zero on the exact fraction and always
+// shows two decimals. The ties 1.325, 0.825 and 1.875 are stored by a double
+// just below the tie, so that rounding the double would give one less.
+TEST(GearFigures, TheRatioIsRoundedHalfAwayFromZeroToTwoDecimals) {
+    const std::vector<RatioCase> cases{
+        {"50x11", 50, 11, {}, "4.55"},  // 4.5454… (cut to four characters: 4.54)
+        {"40x24", 40, 24, {}, "1.67"},  // 1.6666… (cut: 1.66)
+        {"46x23", 46, 23, {}, "2.00"},  // 2 exactly
+        {"50x20", 50, 20, {}, "2.50"},  // 2.5 exactly
+        {"52x13", 52, 13, {}, "4.00"},  // 4 exactly
+        {"53x40", 53, 40, {}, "1.33"},  // 1.325, a tie
+        {"33x40", 33, 40, {}, "0.83"},  // 0.825, a tie
+        // 42 × 527 ÷ (16 × 1000) = 22134/16000 = 1.383375.
+        {"42x16 hub 0.527", 42, 16, {527, 644, 748, 851, 1000, 1223, 1419, 1615}, "1.38"},
+        // 40 × 750 ÷ (16 × 1000) = 1.875, a tie.
+        {"40x16 hub 0.750", 40, 16, {750, 1000, 1333}, "1.88"},
+    };
+    for (const RatioCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gear::Setup setup = OneGear(c.chainring, c.sprocket, 2096);
+        setup.hubRatioMilli = c.hubRatioMilli;
+        const GearTable table = ComputeTable(setup);
+        const GearRow& row = table.rows.front();
+        ASSERT_EQ(row.hubGear, c.hubRatioMilli.empty() ? std::nullopt : std::optional<int>(0));
+        EXPECT_EQ(DecimalText(row.shownRatio, '.'), c.text);
+    }
+    // The separator is the caller's.
+    EXPECT_EQ(DecimalText(ComputeTable(OneGear(50, 11, 2096)).rows[0].shownRatio, ','), "4,55");
+}
 
 TEST(GearFigures, StepToNextHarderGearOnTheSameRing) {
     gear::Setup setup = OneGear(40, 17, 2096);
@@ -266,8 +305,8 @@ TEST(GearFigures, HubGears) {
         EXPECT_FALSE(table.rows[i].crossChained);
     }
     const GearRow& lowest = table.rows[0];
-    // 21080 ÷ 18000 = 1.171111…, cut to four characters.
-    EXPECT_EQ(RatioText(lowest, '.'), "1.17");
+    // 21080 ÷ 18000 = 1.171111… → 1.17.
+    EXPECT_EQ(lowest.shownRatio, Fig(117, 2));
     // 1.171111 × 2096 = 2454.6489 mm: ÷ 1000 = 2.4546 m → 2.45;
     // ÷ π ÷ 25.4 = 30.7614 in → 30.8; × 90 × 60 ÷ 10⁶ = 13.2551 km/h → 13.3.
     EXPECT_EQ(lowest.development, Fig(245, 2));
@@ -275,11 +314,11 @@ TEST(GearFigures, HubGears) {
     EXPECT_EQ(lowest.speed, Fig(133, 1));
     // (644 − 527) ÷ 527 = 117/527 = 22.201 % → 22.2.
     EXPECT_EQ(lowest.step, Fig(222, 1));
-    // Direct drive: 40 ÷ 18 = 2.2222, 83840/18000 = 4.6578 m → 4.66.
-    EXPECT_EQ(RatioText(table.rows[4], '.'), "2.22");
+    // Direct drive: 40 ÷ 18 = 2.2222 → 2.22, 83840/18000 = 4.6578 m → 4.66.
+    EXPECT_EQ(table.rows[4].shownRatio, Fig(222, 2));
     EXPECT_EQ(table.rows[4].development, Fig(466, 2));
-    // 40 × 1615 ÷ 18000 = 3.58888…: cut, not rounded.
-    EXPECT_EQ(RatioText(table.rows[7], '.'), "3.58");
+    // 40 × 1615 ÷ 18000 = 3.58888… → 3.59: rounded, not cut.
+    EXPECT_EQ(table.rows[7].shownRatio, Fig(359, 2));
     EXPECT_FALSE(table.rows[7].step.has_value());  // the hub's top gear is the hardest
     // 1223/1000 = 22.3 % exactly is the largest of the steps 22.2, 16.1, 13.8,
     // 17.5, 22.3, 16.0, 13.8; 1615/527 = 3.0645 → 306 %; all 8 distinct.

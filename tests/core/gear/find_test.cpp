@@ -234,12 +234,15 @@ TEST(FindFigures, EveryFigureEqualsTheGearTablesForTheSameSetup) {
             const int sprocketMax = setup.sprockets.back();
             std::optional<ChainDrive> drive;
             if (in.chainstayTenthMm) drive = ChainDrive{*in.chainstayTenthMm, ringMax, sprocketMax};
+            // The climbing panel's cadences of the same gears: the ladder
+            // starts at the easiest gear, which the finder shows.
+            const ClimbReport report =
+                ComputeClimb(in.climb, table.rows, setup.circumferenceMm, setup.unit);
+            ASSERT_FALSE(report.gears.empty());
+            EXPECT_EQ(f.figures.climbCadence, report.gears.front().rpm);
             if (setup.hubRatioMilli.empty()) {
                 ++derailleurs;
-                // The climbing panel's cadences of the same gears: the
-                // easiest gear turns the fastest.
-                const ClimbReport report =
-                    ComputeClimb(in.climb, table.rows, setup.circumferenceMm, setup.unit);
+                // The easiest gear turns the fastest.
                 Int fastest = 0;
                 for (const GearCadence& g : report.gears) fastest = std::max(fastest, g.rpm.scaled);
                 EXPECT_EQ(f.figures.climbCadence, (Decimal{fastest, 1}));
@@ -250,8 +253,8 @@ TEST(FindFigures, EveryFigureEqualsTheGearTablesForTheSameSetup) {
                           drive ? std::optional<int>(ChainByWrap(*drive).links) : std::nullopt);
             } else {
                 ++hubs;
-                // The climbing panel does not take a hub's ratio yet; the
-                // whole ratio by hand: ring ÷ sprocket × the lowest hub gear.
+                // The whole ratio by hand: ring ÷ sprocket × the lowest hub
+                // gear.
                 const double metresPerTurn = setup.circumferenceMm / 1000.0 * setup.chainrings[0] /
                                              setup.sprockets[0] * (setup.hubRatioMilli[0] / 1000.0);
                 const double rpm = ClimbSpeed(in) * 60 / metresPerTurn;

@@ -82,5 +82,41 @@ TEST(GearLookup, NoMoreThanTheGears) {
     EXPECT_EQ(NearestGears(setup, table, TargetKind::Development, 3.0).size(), 2u);
 }
 
+TEST(GearLookup, ATypedTargetIsReadWithTheLocalesMarkOrAPoint) {
+    using Kind = TargetProblem::Kind;
+    const struct {
+        const char* text;
+        char separator;
+        TargetValue expected;
+    } cases[] = {
+        {"5,5", ',', {.value = 5.5}},
+        {"5.5", ',', {.value = 5.5}},
+        {"5.5", '.', {.value = 5.5}},
+        // Under a point locale a comma is no mark: never 55.
+        {"5,5", '.', {.problem = TargetProblem{Kind::Unreadable, NumberProblem::NotANumber}}},
+        {"6,125", ',', {.value = 6.125}},
+        {"6.1255",
+         '.',
+         {.problem = TargetProblem{Kind::Unreadable, NumberProblem::TooManyDecimals}}},
+        // Nothing typed asks for no target.
+        {"", '.', {}},
+        {"  ", ',', {}},
+        {"0", '.', {.problem = TargetProblem{Kind::NotPositive}}},
+        {"-70", '.', {.problem = TargetProblem{Kind::NotPositive}}},
+        {"0,0001",
+         ',',
+         {.problem = TargetProblem{Kind::Unreadable, NumberProblem::TooManyDecimals}}},
+        {"0,001", ',', {.value = 0.001}},
+        // Twelve digits and three places are fifteen; one more is too large.
+        {"1000000000000",
+         '.',
+         {.problem = TargetProblem{Kind::Unreadable, NumberProblem::TooLarge}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " with " + c.separator);
+        EXPECT_EQ(ReadTarget(c.text, c.separator), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace velra::gear

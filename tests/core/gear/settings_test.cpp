@@ -71,7 +71,7 @@ SettingsTexts AllKept() {
         {"setup/hub", ""},
         {"catalogue/crankset", "2× 46-30   46-30"},
         {"catalogue/cassette", "12s 11～28   11-12-13-14-15-16-17-19-21-23-25-28"},
-        {"catalogue/tyre", "25-622 (700×25C, 28×1.00)   2111 mm"},
+        {"catalogue/tyre", "25-622"},
         {"climb/gradientPercent", "8.5"},
         {"climb/powerW", "250"},
         {"climb/riderMassKg", "80.5"},
@@ -104,11 +104,12 @@ KeptSettings AllKeptRead() {
     a.setup.cadenceRpm = 85;
     a.setup.speedMilli = 27500;
     a.setup.unit = SpeedUnit::Mph;
-    // Their places in the catalogues, counted in cranksets.cpp, cassettes.cpp
-    // and tyres.cpp from 0.
+    // π × (622 + 2 × 25) = π × 672 = 2111.15 → 2111 mm, the circumference.
+    a.setup.tyre = TyreSize{25, 622};
+    // Their places in the catalogues, counted in cranksets.cpp and
+    // cassettes.cpp from 0.
     a.crankset = 27;
     a.cassette = 17;
-    a.tyre = 11;
     kept.climb = {8.5, 250, 80.5, 10, 0.28, 0.0045, 1200, 25, -2.5, 60, 95};
     kept.view.sortColumn = 4;
     kept.view.sortDescending = true;
@@ -158,7 +159,7 @@ TEST(GearSettings, APartialSetupKeepsWhatIsThereAndDefaultsTheRest) {
     EXPECT_EQ(read.settings.setupA->setup, expected);
     EXPECT_FALSE(read.settings.setupA->crankset.has_value());
     EXPECT_FALSE(read.settings.setupA->cassette.has_value());
-    EXPECT_FALSE(read.settings.setupA->tyre.has_value());
+    EXPECT_FALSE(read.settings.setupA->setup.tyre.has_value());
     EXPECT_EQ(read.settings.climb, DefaultClimb());
     EXPECT_TRUE(read.replaced.empty());
 }
@@ -196,17 +197,25 @@ TEST(GearSettings, OneBadClimbingValueResetsThatInputAlone) {
     EXPECT_EQ(read.replaced, (std::vector<ReplacedSetting>{{"climb/powerW", Kind::NotAValue}}));
 }
 
-// A bad text of one key, and that key's default put into AllKeptRead by hand.
+// A bad text of one key, and that key's default put into AllKeptRead by hand;
+// with the default of the key that a rule across keys ties to it, which is
+// then named as a conflict.
 struct BadValue {
     const char* key;
     std::string text;
     Kind kind;
     std::function<void(KeptSettings&)> toDefault;
+    const char* tied = nullptr;
 };
 void PrintTo(const BadValue& bad, std::ostream* os) { *os << bad.key << "=" << bad.text; }
 
 void DefaultCrank(KeptSettings& s) { s.setupA->setup.crankTenthMm = 1700; }
-void DefaultCircumference(KeptSettings& s) { s.setupA->setup.circumferenceMm = 2096; }
+// 2096 mm is no tyre's circumference: the kept tyre, 25-622, goes with it.
+void DefaultCircumference(KeptSettings& s) {
+    s.setupA->setup.circumferenceMm = 2096;
+    s.setupA->setup.tyre.reset();
+}
+constexpr const char* kTyre = "catalogue/tyre";
 void DefaultSpeed(KeptSettings& s) { s.setupA->setup.speedMilli = 30000; }
 void DefaultGradient(KeptSettings& s) { s.climb.gradientPercent = 6; }
 
@@ -233,17 +242,23 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.setupA->setup.sprockets = {11, 12, 13, 14, 15, 17, 19, 21, 24, 28}; }},
     {"setup/sprockets", "11-12-13-14-15-16-17-18-19-20-21-22-23-24", Kind::NotAValue,
      [](KeptSettings& s) { s.setupA->setup.sprockets = {11, 12, 13, 14, 15, 17, 19, 21, 24, 28}; }},
-    {"setup/circumference", "abc", Kind::NotAValue, DefaultCircumference},
-    {"setup/circumference", "2096.5", Kind::NotAValue, DefaultCircumference},
-    {"setup/circumference", "99999999999", Kind::NotAValue, DefaultCircumference},
-    {"setup/circumference", "499", Kind::OutOfRange, DefaultCircumference},
-    {"setup/circumference", "3501", Kind::OutOfRange, DefaultCircumference},
+    {"setup/circumference", "abc", Kind::NotAValue, DefaultCircumference, kTyre},
+    // Whole millimetres: a half is off the field's step.
+    {"setup/circumference", "2096.5", Kind::OffStep, DefaultCircumference, kTyre},
+    // Eleven digits read, and far out of range; sixteen are too many to read.
+    {"setup/circumference", "99999999999", Kind::OutOfRange, DefaultCircumference, kTyre},
+    {"setup/circumference", "9999999999999999", Kind::OutOfRange, DefaultCircumference, kTyre},
+    {"setup/circumference", "2111,0", Kind::NotAValue, DefaultCircumference, kTyre},
+    {"setup/circumference", "499", Kind::OutOfRange, DefaultCircumference, kTyre},
+    {"setup/circumference", "3501", Kind::OutOfRange, DefaultCircumference, kTyre},
     {"setup/crankTenthMm", "99999", Kind::OutOfRange, DefaultCrank},
     {"setup/crankTenthMm", "1475", Kind::OutOfRange, DefaultCrank},
     {"setup/crankTenthMm", "1875", Kind::OutOfRange, DefaultCrank},
     // 171.0 mm lies between 170.0 and 172.5.
     {"setup/crankTenthMm", "1710", Kind::OffStep, DefaultCrank},
-    {"setup/crankTenthMm", "170.0", Kind::NotAValue, DefaultCrank},
+    // Millimetres where tenths are kept: 170 tenths, far below 150.0 mm.
+    {"setup/crankTenthMm", "170.0", Kind::OutOfRange, DefaultCrank},
+    {"setup/crankTenthMm", "1700.5", Kind::OffStep, DefaultCrank},
     {"setup/crankTenthMm", "", Kind::NotAValue, DefaultCrank},
     {"setup/cadence", "29", Kind::OutOfRange,
      [](KeptSettings& s) { s.setupA->setup.cadenceRpm = 90; }},
@@ -251,11 +266,18 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.setupA->setup.cadenceRpm = 90; }},
     {"setup/cadence", "9x", Kind::NotAValue,
      [](KeptSettings& s) { s.setupA->setup.cadenceRpm = 90; }},
+    // The core's number parser takes no "+".
+    {"setup/cadence", "+85", Kind::NotAValue,
+     [](KeptSettings& s) { s.setupA->setup.cadenceRpm = 90; }},
     {"setup/speed", "0.999", Kind::OutOfRange, DefaultSpeed},
     {"setup/speed", "120.001", Kind::OutOfRange, DefaultSpeed},
     {"setup/speed", "fast", Kind::NotAValue, DefaultSpeed},
-    {"setup/speed", "-5", Kind::NotAValue, DefaultSpeed},
-    {"setup/speed", "27.5005", Kind::NotAValue, DefaultSpeed},
+    // -5 km/h reads as a number, below the 1 km/h the field takes.
+    {"setup/speed", "-5", Kind::OutOfRange, DefaultSpeed},
+    // Thousandths at most.
+    {"setup/speed", "27.5005", Kind::OffStep, DefaultSpeed},
+    // The settings write a point under every locale, and read nothing else.
+    {"setup/speed", "27,5", Kind::NotAValue, DefaultSpeed},
     {"setup/unit", "kmh", Kind::NotAValue,
      [](KeptSettings& s) { s.setupA->setup.unit = SpeedUnit::Kmh; }},
     {"setup/unit", "MPH", Kind::NotAValue,
@@ -265,7 +287,17 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.setupA->crankset.reset(); }},
     {"catalogue/cassette", "none of these", Kind::NotAValue,
      [](KeptSettings& s) { s.setupA->cassette.reset(); }},
-    {"catalogue/tyre", "25-622", Kind::NotAValue, [](KeptSettings& s) { s.setupA->tyre.reset(); }},
+    // A size is width-BSD: a trade name or the caption the tyre list showed
+    // is none; 15 mm is narrower than any tyre, and 623 mm no bead-seat
+    // diameter.
+    {"catalogue/tyre", "700×25C", Kind::NotAValue,
+     [](KeptSettings& s) { s.setupA->setup.tyre.reset(); }},
+    {"catalogue/tyre", "25-622 (700×25C, 28×1.00)   2111 mm", Kind::NotAValue,
+     [](KeptSettings& s) { s.setupA->setup.tyre.reset(); }},
+    {"catalogue/tyre", "15-622", Kind::OutOfRange,
+     [](KeptSettings& s) { s.setupA->setup.tyre.reset(); }},
+    {"catalogue/tyre", "25-623", Kind::OutOfRange,
+     [](KeptSettings& s) { s.setupA->setup.tyre.reset(); }},
     {"climb/gradientPercent", "30.5", Kind::OutOfRange, DefaultGradient},
     {"climb/gradientPercent", "-20.5", Kind::OutOfRange, DefaultGradient},
     {"climb/gradientPercent", "6.55", Kind::OffStep, DefaultGradient},
@@ -318,7 +350,9 @@ TEST_P(GearSettingsBadValue, TakesItsDefaultAndNothingElseChanges) {
     KeptSettings expected = AllKeptRead();
     bad.toDefault(expected);
     EXPECT_EQ(read.settings, expected);
-    EXPECT_EQ(read.replaced, (std::vector<ReplacedSetting>{{bad.key, bad.kind}}));
+    std::vector<ReplacedSetting> replaced{{bad.key, bad.kind}};
+    if (bad.tied != nullptr) replaced.push_back({bad.tied, Kind::Conflict});
+    EXPECT_EQ(read.replaced, replaced);
 }
 
 INSTANTIATE_TEST_SUITE_P(GearSettings, GearSettingsBadValue, ::testing::ValuesIn(kBadValues));
@@ -346,9 +380,11 @@ const OtherValidText kOtherValidTexts[] = {
          s.setupA->setup.chainrings = {34, 50};
      }},
     {"setup/cadence", " 85 ", [](KeptSettings&) {}},
-    {"setup/cadence", "+85", [](KeptSettings&) {}},
-    {"setup/speed", "27,5", [](KeptSettings&) {}},
+    // Zeros beyond a field's places change nothing.
+    {"setup/cadence", "85.0", [](KeptSettings&) {}},
+    {"setup/circumference", "2111.00", [](KeptSettings&) {}},
     {"setup/speed", "27.500", [](KeptSettings&) {}},
+    {"catalogue/tyre", " 25-622 ", [](KeptSettings&) {}},
     {"setup/crankTenthMm", "1500", [](KeptSettings& s) { s.setupA->setup.crankTenthMm = 1500; }},
     {"setup/crankTenthMm", "1850", [](KeptSettings& s) { s.setupA->setup.crankTenthMm = 1850; }},
     // Zeros at the end are no decimals of their own.
@@ -411,6 +447,39 @@ TEST(GearSettings, AHubWithMoreThanOneGearGoes) {
         EXPECT_EQ(read.replaced, (std::vector<ReplacedSetting>{{"setup/hub", Kind::Conflict}}))
             << c.name;
     }
+}
+
+// A tyre size gives the circumference: beside another circumference, kept
+// or the default, the circumference is a roll-out the rider typed and the
+// size goes.
+TEST(GearSettings, ATyreWhoseCircumferenceIsNotKeptGoes) {
+    struct Case {
+        const char* name;
+        SettingsTexts texts;
+        int circumferenceMm;
+    };
+    const Case cases[] = {
+        // π × (622 + 2 × 37) = π × 696 = 2186.55 → 2187 mm, not 2111.
+        {"another circumference",
+         {{"catalogue/tyre", "37-622"}, {"setup/circumference", "2111"}},
+         2111},
+        // The default circumference, 2096 mm.
+        {"circumference missing", {{"catalogue/tyre", "37-622"}}, 2096},
+    };
+    for (const Case& c : cases) {
+        const SettingsRead read = ReadSettings(c.texts);
+        ASSERT_TRUE(read.settings.setupA.has_value()) << c.name;
+        EXPECT_FALSE(read.settings.setupA->setup.tyre.has_value()) << c.name;
+        EXPECT_EQ(read.settings.setupA->setup.circumferenceMm, c.circumferenceMm) << c.name;
+        EXPECT_EQ(read.replaced, (std::vector<ReplacedSetting>{{"catalogue/tyre", Kind::Conflict}}))
+            << c.name;
+    }
+    // 2187 mm is 37-622's: both stay.
+    const SettingsRead kept =
+        ReadSettings({{"catalogue/tyre", "37-622"}, {"setup/circumference", "2187"}});
+    ASSERT_TRUE(kept.settings.setupA.has_value());
+    EXPECT_EQ(kept.settings.setupA->setup.tyre, (TyreSize{37, 622}));
+    EXPECT_TRUE(kept.replaced.empty());
 }
 
 TEST(GearSettings, AnInvertedCadenceBandTakesItsDefault) {
@@ -515,6 +584,7 @@ TEST(GearSettings, TheDefaultsAreWrittenAsTheWindowWroteThem) {
     EXPECT_EQ(texts.at("setup/unit"), "km/h");
     EXPECT_EQ(texts.at("setup/hub"), "");
     EXPECT_EQ(texts.at("catalogue/crankset"), "");
+    EXPECT_EQ(texts.at("catalogue/tyre"), "");
     const SettingsTexts climb = WriteSettings(defaults, SettingsPart::Climb);
     EXPECT_EQ(climb.at("climb/cdaM2"), "0.32");
     EXPECT_EQ(climb.at("climb/crr"), "0.004");

@@ -11,7 +11,10 @@
 namespace velra::gear {
 namespace {
 
+using test::ClimbWith;
 using test::Document;
+using test::DocumentV2;
+using test::kClimb;
 using test::kSetupA;
 using test::SetupAWith;
 using Kind = SetupFileProblem::Kind;
@@ -78,9 +81,261 @@ TEST(GearSetupFile, CarriesTheSetUpsProblemWithItsPlaceInTheFile) {
 TEST(GearSetupFile, ReadsTheValuesWritten) {
     const SetupFileResult read = ReadSetupFile(Document(kSetupA));
     ASSERT_TRUE(read.document.has_value());
-    // The file's set-up is the default one.
+    // The file's set-up is the default one, its circumference a roll-out.
     EXPECT_EQ(read.document->a, gear::Setup{});
+    EXPECT_FALSE(read.document->a.tyre.has_value());
     EXPECT_FALSE(read.document->b.has_value());
+    // A file of version 1 holds no climbing inputs: the window keeps its own.
+    EXPECT_FALSE(read.document->climb.has_value());
+}
+
+TEST(GearSetupFile, ReadsVersionTwo) {
+    const SetupFileResult read = ReadSetupFile(DocumentV2(
+        SetupAWith(R"("circumferenceMm": 2096)", R"("tyre": "41-622", "circumferenceMm": 2212)"),
+        ClimbWith(R"("gradientPercent": 6.0)", R"("gradientPercent": -7.5)")));
+    ASSERT_TRUE(read.document.has_value()) << read.problem->path;
+    // 41-622 is not listed: π × (622 + 2 × 41) = π × 704 = 2211.68 → 2212 mm.
+    EXPECT_EQ(read.document->a.tyre, (TyreSize{41, 622}));
+    EXPECT_EQ(read.document->a.circumferenceMm, 2212);
+    ClimbInputs climb;
+    climb.gradientPercent = -7.5;
+    EXPECT_EQ(read.document->climb, climb);
+    // Without "climb" the window keeps its inputs, as with version 1.
+    const SetupFileResult noClimb = ReadSetupFile(
+        R"({"format": "velra-gear-setups", "version": 2, "A": )" + std::string(kSetupA) + "}");
+    ASSERT_TRUE(noClimb.document.has_value());
+    EXPECT_FALSE(noClimb.document->climb.has_value());
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string text;
+    SetupFileProblem problem;
+};
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class GearSetupFileRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(GearSetupFileRefusal, NamesTheProblem) {
+    const SetupFileResult read = ReadSetupFile(GetParam().text);
+    EXPECT_FALSE(read.document.has_value());
+    ASSERT_TRUE(read.problem.has_value());
+    const SetupFileProblem& expected = GetParam().problem;
+    EXPECT_EQ(read.problem->kind, expected.kind);
+    EXPECT_EQ(read.problem->path, expected.path);
+    EXPECT_EQ(read.problem->shownValue, expected.shownValue);
+    EXPECT_EQ(read.problem->limit, expected.limit);
+    EXPECT_EQ(read.problem->setup, expected.setup);
+    EXPECT_EQ(read.problem->tyre, expected.tyre);
+    EXPECT_EQ(read.problem->climb, expected.climb);
+}
+
+std::string SetupWithTyre(const std::string& tyre) {
+    return SetupAWith(R"("circumferenceMm": 2096)",
+                      R"("tyre": )" + tyre + R"(, "circumferenceMm": 2096)");
+}
+
+const TyreSizeProblem kNotASize{TyreSizeProblem::Kind::NotASize};
+
+INSTANTIATE_TEST_SUITE_P(
+    NewKeys, GearSetupFileRefusal,
+    ::testing::Values(
+        // Version 1 had neither key.
+        RefusalCase{"TyreInVersion1",
+                    Document(SetupAWith(R"("unit")", R"("tyre": "37-622", "unit")")),
+                    {.kind = Kind::UnknownKey, .path = "A.tyre", .shownValue = R"("37-622")"}},
+        RefusalCase{"ClimbInVersion1",
+                    Document(kSetupA, R"(, "climb": {})"),
+                    {.kind = Kind::UnknownKey, .path = "climb", .shownValue = "{}"}},
+        RefusalCase{"NewerVersion",
+                    R"({"format": "velra-gear-setups", "version": 3, "A": {}})",
+                    {.kind = Kind::NewerVersion, .path = "version", .shownValue = "3"}},
+        RefusalCase{"TyreNotASize",
+                    DocumentV2(SetupWithTyre(R"("abc")")),
+                    {.kind = Kind::NotATyreSize,
+                     .path = "A.tyre",
+                     .shownValue = R"("abc")",
+                     .tyre = kNotASize}},
+        RefusalCase{
+            "TyreAsANumber",
+            DocumentV2(SetupWithTyre("622")),
+            {.kind = Kind::NotATyreSize, .path = "A.tyre", .shownValue = "622", .tyre = kNotASize}},
+        RefusalCase{"TyreTooNarrow",
+                    DocumentV2(SetupWithTyre(R"("15-622")")),
+                    {.kind = Kind::NotATyreSize,
+                     .path = "A.tyre",
+                     .shownValue = R"("15-622")",
+                     .tyre = TyreSizeProblem{.kind = TyreSizeProblem::Kind::WidthOutOfRange,
+                                             .widths = {16, 130}}}},
+        RefusalCase{"TyreOnNoStandardBeadSeat",
+                    DocumentV2(SetupWithTyre(R"("37-623")")),
+                    {.kind = Kind::NotATyreSize,
+                     .path = "A.tyre",
+                     .shownValue = R"("37-623")",
+                     .tyre = TyreSizeProblem{.kind = TyreSizeProblem::Kind::BsdNotStandard,
+                                             .bsds = BeadSeatDiametersMm()}}},
+        // 37-622 rolls π × 696 = 2186.55 → 2187 mm, not the file's 2096.
+        RefusalCase{"CircumferenceNotTheTyres",
+                    DocumentV2(SetupWithTyre(R"("37-622")")),
+                    {.kind = Kind::InvalidSetup,
+                     .path = "A.circumferenceMm",
+                     .shownValue = "2096",
+                     .setup = SetupProblem{.field = SetupField::Circumference,
+                                           .kind = SetupProblem::Kind::NotTheTyres,
+                                           .valid = {2187, 2187}}}},
+        RefusalCase{"ClimbNotAnObject",
+                    DocumentV2(kSetupA, "[]"),
+                    {.kind = Kind::NotAnObject, .path = "climb", .shownValue = "[]"}},
+        RefusalCase{"ClimbInputMissing",
+                    DocumentV2(kSetupA, ClimbWith(R"("crr": 0.004,)", "")),
+                    {.kind = Kind::MissingKey, .path = "climb.crr"}},
+        RefusalCase{"ClimbInputUnknown",
+                    DocumentV2(kSetupA, ClimbWith(R"("headWindMs")", R"("windMs")")),
+                    {.kind = Kind::UnknownKey, .path = "climb.windMs", .shownValue = "0.0"}},
+        RefusalCase{"ClimbInputText",
+                    DocumentV2(kSetupA, ClimbWith(R"("powerW": 200.0)", R"("powerW": "200")")),
+                    {.kind = Kind::NotANumber, .path = "climb.powerW", .shownValue = R"("200")"}},
+        RefusalCase{
+            "ClimbInputOutOfRange",
+            DocumentV2(kSetupA, ClimbWith(R"("gradientPercent": 6.0)", R"("gradientPercent": 31)")),
+            {.kind = Kind::InvalidClimb,
+             .path = "climb.gradientPercent",
+             .shownValue = "31",
+             .climb = ClimbProblem{ClimbField::Gradient, ClimbProblem::Kind::OutOfRange}}},
+        RefusalCase{
+            "ClimbBandUpsideDown",
+            DocumentV2(kSetupA, ClimbWith(R"("cadenceHighRpm": 100.0)", R"("cadenceHighRpm": 70)")),
+            {.kind = Kind::InvalidClimb,
+             .path = "climb.cadenceHighRpm",
+             .shownValue = "70",
+             .climb = ClimbProblem{ClimbField::CadenceHigh, ClimbProblem::Kind::BandNotAboveLow}}},
+        // The gradient takes one decimal, the power none.
+        RefusalCase{"ClimbInputTooPrecise",
+                    DocumentV2(kSetupA, ClimbWith(R"("gradientPercent": 6.0)",
+                                                  R"("gradientPercent": 6.05)")),
+                    {.kind = Kind::TooPrecise,
+                     .path = "climb.gradientPercent",
+                     .shownValue = "6.05",
+                     .limit = 1}},
+        RefusalCase{
+            "ClimbPowerNotWhole",
+            DocumentV2(kSetupA, ClimbWith(R"("powerW": 200.0)", R"("powerW": 200.5)")),
+            {.kind = Kind::TooPrecise, .path = "climb.powerW", .shownValue = "200.5", .limit = 0}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The climbing inputs take as many decimals as their fields, and no more is
+// needed for them to read back exactly: 0.0045 is 45 ten-thousandths.
+TEST(GearSetupFile, TakesEachClimbingInputToItsDecimals) {
+    const std::string climb = test::With(ClimbWith(R"("crr": 0.004)", R"("crr": 0.0045)"),
+                                         R"("cdaM2": 0.32)", R"("cdaM2": 0.325)");
+    const SetupFileResult read = ReadSetupFile(DocumentV2(kSetupA, climb));
+    ASSERT_TRUE(read.document.has_value()) << read.problem->path;
+    EXPECT_EQ(read.document->climb->crr, 0.0045);
+    EXPECT_EQ(read.document->climb->cdaM2, 0.325);
+}
+
+TEST(GearSetupFile, RoundTripOfEveryField) {
+    SetupDocument document;
+    document.a.chainrings = {46, 30};
+    document.a.sprockets = {11, 13, 15, 17, 19, 22, 25, 28, 32, 36};
+    // 37-622: π × 696 = 2186.55 → 2187 mm.
+    document.a.tyre = TyreSize{37, 622};
+    document.a.circumferenceMm = 2187;
+    document.a.crankTenthMm = 1725;
+    document.a.cadenceRpm = 85;
+    document.a.speedMilli = 18750;
+    document.a.unit = SpeedUnit::Mph;
+    gear::Setup b;
+    b.chainrings = {40};
+    b.sprockets = {18};
+    b.circumferenceMm = 2150;  // a measured roll-out
+    b.hubRatioMilli = {527, 644, 748, 851, 1000, 1223, 1419, 1615};
+    document.b = b;
+    ClimbInputs climb;
+    climb.gradientPercent = -7.5;
+    climb.powerW = 250;
+    climb.riderMassKg = 72.5;
+    climb.bikeMassKg = 11.2;
+    climb.cdaM2 = 0.405;
+    climb.crr = 0.0065;
+    climb.altitudeM = 1200;
+    climb.temperatureC = -5;
+    climb.headWindMs = -2.5;
+    climb.cadenceLowRpm = 60;
+    climb.cadenceHighRpm = 95;
+    document.climb = climb;
+
+    const std::string text = WriteSetupFile(document);
+    EXPECT_EQ(text, R"({
+  "format": "velra-gear-setups",
+  "version": 2,
+  "A": {
+    "chainrings": [
+      46,
+      30
+    ],
+    "sprockets": [
+      11,
+      13,
+      15,
+      17,
+      19,
+      22,
+      25,
+      28,
+      32,
+      36
+    ],
+    "tyre": "37-622",
+    "circumferenceMm": 2187,
+    "crankTenthMm": 1725,
+    "cadenceRpm": 85,
+    "speedMilli": 18750,
+    "unit": "mph"
+  },
+  "B": {
+    "chainrings": [
+      40
+    ],
+    "sprockets": [
+      18
+    ],
+    "circumferenceMm": 2150,
+    "crankTenthMm": 1700,
+    "cadenceRpm": 90,
+    "speedMilli": 30000,
+    "unit": "km/h",
+    "hubRatioMilli": [
+      527,
+      644,
+      748,
+      851,
+      1000,
+      1223,
+      1419,
+      1615
+    ]
+  },
+  "climb": {
+    "gradientPercent": -7.5,
+    "powerW": 250.0,
+    "riderMassKg": 72.5,
+    "bikeMassKg": 11.2,
+    "cdaM2": 0.405,
+    "crr": 0.0065,
+    "altitudeM": 1200.0,
+    "temperatureC": -5.0,
+    "headWindMs": -2.5,
+    "cadenceLowRpm": 60.0,
+    "cadenceHighRpm": 95.0
+  }
+}
+)");
+    const SetupFileResult read = ReadSetupFile(text);
+    ASSERT_TRUE(read.document.has_value()) << read.problem->path;
+    EXPECT_EQ(*read.document, document);
 }
 
 TEST(GearSetupFile, RoundTrip) {
@@ -97,7 +352,7 @@ TEST(GearSetupFile, RoundTrip) {
     const std::string text = WriteSetupFile(document);
     EXPECT_EQ(text.rfind(R"({
   "format": "velra-gear-setups",
-  "version": 1,
+  "version": 2,
   "A": {
     "chainrings": [
       53,

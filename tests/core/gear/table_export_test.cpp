@@ -1,5 +1,5 @@
-// The table as delimited text: figures with "." whatever the locale, and
-// quoting as RFC 4180 describes.
+// The table as delimited text: figures with "." whatever the locale (with the
+// window's separator on a printed page), and quoting as RFC 4180 describes.
 #include <gtest/gtest.h>
 
 #include "core/gear/file/table_export.h"
@@ -18,13 +18,37 @@ TEST(GearTableExport, FigureTextsUseAPointWhateverTheLocale) {
     // 15 is 2 ÷ 15 = 13.3 %. 50 × 15 is the hardest gear: no step.
     const std::vector<std::string> expected{"50",   "17",   "2.94", "77.3", "6.16",
                                             "5.77", "33.3", "81.1", "13.3"};
-    EXPECT_EQ(FigureTexts(table.rows[0]), expected);
-    EXPECT_EQ(FigureTexts(table.rows[1]).back(), "");
+    EXPECT_EQ(FigureTexts(table.rows[0], kExportSeparator), expected);
+    EXPECT_EQ(FigureTexts(table.rows[1], kExportSeparator).back(), "");
     // With a comma the window's ratio text has a comma; the export, under a
     // comma locale too, not.
     const test::SeparatorOverride comma(',');
-    EXPECT_EQ(RatioText(ComputeTable(setup).rows[0], ','), "2,94");
-    EXPECT_EQ(FigureTexts(ComputeTable(setup).rows[0])[2], "2.94");
+    EXPECT_EQ(DecimalText(ComputeTable(setup).rows[0].shownRatio, ','), "2,94");
+    EXPECT_EQ(FigureTexts(ComputeTable(setup).rows[0], kExportSeparator)[2], "2.94");
+    EXPECT_EQ(kExportSeparator, '.');
+}
+
+TEST(GearTableExport, APrintedPageTakesTheWindowsSeparator) {
+    gear::Setup setup;
+    setup.chainrings = {50};
+    setup.sprockets = {17, 15};
+    // The same figures as above, each decimal after a comma.
+    const std::vector<std::string> expected{"50",   "17",   "2,94", "77,3", "6,16",
+                                            "5,77", "33,3", "81,1", "13,3"};
+    EXPECT_EQ(FigureTexts(ComputeTable(setup).rows[0], ','), expected);
+}
+
+// The exported ratio is the window's: rounded half away from zero to two
+// decimals, always two shown.
+TEST(GearTableExport, TheRatioAsTheWindowShowsIt) {
+    gear::Setup setup;
+    setup.chainrings = {50};
+    // 50/20 = 2.5 → "2.50"; 50/11 = 4.5454… → "4.55" (its first four
+    // characters would be "4.54").
+    setup.sprockets = {11, 20};
+    const GearTable table = ComputeTable(setup);
+    EXPECT_EQ(FigureTexts(table.rows[0], kExportSeparator)[2], "2.50");
+    EXPECT_EQ(FigureTexts(table.rows[1], kExportSeparator)[2], "4.55");
 }
 
 TEST(GearTableExport, DelimitedTextQuotesAsRfc4180) {

@@ -16,7 +16,9 @@
 namespace velra::ui::gear {
 namespace {
 
+using test::ClimbWith;
 using test::Document;
+using test::DocumentV2;
 using test::kSetupA;
 using test::SetupAWith;
 using velra::gear::ClimbField;
@@ -68,21 +70,97 @@ TEST(GearTexts, EachSetUpProblemSaysItsFieldAndItsRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ToUtf8(SetupProblemText(c.problem)), c.text);
+        EXPECT_EQ(ToUtf8(SetupProblemText(c.problem, '.')), c.text);
     }
 }
 
 TEST(GearTexts, AClimbingInputSaysItsRangeWithItsUnit) {
-    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Gradient, ClimbProblem::Kind::OutOfRange})),
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Gradient, ClimbProblem::Kind::OutOfRange}, '.')),
               "-20～30 % の範囲で入力してください");
-    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Cda, ClimbProblem::Kind::OutOfRange})),
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Cda, ClimbProblem::Kind::OutOfRange}, '.')),
               "0.1～1.2 m² の範囲で入力してください");
     // A coefficient has no unit.
-    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Crr, ClimbProblem::Kind::OutOfRange})),
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Crr, ClimbProblem::Kind::OutOfRange}, '.')),
               "0.001～0.05 の範囲で入力してください");
-    EXPECT_EQ(
-        ToUtf8(ClimbProblemText({ClimbField::CadenceHigh, ClimbProblem::Kind::BandNotAboveLow})),
-        "下限より大きくしてください");
+    EXPECT_EQ(ToUtf8(ClimbProblemText(
+                  {ClimbField::CadenceHigh, ClimbProblem::Kind::BandNotAboveLow}, '.')),
+              "下限より大きくしてください");
+}
+
+// The separator of a comma locale reaches every number of a message.
+TEST(GearTexts, RangesTakeTheWindowsSeparator) {
+    const SetupProblem crank{SetupField::Crank, Kind::OffStep, std::nullopt, {1500, 1850}, 25};
+    EXPECT_EQ(ToUtf8(SetupProblemText(crank, ',')),
+              "クランク長は150～185 mm（2,5 mm刻み）の範囲で入力してください");
+    const SetupProblem hub{SetupField::HubRatios, Kind::OutOfRange, 0, {100, 4000}};
+    EXPECT_EQ(ToUtf8(SetupProblemText(hub, ',')),
+              "内装変速のギア比は0,1～4の範囲で入力してください（小さい順）");
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Cda, ClimbProblem::Kind::OutOfRange}, ',')),
+              "0,1～1,2 m² の範囲で入力してください");
+    EXPECT_EQ(ToUtf8(ClimbProblemText({ClimbField::Crr, ClimbProblem::Kind::OutOfRange}, ',')),
+              "0,001～0,05 の範囲で入力してください");
+    // The file's own text is quoted as it is; the range in the window's words.
+    const auto refused = velra::gear::ReadSetupFile(Document(SetupAWith("1700", "1710")));
+    ASSERT_TRUE(refused.problem.has_value());
+    EXPECT_EQ(ToUtf8(SetupFileProblemText(*refused.problem, ',')),
+              "A.crankTenthMm = 1710: "
+              "クランク長は150～185 mm（2,5 mm刻み）の範囲で入力してください");
+}
+
+// A typed text that is no number: why, then what the field takes. Nothing
+// typed needs no reason; the point is named as the mark, and the comma too
+// where the locale has one.
+TEST(GearTexts, ATextThatIsNoNumberSaysWhyThenTheRange) {
+    using velra::gear::TargetProblem;
+    const auto unreadable = [](SetupField field, NumberProblem reading) {
+        return SetupProblem{.field = field,
+                            .kind = Kind::Unreadable,
+                            .valid = velra::gear::ValueRange(field),
+                            .reading = reading};
+    };
+    const auto climb = [](ClimbField field, NumberProblem reading) {
+        return ClimbProblem{field, ClimbProblem::Kind::Unreadable, reading};
+    };
+    const struct {
+        QString shown;
+        const char* text;
+    } cases[] = {
+        {SetupProblemText(unreadable(SetupField::Circumference, NumberProblem::Empty), '.'),
+         "周長は500～3500 mmの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Circumference, NumberProblem::NotANumber), ','),
+         "整数として読めません。周長は500～3500 mmの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Cadence, NumberProblem::TooManyDecimals), '.'),
+         "小数は入力できません。ケイデンスは30～200 rpmの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Speed, NumberProblem::NotANumber), '.'),
+         "数として読めません（小数点は「.」）。速度は1～120 km/hの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Speed, NumberProblem::NotANumber), ','),
+         "数として読めません（小数点は「,」か「.」）。速度は1～120 km/hの範囲で入力してください"},
+        {SetupProblemText(unreadable(SetupField::Speed, NumberProblem::TooManyDecimals), ','),
+         "小数は3桁までです。速度は1～120 km/hの範囲で入力してください"},
+        {ClimbProblemText(climb(ClimbField::Gradient, NumberProblem::TooManyDecimals), ','),
+         "小数は1桁までです。-20～30 % の範囲で入力してください"},
+        {ClimbProblemText(climb(ClimbField::Power, NumberProblem::NotANumber), ','),
+         "整数として読めません。0～2000 W の範囲で入力してください"},
+        {ClimbProblemText(climb(ClimbField::Cda, NumberProblem::Empty), ','),
+         "0,1～1,2 m² の範囲で入力してください"},
+        {TargetProblemText({TargetProblem::Kind::NotPositive}, '.'), "正の数を入力してください"},
+        {TargetProblemText({TargetProblem::Kind::Unreadable, NumberProblem::NotANumber}, '.'),
+         "数として読めません（小数点は「.」）。正の数を入力してください"},
+        {TargetProblemText({TargetProblem::Kind::Unreadable, NumberProblem::TooLarge}, ','),
+         "桁が多すぎます。正の数を入力してください"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToUtf8(c.shown), c.text);
+}
+
+TEST(GearTexts, ASetUpLineWritesItsNumbersWithTheSeparator) {
+    velra::gear::Setup setup;
+    setup.crankTenthMm = 1725;
+    setup.speedMilli = 27500;
+    EXPECT_EQ(ToUtf8(SetupLine(QStringLiteral("A"), setup, ',')),
+              "A: チェーンリング 50-34 / スプロケット 11-12-13-14-15-17-19-21-24-28 / "
+              "周長 2096 mm / クランク 172,5 mm / 90 rpm / 27,5 km/h");
+    EXPECT_EQ(ToUtf8(SignedText({53, 1}, ',')), "+5,3");
+    EXPECT_EQ(ToUtf8(FigureText({-13, 1}, ',')), "-1,3");
 }
 
 struct FileCase {
@@ -99,7 +177,8 @@ class GearSetupFile : public ::testing::TestWithParam<FileCase> {};
 TEST_P(GearSetupFile, ReadsOrNamesTheFirstProblem) {
     const FileCase& c = GetParam();
     const velra::gear::SetupFileResult result = velra::gear::ReadSetupFile(c.text);
-    const std::string shown = result.problem ? ToUtf8(SetupFileProblemText(*result.problem)) : "";
+    const std::string shown =
+        result.problem ? ToUtf8(SetupFileProblemText(*result.problem, '.')) : "";
     EXPECT_EQ(shown, c.problem);
     EXPECT_EQ(result.document.has_value(), c.problem.empty());
 }
@@ -126,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"OtherFormat", R"({"format": "other", "version": 1, "A": {}})",
                  R"(format = "other": このプログラムの設定ファイルではありません)"},
         FileCase{"NoFormat", R"({"version": 1})", "format: 項目がありません"},
-        FileCase{"NewerVersion", R"({"format": "velra-gear-setups", "version": 2, "A": {}})",
-                 "version = 2: 新しい版のファイルです（読めるのは版1まで）"},
+        FileCase{"NewerVersion", R"({"format": "velra-gear-setups", "version": 3, "A": {}})",
+                 "version = 3: 新しい版のファイルです（読めるのは版2まで）"},
         FileCase{"VersionZero", R"({"format": "velra-gear-setups", "version": 0, "A": {}})",
                  "version = 0: 版の番号ではありません"},
         FileCase{"VersionText", R"({"format": "velra-gear-setups", "version": "1", "A": {}})",
@@ -173,6 +252,47 @@ INSTANTIATE_TEST_SUITE_P(
         // What a message box would hide or reorder is shown escaped.
         FileCase{"ValueWithOverride", "{\"format\": \"\u202Eabc\\nd\", \"version\": 1, \"A\": {}}",
                  R"(format = "\u202Eabc\nd": このプログラムの設定ファイルではありません)"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+std::string SetupWithTyre(const std::string& tyre) {
+    return SetupAWith(R"("circumferenceMm": 2096)",
+                      R"("tyre": )" + tyre + R"(, "circumferenceMm": 2096)");
+}
+
+// The keys of version 2: the tyre size and the climbing inputs.
+INSTANTIATE_TEST_SUITE_P(
+    Version2, GearSetupFile,
+    ::testing::Values(
+        // 37-622 rolls π × 696 = 2186.55 → 2187 mm.
+        FileCase{"TyreSize",
+                 DocumentV2(SetupAWith(R"("circumferenceMm": 2096)",
+                                       R"("tyre": "37-622", "circumferenceMm": 2187)")),
+                 ""},
+        FileCase{
+            "TyreNotASize", DocumentV2(SetupWithTyre(R"("700x35C")")),
+            R"(A.tyre = "700x35C": タイヤサイズは「幅-ビード径」で入力してください (例: 37-622))"},
+        FileCase{"TyreTooWide", DocumentV2(SetupWithTyre(R"("131-622")")),
+                 R"(A.tyre = "131-622": タイヤ幅は16～130 mmで入力してください)"},
+        // The listed diameters, largest first.
+        FileCase{"TyreOnNoStandardBeadSeat", DocumentV2(SetupWithTyre(R"("37-623")")),
+                 R"(A.tyre = "37-623": ビード径は 635, 630, 622, 597, 590, 584, 571, 559, 540, )"
+                 R"(507, 490, 457, 451, 406, 355, 349, 305, 203 mm のどれかにしてください)"},
+        FileCase{"CircumferenceNotTheTyres", DocumentV2(SetupWithTyre(R"("37-622")")),
+                 "A.circumferenceMm = 2096: タイヤサイズの周長 2187 mm と違います"},
+        FileCase{"ClimbInputText",
+                 DocumentV2(kSetupA, ClimbWith(R"("powerW": 200.0)", R"("powerW": "200")")),
+                 R"(climb.powerW = "200": 数ではありません)"},
+        FileCase{
+            "ClimbInputOutOfRange",
+            DocumentV2(kSetupA, ClimbWith(R"("gradientPercent": 6.0)", R"("gradientPercent": 31)")),
+            "climb.gradientPercent = 31: -20～30 % の範囲で入力してください"},
+        FileCase{"ClimbInputTooPrecise",
+                 DocumentV2(kSetupA,
+                            ClimbWith(R"("gradientPercent": 6.0)", R"("gradientPercent": 6.05)")),
+                 "climb.gradientPercent = 6.05: 小数は1桁までです"},
+        FileCase{"ClimbPowerNotWhole",
+                 DocumentV2(kSetupA, ClimbWith(R"("powerW": 200.0)", R"("powerW": 200.5)")),
+                 "climb.powerW = 200.5: 整数ではありません"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 std::string Repeated(const std::string& text, int times) {

@@ -262,10 +262,6 @@
         <translation>it is not a regular file (but a folder, a device, a pipe or the like)</translation>
     </message>
     <message>
-        <source>ファイルが大きすぎます（%1 バイトまで）</source>
-        <translation>the file is too large (%1 bytes at most)</translation>
-    </message>
-    <message>
         <source>システムのエラーです（エラー番号 %1）</source>
         <translation>a system error occurred (error number %1)</translation>
     </message>
@@ -382,16 +378,16 @@
         <translation>No pedalling needed: %1 %2 freewheeling</translation>
     </message>
     <message>
-        <source>%1×%2 が最適: %3 rpm</source>
-        <translation>Best gear %1×%2: %3 rpm</translation>
+        <source>%1 が最適: %2 rpm</source>
+        <translation>Best gear %1: %2 rpm</translation>
     </message>
     <message>
-        <source>%1×%2 が最も近い: %3 rpm（帯の外）</source>
-        <translation>Closest gear %1×%2: %3 rpm (outside the band)</translation>
+        <source>%1 が最も近い: %2 rpm（帯の外）</source>
+        <translation>Closest gear %1: %2 rpm (outside the band)</translation>
     </message>
     <message>
-        <source>最も軽い %1×%2 でも %3 rpm で帯より低い</source>
-        <translation>Even the easiest gear, %1×%2, turns only %3 rpm, below the band</translation>
+        <source>最も軽い %1 でも %2 rpm で帯より低い</source>
+        <translation>Even the easiest gear, %1, turns only %2 rpm, below the band</translation>
     </message>
     <message>
         <source>%1。リア %2T 以上かフロント %3T 以下が必要です</source>
@@ -430,8 +426,8 @@
         <translation>Ratio</translation>
     </message>
     <message>
-        <source>チェーンリング ÷ スプロケット。メイン画面のマス目と同じく先頭の4文字で切り捨てて表示します。ほかの数値は切り捨て前の商から計算します。</source>
-        <translation>Chainring ÷ sprocket, cut to its first four characters exactly as in the main window&apos;s cells. The other figures use the uncut quotient.</translation>
+        <source>チェーンリング ÷ スプロケット (内装変速ではそのギアの比を掛けた値)。小数第2位に四捨五入して表示します。ほかの数値と並べ替えは丸める前の比によります。</source>
+        <translation>Chainring ÷ sprocket (times the hub gear&apos;s ratio with a hub), rounded half away from zero to two decimals. The other figures and the sorting use the unrounded ratio.</translation>
     </message>
     <message>
         <source>ギア比 × 車輪の直径 (インチ)</source>
@@ -720,10 +716,6 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Wheel circumference (mm)</translation>
     </message>
     <message>
-        <source>%1～%2 mm の整数を入力してください</source>
-        <translation>Enter a whole number from %1 to %2 mm</translation>
-    </message>
-    <message>
         <source>タイヤ(&amp;Y):</source>
         <translation>T&amp;yre:</translation>
     </message>
@@ -756,20 +748,12 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Ca&amp;dence (rpm):</translation>
     </message>
     <message>
-        <source>%1～%2 rpm の整数を入力してください</source>
-        <translation>Enter a whole number from %1 to %2 rpm</translation>
-    </message>
-    <message>
         <source>速度(&amp;P):</source>
         <translation>S&amp;peed:</translation>
     </message>
     <message>
         <source>速度</source>
         <translation>Speed</translation>
-    </message>
-    <message>
-        <source>%1～%2 の数を入力してください (小数は %3 桁まで)</source>
-        <translation>Enter a number from %1 to %2 (at most %3 decimals)</translation>
     </message>
     <message>
         <source>単位(&amp;U):</source>
@@ -788,12 +772,8 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>(choose from the catalogue)</translation>
     </message>
     <message>
-        <source>(周長を直接入力)</source>
-        <translation>(type the circumference)</translation>
-    </message>
-    <message>
-        <source>最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / レンジ %7 % / 実質 %8 段</source>
-        <translation>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %8 distinct gears</translation>
+        <source>%1   %2 mm</source>
+        <translation>%1   %2 mm</translation>
     </message>
     <message>
         <source> / 最大ステップ %1 %</source>
@@ -856,10 +836,6 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>A hub takes one sprocket</translation>
     </message>
     <message>
-        <source>ファイルが大きすぎます（%1バイトまで）</source>
-        <translation>File too large (at most %1 bytes)</translation>
-    </message>
-    <message>
         <source>NULバイトがあります（%1バイト目）</source>
         <translation>A NUL byte (byte %1)</translation>
     </message>
@@ -868,12 +844,8 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>Not readable as JSON (byte %1)</translation>
     </message>
     <message>
-        <source>入れ子が%1段より深くなっています（%2バイト目）</source>
-        <translation>Nested deeper than %1 levels (byte %2)</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot;: 同じ項目が2つあります（%2バイト目）</source>
-        <translation>"%1": given twice (byte %2)</translation>
+        <translation>&quot;%1&quot;: given twice (byte %2)</translation>
     </message>
     <message>
         <source>項目がありません</source>
@@ -909,7 +881,99 @@ Its internal-gear hub ratios are not in the catalogue</translation>
     </message>
     <message>
         <source>&quot;%1&quot; か &quot;%2&quot; のどちらかにしてください</source>
-        <translation>must be "%1" or "%2"</translation>
+        <translation>must be &quot;%1&quot; or &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>最も軽いギア %1 in・%2 %3 / 最も重いギア %4 in・%5 %6 / レンジ %7 % / 実質 %n 段</source>
+        <translation>
+            <numerusform>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %n distinct gear</numerusform>
+            <numerusform>Lowest gear %1 in, %2 %3 / highest gear %4 in, %5 %6 / range %7 % / %n distinct gears</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>タイヤサイズの周長 %1 mm と違います</source>
+        <translation>differs from the tyre size&apos;s circumference, %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>ファイルが大きすぎます（%nバイトまで）</source>
+        <translation>
+            <numerusform>File too large (at most %n byte)</numerusform>
+            <numerusform>File too large (at most %n bytes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>入れ子が%n段より深くなっています（%1バイト目）</source>
+        <translation>
+            <numerusform>Nested deeper than %n level (byte %1)</numerusform>
+            <numerusform>Nested deeper than %n levels (byte %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>数ではありません</source>
+        <translation>not a number</translation>
+    </message>
+    <message numerus="yes">
+        <source>小数は%n桁までです</source>
+        <comment>a file&apos;s value refused</comment>
+        <translation>
+            <numerusform>at most %n decimal</numerusform>
+            <numerusform>at most %n decimals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>タイヤサイズは「幅-ビード径」で入力してください (例: 37-622)</source>
+        <translation>Type the size as width-BSD, e.g. 37-622</translation>
+    </message>
+    <message>
+        <source>タイヤ幅は%1～%2 mmで入力してください</source>
+        <translation>The tyre&apos;s width must be %1–%2 mm</translation>
+    </message>
+    <message>
+        <source>ビード径は %1 mm のどれかにしてください</source>
+        <translation>The bead-seat diameter must be one of %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>ファイルが大きすぎます（%n バイトまで）</source>
+        <translation>
+            <numerusform>the file is too large (%n byte at most)</numerusform>
+            <numerusform>the file is too large (%n bytes at most)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(周長を直接入力: %1 mm)</source>
+        <translation>(typed roll-out: %1 mm)</translation>
+    </message>
+    <message>
+        <source>整数として読めません</source>
+        <translation>Not a whole number</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「.」）</source>
+        <translation>Not a number (decimal mark &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」か「.」）</source>
+        <translation>Not a number (decimal mark &quot;%1&quot; or &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <source>小数は入力できません</source>
+        <translation>No decimals</translation>
+    </message>
+    <message numerus="yes">
+        <source>小数は%n桁までです</source>
+        <translation>
+            <numerusform>At most %n decimal</numerusform>
+            <numerusform>At most %n decimals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>桁が多すぎます</source>
+        <translation>Too many digits</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <comment>a reason, then what the field takes</comment>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>設定ファイル %1 を読めません: %2
