@@ -994,5 +994,13 @@ This session&apos;s settings will not be there the next time the window opens. T
             <numerusform>%n kept settings held no valid values and are back to their defaults: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>パネル</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>登坂(&amp;L)</source>
+        <translation>C&amp;limbing</translation>
+    </message>
 </context>
 </TS>
