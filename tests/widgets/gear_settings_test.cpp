@@ -16,10 +16,14 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 namespace velra::test {
@@ -303,6 +307,8 @@ TEST_P(GearSettingsFaultTest, IsSaidOnceAndTheWindowKeepsWorking) {
         Type("chainrings", S("48-32"));
         Type("sprockets", S("11-12-13"));
         Type("cadence", S("85"));
+        // Said as the changes are written, a second after the last one.
+        EXPECT_TRUE(QTest::qWaitFor([&message] { return !message.isEmpty(); }));
         EXPECT_EQ(message, expected);
         // 2 chainrings × 3 sprockets: the window works on.
         EXPECT_EQ(Table()->model()->rowCount(), 6);
@@ -354,6 +360,63 @@ TEST_F(GearSettingsFileTest, AWritableFileKeepsWhatWasSetAndKeysOfOthers) {
     EXPECT_TRUE(written.contains("[other]\nkey=kept\n")) << written.toStdString();
     EXPECT_TRUE(written.contains("chainrings=48-32\n")) << written.toStdString();
     EXPECT_EQ(Names(Folder()), QStringList{S("velra.conf")}) << "a temporary file was left";
+}
+
+// Typing a number is a change per keystroke ("2", "27", "27.", "27.5"): the
+// file is written once they stop, a second after the last, not once each.
+TEST_F(GearSettingsFileTest, ChangesInARowAreWrittenOnceASecondAfterTheLast) {
+    WriteSettings(kSmallSetup);
+    ui::gear::GearWindow* window = Open();
+    auto* writeTimer = window->findChild<QTimer*>(S("settingsWriteTimer"));
+    ASSERT_NE(writeTimer, nullptr);
+    const QByteArray before = ReadSettings();
+
+    Type("speed", S("27.5"));
+    EXPECT_EQ(ReadSettings(), before) << "written as it was typed";
+    EXPECT_TRUE(writeTimer->isActive());
+    // No events run while the test thread sleeps, so nothing is written
+    // meanwhile; the next change starts the second again: without it, at
+    // most 1000 - 400 = 600 ms would be left.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    Type("cadence", S("85"));
+    QElapsedTimer sinceLastChange;
+    sinceLastChange.start();
+    EXPECT_GT(writeTimer->remainingTime(), 600);
+    EXPECT_EQ(ReadSettings(), before);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadSettings() != before; }));
+    // A coarse timer may fire up to 5 % early: 950 ms.
+    EXPECT_GE(sinceLastChange.elapsed(), 950);
+    const QByteArray written = ReadSettings();
+    EXPECT_TRUE(written.contains("speed=27.5\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("cadence=85\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("chainrings=50-34\n")) << written.toStdString();
+    EXPECT_FALSE(writeTimer->isActive());
+    EXPECT_EQ(Names(Folder()), QStringList{S("velra.conf")}) << "a temporary file was left";
+}
+
+// Closing the window, or quitting the program with it open, right after a
+// change writes it without waiting: it is there the next time.
+TEST_F(GearSettingsFileTest, ClosingOrQuittingRightAfterAChangeKeepsIt) {
+    WriteSettings(kSmallSetup);
+    ui::gear::GearWindow* window = Open();
+    Type("speed", S("27.5"));
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(ReadSettings().contains("speed=27.5\n")) << ReadSettings().toStdString();
+
+    window->show();
+    Type("cadence", S("85"));
+    // The signal the application sends as its event loop ends.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    EXPECT_TRUE(ReadSettings().contains("cadence=85\n")) << ReadSettings().toStdString();
+
+    form1.reset();
+    ShowMainWindow();
+    Open();
+    EXPECT_EQ(Edit("speed")->text(), S("27.5"));
+    EXPECT_EQ(Edit("cadence")->text(), S("85"));
+    EXPECT_EQ(Edit("chainrings")->text(), S("50-34"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <utility>
 #include <variant>
 
 namespace velra::ui::gear {
@@ -116,7 +118,17 @@ Bytes Changed(const QByteArray& bytes, const Parsed& changes, bool withGeometry)
 
 }  // namespace
 
-GearSettings::GearSettings(QObject& window) : window_(window) {}
+GearSettings::GearSettings(QObject& window) : window_(window) {
+    writeTimer_.setParent(&window_);
+    writeTimer_.setObjectName(QStringLiteral("settingsWriteTimer"));
+    writeTimer_.setSingleShot(true);
+    writeTimer_.setInterval(kWriteDelay);
+    QObject::connect(&writeTimer_, &QTimer::timeout, &writeTimer_, [this] { WriteNow(); });
+    // The program may end with the window open and changes waiting; the
+    // window is not closed then, only destroyed.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &writeTimer_,
+                     [this] { WriteNow(); });
+}
 
 QString GearSettings::Path() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -147,25 +159,38 @@ GearSettings::Kept GearSettings::Read() {
         kept.read = velra::gear::ReadSettings({});
         return kept;
     }
-    const Parsed& read = std::get<Parsed>(parsed);
+    Parsed read = std::get<Parsed>(parsed);
+    for (const auto& [key, text] : waiting_) read.texts[key] = text;
     kept.read = velra::gear::ReadSettings(read.texts);
-    kept.geometry = read.geometry;
+    kept.geometry = waitingGeometry_.value_or(read.geometry);
     return kept;
 }
 
 void GearSettings::Write(const velra::gear::KeptSettings& settings,
                          velra::gear::SettingsPart part) {
-    Write(velra::gear::WriteSettings(settings, part), nullptr);
+    Keep(velra::gear::WriteSettings(settings, part), nullptr);
 }
 
 void GearSettings::WriteView(const velra::gear::KeptView& view, const QByteArray& geometry) {
     velra::gear::KeptSettings settings;
     settings.view = view;
-    Write(velra::gear::WriteSettings(settings, velra::gear::SettingsPart::View), &geometry);
+    Keep(velra::gear::WriteSettings(settings, velra::gear::SettingsPart::View), &geometry);
 }
 
-void GearSettings::Write(const velra::gear::SettingsTexts& texts, const QByteArray* geometry) {
-    if (const auto problem = Written(texts, geometry))
+void GearSettings::Keep(const velra::gear::SettingsTexts& texts, const QByteArray* geometry) {
+    for (const auto& [key, text] : texts) waiting_[key] = text;
+    if (geometry != nullptr) waitingGeometry_ = *geometry;
+    writeTimer_.start();
+}
+
+void GearSettings::WriteNow() {
+    writeTimer_.stop();
+    if (waiting_.empty() && !waitingGeometry_) return;
+    // Taken before the write: a message box it shows runs events, and a
+    // change made meanwhile waits for a write of its own.
+    const velra::gear::SettingsTexts texts = std::exchange(waiting_, {});
+    const std::optional<QByteArray> geometry = std::exchange(waitingGeometry_, std::nullopt);
+    if (const auto problem = Written(texts, geometry ? &*geometry : nullptr))
         Tell(SettingsUnwritableText(Path(), *problem), true);
 }
 

@@ -11,11 +11,19 @@
 // file and is found out, which the toolkit's own settings writer does not
 // always report. The toolkit still reads and writes the file's text (INI
 // lines, escapes, lists), on a private copy of the file.
+//
+// Each write reads the file whole, checks and replaces it: too much for
+// every keystroke in a field. The window's changes wait instead and are
+// written together once no change has come for a second; closing the window
+// and quitting the program write what waits at once, so nothing is lost.
 #include "core/gear/settings/settings.h"
 #include "ui/common/safe_file.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
+
+#include <chrono>
 
 #include <optional>
 #include <variant>
@@ -37,22 +45,31 @@ class GearSettings {
         // Empty before the window was first closed.
         QByteArray geometry;
     };
-    // What the file keeps; the defaults for a file that is not there. A file
-    // that cannot be read is said once, as the window shows its first frame,
-    // and gives the defaults too.
+    // What the file keeps, with the changes still waiting to be written; the
+    // defaults for a file that is not there. A file that cannot be read is
+    // said once, as the window shows its first frame, and gives the defaults
+    // too.
     Kept Read();
 
-    // Writes one part of the settings; the view with the window's geometry.
-    // The first write that fails is said at once; later ones are not.
+    // How long the changes wait for the next one before they are written.
+    static constexpr std::chrono::milliseconds kWriteDelay{1000};
+
+    // One part of the settings to write, the view with the window's
+    // geometry: written kWriteDelay after the last change, or by WriteNow.
+    // The first write that fails is said as it fails; later ones are not.
     void Write(const velra::gear::KeptSettings& settings, velra::gear::SettingsPart part);
     void WriteView(const velra::gear::KeptView& view, const QByteArray& geometry);
+    // Writes the changes that wait, if any, without waiting: as the window
+    // closes. The program's quitting calls it too.
+    void WriteNow();
 
     // Whether the window has said that its settings are not kept.
     bool ProblemTold() const { return told_; }
 
   private:
-    // Writes `texts`, and the geometry when given; says the first failure.
-    void Write(const velra::gear::SettingsTexts& texts, const QByteArray* geometry);
+    // Adds `texts`, and the geometry when given, to the changes that wait,
+    // and starts the wait again.
+    void Keep(const velra::gear::SettingsTexts& texts, const QByteArray* geometry);
     // The same, saying nothing: none when written, or why not.
     static std::optional<FileProblem> Written(const velra::gear::SettingsTexts& texts,
                                               const QByteArray* geometry);
@@ -65,6 +82,11 @@ class GearSettings {
 
     QObject& window_;
     bool told_ = false;
+    // The changes not written yet, each key's latest text.
+    velra::gear::SettingsTexts waiting_;
+    std::optional<QByteArray> waitingGeometry_;
+    // A child of the window ("settingsWriteTimer"), so that it stops with it.
+    QTimer writeTimer_;
 };
 
 }  // namespace velra::ui::gear

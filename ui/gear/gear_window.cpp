@@ -445,6 +445,8 @@ void GearWindow::closeEvent(QCloseEvent* event) {
     const bool settingsProblemTold = settings_.ProblemTold();
     SaveView();
     SaveSetup();
+    // What waits for the pause after the last change is written now.
+    settings_.WriteNow();
     // The settings cannot be kept, and the rider learns it only now: the
     // window stays open with its set-up, which may still be saved to a file.
     // The next close closes it.
