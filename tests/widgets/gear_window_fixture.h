@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <ostream>
 
@@ -65,6 +66,16 @@ class GearWindowTest : public ::testing::Test {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         }
         return window;
+    }
+
+    // Waits for the window's settings to be written: changes wait a second
+    // for the next one before they are. A fault made for the whole test
+    // program, such as a file size limit, is then met by the file the test
+    // writes alone, not by the settings too.
+    void WaitForSettingsWritten() {
+        auto* timer = Window()->findChild<QTimer*>(QStringLiteral("settingsWriteTimer"));
+        ASSERT_NE(timer, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }));
     }
 
     template <class T = QWidget>
