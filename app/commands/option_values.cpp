@@ -178,8 +178,13 @@ std::optional<int> OptionValues::SetupValue(Option option, SetupField field, Spe
     if (text == nullptr) return std::nullopt;
     const gear::SetupFieldValue read =
         gear::ReadSetupField(field, *text, kCommandLineSeparator, unit);
-    if (read.problem)
-        Refuse(option, ui::gear::SetupProblemText(*read.problem, kCommandLineSeparator));
+    if (read.problem) {
+        // The reader leaves the step to Validate; the refusal gives it, as
+        // the range's own sentence does.
+        gear::SetupProblem problem = *read.problem;
+        problem.step = RangeProblem(field, unit).step;
+        Refuse(option, ui::gear::SetupProblemText(problem, kCommandLineSeparator));
+    }
     if ((read.value - gear::ValueRange(field).min) % RangeProblem(field, unit).step != 0) {
         gear::SetupProblem offStep = RangeProblem(field, unit);
         offStep.kind = gear::SetupProblem::Kind::OffStep;
