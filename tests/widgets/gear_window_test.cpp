@@ -430,7 +430,10 @@ TEST_F(GearWindowTest, EveryControlIsATabStopWithItsOwnAccessibleName) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     std::set<QWidget*> stops;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window)) stops.insert(w);
+        // A widget that hands its focus on (a tab widget to its tab bar) is
+        // reached as that other widget.
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && !w->focusProxy())
+            stops.insert(w);
     std::set<QString> names;
     for (QWidget* w : stops) {
         const QString name = AccessibleName(w);

@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -100,10 +101,16 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     tableChartSplit_->addWidget(BuildChartPane());
     gears->addWidget(tableChartSplit_, 1);
     gears->addWidget(summary_);
-    climb_ = new ClimbPanel(separator_, client);
+    // The panels that answer a rider's further questions share one column
+    // beside the table, a tab each, so that the window fits a small screen.
+    sidePanels_ = new QTabWidget(client);
+    sidePanels_->setObjectName(QStringLiteral("sidePanels"));
+    sidePanels_->setAccessibleName(Texts::tr("パネル"));
+    climb_ = new ClimbPanel(separator_, sidePanels_);
     climb_->setObjectName(QStringLiteral("climb"));
+    sidePanels_->addTab(climb_, Texts::tr("登坂(&L)"));
     layout->addLayout(gears, 1);
-    layout->addWidget(climb_);
+    layout->addWidget(sidePanels_);
     // The comparison runs the window's width under the rest.
     compare_ = new ComparePanel(separator_, client);
     compare_->setObjectName(QStringLiteral("comparePanel"));

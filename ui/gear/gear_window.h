@@ -23,6 +23,7 @@ class QAction;
 class QComboBox;
 class QScrollArea;
 class QSplitter;
+class QTabWidget;
 class QLabel;
 class QTableView;
 
@@ -96,6 +97,7 @@ class GearWindow : public QMainWindow {
     velra::gear::View view_;
     SetupForm* form_ = nullptr;
     LookupPanel* lookup_ = nullptr;
+    QTabWidget* sidePanels_ = nullptr;
     ClimbPanel* climb_ = nullptr;
     SortControls* sorting_ = nullptr;
     QTableView* table_ = nullptr;

@@ -975,5 +975,13 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <comment>a reason, then what the field takes</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>パネル</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>登坂(&amp;L)</source>
+        <translation>C&amp;limbing</translation>
+    </message>
 </context>
 </TS>
