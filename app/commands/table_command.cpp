@@ -87,7 +87,7 @@ std::string TableJson(const gear::Setup& setup, const gear::GearTable& table) {
     summary["lowestSpeed"] = Figure(s.lowestSpeed);
     summary["highestSpeed"] = Figure(s.highestSpeed);
     summary["rangePercent"] = Figure(s.rangePercent);
-    summary["distinctGears"] = s.distinctGears;
+    summary["distinctGears"] = std::to_string(s.distinctGears);
     summary["largestStepPercent"] = Figure(s.largestStep);
 
     nlohmann::ordered_json answer;

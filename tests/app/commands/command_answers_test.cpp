@@ -64,7 +64,7 @@ TEST(TableCommand, OneGearAsJsonEveryFigureADecimalString) {
     EXPECT_EQ(row["cadenceRpm"], "86.3");
     EXPECT_TRUE(row["stepPercent"].is_null());
     EXPECT_EQ(answer["summary"]["rangePercent"], "100");
-    EXPECT_EQ(answer["summary"]["distinctGears"], 1);
+    EXPECT_EQ(answer["summary"]["distinctGears"], "1");
 }
 
 // A typed crank, cadence and speed in mph:
@@ -105,6 +105,10 @@ TEST(TableCommand, CompactDoubleWithATyreSummary) {
     EXPECT_EQ(summary["highestSpeed"], "52.3");
     EXPECT_EQ(summary["rangePercent"], "455");
     EXPECT_EQ(summary["largestStepPercent"], "14.3");
+    // 24 gears; two pairs lie within the near-duplicate band of 2 %:
+    // 34/14 ÷ 50/21 = 714/700 = 1.02 (its very edge) and 50/19 ÷ 34/13 =
+    // 650/646 = 1.006; every other neighbour is 2.9 % or more apart: 22.
+    EXPECT_EQ(summary["distinctGears"], "22");
 }
 
 // The 3-speed hub 0.750, 1.000, 1.333 with 50 × 20 (2.5):
