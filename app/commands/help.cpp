@@ -116,10 +116,10 @@ QString HelpText(GearCommand command, const CommandTexts& texts) {
     QString help = ToQString(texts.usage[static_cast<std::size_t>(command)]) + QLatin1Char('\n') +
                    ToQString(texts.optionsHeading) + QLatin1Char('\n');
     for (const Option option : OptionsOf(command)) {
-        const OptionSpec& spec = SpecOf(option);
+        const OptionWords& words = WordsOf(option);
         // A speed's range is the same number in either unit; km/h names it.
         help += OptionLine(
-            ToQString(spec.name) + QLatin1Char(' ') + ToQString(spec.valueWord),
+            ToQString(words.name) + QLatin1Char(' ') + ToQString(words.valueWord),
             ToQString(texts.descriptions[static_cast<std::size_t>(option)]) + QStringLiteral(": ") +
                 AcceptedBy(option, texts, gear::SpeedUnit::Kmh) + NoteOf(command, option, texts));
     }

@@ -66,11 +66,11 @@ std::span<const Option> OptionsOf(GearCommand command) {
     return {};
 }
 
-const OptionSpec* FindOption(GearCommand command, std::string_view name) {
+const OptionWords* FindOption(GearCommand command, std::string_view name) {
     const auto options = OptionsOf(command);
     const auto found = std::find_if(options.begin(), options.end(),
                                     [name](Option option) { return NameOf(option) == name; });
-    return found == options.end() ? nullptr : &SpecOf(*found);
+    return found == options.end() ? nullptr : &WordsOf(*found);
 }
 
 }  // namespace velra::app

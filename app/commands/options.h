@@ -51,7 +51,7 @@ enum class Option : std::uint8_t {
 };
 inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Option::Format) + 1;
 
-struct OptionSpec {
+struct OptionWords {
     Option option;
     std::string_view name;       // with its dashes
     std::string_view valueWord;  // what the help writes for its value
@@ -59,7 +59,7 @@ struct OptionSpec {
 
 // In Option order. Two options of different commands may share a name:
 // `find --rings` counts rings, `table --rings` lists their teeth.
-inline constexpr std::array<OptionSpec, kOptionCount> kOptionSpecs{{
+inline constexpr std::array<OptionWords, kOptionCount> kOptionWords{{
     {Option::Rings, "--rings", "LIST"},
     {Option::Sprockets, "--sprockets", "LIST"},
     {Option::Tyre, "--tyre", "SIZE"},
@@ -94,15 +94,15 @@ inline constexpr std::array<OptionSpec, kOptionCount> kOptionSpecs{{
     {Option::Format, "--format", "FORMAT"},
 }};
 
-constexpr const OptionSpec& SpecOf(Option option) {
-    return kOptionSpecs.at(static_cast<std::size_t>(option));
+constexpr const OptionWords& WordsOf(Option option) {
+    return kOptionWords.at(static_cast<std::size_t>(option));
 }
-constexpr std::string_view NameOf(Option option) { return SpecOf(option).name; }
+constexpr std::string_view NameOf(Option option) { return WordsOf(option).name; }
 
 // The options of each command, in the order its help lists them.
 std::span<const Option> OptionsOf(GearCommand command);
 
 // The option of `command` named `name` (with dashes).
-const OptionSpec* FindOption(GearCommand command, std::string_view name);
+const OptionWords* FindOption(GearCommand command, std::string_view name);
 
 }  // namespace velra::app

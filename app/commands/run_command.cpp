@@ -28,8 +28,8 @@ QString ArgumentProblemLine(GearCommand command, const ArgumentProblem& problem,
     const QString word = ToQString(problem.word);
     // What the option named accepts, where the line says it.
     const auto accepted = [&] {
-        const OptionSpec* spec = FindOption(command, problem.word);
-        return spec ? AcceptedBy(spec->option, texts, gear::SpeedUnit::Kmh) : QString();
+        const OptionWords* named = FindOption(command, problem.word);
+        return named ? AcceptedBy(named->option, texts, gear::SpeedUnit::Kmh) : QString();
     };
     switch (problem.kind) {
         case Kind::UnknownOption:
