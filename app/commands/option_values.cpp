@@ -72,11 +72,13 @@ std::optional<SetupField> SetupFieldOf(Option option) {
 
 // The hub's label as a terminal takes it: "~" for the fullwidth tilde.
 std::string TypedLabel(const gear::Hub& hub) {
-    std::string label = gear::Label(hub, kCommandLineSeparator);
+    const std::string label = gear::Label(hub, kCommandLineSeparator);
     const std::string_view tilde = "～";
-    if (const auto at = label.find(tilde); at != std::string::npos)
-        label.replace(at, tilde.size(), "~");
-    return label;
+    const auto at = label.find(tilde);
+    // Put together rather than replaced in place: GCC 12 at -O3 warns of an
+    // overlapping copy inside std::string::replace that cannot happen.
+    if (at == std::string::npos) return label;
+    return label.substr(0, at) + "~" + label.substr(at + tilde.size());
 }
 
 }  // namespace
