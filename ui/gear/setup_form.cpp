@@ -129,6 +129,7 @@ SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separat
     FillCatalogues();
     MatchCatalogues(Read());
     ShowTyre(std::nullopt);
+    KeepTypedSpeed();
     WireEvents();
     FieldEdited();
 }
@@ -184,6 +185,9 @@ void SetupForm::WireEvents() {
     connect(circumference_.edit, &QLineEdit::textChanged, this, [this] {
         if (!settingFields_) ShowTyre(tyreBox_->Chosen());
     });
+    connect(speed_.edit, &QLineEdit::textChanged, this, [this] {
+        if (!settingFields_) KeepTypedSpeed();
+    });
     for (const Field* field : {&chainrings_, &sprockets_, &circumference_, &cadence_, &speed_}) {
         connect(field->edit, &QLineEdit::textChanged, this, &SetupForm::FieldEdited);
     }
@@ -194,7 +198,7 @@ void SetupForm::WireEvents() {
             [this] { TakeEntry(*cassettes_, *sprockets_.edit); });
     connect(tyreBox_, &TyreBox::SizeChosen, this, &SetupForm::TakeTyre);
     connect(crank_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
-    connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
+    connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::UnitChosen);
     connect(hub_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(import_, &QPushButton::clicked, this, &SetupForm::ImportRequested);
 }
@@ -271,6 +275,17 @@ void SetupForm::FieldEdited() {
     emit SetupChanged(*setup);
 }
 
+void SetupForm::KeepTypedSpeed() { typedSpeed_ = {ToUtf8(speed_.edit->text()), Unit()}; }
+
+void SetupForm::UnitChosen() {
+    if (settingFields_) return;
+    // The speed keeps its meaning: 30 km/h become 18.6 mph, never 30 mph.
+    settingFields_ = true;
+    speed_.edit->setText(ToQString(velra::gear::SpeedTextIn(typedSpeed_, Unit(), separator_)));
+    settingFields_ = false;
+    FieldEdited();
+}
+
 // A field that is not valid leaves its list as it was: bad input changes
 // nothing but its own field and message.
 void SetupForm::MatchCatalogues(const Readings& readings) {
@@ -316,6 +331,7 @@ void SetupForm::Import(const Drivetrain& drivetrain) {
     }
     settingFields_ = false;
     if (circumference) ShowTyre(std::nullopt);
+    KeepTypedSpeed();
     FieldEdited();
 }
 
@@ -331,64 +347,22 @@ void SetupForm::Show(const Setup& setup) {
     ChooseHub(*hub_, setup.hubRatioMilli);
     settingFields_ = false;
     ShowTyre(setup.tyre);
+    KeepTypedSpeed();
     FieldEdited();
 }
 
-std::optional<SetupFormState> SetupForm::State() const {
+std::optional<velra::gear::KeptSetup> SetupForm::State() const {
     const auto setup = CurrentSetup();
     if (!setup) return std::nullopt;
-    SetupFormState state;
-    state.chainrings = chainrings_.edit->text();
-    state.sprockets = sprockets_.edit->text();
-    const auto kept = [&setup](SetupField field, int value) {
-        return ToQString(velra::gear::SetupValueText(field, value, kKeptSeparator));
-    };
-    state.circumference = kept(SetupField::Circumference, setup->circumferenceMm);
-    state.crankTenthMm = setup->crankTenthMm;
-    state.cadence = kept(SetupField::Cadence, setup->cadenceRpm);
-    state.speed = kept(SetupField::Speed, setup->speedMilli);
-    state.unit = setup->unit;
-    state.crankset = ChosenText(*cranksets_);
-    state.cassette = ChosenText(*cassettes_);
-    if (setup->tyre)
-        state.tyre = ToQString(velra::gear::IsoSize(
-            velra::gear::TyreOfSize(setup->tyre->widthMm, setup->tyre->bsdMm)));
-    state.hub = KeptHub(*hub_);
-    return state;
+    return velra::gear::KeptSetup{*setup, ChosenEntry(*cranksets_), ChosenEntry(*cassettes_)};
 }
 
-void SetupForm::Restore(const SetupFormState& state) {
-    settingFields_ = true;
-    crank_->setCurrentIndex(std::max(0, crank_->findData(state.crankTenthMm)));
-    // A unit the settings do not name is the first, km/h.
-    unit_->setCurrentIndex(state.unit ? unit_->findData(static_cast<int>(*state.unit)) : 0);
-    ChooseKeptHub(*hub_, state.hub);
-    // The stored choices first, so that matching the fields keeps them when
+void SetupForm::Restore(const velra::gear::KeptSetup& kept) {
+    // The kept choices first, so that matching the fields keeps them when
     // two entries share a sequence.
-    SelectShown(*cranksets_, state.crankset);
-    SelectShown(*cassettes_, state.cassette);
-    chainrings_.edit->setText(state.chainrings);
-    sprockets_.edit->setText(state.sprockets);
-    // A kept number is shown with the window's separator; a text that is no
-    // valid value stays as it was kept, and its message says why.
-    const auto restore = [this](const Field& field, SetupField which, const QString& kept) {
-        const SetupFieldValue value =
-            velra::gear::ReadSetupField(which, ToUtf8(kept), kKeptSeparator, Unit());
-        if (value.problem)
-            field.edit->setText(kept);
-        else
-            ShowValue(field, which, value.value);
-    };
-    restore(circumference_, SetupField::Circumference, state.circumference);
-    restore(cadence_, SetupField::Cadence, state.cadence);
-    restore(speed_, SetupField::Speed, state.speed);
-    settingFields_ = false;
-    // The tyre kept by its ISO size; anything else leaves a typed roll-out.
-    const auto tyre = velra::gear::ParseIsoSize(ToUtf8(state.tyre));
-    ShowTyre(std::holds_alternative<velra::gear::TyreSize>(tyre)
-                 ? std::optional(std::get<velra::gear::TyreSize>(tyre))
-                 : std::nullopt);
-    FieldEdited();
+    SelectEntry(*cranksets_, kept.crankset);
+    SelectEntry(*cassettes_, kept.cassette);
+    Show(kept.setup);
 }
 
 }  // namespace velra::ui::gear

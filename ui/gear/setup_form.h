@@ -1,12 +1,13 @@
 #pragma once
 // The set-up controls of the gear table: tooth lists with their catalogues,
-// wheel, crank, cadence, speed and unit. Every keystroke stays in its field;
+// wheel, crank, cadence, speed and unit; switching the unit converts the
+// speed. Every keystroke stays in its field;
 // the core reads each field's text, and a message under a field whose text
 // is not valid says why and what the field takes. A set-up is announced
 // only when every field is valid, so a bad field changes nothing.
+#include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
 #include "core/gear/setup_text.h"
-#include "ui/gear/gear_settings.h"
 
 #include <QWidget>
 
@@ -38,11 +39,11 @@ class SetupForm : public QWidget {
     // if any, must be one of the hub catalogue's (FindHub).
     void Show(const velra::gear::Setup& setup);
 
-    // The fields and catalogue choices to keep between runs; none while a
+    // The set-up and catalogue choices to keep between runs; none while a
     // field is not valid.
-    std::optional<SetupFormState> State() const;
-    // Shows what was kept, as it was kept; a field may then be invalid.
-    void Restore(const SetupFormState& state);
+    std::optional<velra::gear::KeptSetup> State() const;
+    // Shows what was kept, which the settings reader has checked.
+    void Restore(const velra::gear::KeptSetup& kept);
 
   signals:
     void SetupChanged(const velra::gear::Setup& setup);
@@ -82,6 +83,10 @@ class SetupForm : public QWidget {
     // Writes a value into a number field as the window shows numbers.
     void ShowValue(const Field& field, velra::gear::SetupField which, int value);
     void FieldEdited();
+    // The speed field's text is now the rider's, in the unit chosen.
+    void KeepTypedSpeed();
+    // Shows the typed speed in the unit now chosen (SpeedTextIn).
+    void UnitChosen();
     void MatchCatalogues(const Readings& readings);
     void SortSprockets();
     void TakeTyre(const velra::gear::TyreSize& size);
@@ -108,6 +113,9 @@ class SetupForm : public QWidget {
     char separator_;
     // True while Import or Restore writes several fields at once.
     bool settingFields_ = false;
+    // The speed as typed, or as Show, Import or Restore wrote it: a switch
+    // of unit converts it, and a switch back shows it again as it was.
+    velra::gear::TypedSpeed typedSpeed_{};
     std::optional<velra::gear::Setup> announced_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/gear/texts.h"
 
+#include "core/gear/climb/field_units.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
@@ -253,15 +254,19 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator) {
     using Kind = velra::gear::ClimbProblem::Kind;
     if (problem.kind == Kind::BandNotAboveLow) return Texts::tr("下限より大きくしてください");
-    const velra::gear::ClimbFieldRange& range = velra::gear::RangeOf(problem.field);
-    // "-20～30 %", "0,1～1,2 m²"; a coefficient has no unit.
-    QString valid = ToQString(velra::gear::ClimbValueText(problem.field, range.min, separator)) +
-                    QStringLiteral("～") +
-                    ToQString(velra::gear::ClimbValueText(problem.field, range.max, separator));
-    if (!range.unit.empty()) valid += QLatin1Char(' ') + ToQString(range.unit);
+    // "-20～30 %", "0,1～1,2 m²", "44.1～440.9 lb": in the units the field
+    // was typed in. A coefficient has no unit.
+    const velra::gear::ShownRange range = velra::gear::RangeShown(problem.field, problem.units);
+    QString valid = FigureText(WithoutTrailingZeros(range.min), separator) + QStringLiteral("～") +
+                    FigureText(WithoutTrailingZeros(range.max), separator);
+    const std::string_view unit = velra::gear::ShownUnit(problem.field, problem.units);
+    if (!unit.empty()) valid += QLatin1Char(' ') + ToQString(unit);
     const QString inRange = Texts::tr("%1 の範囲で入力してください").arg(valid);
     if (problem.kind == Kind::OutOfRange) return inRange;
-    return WithReason(ReadingText(problem.reading, range.decimals, separator), inRange);
+    return WithReason(
+        ReadingText(problem.reading, velra::gear::ShownDecimals(problem.field, problem.units),
+                    separator),
+        inRange);
 }
 
 QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator) {
@@ -359,6 +364,31 @@ QString FileProblemText(const velra::ui::FileProblem& problem) {
     const QString text = Texts::tr(wording->text);
     if (wording->kind == FileKind::Other) return text.arg(problem.error);
     return text;
+}
+
+QString SettingsUnreadableText(const QString& path, const velra::ui::FileProblem& problem) {
+    return Texts::tr(
+               "設定ファイル %1 を読めません: %2\n"
+               "ウィンドウは最初の設定で開き、今回の設定は保存されません。"
+               "セットアップは [ファイル] > [名前を付けて保存] でファイルに保存できます。")
+        .arg(path, FileProblemText(problem));
+}
+
+QString SettingsUnwritableText(const QString& path, const velra::ui::FileProblem& problem) {
+    return Texts::tr(
+               "設定ファイル %1 に書き込めません: %2\n"
+               "今回の設定は、次にウィンドウを開いたときには戻りません。"
+               "セットアップは [ファイル] > [名前を付けて保存] でファイルに保存できます。")
+        .arg(path, FileProblemText(problem));
+}
+
+QString ReplacedSettingsText(const std::vector<velra::gear::ReplacedSetting>& replaced) {
+    QStringList keys;
+    for (const auto& setting : replaced) keys << ToQString(setting.key);
+    return Texts::tr(
+               "保存されていた設定のうち %n 項目は使える値でなかったため、初期値に戻しました: %1",
+               nullptr, static_cast<int>(replaced.size()))
+        .arg(keys.join(QStringLiteral(", ")));
 }
 
 }  // namespace velra::ui::gear
