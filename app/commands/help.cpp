@@ -29,7 +29,7 @@ QString ClimbDefault(Option option) {
                                                      static_cast<int>(Option::Gradient));
     const gear::ClimbInputs defaults;
     return ToQString(gear::ClimbValueText(field, defaults.*(gear::RangeOf(field).member),
-                                          kCommandLineSeparator));
+                                          kCommandLineSeparator, gear::UnitSystem::Metric));
 }
 
 // What follows an option's range: that it must be given, or its default.

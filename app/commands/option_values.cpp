@@ -198,7 +198,10 @@ std::optional<int> OptionValues::SetupValue(Option option, SetupField field, Spe
 std::optional<double> OptionValues::ClimbValue(Option option, gear::ClimbField field) const {
     const std::string* text = Text(option);
     if (text == nullptr) return std::nullopt;
-    const gear::ClimbFieldValue read = gear::ReadClimbField(field, *text, kCommandLineSeparator);
+    // The climb in SI units whatever --unit says of the speeds: a script's
+    // masses and temperatures do not change meaning with its speed unit.
+    const gear::ClimbFieldValue read =
+        gear::ReadClimbField(field, *text, kCommandLineSeparator, gear::UnitSystem::Metric);
     if (read.problem)
         Refuse(option, ui::gear::ClimbProblemText(*read.problem, kCommandLineSeparator));
     return read.value;
