@@ -80,7 +80,7 @@ std::string SetupNumberText(SetupField field, int value) {
 
 // A climbing input, "-20", "6.5", "0.004", read as its field reads it.
 Problem ReadClimbInput(ClimbField field, std::string_view text, double& value) {
-    const ClimbFieldValue read = ReadClimbField(field, text, kKeptSeparator);
+    const ClimbFieldValue read = ReadClimbField(field, text, kKeptSeparator, UnitSystem::Metric);
     if (read.problem) {
         if (read.problem->kind == ClimbProblem::Kind::Unreadable)
             return KindOf(read.problem->reading);
@@ -216,7 +216,7 @@ constexpr SettingKey ClimbKey() {
             },
             [](const KeptSettings& s) {
                 const ClimbFieldRange& range = kClimbFieldRanges[I];
-                return ClimbValueText(range.field, s.climb.*range.member, kKeptSeparator);
+                return ClimbValueText(range.field, s.climb.*range.member, kKeptSeparator, UnitSystem::Metric);
             }};
 }
 
