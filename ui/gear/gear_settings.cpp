@@ -29,6 +29,25 @@ constexpr QLatin1StringView kTyreKey{"catalogue/tyre"};
 
 constexpr QLatin1StringView kRecentKey{"files/recent"};
 
+// The fit inputs' keys, under "fitA/" or "fitB/".
+constexpr QLatin1StringView kChainstayKey{"chainstayTenthMm"};
+constexpr QLatin1StringView kDerailleurClassKey{"derailleurClass"};
+constexpr QLatin1StringView kDerailleurSprocketKey{"derailleurLargestSprocket"};
+constexpr QLatin1StringView kDerailleurCapacityKey{"derailleurCapacity"};
+
+QString Key(FitSetup setup, QLatin1StringView key) {
+    return (setup == FitSetup::A ? QStringLiteral("fitA/") : QStringLiteral("fitB/")) + key;
+}
+
+// The whole number kept under `key` when it is one that passes `valid`.
+template <class Valid>
+std::optional<int> KeptInteger(const QSettings& settings, const QString& key, Valid valid) {
+    bool ok = false;
+    const int value = settings.value(key).toInt(&ok);
+    if (!ok || !valid(value)) return std::nullopt;
+    return value;
+}
+
 // One key per climbing input, under "climb/".
 QString Key(const velra::gear::ClimbFieldRange& range) {
     return QStringLiteral("climb/") + ToQString(range.key);
@@ -110,6 +129,47 @@ velra::gear::ClimbInputs ReadClimbInputs(const QSettings& settings) {
 void WriteClimbInputs(QSettings& settings, const velra::gear::ClimbInputs& inputs) {
     for (const auto& range : velra::gear::kClimbFieldRanges)
         settings.setValue(Key(range), inputs.*range.member);
+}
+
+velra::gear::FitInputs ReadFitInputs(const QSettings& settings, FitSetup setup) {
+    using velra::gear::FitField;
+    using velra::gear::FitFieldRange;
+    const auto within = [](FitField field) {
+        return [field](int value) { return FitFieldRange(field).contains(value); };
+    };
+    velra::gear::FitInputs inputs;
+    if (const auto chainstay =
+            KeptInteger(settings, Key(setup, kChainstayKey), within(FitField::Chainstay)))
+        inputs.chainstayTenthMm = *chainstay;
+    const auto chosen =
+        KeptInteger(settings, Key(setup, kDerailleurClassKey), within(FitField::DerailleurClass));
+    const auto sprocket = KeptInteger(settings, Key(setup, kDerailleurSprocketKey),
+                                      within(FitField::LargestSprocketMax));
+    const auto capacity =
+        KeptInteger(settings, Key(setup, kDerailleurCapacityKey), within(FitField::Capacity));
+    if (chosen)
+        inputs.derailleur = velra::gear::CatalogueDerailleur{*chosen};
+    else if (sprocket && capacity)
+        inputs.derailleur = velra::gear::TypedDerailleur{*sprocket, *capacity};
+    return inputs;
+}
+
+void WriteFitInputs(QSettings& settings, FitSetup setup, const velra::gear::FitInputs& inputs) {
+    settings.setValue(Key(setup, kChainstayKey), inputs.chainstayTenthMm);
+    const auto* chosen = std::get_if<velra::gear::CatalogueDerailleur>(&inputs.derailleur);
+    const auto* typed = std::get_if<velra::gear::TypedDerailleur>(&inputs.derailleur);
+    // A key that no longer applies goes, so that it cannot come back.
+    if (chosen)
+        settings.setValue(Key(setup, kDerailleurClassKey), chosen->index);
+    else
+        settings.remove(Key(setup, kDerailleurClassKey));
+    if (typed) {
+        settings.setValue(Key(setup, kDerailleurSprocketKey), typed->largestSprocketMax);
+        settings.setValue(Key(setup, kDerailleurCapacityKey), typed->capacity);
+    } else {
+        settings.remove(Key(setup, kDerailleurSprocketKey));
+        settings.remove(Key(setup, kDerailleurCapacityKey));
+    }
 }
 
 QStringList ReadRecentFiles(const QSettings& settings) {

@@ -2,8 +2,9 @@
 // Where the gear window keeps its state between runs: the user's settings of
 // the program (the main window keeps nothing there). Every key of the window
 // is written in this file: how the window was shown, its set-up form, the
-// climbing inputs and the recent files.
+// climbing inputs, the fit inputs of A and B and the recent files.
 #include "core/gear/climb/inputs.h"
+#include "core/gear/fit/inputs.h"
 #include "core/gear/setup.h"
 
 #include <QByteArray>
@@ -65,6 +66,13 @@ void WriteSetupForm(QSettings& settings, const SetupFormState& form);
 // out of range (a hand-edited file) and is checked where it is used.
 velra::gear::ClimbInputs ReadClimbInputs(const QSettings& settings);
 void WriteClimbInputs(QSettings& settings, const velra::gear::ClimbInputs& inputs);
+
+// Set-up A's or B's fit inputs. Each value is read on its own: one that is
+// missing or out of range keeps its default alone (a class no longer in the
+// list, a typed limit out of range: no derailleur).
+enum class FitSetup : std::uint8_t { A, B };
+velra::gear::FitInputs ReadFitInputs(const QSettings& settings, FitSetup setup);
+void WriteFitInputs(QSettings& settings, FitSetup setup, const velra::gear::FitInputs& inputs);
 
 // The files last opened or saved, the latest first.
 QStringList ReadRecentFiles(const QSettings& settings);

@@ -6,6 +6,7 @@
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/compare_panel.h"
 #include "ui/gear/export_menu.h"
+#include "ui/gear/fit_panel.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/setup_file_menu.h"
@@ -109,6 +110,12 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     climb_ = new ClimbPanel(separator_, sidePanels_);
     climb_->setObjectName(QStringLiteral("climb"));
     sidePanels_->addTab(climb_, Texts::tr("登坂(&L)"));
+    // The fit inputs of B sit under A's, beside their figures, rather than
+    // in B's set-up form: the rider reads a chainstay and its chain together,
+    // and B's form stays the same as A's.
+    fit_ = new FitPanel(separator_, sidePanels_);
+    fit_->setObjectName(QStringLiteral("fit"));
+    sidePanels_->addTab(fit_, Texts::tr("取り付け(&M)"));
     layout->addLayout(gears, 1);
     layout->addWidget(sidePanels_);
     // The comparison runs the window's width under the rest.
@@ -126,6 +133,8 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     // window writes no settings, which would cost its first frame a file write.
     const GearSettings settings;
     climb_->SetInputs(ReadClimbInputs(settings));
+    fit_->A().SetInputs(ReadFitInputs(settings, FitSetup::A));
+    fit_->B().SetInputs(ReadFitInputs(settings, FitSetup::B));
     if (const auto state = ReadSetupForm(settings))
         form_->Restore(*state);
     else
@@ -137,6 +146,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
         // The climbing figures stand without a set-up too, for no gears.
         Compute();
         ShowClimb();
+        ShowFit();
     }
     WireEvents();
     KeepPartsWide();
@@ -216,6 +226,7 @@ void GearWindow::WireEvents() {
         });
     });
     connect(climb_, &ClimbPanel::InputsChanged, this, [this] { Guarded([&] { ClimbChanged(); }); });
+    connect(fit_, &FitPanel::InputsChanged, this, [this] { Guarded([&] { FitChanged(); }); });
     connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
     connect(showChart_, &QAction::toggled, this, [this](bool shown) {
         chartPane_->setVisible(shown);
@@ -236,9 +247,11 @@ void GearWindow::WireEvents() {
     connect(showCompare_, &QAction::toggled, this, [this](bool shown) {
         Guarded([&] {
             compare_->setVisible(shown);
+            fit_->ShowB(shown);
             KeepPartsWide();
             Compute();
             ShowComparison();
+            ShowFit();
             ShowChart();
             // Set-up B is in the document while it is shown.
             files_->DocumentEdited();
@@ -250,6 +263,7 @@ void GearWindow::WireEvents() {
                     shownB_ = setup;
                     Compute();
                     ShowComparison();
+                    ShowFit();
                     ShowChart();
                 });
             });
@@ -274,6 +288,16 @@ void GearWindow::ClimbChanged() {
     files_->DocumentEdited();
 }
 
+void GearWindow::FitChanged() {
+    Compute();
+    ShowFit();
+    ShowComparison();
+    GearSettings settings;
+    WriteFitInputs(settings, FitSetup::A, fit_->A().Inputs());
+    WriteFitInputs(settings, FitSetup::B, fit_->B().Inputs());
+    files_->DocumentEdited();
+}
+
 void GearWindow::ImportFromMainWindow() { form_->Import(mainWindowDrivetrain_()); }
 
 velra::gear::ViewInputs GearWindow::Inputs() const {
@@ -283,6 +307,8 @@ velra::gear::ViewInputs GearWindow::Inputs() const {
     if (const auto target = lookup_->CurrentTarget())
         inputs.target = velra::gear::ChartTarget{target->kind, target->value};
     inputs.climb = climb_->Inputs();
+    inputs.fitA = fit_->A().Inputs();
+    inputs.fitB = fit_->B().Inputs();
     inputs.axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
     inputs.separator = separator_;
     return inputs;
@@ -302,6 +328,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     ShowComparison();
     ShowChart();
     ShowClimb();
+    ShowFit();
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
@@ -327,18 +354,32 @@ bool GearWindow::Comparing() const { return showCompare_->isChecked(); }
 
 void GearWindow::ShowComparison() {
     if (view_.comparison) compare_->ShowComparison(view_.tableA, *view_.tableB, *view_.comparison);
+    if (view_.fitA && view_.fitB) compare_->ShowFit(*view_.fitA, *view_.fitB);
+}
+
+void GearWindow::ShowFit() {
+    fit_->A().ShowFigures(view_.fitA);
+    fit_->B().ShowFigures(view_.fitB);
 }
 
 void GearWindow::CopyAToB() {
-    if (shown_) compare_->FormB().Show(*shown_);
+    if (!shown_) return;
+    // The frame and derailleur go with the set-up.
+    fit_->B().SetInputs(fit_->A().Inputs());
+    compare_->FormB().Show(*shown_);
+    FitChanged();
 }
 
 void GearWindow::SwapAAndB() {
     if (!shown_ || !shownB_) return;
     const velra::gear::Setup a = *shown_;
     const velra::gear::Setup b = *shownB_;
+    const velra::gear::FitInputs fitA = fit_->A().Inputs();
+    fit_->A().SetInputs(fit_->B().Inputs());
+    fit_->B().SetInputs(fitA);
     form_->Show(b);
     compare_->FormB().Show(a);
+    FitChanged();
 }
 
 std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
@@ -349,7 +390,9 @@ std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
         b = compare_->FormB().CurrentSetup();
         if (!b) return std::nullopt;
     }
-    return velra::gear::SetupDocument{*a, b, climb_->Inputs()};
+    std::optional<velra::gear::FitInputs> fitB;
+    if (b) fitB = fit_->B().Inputs();
+    return velra::gear::SetupDocument{*a, b, climb_->Inputs(), fit_->A().Inputs(), fitB};
 }
 
 void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
@@ -358,15 +401,24 @@ void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
         climb_->SetInputs(*document.climb);
         ClimbChanged();
     }
+    // A file without fit inputs leaves the panel's.
+    const bool fitChanged = (document.fitA && *document.fitA != fit_->A().Inputs()) ||
+                            (document.fitB && *document.fitB != fit_->B().Inputs());
+    if (document.fitA) fit_->A().SetInputs(*document.fitA);
+    if (document.fitB) fit_->B().SetInputs(*document.fitB);
     form_->Show(document.a);
     if (document.b) compare_->FormB().Show(*document.b);
     showCompare_->setChecked(document.b.has_value());
+    if (fitChanged) FitChanged();
 }
 
 QStringList GearWindow::SetupLines() const {
     QStringList lines;
+    // Each set-up's fit figures on the line under it.
     if (shown_) lines << SetupLine(QStringLiteral("A"), *shown_, separator_);
+    if (view_.fitA) lines << FitLine(QStringLiteral("A"), *view_.fitA, separator_);
     if (Comparing() && shownB_) lines << SetupLine(QStringLiteral("B"), *shownB_, separator_);
+    if (Comparing() && view_.fitB) lines << FitLine(QStringLiteral("B"), *view_.fitB, separator_);
     return lines;
 }
 

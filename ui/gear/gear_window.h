@@ -34,6 +34,7 @@ struct ChartGear;
 class ClimbPanel;
 class ComparePanel;
 class ExportMenu;
+class FitPanel;
 class LookupPanel;
 class SetupFileMenu;
 class SetupForm;
@@ -76,6 +77,10 @@ class GearWindow : public QMainWindow {
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
     void ShowComparison();
+    void ShowFit();
+    // The fit inputs changed: their figures, their settings and the title's
+    // mark follow.
+    void FitChanged();
     void KeepPartsWide();
     void CopyAToB();
     void SwapAAndB();
@@ -99,6 +104,7 @@ class GearWindow : public QMainWindow {
     LookupPanel* lookup_ = nullptr;
     QTabWidget* sidePanels_ = nullptr;
     ClimbPanel* climb_ = nullptr;
+    FitPanel* fit_ = nullptr;
     SortControls* sorting_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;

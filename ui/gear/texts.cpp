@@ -236,6 +236,9 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
         case Kind::InvalidClimb:
             reason = ClimbProblemText(*problem.climb, separator);
             break;
+        case Kind::InvalidFit:
+            reason = FitProblemText(*problem.fit, separator);
+            break;
         case Kind::TooPrecise:
             // A reason after the value, not a sentence of its own as under a
             // field: English writes it in lower case.

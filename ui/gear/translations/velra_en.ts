@@ -983,5 +983,250 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <source>登坂(&amp;L)</source>
         <translation>C&amp;limbing</translation>
     </message>
+    <message>
+        <source>取り付けの比較</source>
+        <translation>Fit compared</translation>
+    </message>
+    <message>
+        <source>チェーンステー長(&amp;G) (mm):</source>
+        <translation>Chainstay len&amp;gth (mm):</translation>
+    </message>
+    <message>
+        <source>チェーンステー長 (mm)</source>
+        <translation>Chainstay length (mm)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>set-up, field</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>リアディレイラー</source>
+        <translation>Rear derailleur</translation>
+    </message>
+    <message>
+        <source>なし（確かめない）</source>
+        <translation>None (not checked)</translation>
+    </message>
+    <message>
+        <source>自分のディレイラーの値を入力</source>
+        <translation>Type my derailleur&apos;s figures</translation>
+    </message>
+    <message>
+        <source>リアディレイラー(&amp;E):</source>
+        <translation>R&amp;ear derailleur:</translation>
+    </message>
+    <message>
+        <source>最大スプロケット(&amp;Z) (T):</source>
+        <translation>Largest sprocket si&amp;ze (T):</translation>
+    </message>
+    <message>
+        <source>ディレイラーの最大スプロケット (T)</source>
+        <translation>Derailleur&apos;s largest sprocket (T)</translation>
+    </message>
+    <message>
+        <source>キャパシティ(&amp;Q) (T):</source>
+        <translation>&amp;Quoted capacity (T):</translation>
+    </message>
+    <message>
+        <source>ディレイラーのキャパシティ (T)</source>
+        <translation>Derailleur&apos;s capacity (T)</translation>
+    </message>
+    <message>
+        <source>取り付けの結果</source>
+        <translation>Fit figures</translation>
+    </message>
+    <message>
+        <source>設定を直すと結果が出ます</source>
+        <translation>The figures show once the set-up is valid</translation>
+    </message>
+    <message>
+        <source>設定 A</source>
+        <translation>Set-up A</translation>
+    </message>
+    <message>
+        <source>数として読めません</source>
+        <translation>Not a number</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>road</translation>
+    </message>
+    <message>
+        <source>ロード・ツーリング</source>
+        <translation>road touring</translation>
+    </message>
+    <message>
+        <source>ロード・グラベル</source>
+        <translation>road/gravel</translation>
+    </message>
+    <message>
+        <source>グラベル（MTB 用ディレイラー）</source>
+        <translation>gravel (mountain-bike derailleur)</translation>
+    </message>
+    <message>
+        <source>MTB・グラベル</source>
+        <translation>mtb/gravel</translation>
+    </message>
+    <message>
+        <source>MTB</source>
+        <translation>mtb</translation>
+    </message>
+    <message>
+        <source>MTB ダウンヒル</source>
+        <translation>mtb downhill</translation>
+    </message>
+    <message>
+        <source>MTB フリーライド</source>
+        <translation>mtb freeride</translation>
+    </message>
+    <message>
+        <source>ショートケージ</source>
+        <translation>short cage</translation>
+    </message>
+    <message>
+        <source>ミディアムケージ</source>
+        <translation>medium cage</translation>
+    </message>
+    <message>
+        <source>ロングケージ</source>
+        <translation>long cage</translation>
+    </message>
+    <message>
+        <source>ケージ1種</source>
+        <translation>one cage</translation>
+    </message>
+    <message>
+        <source>収まる</source>
+        <translation>fits</translation>
+    </message>
+    <message>
+        <source>%1 T 超過</source>
+        <translation>over by %1 t</translation>
+    </message>
+    <message>
+        <source>%1 %2 T / 上限 %3 T: %4</source>
+        <translation>%1 %2 t / limit %3 t: %4</translation>
+    </message>
+    <message>
+        <source>%1 リンク</source>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>チェーンステー長は%1～%2 mmの範囲で入力してください</source>
+        <translation>Enter a chainstay length from %1 to %2 mm</translation>
+    </message>
+    <message>
+        <source>最大スプロケットは%1～%2 Tの範囲で入力してください</source>
+        <translation>Enter a largest sprocket of %1 to %2 teeth</translation>
+    </message>
+    <message>
+        <source>キャパシティは%1～%2 Tの範囲で入力してください</source>
+        <translation>Enter a capacity of %1 to %2 teeth</translation>
+    </message>
+    <message>
+        <source>ディレイラーの種類は%1～%2番のどれかにしてください</source>
+        <translation>The derailleur class must be one of %1 to %2</translation>
+    </message>
+    <message>
+        <source>前の歯数差の上限は%1～%2 Tの範囲で入力してください</source>
+        <translation>Enter a front difference limit of %1 to %2 teeth</translation>
+    </message>
+    <message>
+        <source>%1速</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1～%2速</source>
+        <translation>%1–%2s</translation>
+    </message>
+    <message>
+        <source>、%1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>（前期）</source>
+        <translation> (earlier)</translation>
+    </message>
+    <message>
+        <source>（後期）</source>
+        <translation> (later)</translation>
+    </message>
+    <message>
+        <source>、クラッチ付き</source>
+        <translation>, clutch</translation>
+    </message>
+    <message>
+        <source>スプロケット ≤ %1 T</source>
+        <translation>sprocket ≤ %1 t</translation>
+    </message>
+    <message>
+        <source>キャパシティ %1 T</source>
+        <translation>capacity %1 t</translation>
+    </message>
+    <message>
+        <source>前の歯数差 ≤ %1 T</source>
+        <translation>front difference ≤ %1 t</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>（目安）</source>
+        <translation> (typical)</translation>
+    </message>
+    <message>
+        <source>チェーン（巻き付け法）: %1</source>
+        <translation>Chain (wrap): %1</translation>
+    </message>
+    <message>
+        <source>チェーン（公式）: %1</source>
+        <translation>Chain (formula): %1</translation>
+    </message>
+    <message>
+        <source>最短のチェーン: %1（後ろ軸を %2 mm 後ろへ）</source>
+        <translation>Shortest chain: %1 (axle %2 mm further back)</translation>
+    </message>
+    <message>
+        <source>必要なキャパシティ: %1 T</source>
+        <translation>Capacity needed: %1 t</translation>
+    </message>
+    <message>
+        <source>キャパシティ</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>最大スプロケット</source>
+        <translation>Largest sprocket</translation>
+    </message>
+    <message>
+        <source>前の歯数差</source>
+        <translation>Front difference</translation>
+    </message>
+    <message>
+        <source>スキッドパッチ: %1 か所（左右どちらの足でも %2 か所）</source>
+        <translation>Skid patches: %1 (%2 skidding with either foot forward)</translation>
+    </message>
+    <message>
+        <source>%1 T</source>
+        <translation>%1 t</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>チェーン: A %1 / B %2</source>
+        <translation>Chain: A %1 / B %2</translation>
+    </message>
+    <message>
+        <source>必要なキャパシティ: A %1 / B %2</source>
+        <translation>Capacity needed: A %1 / B %2</translation>
+    </message>
+    <message>
+        <source>取り付け(&amp;M)</source>
+        <translation>&amp;Mounting</translation>
+    </message>
 </context>
 </TS>
