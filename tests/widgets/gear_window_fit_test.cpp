@@ -81,7 +81,8 @@ TEST_F(GearWindowFitTest, TypingAChainstayShowsTheLinks) {
     EXPECT_TRUE(figures.contains(u"必要なキャパシティ: 39 T"_s)) << figures.toStdString();
     // 2 × (2 × 600 ÷ 25.4 + 21 + 1) = 138.5 → 140 links by the formula.
     TypeInto(A(), "chainstay", u"600"_s);
-    EXPECT_TRUE(Figures(A()).contains(u"チェーン（公式）: 140 リンク"_s)) << Figures(A()).toStdString();
+    EXPECT_TRUE(Figures(A()).contains(u"チェーン（公式）: 140 リンク"_s))
+        << Figures(A()).toStdString();
 }
 
 TEST_F(GearWindowFitTest, ABadChainstaySaysSoAndChangesNothing) {
@@ -111,13 +112,17 @@ TEST_F(GearWindowFitTest, ADerailleurClassShowsFitsOrOverBy) {
     // 11 speed road double, medium cage: 34 T, 39 T: both fit.
     Choose(A(), EntryOf(11, gear::DerailleurUse::Road, gear::Cage::Medium));
     QString figures = Figures(A());
-    EXPECT_TRUE(figures.contains(u"キャパシティ 39 T / 上限 39 T: 収まる"_s)) << figures.toStdString();
-    EXPECT_TRUE(figures.contains(u"最大スプロケット 34 T / 上限 34 T: 収まる"_s)) << figures.toStdString();
+    EXPECT_TRUE(figures.contains(u"キャパシティ 39 T / 上限 39 T: 収まる"_s))
+        << figures.toStdString();
+    EXPECT_TRUE(figures.contains(u"最大スプロケット 34 T / 上限 34 T: 収まる"_s))
+        << figures.toStdString();
     // 10 speed road double, medium cage: 32 T, 35 T: 4 T and 2 T over.
     Choose(A(), EntryOf(10, gear::DerailleurUse::Road, gear::Cage::Medium));
     figures = Figures(A());
-    EXPECT_TRUE(figures.contains(u"キャパシティ 39 T / 上限 35 T: 4 T 超過"_s)) << figures.toStdString();
-    EXPECT_TRUE(figures.contains(u"最大スプロケット 34 T / 上限 32 T: 2 T 超過"_s)) << figures.toStdString();
+    EXPECT_TRUE(figures.contains(u"キャパシティ 39 T / 上限 35 T: 4 T 超過"_s))
+        << figures.toStdString();
+    EXPECT_TRUE(figures.contains(u"最大スプロケット 34 T / 上限 32 T: 2 T 超過"_s))
+        << figures.toStdString();
 
     // The rider's own: the typed fields open, and a bad one says so.
     const int typed = 1 + static_cast<int>(gear::DerailleurClasses().size());
@@ -128,8 +133,10 @@ TEST_F(GearWindowFitTest, ADerailleurClassShowsFitsOrOverBy) {
     TypeInto(A(), "capacity", u"38"_s);
     figures = Figures(A());
     // 39 − 38 = 1 T and 34 − 30 = 4 T over.
-    EXPECT_TRUE(figures.contains(u"キャパシティ 39 T / 上限 38 T: 1 T 超過"_s)) << figures.toStdString();
-    EXPECT_TRUE(figures.contains(u"最大スプロケット 34 T / 上限 30 T: 4 T 超過"_s)) << figures.toStdString();
+    EXPECT_TRUE(figures.contains(u"キャパシティ 39 T / 上限 38 T: 1 T 超過"_s))
+        << figures.toStdString();
+    EXPECT_TRUE(figures.contains(u"最大スプロケット 34 T / 上限 30 T: 4 T 超過"_s))
+        << figures.toStdString();
     TypeInto(A(), "capacity", u"38.5"_s);
     EXPECT_FALSE(MessageOf(A(), "capacity")->isHidden());
     EXPECT_EQ(Figures(A()), figures);
@@ -158,8 +165,10 @@ TEST_F(GearWindowFitTest, SetUpBInTheComparison) {
     EXPECT_TRUE(figures.contains(u"スキッドパッチ: 1 か所（左右どちらの足でも 2 か所）"_s))
         << figures.toStdString();
     const QString compared = Child<QLabel>("compareFit")->text();
-    EXPECT_TRUE(compared.contains(u"チェーン: A 110 リンク / B 98 リンク"_s)) << compared.toStdString();
-    EXPECT_TRUE(compared.contains(u"必要なキャパシティ: A 39 T / B なし"_s)) << compared.toStdString();
+    EXPECT_TRUE(compared.contains(u"チェーン: A 110 リンク / B 98 リンク"_s))
+        << compared.toStdString();
+    EXPECT_TRUE(compared.contains(u"必要なキャパシティ: A 39 T / B なし"_s))
+        << compared.toStdString();
 }
 
 // Alt+M shows the panel, and Alt+G then reaches its chainstay.
