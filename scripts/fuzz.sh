@@ -52,9 +52,11 @@ fuzz_one() {
   # New inputs go to the first directory, so the committed one stays as it
   # is until the merge below. 512 bytes hold some 250 user actions or a
   # numeral far beyond the double range, and keep the corpus small; a set-up
-  # file with two set-ups, as written, takes some 1500.
+  # file with two set-ups, as written, takes some 1500, and every key of the
+  # gear window's settings with its catalogue choices some 800.
   max_len=512
   [ "$name" = setup_file ] && max_len=2048
+  [ "$name" = settings ] && max_len=2048
   "$fuzzer" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$artifacts/" "$work" "$committed" >"$log" 2>&1 &
   local pid=$! budget=$((seconds * $(getconf CLK_TCK))) interrupted=false status=0

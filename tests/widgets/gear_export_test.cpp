@@ -213,7 +213,10 @@ TEST_P(GearExportFaultTest, KeepsTheOldFileAndSaysWhy) {
     });
     {
         std::optional<FileSizeLimit> limit;
-        if (fault.limitFileSize) limit.emplace(64);
+        if (fault.limitFileSize) {
+            WaitForSettingsWritten();
+            limit.emplace(64);
+        }
         EXPECT_FALSE((Exports().*format.write)(target));
     }
     EXPECT_EQ(message, Message(language.exportFailed, target, language, fault.reason));

@@ -88,7 +88,10 @@ TEST_P(GearSaveFaultTest, KeepsTheOldFileAndTheWindowUnsavedAndSaysWhy) {
     AnswerBox(&message);
     {
         std::optional<FileSizeLimit> limit;
-        if (fault.limitFileSize) limit.emplace(64);
+        if (fault.limitFileSize) {
+            WaitForSettingsWritten();
+            limit.emplace(64);
+        }
         EXPECT_FALSE(Files().SaveTo(target));
     }
     EXPECT_EQ(message, Message(language.saveFailed, target, language, fault.reason));

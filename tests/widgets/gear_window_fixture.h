@@ -12,12 +12,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <ostream>
 
@@ -32,7 +33,8 @@ class GearWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        // The gear window's settings file is where XDG_CONFIG_HOME says.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
         ShowMainWindow();
     }
 
@@ -64,6 +66,16 @@ class GearWindowTest : public ::testing::Test {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         }
         return window;
+    }
+
+    // Waits for the window's settings to be written: changes wait a second
+    // for the next one before they are. A fault made for the whole test
+    // program, such as a file size limit, is then met by the file the test
+    // writes alone, not by the settings too.
+    void WaitForSettingsWritten() {
+        auto* timer = Window()->findChild<QTimer*>(QStringLiteral("settingsWriteTimer"));
+        ASSERT_NE(timer, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }));
     }
 
     template <class T = QWidget>

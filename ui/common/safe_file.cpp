@@ -54,10 +54,6 @@ FileProblem ProblemFromError(int error, FileProblemKind whenMissing) {
     }
 }
 
-FileProblem WriteProblem(int error) {
-    return ProblemFromError(error, FileProblemKind::FolderMissing);
-}
-
 FileProblem ReadProblem(int error) { return ProblemFromError(error, FileProblemKind::FileMissing); }
 
 FileProblem NotRegular() { return Problem(FileProblemKind::NotRegularFile, 0); }
@@ -124,7 +120,7 @@ std::variant<std::filesystem::path, FileProblem> FollowLinks(std::filesystem::pa
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
         std::error_code failure;
         const std::filesystem::path target = std::filesystem::read_symlink(path, failure);
-        if (failure) return WriteProblem(failure.value());
+        if (failure) return WriteProblemOf(failure.value());
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return Problem(FileProblemKind::Other, ELOOP);
@@ -157,7 +153,7 @@ std::variant<Temporary, FileProblem> CreateTemporary(int folder, const std::stri
         const int file = ::openat(folder, chosen.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
         if (file >= 0) return Temporary{Descriptor(file), std::move(chosen)};
-        if (errno != EEXIST || tries == kMostTemporaryNameTries) return WriteProblem(errno);
+        if (errno != EEXIST || tries == kMostTemporaryNameTries) return WriteProblemOf(errno);
     }
 }
 
@@ -181,6 +177,10 @@ int WriteAll(int file, std::string_view bytes) {
 
 }  // namespace
 
+FileProblem WriteProblemOf(int error) {
+    return ProblemFromError(error, FileProblemKind::FolderMissing);
+}
+
 std::optional<FileProblem> WriteFileSafely(const std::filesystem::path& path,
                                            std::string_view bytes) {
     auto followed = FollowLinks(path);
@@ -195,7 +195,7 @@ std::optional<FileProblem> WriteFileSafely(const std::filesystem::path& path,
     // Every later step works relative to this folder, which also stays the
     // same folder if its name changes meanwhile, and is flushed at the end.
     Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0) return WriteProblem(errno);
+    if (folder.get() < 0) return WriteProblemOf(errno);
 
     struct stat old {};
     bool replacing = false;
@@ -206,11 +206,11 @@ std::optional<FileProblem> WriteFileSafely(const std::filesystem::path& path,
         // The rename needs only the folder's permission; a file the user may
         // not write is refused, as a write into it would be.
         if (::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0) {
-            return WriteProblem(errno);
+            return WriteProblemOf(errno);
         }
         replacing = true;
     } else if (errno != ENOENT) {
-        return WriteProblem(errno);
+        return WriteProblemOf(errno);
     }
 
     // Only the owner may see a replacement until it has the old file's
@@ -220,19 +220,19 @@ std::optional<FileProblem> WriteFileSafely(const std::filesystem::path& path,
     Temporary& temporary = std::get<Temporary>(created);
     RemovedUnlessKept removal(folder.get(), temporary.name);
 
-    if (const int error = WriteAll(temporary.file.get(), bytes)) return WriteProblem(error);
+    if (const int error = WriteAll(temporary.file.get(), bytes)) return WriteProblemOf(error);
     if (replacing && ::fchmod(temporary.file.get(), old.st_mode & 07777) != 0) {
-        return WriteProblem(errno);
+        return WriteProblemOf(errno);
     }
     // Without this, a full disk or an I/O error may only surface after the
     // rename, when the old contents are already gone.
-    if (::fsync(temporary.file.get()) != 0) return WriteProblem(errno);
-    if (const int error = temporary.file.Close()) return WriteProblem(error);
+    if (::fsync(temporary.file.get()) != 0) return WriteProblemOf(errno);
+    if (const int error = temporary.file.Close()) return WriteProblemOf(error);
     if (::renameat(folder.get(), temporary.name.c_str(), folder.get(), name.c_str()) != 0) {
-        return WriteProblem(errno);
+        return WriteProblemOf(errno);
     }
     removal.Keep();
-    if (::fsync(folder.get()) != 0) return WriteProblem(errno);
+    if (::fsync(folder.get()) != 0) return WriteProblemOf(errno);
     return std::nullopt;
 }
 

@@ -38,6 +38,9 @@ struct FileProblem {
     friend bool operator==(const FileProblem&, const FileProblem&) = default;
 };
 
+// What a write that failed with the system's error number `error` met.
+FileProblem WriteProblemOf(int error);
+
 // Replaces the file at `path` with `bytes`, or creates it. The bytes go to a
 // hidden temporary file in the same folder which only takes the file's name
 // once every byte is on the disk, so on any problem the old file is as it was

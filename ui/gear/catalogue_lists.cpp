@@ -1,13 +1,10 @@
 #include "ui/gear/catalogue_lists.h"
 
 #include "ui/common/utf8_text.h"
-#include "ui/gear/gear_settings.h"
 #include "ui/gear/texts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <algorithm>
 
 namespace velra::ui::gear {
 
@@ -18,13 +15,7 @@ constexpr int kNoHub = -1;
 
 template <class Entry>
 QString Choice(const Entry& entry) {
-    return ToQString(velra::gear::Label(entry)) + QStringLiteral("   ") +
-           ToQString(velra::gear::SequenceText(entry));
-}
-
-QString HubChoice(const velra::gear::Hub& hub, char separator) {
-    return ToQString(velra::gear::Label(hub, separator)) + QStringLiteral("   ") +
-           ToQString(velra::gear::SequenceText(hub, separator));
+    return ToQString(velra::gear::EntryText(entry));
 }
 
 template <std::size_t N>
@@ -55,7 +46,7 @@ void FillHubs(QComboBox& list, char separator) {
     list.addItem(Texts::tr("(なし)"), kNoHub);
     const auto hubs = velra::gear::Hubs();
     for (std::size_t i = 0; i < hubs.size(); ++i)
-        list.addItem(HubChoice(hubs[i], separator), static_cast<int>(i));
+        list.addItem(ToQString(velra::gear::EntryText(hubs[i], separator)), static_cast<int>(i));
 }
 
 const velra::gear::Hub* ChosenHub(const QComboBox& hubs) {
@@ -70,19 +61,6 @@ void ChooseHub(QComboBox& hubs, std::span<const int> ratioMilli) {
                              : 0);
 }
 
-QString KeptHub(const QComboBox& hubs) {
-    const velra::gear::Hub* hub = ChosenHub(hubs);
-    return hub ? HubChoice(*hub, kKeptSeparator) : QString();
-}
-
-void ChooseKeptHub(QComboBox& hubs, const QString& kept) {
-    const auto all = velra::gear::Hubs();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (HubChoice(all[i], kKeptSeparator) == kept)
-            return hubs.setCurrentIndex(hubs.findData(static_cast<int>(i)));
-    hubs.setCurrentIndex(0);
-}
-
 void TakeEntry(const QComboBox& list, QLineEdit& field) {
     if (list.currentIndex() <= 0) return;
     field.setText(list.currentData().toString());
@@ -94,12 +72,15 @@ void SelectMatching(QComboBox& list, const QString& value) {
     SelectQuietly(list, found > 0 ? found : 0);
 }
 
-void SelectShown(QComboBox& list, const QString& text) {
-    SelectQuietly(list, std::max(0, list.findText(text)));
+// Each list holds its catalogue in order, after the entry that stands for none.
+void SelectEntry(QComboBox& list, std::optional<std::size_t> entry) {
+    const int index = entry ? static_cast<int>(*entry) + 1 : 0;
+    SelectQuietly(list, index < list.count() ? index : 0);
 }
 
-QString ChosenText(const QComboBox& list) {
-    return list.currentIndex() > 0 ? list.currentText() : QString();
+std::optional<std::size_t> ChosenEntry(const QComboBox& list) {
+    if (list.currentIndex() <= 0) return std::nullopt;
+    return static_cast<std::size_t>(list.currentIndex() - 1);
 }
 
 }  // namespace velra::ui::gear

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <optional>
 #include <span>
 
 class QComboBox;
@@ -24,12 +26,6 @@ void FillHubs(QComboBox& list, char separator);
 const velra::gear::Hub* ChosenHub(const QComboBox& hubs);
 // Chooses the catalogue's hub of these ratios, "(なし)" for none.
 void ChooseHub(QComboBox& hubs, std::span<const int> ratioMilli);
-// The chosen hub as the settings keep it, its text written with a point
-// whatever the window's separator, so that it is found again after the
-// locale changes; empty for none.
-QString KeptHub(const QComboBox& hubs);
-// Chooses the hub kept as `kept`; "(なし)" for a text no hub has.
-void ChooseKeptHub(QComboBox& hubs, const QString& kept);
 
 // Writes the chosen entry's text into `field`; the first entry writes nothing.
 void TakeEntry(const QComboBox& list, QLineEdit& field);
@@ -38,10 +34,10 @@ void TakeEntry(const QComboBox& list, QLineEdit& field);
 // entry that does, or the first entry. Emits nothing: the field has not
 // changed by it.
 void SelectMatching(QComboBox& list, const QString& value);
-// Selects the entry of this text, as a kept choice names it; the first
-// entry for a text no entry shows. Emits nothing.
-void SelectShown(QComboBox& list, const QString& text);
-// The chosen entry's text, empty for the first entry.
-QString ChosenText(const QComboBox& list);
+// Selects the catalogue's entry at `entry`, as a kept choice names it; the
+// first entry for none. Emits nothing.
+void SelectEntry(QComboBox& list, std::optional<std::size_t> entry);
+// The chosen entry's place in its catalogue, none for the first entry.
+std::optional<std::size_t> ChosenEntry(const QComboBox& list);
 
 }  // namespace velra::ui::gear

@@ -1,183 +1,242 @@
 #include "ui/gear/gear_settings.h"
 
+#include "ui/common/message_boxes.h"
+#include "ui/common/safe_file.h"
 #include "ui/common/utf8_text.h"
-#include "ui/gear/gear_table_model.h"
+#include "ui/gear/texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <cerrno>
+#include <utility>
+#include <variant>
 
 namespace velra::ui::gear {
+
 namespace {
 
-// Settings keys as constant data: nothing of the window runs before it opens.
+using velra::gear::kListSeparator;
+
+// The window's size and place, as the toolkit saves and restores it.
 constexpr QLatin1StringView kGeometryKey{"window/geometry"};
-constexpr QLatin1StringView kSortColumnKey{"view/sortColumn"};
-constexpr QLatin1StringView kSortOrderKey{"view/sortOrder"};
-constexpr QLatin1StringView kGroupedKey{"view/groupedByChainring"};
-constexpr QLatin1StringView kTargetKindKey{"view/targetKind"};
-constexpr QLatin1StringView kChartShownKey{"view/chartShown"};
-constexpr QLatin1StringView kChartAxisKey{"view/chartAxis"};
 
-constexpr QLatin1StringView kChainringsKey{"setup/chainrings"};
-constexpr QLatin1StringView kSprocketsKey{"setup/sprockets"};
-constexpr QLatin1StringView kCircumferenceKey{"setup/circumference"};
-constexpr QLatin1StringView kCrankKey{"setup/crankTenthMm"};
-constexpr QLatin1StringView kCadenceKey{"setup/cadence"};
-constexpr QLatin1StringView kSpeedKey{"setup/speed"};
-constexpr QLatin1StringView kUnitKey{"setup/unit"};
-constexpr QLatin1StringView kHubKey{"setup/hub"};
-constexpr QLatin1StringView kCranksetKey{"catalogue/crankset"};
-constexpr QLatin1StringView kCassetteKey{"catalogue/cassette"};
-constexpr QLatin1StringView kTyreKey{"catalogue/tyre"};
+// The window's settings take some two kilobytes; a file of more than a
+// megabyte is not its settings, and is not read whole into memory.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
-constexpr QLatin1StringView kRecentKey{"files/recent"};
-
-// The fit inputs' keys, under "fitA/" or "fitB/".
-constexpr QLatin1StringView kChainstayKey{"chainstayTenthMm"};
-constexpr QLatin1StringView kDerailleurClassKey{"derailleurClass"};
-constexpr QLatin1StringView kDerailleurSprocketKey{"derailleurLargestSprocket"};
-constexpr QLatin1StringView kDerailleurCapacityKey{"derailleurCapacity"};
-
-QString Key(FitSetup setup, QLatin1StringView key) {
-    return (setup == FitSetup::A ? QStringLiteral("fitA/") : QStringLiteral("fitB/")) + key;
+// A value as the core reads it: a list is its entries joined by
+// kListSeparator. A value of another type (a point, a blob) is no text, and
+// reads as the empty text.
+std::string TextOf(const QVariant& value) {
+    if (value.typeId() != QMetaType::QStringList) return ToUtf8(value.toString());
+    return ToUtf8(value.toStringList().join(QChar::fromLatin1(kListSeparator)));
 }
 
-// The whole number kept under `key` when it is one that passes `valid`.
-template <class Valid>
-std::optional<int> KeptInteger(const QSettings& settings, const QString& key, Valid valid) {
-    bool ok = false;
-    const int value = settings.value(key).toInt(&ok);
-    if (!ok || !valid(value)) return std::nullopt;
-    return value;
+QVariant ValueOf(const std::string& text) {
+    const QString value = ToQString(text);
+    const QChar separator = QChar::fromLatin1(kListSeparator);
+    if (!value.contains(separator)) return value;
+    return value.split(separator);
 }
 
-// One key per climbing input, under "climb/".
-QString Key(const velra::gear::ClimbFieldRange& range) {
-    return QStringLiteral("climb/") + ToQString(range.key);
+using Bytes = std::variant<QByteArray, FileProblem>;
+
+// The settings file's text as the toolkit reads it: each key's text as the
+// core reads it, and the window's geometry.
+struct Parsed {
+    velra::gear::SettingsTexts texts;
+    QByteArray geometry;
+
+    friend bool operator==(const Parsed&, const Parsed&) = default;
+};
+
+Parsed ParsedFrom(const QSettings& settings) {
+    Parsed parsed;
+    for (const QString& key : settings.allKeys()) {
+        if (key == kGeometryKey)
+            parsed.geometry = settings.value(key).toByteArray();
+        else
+            parsed.texts.emplace(ToUtf8(key), TextOf(settings.value(key)));
+    }
+    return parsed;
 }
 
-// The gear ladder: every gear by ratio, lowest first.
-constexpr int kLadderColumn = GearTableModel::Ratio;
+// The toolkit reads and writes the INI text on a copy of the file's bytes, in
+// a temporary file of the program's own; it never touches the file itself.
+// A copy that cannot be made is as much a reason why the settings cannot be
+// kept, and is said as the file's.
+class Copy {
+  public:
+    explicit Copy(const QByteArray& bytes) {
+        errno = 0;
+        made_ = file_.open() && file_.write(bytes) == bytes.size() && file_.flush();
+    }
+    std::optional<FileProblem> Problem() const {
+        if (made_) return std::nullopt;
+        return WriteProblemOf(errno);
+    }
+    QString Name() const { return file_.fileName(); }
+
+  private:
+    QTemporaryFile file_;
+    bool made_ = false;
+};
+
+std::variant<Parsed, FileProblem> Parse(const QByteArray& bytes) {
+    const Copy copy(bytes);
+    if (const auto problem = copy.Problem()) return *problem;
+    // A format error is a line the toolkit skipped: the rest was read.
+    return ParsedFrom(QSettings(copy.Name(), QSettings::IniFormat));
+}
+
+// `bytes` with the texts of `changes` written, and its geometry when given.
+Bytes Changed(const QByteArray& bytes, const Parsed& changes, bool withGeometry) {
+    const Copy copy(bytes);
+    if (const auto problem = copy.Problem()) return *problem;
+    {
+        QSettings settings(copy.Name(), QSettings::IniFormat);
+        for (const auto& [key, text] : changes.texts)
+            settings.setValue(ToQString(key), ValueOf(text));
+        if (withGeometry) settings.setValue(kGeometryKey, changes.geometry);
+        errno = 0;
+        settings.sync();
+        if (settings.status() == QSettings::AccessError) return WriteProblemOf(errno);
+    }
+    QFile written(copy.Name());
+    if (!written.open(QIODevice::ReadOnly)) return WriteProblemOf(errno);
+    return written.readAll();
+}
 
 }  // namespace
 
-ViewState ReadView(const QSettings& settings) {
-    ViewState view;
-    view.geometry = settings.value(kGeometryKey).toByteArray();
-    view.groupedByChainring = settings.value(kGroupedKey, false).toBool();
-    view.targetKind = settings.value(kTargetKindKey, 0).toInt();
-    view.chartShown = settings.value(kChartShownKey, false).toBool();
-    view.chartAxis = settings.value(kChartAxisKey, 0).toInt();
-    view.sortColumn = settings.value(kSortColumnKey, kLadderColumn).toInt();
-    if (view.sortColumn < 0 || view.sortColumn >= GearTableModel::ColumnCount)
-        view.sortColumn = kLadderColumn;
-    view.sortOrder = settings.value(kSortOrderKey).toInt() == static_cast<int>(Qt::DescendingOrder)
-                         ? Qt::DescendingOrder
-                         : Qt::AscendingOrder;
-    return view;
+GearSettings::GearSettings(QObject& window) : window_(window) {
+    writeTimer_.setParent(&window_);
+    writeTimer_.setObjectName(QStringLiteral("settingsWriteTimer"));
+    writeTimer_.setSingleShot(true);
+    writeTimer_.setInterval(kWriteDelay);
+    QObject::connect(&writeTimer_, &QTimer::timeout, &writeTimer_, [this] { WriteNow(); });
+    // The program may end with the window open and changes waiting; the
+    // window is not closed then, only destroyed.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &writeTimer_,
+                     [this] { WriteNow(); });
 }
 
-void WriteView(QSettings& settings, const ViewState& view) {
-    settings.setValue(kGeometryKey, view.geometry);
-    settings.setValue(kGroupedKey, view.groupedByChainring);
-    settings.setValue(kTargetKindKey, view.targetKind);
-    settings.setValue(kChartShownKey, view.chartShown);
-    settings.setValue(kChartAxisKey, view.chartAxis);
-    settings.setValue(kSortColumnKey, view.sortColumn);
-    settings.setValue(kSortOrderKey, static_cast<int>(view.sortOrder));
+QString GearSettings::Path() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/velra/velra.conf");
 }
 
-std::optional<SetupFormState> ReadSetupForm(const QSettings& settings) {
-    if (!settings.contains(kChainringsKey)) return std::nullopt;
-    SetupFormState form;
-    form.chainrings = settings.value(kChainringsKey).toString();
-    form.sprockets = settings.value(kSprocketsKey).toString();
-    form.circumference = settings.value(kCircumferenceKey).toString();
-    form.crankTenthMm = settings.value(kCrankKey, form.crankTenthMm).toInt();
-    form.cadence = settings.value(kCadenceKey).toString();
-    form.speed = settings.value(kSpeedKey).toString();
-    form.unit = velra::gear::UnitNamed(ToUtf8(settings.value(kUnitKey).toString()));
-    form.hub = settings.value(kHubKey).toString();
-    form.crankset = settings.value(kCranksetKey).toString();
-    form.cassette = settings.value(kCassetteKey).toString();
-    form.tyre = settings.value(kTyreKey).toString();
-    return form;
-}
-
-void WriteSetupForm(QSettings& settings, const SetupFormState& form) {
-    settings.setValue(kChainringsKey, form.chainrings);
-    settings.setValue(kSprocketsKey, form.sprockets);
-    settings.setValue(kCircumferenceKey, form.circumference);
-    settings.setValue(kCrankKey, form.crankTenthMm);
-    settings.setValue(kCadenceKey, form.cadence);
-    settings.setValue(kSpeedKey, form.speed);
-    settings.setValue(kUnitKey,
-                      form.unit ? ToQString(velra::gear::UnitName(*form.unit)) : QString());
-    settings.setValue(kCranksetKey, form.crankset);
-    settings.setValue(kCassetteKey, form.cassette);
-    settings.setValue(kTyreKey, form.tyre);
-    settings.setValue(kHubKey, form.hub);
-}
-
-velra::gear::ClimbInputs ReadClimbInputs(const QSettings& settings) {
-    velra::gear::ClimbInputs inputs;
-    for (const auto& range : velra::gear::kClimbFieldRanges) {
-        bool ok = false;
-        const double value = settings.value(Key(range)).toDouble(&ok);
-        if (ok) inputs.*range.member = value;
+std::variant<QByteArray, FileProblem> GearSettings::ReadFile() {
+    FileRead read = ReadFileSafely(QFile::encodeName(Path()).constData(), kMaxSettingsBytes);
+    if (const auto* problem = std::get_if<FileProblem>(&read)) {
+        // Nothing kept yet.
+        if (problem->kind == FileProblemKind::FileMissing) return QByteArray();
+        return *problem;
     }
-    return inputs;
+    const std::string& bytes = std::get<std::string>(read);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-void WriteClimbInputs(QSettings& settings, const velra::gear::ClimbInputs& inputs) {
-    for (const auto& range : velra::gear::kClimbFieldRanges)
-        settings.setValue(Key(range), inputs.*range.member);
-}
-
-velra::gear::FitInputs ReadFitInputs(const QSettings& settings, FitSetup setup) {
-    using velra::gear::FitField;
-    using velra::gear::FitFieldRange;
-    const auto within = [](FitField field) {
-        return [field](int value) { return FitFieldRange(field).contains(value); };
-    };
-    velra::gear::FitInputs inputs;
-    if (const auto chainstay =
-            KeptInteger(settings, Key(setup, kChainstayKey), within(FitField::Chainstay)))
-        inputs.chainstayTenthMm = *chainstay;
-    const auto chosen =
-        KeptInteger(settings, Key(setup, kDerailleurClassKey), within(FitField::DerailleurClass));
-    const auto sprocket = KeptInteger(settings, Key(setup, kDerailleurSprocketKey),
-                                      within(FitField::LargestSprocketMax));
-    const auto capacity =
-        KeptInteger(settings, Key(setup, kDerailleurCapacityKey), within(FitField::Capacity));
-    if (chosen)
-        inputs.derailleur = velra::gear::CatalogueDerailleur{*chosen};
-    else if (sprocket && capacity)
-        inputs.derailleur = velra::gear::TypedDerailleur{*sprocket, *capacity};
-    return inputs;
-}
-
-void WriteFitInputs(QSettings& settings, FitSetup setup, const velra::gear::FitInputs& inputs) {
-    settings.setValue(Key(setup, kChainstayKey), inputs.chainstayTenthMm);
-    const auto* chosen = std::get_if<velra::gear::CatalogueDerailleur>(&inputs.derailleur);
-    const auto* typed = std::get_if<velra::gear::TypedDerailleur>(&inputs.derailleur);
-    // A key that no longer applies goes, so that it cannot come back.
-    if (chosen)
-        settings.setValue(Key(setup, kDerailleurClassKey), chosen->index);
-    else
-        settings.remove(Key(setup, kDerailleurClassKey));
-    if (typed) {
-        settings.setValue(Key(setup, kDerailleurSprocketKey), typed->largestSprocketMax);
-        settings.setValue(Key(setup, kDerailleurCapacityKey), typed->capacity);
-    } else {
-        settings.remove(Key(setup, kDerailleurSprocketKey));
-        settings.remove(Key(setup, kDerailleurCapacityKey));
+GearSettings::Kept GearSettings::Read() {
+    const Bytes file = ReadFile();
+    const auto parsed = std::holds_alternative<FileProblem>(file)
+                            ? std::variant<Parsed, FileProblem>(std::get<FileProblem>(file))
+                            : Parse(std::get<QByteArray>(file));
+    Kept kept;
+    if (const auto* problem = std::get_if<FileProblem>(&parsed)) {
+        // As the window opens, after its first frame, so that the rider sees
+        // what the message speaks of.
+        Tell(SettingsUnreadableText(Path(), *problem), false);
+        kept.read = velra::gear::ReadSettings({});
+        return kept;
     }
+    Parsed read = std::get<Parsed>(parsed);
+    for (const auto& [key, text] : waiting_) read.texts[key] = text;
+    kept.read = velra::gear::ReadSettings(read.texts);
+    kept.geometry = waitingGeometry_.value_or(read.geometry);
+    return kept;
 }
 
-QStringList ReadRecentFiles(const QSettings& settings) {
-    return settings.value(kRecentKey).toStringList();
+void GearSettings::Write(const velra::gear::KeptSettings& settings,
+                         velra::gear::SettingsPart part) {
+    Keep(velra::gear::WriteSettings(settings, part), nullptr);
 }
 
-void WriteRecentFiles(QSettings& settings, const QStringList& files) {
-    settings.setValue(kRecentKey, files);
+void GearSettings::WriteView(const velra::gear::KeptView& view, const QByteArray& geometry) {
+    velra::gear::KeptSettings settings;
+    settings.view = view;
+    Keep(velra::gear::WriteSettings(settings, velra::gear::SettingsPart::View), &geometry);
+}
+
+void GearSettings::Keep(const velra::gear::SettingsTexts& texts, const QByteArray* geometry) {
+    for (const auto& [key, text] : texts) waiting_[key] = text;
+    if (geometry != nullptr) waitingGeometry_ = *geometry;
+    writeTimer_.start();
+}
+
+void GearSettings::WriteNow() {
+    writeTimer_.stop();
+    if (waiting_.empty() && !waitingGeometry_) return;
+    // Taken before the write: a message box it shows runs events, and a
+    // change made meanwhile waits for a write of its own.
+    const velra::gear::SettingsTexts texts = std::exchange(waiting_, {});
+    const std::optional<QByteArray> geometry = std::exchange(waitingGeometry_, std::nullopt);
+    if (const auto problem = Written(texts, geometry ? &*geometry : nullptr))
+        Tell(SettingsUnwritableText(Path(), *problem), true);
+}
+
+std::optional<FileProblem> GearSettings::Written(const velra::gear::SettingsTexts& texts,
+                                                 const QByteArray* geometry) {
+    const Parsed changes{texts, geometry != nullptr ? *geometry : QByteArray()};
+    const bool withGeometry = geometry != nullptr;
+    // The other keys of the file stay as they are: it is read first, and a
+    // file that cannot be read is not replaced.
+    const Bytes file = ReadFile();
+    if (const auto* problem = std::get_if<FileProblem>(&file)) return *problem;
+    const QByteArray& old = std::get<QByteArray>(file);
+    const auto before = Parse(old);
+    if (const auto* problem = std::get_if<FileProblem>(&before)) return *problem;
+    const Bytes changed = Changed(old, changes, withGeometry);
+    if (const auto* problem = std::get_if<FileProblem>(&changed)) return *problem;
+    const QByteArray& bytes = std::get<QByteArray>(changed);
+    if (bytes == old) return std::nullopt;
+
+    // The toolkit may report a write that was cut short as done: the new
+    // text must read as the old one with the changes.
+    Parsed expected = std::get<Parsed>(before);
+    for (const auto& [key, text] : changes.texts) expected.texts[key] = text;
+    if (withGeometry) expected.geometry = changes.geometry;
+    const auto after = Parse(bytes);
+    if (const auto* problem = std::get_if<FileProblem>(&after)) return *problem;
+    // Cut short while said to be written: the write ran out of room, on a
+    // full disk or at a file size limit.
+    if (!(std::get<Parsed>(after) == expected)) return WriteProblemOf(ENOSPC);
+
+    const QString path = Path();
+    // The folder is made on the first write; when it cannot be, the write
+    // says that the folder is not there.
+    QDir().mkpath(QFileInfo(path).path());
+    return WriteFileSafely(QFile::encodeName(path).constData(),
+                           {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+}
+
+void GearSettings::Tell(const QString& message, bool now) {
+    if (told_) return;
+    told_ = true;
+    if (now) {
+        ShowWarning(ToUtf8(message));
+        return;
+    }
+    QTimer::singleShot(0, &window_, [message] { ShowWarning(ToUtf8(message)); });
 }
 
 }  // namespace velra::ui::gear

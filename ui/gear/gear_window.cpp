@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,6 +40,10 @@ namespace {
 
 // The first size: room for the table, the chart and the climbing panel.
 constexpr QSize kFirstSize{1260, 820};
+
+// The settings keep the sort column by its place, and sort by the ladder first.
+static_assert(GearTableModel::ColumnCount == velra::gear::kSortColumns.max + 1);
+static_assert(GearTableModel::Ratio == velra::gear::kLadderColumn);
 }  // namespace
 
 GearWindow::GearWindow(const MainWindowLink& mainWindow)
@@ -109,7 +114,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     sidePanels_->setAccessibleName(Texts::tr("パネル"));
     climb_ = new ClimbPanel(separator_, sidePanels_);
     climb_->setObjectName(QStringLiteral("climb"));
-    sidePanels_->addTab(climb_, Texts::tr("登坂(&L)"));
+    sidePanels_->addTab(climb_, Texts::tr("登坂"));
     // The fit inputs of B sit under A's, beside their figures, rather than
     // in B's set-up form: the rider reads a chainstay and its chain together,
     // and B's form stays the same as A's.
@@ -131,15 +136,17 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     shownB_ = compare_->FormB().CurrentSetup();
     // The stored state is applied before the events are wired: opening the
     // window writes no settings, which would cost its first frame a file write.
-    const GearSettings settings;
-    climb_->SetInputs(ReadClimbInputs(settings));
-    fit_->A().SetInputs(ReadFitInputs(settings, FitSetup::A));
-    fit_->B().SetInputs(ReadFitInputs(settings, FitSetup::B));
-    if (const auto state = ReadSetupForm(settings))
-        form_->Restore(*state);
+    const GearSettings::Kept kept = settings_.Read();
+    const velra::gear::KeptSettings& stored = kept.read.settings;
+    climb_->SetInputs(stored.climb);
+    fit_->A().SetInputs(stored.fitA);
+    fit_->B().SetInputs(stored.fitB);
+    if (stored.setupA)
+        form_->Restore(*stored.setupA);
     else
         ImportFromMainWindow();
-    RestoreView(ReadView(settings));
+    RestoreView(stored.view, kept.geometry);
+    NoteReplacedSettings(kept.read.replaced);
     if (const auto setup = form_->CurrentSetup()) {
         ShowSetup(*setup);
     } else {
@@ -192,7 +199,7 @@ QWidget* GearWindow::BuildChartPane() {
 
 void GearWindow::BuildMenus() {
     files_ = new SetupFileMenu(
-        this, menuBar(), [this] { return CurrentDocument(); },
+        this, menuBar(), settings_, [this] { return CurrentDocument(); },
         [this](const velra::gear::SetupDocument& document) { ShowDocument(document); }, separator_);
     exports_ = new ExportMenu(
         this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); }, separator_);
@@ -283,8 +290,9 @@ void GearWindow::WireEvents() {
 void GearWindow::ClimbChanged() {
     Compute();
     ShowClimb();
-    GearSettings settings;
-    WriteClimbInputs(settings, climb_->Inputs());
+    velra::gear::KeptSettings kept;
+    kept.climb = climb_->Inputs();
+    settings_.Write(kept, velra::gear::SettingsPart::Climb);
     files_->DocumentEdited();
 }
 
@@ -292,9 +300,10 @@ void GearWindow::FitChanged() {
     Compute();
     ShowFit();
     ShowComparison();
-    GearSettings settings;
-    WriteFitInputs(settings, FitSetup::A, fit_->A().Inputs());
-    WriteFitInputs(settings, FitSetup::B, fit_->B().Inputs());
+    velra::gear::KeptSettings kept;
+    kept.fitA = fit_->A().Inputs();
+    kept.fitB = fit_->B().Inputs();
+    settings_.Write(kept, velra::gear::SettingsPart::Fit);
     files_->DocumentEdited();
 }
 
@@ -445,31 +454,60 @@ void GearWindow::ShowClimb() {
     if (shown_) model_.SetClimb(view_.climb.gears);
 }
 
-void GearWindow::RestoreView(const ViewState& view) {
-    if (!restoreGeometry(view.geometry)) resize(kFirstSize.boundedTo(screen()->availableSize()));
-    lookup_->SetKindIndex(view.targetKind);
-    chartAxis_->setCurrentIndex(std::clamp(view.chartAxis, 0, chartAxis_->count() - 1));
+void GearWindow::RestoreView(const velra::gear::KeptView& view, const QByteArray& geometry) {
+    if (!restoreGeometry(geometry)) resize(kFirstSize.boundedTo(screen()->availableSize()));
+    // The look-up's kinds are listed in their order.
+    lookup_->SetKindIndex(static_cast<int>(view.targetKind));
+    chartAxis_->setCurrentIndex(chartAxis_->findData(static_cast<int>(view.chartAxis)));
     showChart_->setChecked(view.chartShown);
     chartPane_->setVisible(view.chartShown);
-    sorting_->Restore(view.groupedByChainring, view.sortColumn, view.sortOrder);
+    sorting_->Restore(view.groupedByChainring, view.sortColumn,
+                      view.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+// Said in a line at the foot of the window, not in a box: the window works as
+// it should, each value replaced is shown in its field, and a rider who never
+// edited the settings file can do nothing about it but set the value again.
+// The line names the keys for the one who did edit it.
+void GearWindow::NoteReplacedSettings(const std::vector<velra::gear::ReplacedSetting>& replaced) {
+    if (replaced.empty()) return;
+    auto* note = new QLabel(ReplacedSettingsText(replaced), statusBar());
+    note->setObjectName(QStringLiteral("settingsNote"));
+    note->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    note->setWordWrap(true);
+    statusBar()->addWidget(note, 1);
 }
 
 void GearWindow::SaveView() {
-    GearSettings settings;
-    WriteView(settings,
-              {saveGeometry(), sorting_->Grouped(), lookup_->KindIndex(), showChart_->isChecked(),
-               chartAxis_->currentIndex(), sorting_->Column(), sorting_->Order()});
+    const velra::gear::KeptView view{
+        sorting_->Grouped(),
+        static_cast<velra::gear::TargetKind>(lookup_->KindIndex()),
+        showChart_->isChecked(),
+        static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt()),
+        sorting_->Column(),
+        sorting_->Order() == Qt::DescendingOrder};
+    settings_.WriteView(view, saveGeometry());
 }
 
 void GearWindow::SaveSetup() {
-    GearSettings settings;
-    if (const auto state = form_->State()) WriteSetupForm(settings, *state);
+    if (const auto state = form_->State()) {
+        velra::gear::KeptSettings kept;
+        kept.setupA = *state;
+        settings_.Write(kept, velra::gear::SettingsPart::SetupA);
+    }
 }
 
 void GearWindow::closeEvent(QCloseEvent* event) {
     if (!files_->MaySetAside()) return event->ignore();
+    const bool settingsProblemTold = settings_.ProblemTold();
     SaveView();
     SaveSetup();
+    // What waits for the pause after the last change is written now.
+    settings_.WriteNow();
+    // The settings cannot be kept, and the rider learns it only now: the
+    // window stays open with its set-up, which may still be saved to a file.
+    // The next close closes it.
+    if (!settingsProblemTold && settings_.ProblemTold()) return event->ignore();
     QMainWindow::closeEvent(event);
 }
 

@@ -58,7 +58,8 @@ class GearWindow : public QMainWindow {
     QWidget* BuildChartPane();
     void BuildMenus();
     void WireEvents();
-    void RestoreView(const ViewState& view);
+    void RestoreView(const velra::gear::KeptView& view, const QByteArray& geometry);
+    void NoteReplacedSettings(const std::vector<velra::gear::ReplacedSetting>& replaced);
     void SaveView();
     void SaveSetup();
 
@@ -94,6 +95,7 @@ class GearWindow : public QMainWindow {
     // The main window's decimal separator: every number of this window is
     // shown, and read, with it.
     char separator_;
+    GearSettings settings_{*this};
     GearTableModel model_;
     GearSortProxy proxy_;
     std::optional<velra::gear::Setup> shown_;

@@ -22,19 +22,19 @@ namespace velra::ui::gear {
 
 namespace {
 
-constexpr int kRecentCount = 6;
 constexpr QLatin1StringView kSuffix{"velragear"};
 
 QString FileFilter() { return Texts::tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }
 
 }  // namespace
 
-SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar,
+SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& settings,
                              std::function<std::optional<velra::gear::SetupDocument>()> current,
                              std::function<void(const velra::gear::SetupDocument&)> show,
                              char separator)
     : QObject(window),
       window_(window),
+      settings_(settings),
       current_(std::move(current)),
       show_(std::move(show)),
       separator_(separator) {
@@ -183,20 +183,17 @@ bool SetupFileMenu::SaveTo(const QString& path) {
 }
 
 void SetupFileMenu::Remember(const QString& path) {
-    GearSettings settings;
-    QStringList recent = ReadRecentFiles(settings);
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    recent.removeAll(absolute);
-    recent.prepend(absolute);
-    while (recent.size() > kRecentCount) recent.removeLast();
-    WriteRecentFiles(settings, recent);
+    velra::gear::KeptSettings kept;
+    kept.recentFiles = velra::gear::WithRecentFile(settings_.Read().read.settings.recentFiles,
+                                                   ToUtf8(QFileInfo(path).absoluteFilePath()));
+    settings_.Write(kept, velra::gear::SettingsPart::RecentFiles);
 }
 
 void SetupFileMenu::FillRecent() {
     recent_->clear();
-    const QStringList recent = ReadRecentFiles(GearSettings());
-    for (int i = 0; i < recent.size(); ++i) {
-        const QString path = recent[i];
+    const std::vector<std::string> recent = settings_.Read().read.settings.recentFiles;
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const QString path = ToQString(recent[i]);
         QAction* action =
             recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(path);
@@ -206,7 +203,7 @@ void SetupFileMenu::FillRecent() {
             });
         });
     }
-    if (recent.isEmpty()) recent_->addAction(Texts::tr("(なし)"))->setEnabled(false);
+    if (recent.empty()) recent_->addAction(Texts::tr("(なし)"))->setEnabled(false);
 }
 
 }  // namespace velra::ui::gear

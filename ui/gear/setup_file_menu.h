@@ -20,13 +20,16 @@ class QWidget;
 
 namespace velra::ui::gear {
 
+class GearSettings;
+
 class SetupFileMenu : public QObject {
     Q_OBJECT
   public:
     // `current` gives the window's document, none while a field is invalid;
     // `show` puts a document into the window. A refused file's message
-    // writes its ranges with `separator`, the window's.
-    SetupFileMenu(QWidget* window, QMenuBar* bar,
+    // writes its ranges with `separator`, the window's. The recent files are
+    // kept in `settings`.
+    SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& settings,
                   std::function<std::optional<velra::gear::SetupDocument>()> current,
                   std::function<void(const velra::gear::SetupDocument&)> show, char separator);
 
@@ -59,6 +62,7 @@ class SetupFileMenu : public QObject {
     void ShowTitle();
 
     QWidget* window_;
+    GearSettings& settings_;
     std::function<std::optional<velra::gear::SetupDocument>()> current_;
     std::function<void(const velra::gear::SetupDocument&)> show_;
     QMenu* recent_ = nullptr;

@@ -351,62 +351,18 @@ void SetupForm::Show(const Setup& setup) {
     FieldEdited();
 }
 
-std::optional<SetupFormState> SetupForm::State() const {
+std::optional<velra::gear::KeptSetup> SetupForm::State() const {
     const auto setup = CurrentSetup();
     if (!setup) return std::nullopt;
-    SetupFormState state;
-    state.chainrings = chainrings_.edit->text();
-    state.sprockets = sprockets_.edit->text();
-    const auto kept = [&setup](SetupField field, int value) {
-        return ToQString(velra::gear::SetupValueText(field, value, kKeptSeparator));
-    };
-    state.circumference = kept(SetupField::Circumference, setup->circumferenceMm);
-    state.crankTenthMm = setup->crankTenthMm;
-    state.cadence = kept(SetupField::Cadence, setup->cadenceRpm);
-    state.speed = kept(SetupField::Speed, setup->speedMilli);
-    state.unit = setup->unit;
-    state.crankset = ChosenText(*cranksets_);
-    state.cassette = ChosenText(*cassettes_);
-    if (setup->tyre)
-        state.tyre = ToQString(velra::gear::IsoSize(
-            velra::gear::TyreOfSize(setup->tyre->widthMm, setup->tyre->bsdMm)));
-    state.hub = KeptHub(*hub_);
-    return state;
+    return velra::gear::KeptSetup{*setup, ChosenEntry(*cranksets_), ChosenEntry(*cassettes_)};
 }
 
-void SetupForm::Restore(const SetupFormState& state) {
-    settingFields_ = true;
-    crank_->setCurrentIndex(std::max(0, crank_->findData(state.crankTenthMm)));
-    // A unit the settings do not name is the first, km/h.
-    unit_->setCurrentIndex(state.unit ? unit_->findData(static_cast<int>(*state.unit)) : 0);
-    ChooseKeptHub(*hub_, state.hub);
-    // The stored choices first, so that matching the fields keeps them when
+void SetupForm::Restore(const velra::gear::KeptSetup& kept) {
+    // The kept choices first, so that matching the fields keeps them when
     // two entries share a sequence.
-    SelectShown(*cranksets_, state.crankset);
-    SelectShown(*cassettes_, state.cassette);
-    chainrings_.edit->setText(state.chainrings);
-    sprockets_.edit->setText(state.sprockets);
-    // A kept number is shown with the window's separator; a text that is no
-    // valid value stays as it was kept, and its message says why.
-    const auto restore = [this](const Field& field, SetupField which, const QString& kept) {
-        const SetupFieldValue value =
-            velra::gear::ReadSetupField(which, ToUtf8(kept), kKeptSeparator, Unit());
-        if (value.problem)
-            field.edit->setText(kept);
-        else
-            ShowValue(field, which, value.value);
-    };
-    restore(circumference_, SetupField::Circumference, state.circumference);
-    restore(cadence_, SetupField::Cadence, state.cadence);
-    restore(speed_, SetupField::Speed, state.speed);
-    settingFields_ = false;
-    // The tyre kept by its ISO size; anything else leaves a typed roll-out.
-    const auto tyre = velra::gear::ParseIsoSize(ToUtf8(state.tyre));
-    ShowTyre(std::holds_alternative<velra::gear::TyreSize>(tyre)
-                 ? std::optional(std::get<velra::gear::TyreSize>(tyre))
-                 : std::nullopt);
-    KeepTypedSpeed();
-    FieldEdited();
+    SelectEntry(*cranksets_, kept.crankset);
+    SelectEntry(*cassettes_, kept.cassette);
+    Show(kept.setup);
 }
 
 }  // namespace velra::ui::gear

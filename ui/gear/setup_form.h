@@ -5,9 +5,9 @@
 // the core reads each field's text, and a message under a field whose text
 // is not valid says why and what the field takes. A set-up is announced
 // only when every field is valid, so a bad field changes nothing.
+#include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
 #include "core/gear/setup_text.h"
-#include "ui/gear/gear_settings.h"
 
 #include <QWidget>
 
@@ -39,11 +39,11 @@ class SetupForm : public QWidget {
     // if any, must be one of the hub catalogue's (FindHub).
     void Show(const velra::gear::Setup& setup);
 
-    // The fields and catalogue choices to keep between runs; none while a
+    // The set-up and catalogue choices to keep between runs; none while a
     // field is not valid.
-    std::optional<SetupFormState> State() const;
-    // Shows what was kept, as it was kept; a field may then be invalid.
-    void Restore(const SetupFormState& state);
+    std::optional<velra::gear::KeptSetup> State() const;
+    // Shows what was kept, which the settings reader has checked.
+    void Restore(const velra::gear::KeptSetup& kept);
 
   signals:
     void SetupChanged(const velra::gear::Setup& setup);

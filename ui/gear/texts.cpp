@@ -369,4 +369,29 @@ QString FileProblemText(const velra::ui::FileProblem& problem) {
     return text;
 }
 
+QString SettingsUnreadableText(const QString& path, const velra::ui::FileProblem& problem) {
+    return Texts::tr(
+               "設定ファイル %1 を読めません: %2\n"
+               "ウィンドウは最初の設定で開き、今回の設定は保存されません。"
+               "セットアップは [ファイル] > [名前を付けて保存] でファイルに保存できます。")
+        .arg(path, FileProblemText(problem));
+}
+
+QString SettingsUnwritableText(const QString& path, const velra::ui::FileProblem& problem) {
+    return Texts::tr(
+               "設定ファイル %1 に書き込めません: %2\n"
+               "今回の設定は、次にウィンドウを開いたときには戻りません。"
+               "セットアップは [ファイル] > [名前を付けて保存] でファイルに保存できます。")
+        .arg(path, FileProblemText(problem));
+}
+
+QString ReplacedSettingsText(const std::vector<velra::gear::ReplacedSetting>& replaced) {
+    QStringList keys;
+    for (const auto& setting : replaced) keys << ToQString(setting.key);
+    return Texts::tr(
+               "保存されていた設定のうち %n 項目は使える値でなかったため、初期値に戻しました: %1",
+               nullptr, static_cast<int>(replaced.size()))
+        .arg(keys.join(QStringLiteral(", ")));
+}
+
 }  // namespace velra::ui::gear

@@ -9,6 +9,7 @@
 #include "core/gear/climb/report.h"
 #include "core/gear/file/setup_file.h"
 #include "core/gear/fit/figures.h"
+#include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
@@ -86,6 +87,14 @@ QStringList FitComparisonLines(const velra::gear::FitFigures& a, const velra::ge
 // went wrong, never taken from Qt's or the C library's error texts, which
 // are English whatever the window speaks.
 QString FileProblemText(const velra::ui::FileProblem& problem);
+
+// Why the window's settings file at `path` cannot be read, or written, and
+// what the rider may do so as not to lose the set-up: save it to a file.
+QString SettingsUnreadableText(const QString& path, const velra::ui::FileProblem& problem);
+QString SettingsUnwritableText(const QString& path, const velra::ui::FileProblem& problem);
+// The kept settings that held no valid value and took their defaults, by
+// their keys.
+QString ReplacedSettingsText(const std::vector<velra::gear::ReplacedSetting>& replaced);
 
 // The message under a tooth list of the set-up form while its text is not
 // valid: its counts and how it is written; for the hub, that it takes one

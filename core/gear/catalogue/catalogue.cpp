@@ -16,6 +16,9 @@ std::string Joined(const std::array<std::uint8_t, N>& teeth, int count) {
 // "0.527" for 527 thousandths: hub ratios are published with three decimals.
 std::string RatioMilliText(int milli, char separator) { return DecimalText({milli, 3}, separator); }
 
+// Wide enough apart that the sequence reads as a column of its own.
+constexpr std::string_view kEntryGap = "   ";
+
 }  // namespace
 
 std::vector<int> Hub::Ratios() const { return {ratioMilli.begin(), ratioMilli.begin() + gears}; }
@@ -44,6 +47,18 @@ std::string SequenceText(const Hub& h, char separator) {
         out += RatioMilliText(h.ratioMilli[static_cast<std::size_t>(i)], separator);
     }
     return out;
+}
+
+std::string EntryText(const Cassette& c) {
+    return Label(c) + std::string(kEntryGap) + SequenceText(c);
+}
+
+std::string EntryText(const Crankset& c) {
+    return Label(c) + std::string(kEntryGap) + SequenceText(c);
+}
+
+std::string EntryText(const Hub& h, char separator) {
+    return Label(h, separator) + std::string(kEntryGap) + SequenceText(h, separator);
 }
 
 }  // namespace velra::gear

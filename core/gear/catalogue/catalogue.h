@@ -55,4 +55,11 @@ std::string SequenceText(const Crankset& c);
 std::string Label(const Hub& h, char separator);
 std::string SequenceText(const Hub& h, char separator);
 
+// An entry as its list beside the set-up fields shows it, and as the settings
+// name the entry chosen: the label, three spaces and the sequence. A hub's
+// ratios are written with `separator`; the settings keep them with a point.
+std::string EntryText(const Cassette& c);
+std::string EntryText(const Crankset& c);
+std::string EntryText(const Hub& h, char separator);
+
 }  // namespace velra::gear

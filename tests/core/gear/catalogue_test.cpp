@@ -128,6 +128,30 @@ TEST(GearCatalogue, EveryCatalogueEntryIsOffered) {
     EXPECT_EQ(shared, 2);
 }
 
+// The settings name a chosen entry by the text its list shows (a hub's with
+// a point), and a tyre by its ISO size, so no two entries of a list may show
+// the same.
+TEST(GearCatalogue, EntryTextsNameOneEntryEach) {
+    EXPECT_EQ(EntryText(Crankset{2, {46, 30}, Use::Gravel}), "2× 46-30   46-30");
+    EXPECT_EQ(EntryText(Cassette{8, {11, 12, 13, 15, 17, 19, 21, 23}, Use::Road}),
+              "8s 11～23   11-12-13-15-17-19-21-23");
+    const Hub hub{3, {733, 1000, 1364}};
+    EXPECT_EQ(EntryText(hub, '.'), "3s 0.733～1.364   0.733-1.000-1.364");
+    EXPECT_EQ(EntryText(hub, ','), "3s 0,733～1,364   0,733-1,000-1,364");
+    EXPECT_EQ(IsoSize(Tyre{25, 622, "700×25C; 28×1.00", "road"}), "25-622");
+
+    const auto distinct = [](auto entries, auto text) {
+        std::set<std::string> texts;
+        for (const auto& entry : entries) texts.insert(text(entry));
+        return texts.size() == entries.size();
+    };
+    const auto entryText = [](const auto& entry) { return EntryText(entry); };
+    EXPECT_TRUE(distinct(Cranksets(), entryText));
+    EXPECT_TRUE(distinct(Cassettes(), entryText));
+    EXPECT_TRUE(distinct(Hubs(), [](const Hub& h) { return EntryText(h, '.'); }));
+    EXPECT_TRUE(distinct(Tyres(), [](const Tyre& t) { return IsoSize(t); }));
+}
+
 // The standard bead-seat diameters, largest first, as the published list of
 // diameters gives them (written out here, not taken from the tyre table).
 constexpr int kStandardBsdMm[] = {635, 630, 622, 597, 590, 584, 571, 559, 540,

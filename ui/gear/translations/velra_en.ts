@@ -976,12 +976,27 @@ Its internal-gear hub ratios are not in the catalogue</translation>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>パネル</source>
-        <translation>Panels</translation>
+        <source>設定ファイル %1 を読めません: %2
+ウィンドウは最初の設定で開き、今回の設定は保存されません。セットアップは [ファイル] &gt; [名前を付けて保存] でファイルに保存できます。</source>
+        <translation>Cannot read the settings file %1: %2
+The window opens with its first settings and keeps none of this session&apos;s. The set-up can be saved to a file with File &gt; Save As.</translation>
     </message>
     <message>
-        <source>登坂(&amp;L)</source>
-        <translation>C&amp;limbing</translation>
+        <source>設定ファイル %1 に書き込めません: %2
+今回の設定は、次にウィンドウを開いたときには戻りません。セットアップは [ファイル] &gt; [名前を付けて保存] でファイルに保存できます。</source>
+        <translation>Cannot save the settings file %1: %2
+This session&apos;s settings will not be there the next time the window opens. The set-up can be saved to a file with File &gt; Save As.</translation>
+    </message>
+    <message numerus="yes">
+        <source>保存されていた設定のうち %n 項目は使える値でなかったため、初期値に戻しました: %1</source>
+        <translation>
+            <numerusform>%n kept setting held no valid value and is back to its default: %1</numerusform>
+            <numerusform>%n kept settings held no valid values and are back to their defaults: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>パネル</source>
+        <translation>Panels</translation>
     </message>
     <message>
         <source>取り付けの比較</source>
