@@ -3,6 +3,9 @@
 #include "ui/common/utf8_text.h"
 #include "ui/gear/gear_table_model.h"
 
+#include <array>
+#include <utility>
+
 namespace velra::ui::gear {
 namespace {
 
@@ -28,6 +31,18 @@ constexpr QLatin1StringView kCassetteKey{"catalogue/cassette"};
 constexpr QLatin1StringView kTyreKey{"catalogue/tyre"};
 
 constexpr QLatin1StringView kRecentKey{"files/recent"};
+
+// The find panel's choices, numbers in the core's units; an empty value is
+// "any" or "none".
+constexpr QLatin1StringView kFindLowestCadenceKey{"find/lowestCadenceRpm"};
+constexpr QLatin1StringView kFindTopSpeedKey{"find/topSpeedMilli"};
+constexpr QLatin1StringView kFindTopCadenceKey{"find/topCadenceRpm"};
+constexpr QLatin1StringView kFindRingsKey{"find/rings"};
+constexpr QLatin1StringView kFindSpeedsKey{"find/speeds"};
+constexpr QLatin1StringView kFindUseKey{"find/use"};
+constexpr QLatin1StringView kFindDriveKey{"find/drive"};
+constexpr QLatin1StringView kFindMaxStepKey{"find/maxStepTenthPercent"};
+constexpr QLatin1StringView kFindDerailleurKey{"find/derailleurClass"};
 
 // One key per climbing input, under "climb/".
 QString Key(const velra::gear::ClimbFieldRange& range) {
@@ -110,6 +125,76 @@ velra::gear::ClimbInputs ReadClimbInputs(const QSettings& settings) {
 void WriteClimbInputs(QSettings& settings, const velra::gear::ClimbInputs& inputs) {
     for (const auto& range : velra::gear::kClimbFieldRanges)
         settings.setValue(Key(range), inputs.*range.member);
+}
+
+namespace {
+
+// A whole number kept under `key`; none when it is missing or no number.
+std::optional<int> KeptInt(const QSettings& settings, QLatin1StringView key) {
+    bool ok = false;
+    const int value = settings.value(key).toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+QVariant IntOrEmpty(std::optional<int> value) {
+    return value ? QVariant(*value) : QVariant(QString());
+}
+
+// The kept uses and drive kinds by name, so that a reordered enum reads
+// them back.
+constexpr std::array<std::pair<velra::gear::Use, QLatin1StringView>, 3> kUseNames{{
+    {velra::gear::Use::Road, QLatin1StringView("road")},
+    {velra::gear::Use::Gravel, QLatin1StringView("gravel")},
+    {velra::gear::Use::Mtb, QLatin1StringView("mtb")},
+}};
+constexpr std::array<std::pair<velra::gear::DriveKind, QLatin1StringView>, 3> kDriveNames{{
+    {velra::gear::DriveKind::Derailleur, QLatin1StringView("derailleur")},
+    {velra::gear::DriveKind::Hub, QLatin1StringView("hub")},
+    {velra::gear::DriveKind::Any, QLatin1StringView("any")},
+}};
+
+template <class Names>
+auto Named(const Names& names, const QString& name) -> std::optional<decltype(names[0].first)> {
+    for (const auto& [value, text] : names)
+        if (name == text) return value;
+    return std::nullopt;
+}
+
+template <class Names, class Value>
+QString NameOf(const Names& names, Value value) {
+    for (const auto& [v, text] : names)
+        if (v == value) return text;
+    return {};
+}
+
+}  // namespace
+
+FindChoices ReadFindChoices(const QSettings& settings) {
+    FindChoices choices;
+    choices.lowestCadenceRpm =
+        KeptInt(settings, kFindLowestCadenceKey).value_or(choices.lowestCadenceRpm);
+    choices.topSpeedMilli = KeptInt(settings, kFindTopSpeedKey).value_or(choices.topSpeedMilli);
+    choices.topCadenceRpm = KeptInt(settings, kFindTopCadenceKey).value_or(choices.topCadenceRpm);
+    choices.rings = KeptInt(settings, kFindRingsKey);
+    choices.speeds = KeptInt(settings, kFindSpeedsKey);
+    choices.use = Named(kUseNames, settings.value(kFindUseKey).toString());
+    choices.drive =
+        Named(kDriveNames, settings.value(kFindDriveKey).toString()).value_or(choices.drive);
+    choices.maxStepTenthPercent = KeptInt(settings, kFindMaxStepKey);
+    choices.derailleurClass = KeptInt(settings, kFindDerailleurKey);
+    return choices;
+}
+
+void WriteFindChoices(QSettings& settings, const FindChoices& choices) {
+    settings.setValue(kFindLowestCadenceKey, choices.lowestCadenceRpm);
+    settings.setValue(kFindTopSpeedKey, choices.topSpeedMilli);
+    settings.setValue(kFindTopCadenceKey, choices.topCadenceRpm);
+    settings.setValue(kFindRingsKey, IntOrEmpty(choices.rings));
+    settings.setValue(kFindSpeedsKey, IntOrEmpty(choices.speeds));
+    settings.setValue(kFindUseKey, choices.use ? NameOf(kUseNames, *choices.use) : QString());
+    settings.setValue(kFindDriveKey, NameOf(kDriveNames, choices.drive));
+    settings.setValue(kFindMaxStepKey, IntOrEmpty(choices.maxStepTenthPercent));
+    settings.setValue(kFindDerailleurKey, IntOrEmpty(choices.derailleurClass));
 }
 
 QStringList ReadRecentFiles(const QSettings& settings) {

@@ -3,7 +3,9 @@
 // the program (the main window keeps nothing there). Every key of the window
 // is written in this file: how the window was shown, its set-up form, the
 // climbing inputs and the recent files.
+#include "core/gear/catalogue/catalogue.h"
 #include "core/gear/climb/inputs.h"
+#include "core/gear/find/inputs.h"
 #include "core/gear/setup.h"
 
 #include <QByteArray>
@@ -65,6 +67,29 @@ void WriteSetupForm(QSettings& settings, const SetupFormState& form);
 // out of range (a hand-edited file) and is checked where it is used.
 velra::gear::ClimbInputs ReadClimbInputs(const QSettings& settings);
 void WriteClimbInputs(QSettings& settings, const velra::gear::ClimbInputs& inputs);
+
+// The find panel's own inputs: what the rider asks of a drivetrain. The
+// climb is the climbing panel's and the wheel and crank set-up A's, kept
+// with them.
+struct FindChoices {
+    int lowestCadenceRpm = velra::gear::FindInputs{}.lowestCadenceRpm;
+    int topSpeedMilli = velra::gear::FindInputs{}.topSpeedMilli;
+    int topCadenceRpm = velra::gear::FindInputs{}.topCadenceRpm;
+    std::optional<int> rings;
+    std::optional<int> speeds;
+    std::optional<velra::gear::Use> use;
+    velra::gear::DriveKind drive = velra::gear::DriveKind::Any;
+    std::optional<int> maxStepTenthPercent;
+    // The derailleur class by its place in the catalogue; none for no class.
+    std::optional<int> derailleurClass;
+
+    friend bool operator==(const FindChoices&, const FindChoices&) = default;
+};
+
+// Each key on its own: a missing or unreadable one takes its default, and
+// the find panel checks the ranges of the rest.
+FindChoices ReadFindChoices(const QSettings& settings);
+void WriteFindChoices(QSettings& settings, const FindChoices& choices);
 
 // The files last opened or saved, the latest first.
 QStringList ReadRecentFiles(const QSettings& settings);

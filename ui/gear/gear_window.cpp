@@ -6,6 +6,7 @@
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/compare_panel.h"
 #include "ui/gear/export_menu.h"
+#include "ui/gear/find_panel.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/setup_file_menu.h"
@@ -109,6 +110,9 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     climb_ = new ClimbPanel(separator_, sidePanels_);
     climb_->setObjectName(QStringLiteral("climb"));
     sidePanels_->addTab(climb_, Texts::tr("登坂(&L)"));
+    find_ = new FindPanel(separator_, sidePanels_);
+    find_->setObjectName(QStringLiteral("find"));
+    sidePanels_->addTab(find_, Texts::tr("選ぶ(&M)"));
     layout->addLayout(gears, 1);
     layout->addWidget(sidePanels_);
     // The comparison runs the window's width under the rest.
@@ -126,6 +130,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     // window writes no settings, which would cost its first frame a file write.
     const GearSettings settings;
     climb_->SetInputs(ReadClimbInputs(settings));
+    find_->SetChoices(ReadFindChoices(settings));
     if (const auto state = ReadSetupForm(settings))
         form_->Restore(*state);
     else
@@ -216,6 +221,18 @@ void GearWindow::WireEvents() {
         });
     });
     connect(climb_, &ClimbPanel::InputsChanged, this, [this] { Guarded([&] { ClimbChanged(); }); });
+    connect(find_, &FindPanel::ChoicesChanged, this, [](const FindChoices& choices) {
+        GearSettings settings;
+        WriteFindChoices(settings, choices);
+    });
+    connect(find_, &FindPanel::SetupBChosen, this, [this](const velra::gear::Setup& setup) {
+        Guarded([&] {
+            compare_->FormB().Show(setup);
+            showCompare_->setChecked(true);
+        });
+    });
+    connect(find_, &FindPanel::SetupAChosen, this,
+            [this](const velra::gear::Setup& setup) { Guarded([&] { form_->Show(setup); }); });
     connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
     connect(showChart_, &QAction::toggled, this, [this](bool shown) {
         chartPane_->setVisible(shown);
@@ -269,6 +286,7 @@ void GearWindow::WireEvents() {
 void GearWindow::ClimbChanged() {
     Compute();
     ShowClimb();
+    ShowFindContext();
     GearSettings settings;
     WriteClimbInputs(settings, climb_->Inputs());
     files_->DocumentEdited();
@@ -302,6 +320,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     ShowComparison();
     ShowChart();
     ShowClimb();
+    ShowFindContext();
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
@@ -387,6 +406,10 @@ void GearWindow::SelectGear(const ChartGear& gear) {
 void GearWindow::ShowClimb() {
     climb_->ShowReport(view_.climb, shown_ ? shown_->unit : velra::gear::Setup{}.unit);
     if (shown_) model_.SetClimb(view_.climb.gears);
+}
+
+void GearWindow::ShowFindContext() {
+    if (shown_) find_->SetContext(climb_->Inputs(), *shown_);
 }
 
 void GearWindow::RestoreView(const ViewState& view) {

@@ -34,6 +34,7 @@ struct ChartGear;
 class ClimbPanel;
 class ComparePanel;
 class ExportMenu;
+class FindPanel;
 class LookupPanel;
 class SetupFileMenu;
 class SetupForm;
@@ -72,6 +73,8 @@ class GearWindow : public QMainWindow {
     void ShowSetup(const velra::gear::Setup& setup);
     void ShowNearest();
     void ShowClimb();
+    // The find panel searches with the climb and set-up A's wheel and crank.
+    void ShowFindContext();
     void ShowChart();
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
@@ -99,6 +102,7 @@ class GearWindow : public QMainWindow {
     LookupPanel* lookup_ = nullptr;
     QTabWidget* sidePanels_ = nullptr;
     ClimbPanel* climb_ = nullptr;
+    FindPanel* find_ = nullptr;
     SortControls* sorting_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;
