@@ -4,6 +4,7 @@
 // written here once.
 #include "core/common/decimal.h"
 #include "core/common/drivetrain.h"
+#include "core/gear/units.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace velra::gear {
-
-enum class SpeedUnit : std::uint8_t { Kmh, Mph };
-
-// Millimetres in one unit of distance: 1 km, and 1 mile = 1.609344 km exactly.
-inline constexpr std::int64_t kMmPerKm = 1'000'000;
-inline constexpr std::int64_t kMmPerMile = 1'609'344;
-constexpr std::int64_t MmPerUnit(SpeedUnit unit) {
-    return unit == SpeedUnit::Kmh ? kMmPerKm : kMmPerMile;
-}
-// The inch is 25.4 mm exactly.
-inline constexpr double kMmPerInch = 25.4;
 
 // The unit as files and settings name it: "km/h", "mph".
 std::string_view UnitName(SpeedUnit unit);

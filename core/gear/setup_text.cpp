@@ -25,4 +25,17 @@ std::string SetupValueText(SetupField field, int value, char separator) {
     return DecimalText(WithoutTrailingZeros({value, DecimalsOf(field)}), separator);
 }
 
+std::string SpeedTextIn(const TypedSpeed& typed, SpeedUnit unit, char separator) {
+    if (unit == typed.unit) return typed.text;
+    // Read as the speed field reads it, whatever the range: the look-up's
+    // target speed has none but being above zero.
+    const ParsedDecimal parsed = ParseDecimal(typed.text, separator, DecimalsOf(SetupField::Speed));
+    if (parsed.problem || parsed.value.scaled > kMaxConvertedSpeedMilli ||
+        parsed.value.scaled < -kMaxConvertedSpeedMilli)
+        return typed.text;
+    return DecimalText(WithoutTrailingZeros(ConvertSpeedMilli(parsed.value.scaled, typed.unit, unit,
+                                                              kSwitchedSpeedDecimals)),
+                       separator);
+}
+
 }  // namespace velra::gear

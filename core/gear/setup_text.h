@@ -33,4 +33,25 @@ SetupFieldValue ReadSetupField(SetupField field, std::string_view text, char sep
 // 27500 thousandths of a km/h, "2.5" for 25 tenths of a millimetre.
 std::string SetupValueText(SetupField field, int value, char separator);
 
+// A speed as the rider typed it, and the unit it was typed in.
+struct TypedSpeed {
+    std::string text;
+    SpeedUnit unit = SpeedUnit::Kmh;
+
+    friend bool operator==(const TypedSpeed&, const TypedSpeed&) = default;
+};
+
+// A switched speed is shown to a tenth, as a rider types a speed.
+inline constexpr int kSwitchedSpeedDecimals = 1;
+
+// What a speed field shows once its unit is `unit`: in the unit it was
+// typed in, the text as typed; in the other, the typed speed converted
+// and rounded half away from zero to kSwitchedSpeedDecimals, with
+// `separator` and the zeros at the end of its decimals dropped ("30" km/h
+// shows "18.6" mph). Converting the typed speed, never a converted one,
+// lets a switch there and back show what was typed ("30", not "29.9").
+// Text that is no number, or a speed beyond kMaxConvertedSpeedMilli, has
+// nothing to convert and stays as it is.
+std::string SpeedTextIn(const TypedSpeed& typed, SpeedUnit unit, char separator);
+
 }  // namespace velra::gear

@@ -339,6 +339,88 @@ TEST_F(ClimbPanelTest, InvalidInputsFromOutsideAreIgnored) {
     EXPECT_EQ(Named<QLineEdit>(panel, u"勾配"_s)->text(), u"6"_s);
 }
 
+// With mph chosen the masses are shown and typed in pounds, the wind in
+// mph, the altitude in feet and the temperature in °F; the inputs stay SI.
+// 1 lb = 0.45359237 kg, 1 ft = 0.3048 m, 1 mph = 1609.344 m ÷ 3600 s =
+// 0.44704 m/s, °F = °C × 9/5 + 32, exactly.
+TEST_F(ClimbPanelTest, InImperialUnitsTheFieldsShowAndTakePoundsMphFeetAndFahrenheit) {
+    panel.SetUnitSystem(velra::gear::UnitSystem::Imperial);
+    // The defaults, converted and nothing reinterpreted: 70 ÷ 0.45359237 =
+    // 154.32 lb, 9 ÷ 0.45359237 = 19.84 lb, 15 × 9/5 + 32 = 59 °F.
+    const std::vector<std::pair<QString, QString>> shown{
+        {u"体重"_s, u"154.3"_s}, {u"車体重量"_s, u"19.8"_s}, {u"向かい風"_s, u"0"_s},
+        {u"標高"_s, u"0"_s},     {u"気温"_s, u"59"_s},       {u"勾配"_s, u"6"_s},
+    };
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(Named<QLineEdit>(panel, field)->text(), text) << field.toStdString();
+    int pounds = 0;
+    for (const QLabel* label : panel.findChildren<QLabel*>()) {
+        pounds += label->text() == u"lb"_s ? 1 : 0;
+        EXPECT_NE(label->text(), u"kg"_s);
+        EXPECT_NE(label->text(), u"°C"_s);
+    }
+    EXPECT_EQ(pounds, 2);
+    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    EXPECT_TRUE(emitted.empty());
+
+    // 165 × 0.45359237 = 74.84274 kg, kept as 74.84; 1200 × 0.3048 =
+    // 365.76 m, kept as 365.8; (60 − 32) × 5/9 = 15.556 °C, kept as 15.6;
+    // −2.5 × 0.44704 = −1.1176 m/s, kept as −1.12.
+    Type(Named<QLineEdit>(panel, u"体重"_s), u"165"_s);
+    Type(Named<QLineEdit>(panel, u"標高"_s), u"1200"_s);
+    Type(Named<QLineEdit>(panel, u"気温"_s), u"60"_s);
+    Type(Named<QLineEdit>(panel, u"向かい風"_s), u"-2.5"_s);
+    EXPECT_EQ(panel.Inputs().riderMassKg, 74.84);
+    EXPECT_EQ(panel.Inputs().altitudeM, 365.8);
+    EXPECT_EQ(panel.Inputs().temperatureC, 15.6);
+    EXPECT_EQ(panel.Inputs().headWindMs, -1.12);
+
+    // The range in pounds, rounded inwards: 20 kg = 44.0925 lb and 200 kg
+    // = 440.9245 lb, so 44.1～440.9 lb; 441 lb = 200.03 kg is refused.
+    Type(Named<QLineEdit>(panel, u"体重"_s), u"441"_s);
+    EXPECT_EQ(Text(u"体重の入力エラー"_s), u"44.1～440.9 lb の範囲で入力してください"_s);
+    EXPECT_EQ(panel.Inputs().riderMassKg, 74.84);
+    Type(Named<QLineEdit>(panel, u"体重"_s), u"165"_s);
+
+    // Back in metric the values are shown in kg, m and °C and stay what was
+    // typed (74.84 kg shown as 74.8), and in imperial again as typed.
+    panel.SetUnitSystem(velra::gear::UnitSystem::Metric);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"体重"_s)->text(), u"74.8"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"標高"_s)->text(), u"366"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"気温"_s)->text(), u"16"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"向かい風"_s)->text(), u"-1.1"_s);
+    EXPECT_EQ(panel.Inputs().riderMassKg, 74.84);
+    EXPECT_EQ(panel.Inputs().temperatureC, 15.6);
+    panel.SetUnitSystem(velra::gear::UnitSystem::Imperial);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"体重"_s)->text(), u"165"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"標高"_s)->text(), u"1200"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"気温"_s)->text(), u"60"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"向かい風"_s)->text(), u"-2.5"_s);
+}
+
+// A valid value that waits for another field to be valid is converted with
+// its field, never read again in the new unit nor dropped; a text that is
+// no value gives way to the value the model has.
+TEST_F(ClimbPanelTest, ASwitchOfUnitsConvertsAValueThatWaitsForAnotherField) {
+    // Each key of "80" and "300" would be taken but for the gradient.
+    Type(Named<QLineEdit>(panel, u"勾配"_s), u"x"_s);
+    Type(Named<QLineEdit>(panel, u"体重"_s), u"80"_s);
+    Type(Named<QLineEdit>(panel, u"気温"_s), u"300"_s);
+    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    panel.SetUnitSystem(velra::gear::UnitSystem::Imperial);
+    // 80 ÷ 0.45359237 = 176.370 lb; 300 °C is no temperature, and 300 °F
+    // would be another one: the field shows 15 °C = 59 °F.
+    EXPECT_EQ(Named<QLineEdit>(panel, u"体重"_s)->text(), u"176.4"_s);
+    EXPECT_EQ(Named<QLineEdit>(panel, u"気温"_s)->text(), u"59"_s);
+    EXPECT_EQ(Text(u"勾配の入力エラー"_s),
+              u"数として読めません（小数点は「.」）。-20～30 % の範囲で入力してください"_s);
+    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    Type(Named<QLineEdit>(panel, u"勾配"_s), u"8"_s);
+    EXPECT_EQ(panel.Inputs().gradientPercent, 8);
+    EXPECT_EQ(panel.Inputs().riderMassKg, 80);
+    EXPECT_EQ(panel.Inputs().temperatureC, 15);
+}
+
 TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));

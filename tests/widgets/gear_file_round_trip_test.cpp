@@ -87,8 +87,9 @@ TEST_F(GearFileRoundTripTest, EveryFieldComesBackFromTheFile) {
     TypeTyre(Child<QComboBox>("tyres"), S("41-622"));
     Choose(Child<QComboBox>("crank"), S("172.5"));
     Type("cadence", S("85"));
-    Type("speed", S("27.5"));
+    // The unit first: a speed typed before it would be converted.
     Choose(Child<QComboBox>("unit"), S("mph"));
+    Type("speed", S("27.5"));
     Window()->findChild<QAction*>(QStringLiteral("showCompare"))->trigger();
     TypeB("chainrings", S("40"));
     TypeB("sprockets", S("18"));

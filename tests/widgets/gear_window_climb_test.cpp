@@ -27,6 +27,16 @@ class GearWindowClimbTest : public GearWindowTest {
             }
         ADD_FAILURE() << "no field " << field.toStdString();
     }
+    QString ClimbText(const QString& field) {
+        for (auto* edit : Panel()->findChildren<QLineEdit*>())
+            if (edit->accessibleName() == field) return edit->text();
+        ADD_FAILURE() << "no field " << field.toStdString();
+        return {};
+    }
+    void ChooseUnit(const QString& unit) {
+        auto* box = Child<QComboBox>("unit");
+        box->setCurrentIndex(box->findText(unit));
+    }
 
     // The column's cells in the view's order: "71.4" or "85.0 帯内".
     std::vector<QString> ClimbColumn() {
@@ -114,6 +124,39 @@ TEST_F(GearWindowClimbTest, TheInputsAreRememberedWithTheWindow) {
     EXPECT_EQ(Panel()->Inputs().powerW, 250);
     EXPECT_EQ(Panel()->Inputs().cadenceLowRpm, 80);
     EXPECT_EQ(Panel()->Inputs().riderMassKg, 70);
+}
+
+// Choosing mph converts the typed speed and a target speed, never reads
+// them again as mph, and the climbing panel follows in pounds; km/h again
+// shows what was typed. 30 ÷ 1.609344 = 18.641 mph, shown as 18.6; back
+// from 18.6 mph it would be 18.6 × 1.609344 = 29.934, shown as 29.9, so the
+// window keeps the typed "30". 25 ÷ 1.609344 = 15.534 mph; 70 kg ÷
+// 0.45359237 = 154.32 lb.
+TEST_F(GearWindowClimbTest, ChoosingMphConvertsTheTypedSpeedsAndTheClimbingInputs) {
+    Open();
+    Type("speed", u"30"_s);
+    auto* kind = Child<QComboBox>("targetKind");
+    kind->setCurrentIndex(0);
+    ASSERT_EQ(kind->currentText(), u"速度 (km/h)"_s);
+    Type("target", u"25"_s);
+
+    ChooseUnit(u"mph"_s);
+    EXPECT_EQ(Edit("speed")->text(), u"18.6"_s);
+    EXPECT_EQ(Edit("target")->text(), u"15.5"_s);
+    EXPECT_EQ(kind->currentText(), u"速度 (mph)"_s);
+    EXPECT_EQ(ClimbText(u"体重"_s), u"154.3"_s);
+    EXPECT_EQ(Panel()->Inputs().riderMassKg, 70);
+
+    ChooseUnit(u"km/h"_s);
+    EXPECT_EQ(Edit("speed")->text(), u"30"_s);
+    EXPECT_EQ(Edit("target")->text(), u"25"_s);
+    EXPECT_EQ(ClimbText(u"体重"_s), u"70"_s);
+
+    // A speed typed in mph is the one converted: 20 × 1.609344 = 32.18688.
+    ChooseUnit(u"mph"_s);
+    Type("speed", u"20"_s);
+    ChooseUnit(u"km/h"_s);
+    EXPECT_EQ(Edit("speed")->text(), u"32.2"_s);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ ClimbPanel::ClimbPanel(char separator, QWidget* parent)
 }
 
 QString ClimbPanel::ValueText(ClimbField field, double value) const {
-    return ToQString(velra::gear::ClimbValueText(field, value, separator_));
+    return ToQString(velra::gear::ClimbValueText(field, value, separator_, units_));
 }
 
 QLineEdit* ClimbPanel::Edit(ClimbField field) const {
@@ -91,24 +91,23 @@ void ClimbPanel::BuildInputs() {
     std::array<int, 2> rows{};
     std::vector<QWidget*> tabOrder;
     const auto place = [&](int group, QWidget* control, const QString& caption,
-                           const QString& unit) -> int {
+                           QLabel* unit) -> int {
         tabOrder.push_back(control);
         const int column = group * kColumnsPerGroup;
         int& row = rows.at(static_cast<std::size_t>(group));
         auto* label = new QLabel(caption, this);
         label->setBuddy(control);
         grid->addWidget(label, row, column);
-        if (unit.isNull()) {
+        if (unit == nullptr) {
             grid->addWidget(control, row, column + 1, 1, 2);
         } else {
             grid->addWidget(control, row, column + 1);
-            grid->addWidget(new QLabel(unit, this), row, column + 2);
+            grid->addWidget(unit, row, column + 2);
         }
         row += 2;
         return row - 1;
     };
     const auto addField = [&](int group, ClimbField field) {
-        const auto& range = velra::gear::RangeOf(field);
         const auto index = static_cast<std::size_t>(field);
         // No validator: every keystroke stays, and the message says what is
         // wrong with the text.
@@ -116,7 +115,9 @@ void ClimbPanel::BuildInputs() {
         edit->setAccessibleName(FieldLabel(field));
         // Room for the longest value a field takes, "-0.0001" or "2000.5".
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")));
-        const int messageRow = place(group, edit, FieldCaption(field), UnitLabel(range));
+        // The unit follows the units shown (SetUnitSystem).
+        auto* unit = new QLabel(UnitLabel(field, units_), this);
+        const int messageRow = place(group, edit, FieldCaption(field), unit);
         auto* message = new QLabel(this);
         // Labels that show figures or messages keep their text as their
         // accessible name, so that a screen reader reads what they say; the
@@ -127,6 +128,7 @@ void ClimbPanel::BuildInputs() {
         message->hide();
         grid->addWidget(message, messageRow, group * kColumnsPerGroup, 1, kColumnsPerGroup);
         edits_.at(index) = edit;
+        unitLabels_.at(index) = unit;
         messages_.at(index) = message;
         connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::ReadControls);
     };
@@ -134,9 +136,9 @@ void ClimbPanel::BuildInputs() {
          {ClimbField::Gradient, ClimbField::Power, ClimbField::RiderMass, ClimbField::BikeMass,
           ClimbField::HeadWind, ClimbField::Altitude, ClimbField::Temperature})
         addField(0, field);
-    place(1, position_, position_->accessibleName(), QString());
+    place(1, position_, position_->accessibleName(), nullptr);
     addField(1, ClimbField::Cda);
-    place(1, surface_, surface_->accessibleName(), QString());
+    place(1, surface_, surface_->accessibleName(), nullptr);
     addField(1, ClimbField::Crr);
     addField(1, ClimbField::CadenceLow);
     addField(1, ClimbField::CadenceHigh);
@@ -198,16 +200,52 @@ void ClimbPanel::SetInputs(const ClimbInputs& inputs) {
     ShowInputs();
 }
 
-void ClimbPanel::ShowInputs() {
+void ClimbPanel::SetUnitSystem(velra::gear::UnitSystem units) {
+    if (units == units_) return;
+    const velra::gear::UnitSystem typedIn = units_;
+    units_ = units;
+    // A field whose unit changes shows its value converted, never its text
+    // read in the new unit: a valid text, taken or still waiting for another
+    // field, is converted; a text that is no value in its unit has nothing
+    // to convert and gives way to the value the model has. The other fields
+    // keep what they hold.
     for (const auto& range : velra::gear::kClimbFieldRanges) {
-        QLineEdit* field = Edit(range.field);
-        field->setText(ValueText(range.field, inputs_.*range.member));
-        field->setAccessibleDescription({});
-        LookLikeProblem(field, false);
-        messages_.at(static_cast<std::size_t>(range.field))->clear();
-        messages_.at(static_cast<std::size_t>(range.field))->hide();
+        const auto index = static_cast<std::size_t>(range.field);
+        QLabel* unit = unitLabels_.at(index);
+        const QString unitShown = UnitLabel(range.field, units_);
+        if (unit->text() == unitShown) continue;
+        unit->setText(unitShown);
+        const QString text = Edit(range.field)->text();
+        double value = inputs_.*range.member;
+        if (text == shown_.at(index).text) {
+            value = shown_.at(index).value;
+        } else {
+            const velra::gear::ClimbFieldValue read =
+                velra::gear::ReadClimbField(range.field, ToUtf8(text), separator_, typedIn);
+            if (!read.problem) value = read.value;
+        }
+        ShowInput(range.field, value);
     }
+    // A converted value that waited for another field is taken once every
+    // field is valid, and the problems left are marked again.
+    ReadControls();
+}
+
+void ClimbPanel::ShowInputs() {
+    for (const auto& range : velra::gear::kClimbFieldRanges)
+        ShowInput(range.field, inputs_.*range.member);
     SelectPresets();
+}
+
+void ClimbPanel::ShowInput(ClimbField field, double value) {
+    const auto index = static_cast<std::size_t>(field);
+    shown_.at(index) = {ValueText(field, value), value};
+    QLineEdit* edit = Edit(field);
+    edit->setText(shown_.at(index).text);
+    edit->setAccessibleDescription({});
+    LookLikeProblem(edit, false);
+    messages_.at(index)->clear();
+    messages_.at(index)->hide();
 }
 
 void ClimbPanel::SelectPresets() {
@@ -232,9 +270,15 @@ void ClimbPanel::ReadControls() {
     std::array<std::optional<velra::gear::ClimbProblem>, kFieldCount> problems;
     bool unread = false;
     for (const auto& range : velra::gear::kClimbFieldRanges) {
+        const auto index = static_cast<std::size_t>(range.field);
+        const QString text = Edit(range.field)->text();
+        if (text == shown_.at(index).text) {
+            candidate.*range.member = shown_.at(index).value;
+            continue;
+        }
         const velra::gear::ClimbFieldValue read =
-            velra::gear::ReadClimbField(range.field, ToUtf8(Edit(range.field)->text()), separator_);
-        problems.at(static_cast<std::size_t>(range.field)) = read.problem;
+            velra::gear::ReadClimbField(range.field, ToUtf8(text), separator_, units_);
+        problems.at(index) = read.problem;
         if (read.problem)
             unread = true;
         else
@@ -259,6 +303,10 @@ void ClimbPanel::ReadControls() {
     }
     if (unread || first || candidate == inputs_) return;
     inputs_ = candidate;
+    // The texts now stand for the values taken.
+    for (const auto& range : velra::gear::kClimbFieldRanges)
+        shown_.at(static_cast<std::size_t>(range.field)) = {Edit(range.field)->text(),
+                                                            inputs_.*range.member};
     SelectPresets();
     emit InputsChanged(inputs_);
 }

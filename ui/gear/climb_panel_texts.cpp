@@ -1,6 +1,8 @@
 // The climbing panel's texts: labels, preset names and the one-line answer.
 #include "ui/gear/climb_panel.h"
 
+#include "core/gear/climb/field_units.h"
+
 #include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
 
@@ -45,8 +47,8 @@ QString ClimbPanel::FieldCaption(velra::gear::ClimbField field) {
     }
 }
 
-QString ClimbPanel::UnitLabel(const velra::gear::ClimbFieldRange& range) {
-    return ToQString(range.unit);
+QString ClimbPanel::UnitLabel(velra::gear::ClimbField field, velra::gear::UnitSystem units) {
+    return ToQString(velra::gear::ShownUnit(field, units));
 }
 
 QString ClimbPanel::PositionName(velra::gear::Position position) {

@@ -311,10 +311,11 @@ void GearWindow::Compute() { view_ = velra::gear::ComputeView(Inputs()); }
 void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     if (shown_ == setup) return;
     shown_ = setup;
+    // A target speed converts to the set-up's unit before the look-up.
+    lookup_->ShowSpeedUnit(setup.unit);
     Compute();
     summary_->setText(SummaryLine(view_.tableA.summary, setup.unit, separator_));
     model_.SetTable(view_.tableA, setup.unit);
-    lookup_->ShowSpeedUnit(setup.unit);
     sorting_->RefreshColumnNames();
     ShowNearest();
     ShowComparison();
@@ -404,7 +405,10 @@ void GearWindow::SelectGear(const ChartGear& gear) {
 }
 
 void GearWindow::ShowClimb() {
-    climb_->ShowReport(view_.climb, shown_ ? shown_->unit : velra::gear::Setup{}.unit);
+    // The panel shows its inputs in the units of set-up A's speed.
+    const velra::gear::SpeedUnit unit = shown_ ? shown_->unit : velra::gear::Setup{}.unit;
+    climb_->SetUnitSystem(velra::gear::SystemOf(unit));
+    climb_->ShowReport(view_.climb, unit);
     if (shown_) model_.SetClimb(view_.climb.gears);
 }
 

@@ -13,6 +13,14 @@ namespace velra::ui::gear {
 
 using velra::gear::TargetKind;
 
+namespace {
+
+QString SpeedKindText(velra::gear::SpeedUnit unit) {
+    return Texts::tr("速度 (%1)").arg(UnitText(unit));
+}
+
+}  // namespace
+
 LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -28,7 +36,7 @@ LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), sep
     kind_->setObjectName(QStringLiteral("targetKind"));
     kind_->setAccessibleName(Texts::tr("目標の種類"));
     // Its text names the set-up's unit: see ShowSpeedUnit.
-    kind_->addItem(QString(), static_cast<int>(TargetKind::Speed));
+    kind_->addItem(SpeedKindText(unit_), static_cast<int>(TargetKind::Speed));
     kind_->addItem(Texts::tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
     kind_->addItem(Texts::tr("展開 (m)"), static_cast<int>(TargetKind::Development));
     message_ = new QLabel(this);
@@ -47,8 +55,6 @@ LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), sep
     row->addWidget(result_);
     row->addStretch(1);
 
-    ShowSpeedUnit(velra::gear::Setup{}.unit);
-
     connect(target_, &QLineEdit::textChanged, this, [this] {
         // Marked as the set-up's fields are: tinted, and the message read out
         // with the field. A text that is no target changes nothing else, as a
@@ -58,9 +64,15 @@ LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), sep
         message_->setVisible(problem.has_value());
         LookLikeProblem(target_, problem.has_value());
         target_->setAccessibleDescription(message_->text());
+        if (converting_) return;
+        typed_ = {ToUtf8(target_->text()), unit_};
         if (!problem) emit TargetChanged();
     });
-    connect(kind_, &QComboBox::currentIndexChanged, this, &LookupPanel::TargetChanged);
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+        // The figure typed is now one of the new kind, as typed.
+        typed_ = {ToUtf8(target_->text()), unit_};
+        emit TargetChanged();
+    });
 }
 
 std::optional<LookupPanel::Target> LookupPanel::CurrentTarget() const {
@@ -84,8 +96,17 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
 }
 
 void LookupPanel::ShowSpeedUnit(velra::gear::SpeedUnit unit) {
-    kind_->setItemText(kind_->findData(static_cast<int>(TargetKind::Speed)),
-                       Texts::tr("速度 (%1)").arg(UnitText(unit)));
+    if (unit == unit_) return;
+    unit_ = unit;
+    kind_->setItemText(kind_->findData(static_cast<int>(TargetKind::Speed)), SpeedKindText(unit_));
+    if (static_cast<TargetKind>(kind_->currentData().toInt()) != TargetKind::Speed) {
+        // Gear inches and metres stay what they are.
+        typed_.unit = unit_;
+        return;
+    }
+    converting_ = true;
+    target_->setText(ToQString(velra::gear::SpeedTextIn(typed_, unit_, separator_)));
+    converting_ = false;
 }
 
 int LookupPanel::KindIndex() const { return kind_->currentIndex(); }

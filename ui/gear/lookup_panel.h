@@ -1,6 +1,7 @@
 #pragma once
 // The reverse look-up: a target figure and its kind in, the nearest gears
 // listed with their difference in per cent.
+#include "core/gear/setup_text.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
 
@@ -32,7 +33,10 @@ class LookupPanel : public QWidget {
     void ShowNearest(const velra::gear::GearTable& table,
                      const std::vector<velra::gear::NearGear>& nearest);
 
-    // A target speed is in the set-up's unit; the kind says which.
+    // A target speed is in the set-up's unit; the kind says which. A
+    // target speed typed in another unit is converted to it, as the set-up's
+    // speed is (SpeedTextIn), without a TargetChanged: the change of set-up
+    // that brings the unit recomputes the look-up.
     void ShowSpeedUnit(velra::gear::SpeedUnit unit);
 
     int KindIndex() const;
@@ -47,6 +51,11 @@ class LookupPanel : public QWidget {
     QLabel* message_ = nullptr;
     QLabel* result_ = nullptr;
     char separator_;
+    velra::gear::SpeedUnit unit_ = velra::gear::Setup{}.unit;
+    // The target as typed, in the unit it was typed in when it is a speed.
+    velra::gear::TypedSpeed typed_{.text = {}, .unit = unit_};
+    // True while ShowSpeedUnit writes the target.
+    bool converting_ = false;
 };
 
 }  // namespace velra::ui::gear

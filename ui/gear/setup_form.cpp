@@ -129,6 +129,7 @@ SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separat
     FillCatalogues();
     MatchCatalogues(Read());
     ShowTyre(std::nullopt);
+    KeepTypedSpeed();
     WireEvents();
     FieldEdited();
 }
@@ -184,6 +185,9 @@ void SetupForm::WireEvents() {
     connect(circumference_.edit, &QLineEdit::textChanged, this, [this] {
         if (!settingFields_) ShowTyre(tyreBox_->Chosen());
     });
+    connect(speed_.edit, &QLineEdit::textChanged, this, [this] {
+        if (!settingFields_) KeepTypedSpeed();
+    });
     for (const Field* field : {&chainrings_, &sprockets_, &circumference_, &cadence_, &speed_}) {
         connect(field->edit, &QLineEdit::textChanged, this, &SetupForm::FieldEdited);
     }
@@ -194,7 +198,7 @@ void SetupForm::WireEvents() {
             [this] { TakeEntry(*cassettes_, *sprockets_.edit); });
     connect(tyreBox_, &TyreBox::SizeChosen, this, &SetupForm::TakeTyre);
     connect(crank_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
-    connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
+    connect(unit_, &QComboBox::currentIndexChanged, this, &SetupForm::UnitChosen);
     connect(hub_, &QComboBox::currentIndexChanged, this, &SetupForm::FieldEdited);
     connect(import_, &QPushButton::clicked, this, &SetupForm::ImportRequested);
 }
@@ -271,6 +275,17 @@ void SetupForm::FieldEdited() {
     emit SetupChanged(*setup);
 }
 
+void SetupForm::KeepTypedSpeed() { typedSpeed_ = {ToUtf8(speed_.edit->text()), Unit()}; }
+
+void SetupForm::UnitChosen() {
+    if (settingFields_) return;
+    // The speed keeps its meaning: 30 km/h become 18.6 mph, never 30 mph.
+    settingFields_ = true;
+    speed_.edit->setText(ToQString(velra::gear::SpeedTextIn(typedSpeed_, Unit(), separator_)));
+    settingFields_ = false;
+    FieldEdited();
+}
+
 // A field that is not valid leaves its list as it was: bad input changes
 // nothing but its own field and message.
 void SetupForm::MatchCatalogues(const Readings& readings) {
@@ -316,6 +331,7 @@ void SetupForm::Import(const Drivetrain& drivetrain) {
     }
     settingFields_ = false;
     if (circumference) ShowTyre(std::nullopt);
+    KeepTypedSpeed();
     FieldEdited();
 }
 
@@ -331,6 +347,7 @@ void SetupForm::Show(const Setup& setup) {
     ChooseHub(*hub_, setup.hubRatioMilli);
     settingFields_ = false;
     ShowTyre(setup.tyre);
+    KeepTypedSpeed();
     FieldEdited();
 }
 
@@ -388,6 +405,7 @@ void SetupForm::Restore(const SetupFormState& state) {
     ShowTyre(std::holds_alternative<velra::gear::TyreSize>(tyre)
                  ? std::optional(std::get<velra::gear::TyreSize>(tyre))
                  : std::nullopt);
+    KeepTypedSpeed();
     FieldEdited();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The set-up controls of the gear table: tooth lists with their catalogues,
-// wheel, crank, cadence, speed and unit. Every keystroke stays in its field;
+// wheel, crank, cadence, speed and unit; switching the unit converts the
+// speed. Every keystroke stays in its field;
 // the core reads each field's text, and a message under a field whose text
 // is not valid says why and what the field takes. A set-up is announced
 // only when every field is valid, so a bad field changes nothing.
@@ -82,6 +83,10 @@ class SetupForm : public QWidget {
     // Writes a value into a number field as the window shows numbers.
     void ShowValue(const Field& field, velra::gear::SetupField which, int value);
     void FieldEdited();
+    // The speed field's text is now the rider's, in the unit chosen.
+    void KeepTypedSpeed();
+    // Shows the typed speed in the unit now chosen (SpeedTextIn).
+    void UnitChosen();
     void MatchCatalogues(const Readings& readings);
     void SortSprockets();
     void TakeTyre(const velra::gear::TyreSize& size);
@@ -108,6 +113,9 @@ class SetupForm : public QWidget {
     char separator_;
     // True while Import or Restore writes several fields at once.
     bool settingFields_ = false;
+    // The speed as typed, or as Show, Import or Restore wrote it: a switch
+    // of unit converts it, and a switch back shows it again as it was.
+    velra::gear::TypedSpeed typedSpeed_{};
     std::optional<velra::gear::Setup> announced_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/gear/texts.h"
 
+#include "core/gear/climb/field_units.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
@@ -266,15 +267,19 @@ QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separato
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator) {
     using Kind = velra::gear::ClimbProblem::Kind;
     if (problem.kind == Kind::BandNotAboveLow) return Texts::tr("下限より大きくしてください");
-    const velra::gear::ClimbFieldRange& range = velra::gear::RangeOf(problem.field);
-    // "-20～30 %", "0,1～1,2 m²"; a coefficient has no unit.
-    QString valid = ToQString(velra::gear::ClimbValueText(problem.field, range.min, separator)) +
-                    QStringLiteral("～") +
-                    ToQString(velra::gear::ClimbValueText(problem.field, range.max, separator));
-    if (!range.unit.empty()) valid += QLatin1Char(' ') + ToQString(range.unit);
+    // "-20～30 %", "0,1～1,2 m²", "44.1～440.9 lb": in the units the field
+    // was typed in. A coefficient has no unit.
+    const velra::gear::ShownRange range = velra::gear::RangeShown(problem.field, problem.units);
+    QString valid = FigureText(WithoutTrailingZeros(range.min), separator) + QStringLiteral("～") +
+                    FigureText(WithoutTrailingZeros(range.max), separator);
+    const std::string_view unit = velra::gear::ShownUnit(problem.field, problem.units);
+    if (!unit.empty()) valid += QLatin1Char(' ') + ToQString(unit);
     const QString inRange = Texts::tr("%1 の範囲で入力してください").arg(valid);
     if (problem.kind == Kind::OutOfRange) return inRange;
-    return WithReason(ReadingText(problem.reading, range.decimals, separator), inRange);
+    return WithReason(
+        ReadingText(problem.reading, velra::gear::ShownDecimals(problem.field, problem.units),
+                    separator),
+        inRange);
 }
 
 QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator) {

@@ -1,5 +1,7 @@
 #include "core/gear/climb/inputs.h"
 
+#include "core/gear/climb/field_units.h"
+
 namespace velra::gear {
 namespace {
 
@@ -24,20 +26,25 @@ std::optional<ClimbProblem> Validate(const ClimbInputs& inputs) {
     return std::nullopt;
 }
 
-ClimbFieldValue ReadClimbField(ClimbField field, std::string_view text, char separator) {
-    const ClimbFieldRange& range = RangeOf(field);
-    const ParsedDecimal parsed = ParseDecimal(text, separator, range.decimals);
+ClimbFieldValue ReadClimbField(ClimbField field, std::string_view text, char separator,
+                               UnitSystem units) {
+    const ParsedDecimal parsed = ParseDecimal(text, separator, ShownDecimals(field, units));
     if (parsed.problem && parsed.problem != NumberProblem::TooLarge)
-        return {.problem = ClimbProblem{field, ClimbProblem::Kind::Unreadable, *parsed.problem}};
-    const double value = parsed.value.value();
-    if (parsed.problem || value < range.min || value > range.max)
-        return {.problem = ClimbProblem{field, ClimbProblem::Kind::OutOfRange}};
-    return {.value = value};
+        return {.problem =
+                    ClimbProblem{field, ClimbProblem::Kind::Unreadable, *parsed.problem, units}};
+    // The shown range holds exactly the values that convert into the SI
+    // one, to the decimals typed; checked first, a value converts without
+    // overflow.
+    const ShownRange range = RangeShown(field, units);
+    if (parsed.problem || parsed.value.scaled < range.min.scaled ||
+        parsed.value.scaled > range.max.scaled)
+        return {.problem = ClimbProblem{field, ClimbProblem::Kind::OutOfRange,
+                                        NumberProblem::NotANumber, units}};
+    return {.value = SiValue(field, parsed.value, units)};
 }
 
-std::string ClimbValueText(ClimbField field, double value, char separator) {
-    return DecimalText(WithoutTrailingZeros(RoundedDecimal(value, RangeOf(field).decimals)),
-                       separator);
+std::string ClimbValueText(ClimbField field, double value, char separator, UnitSystem units) {
+    return DecimalText(WithoutTrailingZeros(ShownValue(field, value, units)), separator);
 }
 
 }  // namespace velra::gear

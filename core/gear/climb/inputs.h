@@ -3,6 +3,7 @@
 // resistance, each input's valid range, their check, which names the first
 // input out of range as a problem for the window to word, and their texts.
 #include "core/common/decimal.h"
+#include "core/gear/units.h"
 
 #include <array>
 #include <cstddef>
@@ -83,14 +84,15 @@ enum class ClimbField : std::uint8_t {
     CadenceHigh,
 };
 
-// The valid range of one input and how it is written.
+// The valid range of one input and how it is written in SI, the model's
+// units and the metric ones (field_units.h has the imperial ones).
 struct ClimbFieldRange {
     ClimbField field;
     double ClimbInputs::*member;
     std::string_view key;  // for settings and files
     double min;
     double max;
-    int decimals;           // the precision an input may have
+    int decimals;           // the precision a metric input may have
     std::string_view unit;  // empty for plain coefficients
 };
 
@@ -114,7 +116,8 @@ constexpr const ClimbFieldRange& RangeOf(ClimbField field) {
 }
 
 // An input the model cannot take: which one and what is wrong with it. Its
-// valid range is RangeOf(field); the window words it.
+// valid range is RangeShown(field, units) (field_units.h); the window words
+// it.
 struct ClimbProblem {
     enum class Kind : std::uint8_t {
         OutOfRange,
@@ -125,6 +128,8 @@ struct ClimbProblem {
     Kind kind;
     // For Kind::Unreadable: why the text is not a number of the field.
     NumberProblem reading = NumberProblem::NotANumber;
+    // The units the field was typed in; a file's values are SI, metric.
+    UnitSystem units = UnitSystem::Metric;
 
     friend bool operator==(const ClimbProblem&, const ClimbProblem&) = default;
 };
@@ -141,13 +146,17 @@ struct ClimbFieldValue {
     friend bool operator==(const ClimbFieldValue&, const ClimbFieldValue&) = default;
 };
 
-// Reads the text of a field with `separator` or "." as the decimal mark, to
-// the field's decimals, and checks it against the field's range alone (the
-// band's order is Validate's). A number too large to read is out of range.
-ClimbFieldValue ReadClimbField(ClimbField field, std::string_view text, char separator);
+// Reads the text of a field, typed in the field's unit of `units`, with
+// `separator` or "." as the decimal mark, to the field's shown decimals,
+// and checks it against the field's range in that unit alone (the band's
+// order is Validate's). The value is SI: "165" lb is 74.84 kg. A number too
+// large to read is out of range.
+ClimbFieldValue ReadClimbField(ClimbField field, std::string_view text, char separator,
+                               UnitSystem units);
 
-// A value as its field shows it, to the field's decimals with the zeros at
-// their end dropped and `separator` before them: "6", "0,32", "0.004".
-std::string ClimbValueText(ClimbField field, double value, char separator);
+// An SI value within its field's range as the field shows it in `units`,
+// to the shown decimals with the zeros at their end dropped and `separator`
+// before them: "6", "0,32", "0.004"; 70 kg as "154.3" lb.
+std::string ClimbValueText(ClimbField field, double value, char separator, UnitSystem units);
 
 }  // namespace velra::gear

@@ -1,6 +1,7 @@
 #include "core/gear/file/setup_file.h"
 
 #include "core/common/preview.h"
+#include "core/gear/climb/field_units.h"
 #include "core/gear/file/strict_json.h"
 
 #include <algorithm>
@@ -195,7 +196,9 @@ bool HasAtMostDecimals(double value, int decimals) {
 }
 
 // Every input first, so that one out of range is named with its range
-// rather than for its decimals.
+// rather than for its decimals. An input takes the decimals its SI value
+// may have, more than its metric field where one typed in an imperial unit
+// needs them (KeptDecimals).
 ClimbInputs ReadClimb(const Json& object) {
     const std::string name(kClimbKey);
     const std::string path = name + '.';
@@ -213,11 +216,12 @@ ClimbInputs ReadClimb(const Json& object) {
                        .climb = problem}};
     }
     for (const ClimbFieldRange& range : kClimbFieldRanges) {
-        if (!HasAtMostDecimals(inputs.*range.member, range.decimals))
+        const int decimals = KeptDecimals(range.field);
+        if (!HasAtMostDecimals(inputs.*range.member, decimals))
             throw Refusal{{.kind = Kind::TooPrecise,
                            .path = path + std::string(range.key),
                            .shownValue = Shown(object.at(range.key)),
-                           .limit = static_cast<std::size_t>(range.decimals)}};
+                           .limit = static_cast<std::size_t>(decimals)}};
     }
     return inputs;
 }

@@ -16,8 +16,9 @@
 // values of Setup, so that a set-up survives the file exactly. "tyre" is
 // written only for a tyre size (without it the circumference is a typed
 // roll-out), "hubRatioMilli" only for a hub and "B" only when there is one.
-// The climbing inputs are decimal numbers with no more decimals than their
-// fields take (kClimbFieldRanges). Version 1 had neither "tyre" nor "climb";
+// The climbing inputs are decimal numbers in SI with no more decimals than
+// their values may have (KeptDecimals in climb/field_units.h), whichever
+// units the window shows. Version 1 had neither "tyre" nor "climb";
 // its files are read as they always were.
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/inputs.h"

@@ -291,19 +291,19 @@ TEST(ClimbInputsCheck, ATypedFieldIsReadWithTheLocalesMarkOrAPoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " with " + c.separator);
-        EXPECT_EQ(ReadClimbField(c.field, c.text, c.separator), c.expected);
+        EXPECT_EQ(ReadClimbField(c.field, c.text, c.separator, UnitSystem::Metric), c.expected);
     }
 }
 
 TEST(ClimbInputsCheck, AValueIsWrittenToItsFieldsDecimals) {
-    EXPECT_EQ(ClimbValueText(ClimbField::Gradient, 6, ','), "6");
-    EXPECT_EQ(ClimbValueText(ClimbField::Gradient, -7.5, ','), "-7,5");
-    EXPECT_EQ(ClimbValueText(ClimbField::Cda, 0.32, ','), "0,32");
-    EXPECT_EQ(ClimbValueText(ClimbField::Crr, 0.004, '.'), "0.004");
-    EXPECT_EQ(ClimbValueText(ClimbField::Power, 200, '.'), "200");
+    EXPECT_EQ(ClimbValueText(ClimbField::Gradient, 6, ',', UnitSystem::Metric), "6");
+    EXPECT_EQ(ClimbValueText(ClimbField::Gradient, -7.5, ',', UnitSystem::Metric), "-7,5");
+    EXPECT_EQ(ClimbValueText(ClimbField::Cda, 0.32, ',', UnitSystem::Metric), "0,32");
+    EXPECT_EQ(ClimbValueText(ClimbField::Crr, 0.004, '.', UnitSystem::Metric), "0.004");
+    EXPECT_EQ(ClimbValueText(ClimbField::Power, 200, '.', UnitSystem::Metric), "200");
     // A value with more decimals than the field keeps, from a hand-edited
     // setting, is shown rounded half away from zero: 0.00455 → 0.0046.
-    EXPECT_EQ(ClimbValueText(ClimbField::Crr, 0.00455, ','), "0,0046");
+    EXPECT_EQ(ClimbValueText(ClimbField::Crr, 0.00455, ',', UnitSystem::Metric), "0,0046");
 }
 
 // Gears of a chainring in the order given, with their ratios, as the table

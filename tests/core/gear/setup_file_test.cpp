@@ -222,7 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "ClimbPowerNotWhole",
             DocumentV2(kSetupA, ClimbWith(R"("powerW": 200.0)", R"("powerW": 200.5)")),
-            {.kind = Kind::TooPrecise, .path = "climb.powerW", .shownValue = "200.5", .limit = 0}}),
+            {.kind = Kind::TooPrecise, .path = "climb.powerW", .shownValue = "200.5", .limit = 0}},
+        // A mass takes two decimals, the altitude one: as many as a value
+        // typed in pounds or feet keeps, and no more.
+        RefusalCase{
+            "ClimbMassTooPrecise",
+            DocumentV2(kSetupA, ClimbWith(R"("riderMassKg": 70.0)", R"("riderMassKg": 74.845)")),
+            {.kind = Kind::TooPrecise,
+             .path = "climb.riderMassKg",
+             .shownValue = "74.845",
+             .limit = 2}},
+        RefusalCase{"ClimbAltitudeTooPrecise",
+                    DocumentV2(kSetupA, ClimbWith(R"("altitudeM": 0.0)", R"("altitudeM": 365.76)")),
+                    {.kind = Kind::TooPrecise,
+                     .path = "climb.altitudeM",
+                     .shownValue = "365.76",
+                     .limit = 1}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The climbing inputs take as many decimals as their fields, and no more is
@@ -234,6 +249,23 @@ TEST(GearSetupFile, TakesEachClimbingInputToItsDecimals) {
     ASSERT_TRUE(read.document.has_value()) << read.problem->path;
     EXPECT_EQ(read.document->climb->crr, 0.0045);
     EXPECT_EQ(read.document->climb->cdaM2, 0.325);
+}
+
+// What 165 lb, 1200 ft, 60 °F and a 2.5 mph tail wind become in SI
+// (165 × 0.45359237 = 74.84274, 1200 × 0.3048 = 365.76, 28 × 5/9 = 15.56,
+// -2.5 × 0.44704 = -1.1176) is kept to the decimals that show them again
+// as typed, and a file takes it.
+TEST(GearSetupFile, TakesTheInputsTypedInImperialUnits) {
+    std::string climb = ClimbWith(R"("riderMassKg": 70.0)", R"("riderMassKg": 74.84)");
+    climb = test::With(climb, R"("altitudeM": 0.0)", R"("altitudeM": 365.8)");
+    climb = test::With(climb, R"("temperatureC": 15.0)", R"("temperatureC": 15.6)");
+    climb = test::With(climb, R"("headWindMs": 0.0)", R"("headWindMs": -1.12)");
+    const SetupFileResult read = ReadSetupFile(DocumentV2(kSetupA, climb));
+    ASSERT_TRUE(read.document.has_value()) << read.problem->path;
+    EXPECT_EQ(read.document->climb->riderMassKg, 74.84);
+    EXPECT_EQ(read.document->climb->altitudeM, 365.8);
+    EXPECT_EQ(read.document->climb->temperatureC, 15.6);
+    EXPECT_EQ(read.document->climb->headWindMs, -1.12);
 }
 
 TEST(GearSetupFile, RoundTripOfEveryField) {
