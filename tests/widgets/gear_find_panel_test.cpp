@@ -211,6 +211,23 @@ TEST_F(FindPanelTest, ATextThatIsNotValidSaysWhyAndKeepsTheList) {
     EXPECT_EQ(panel.Choices(), SevenSpeedMtb());
 }
 
+TEST_F(FindPanelTest, TheTopSpeedFollowsTheUnitOfSetupA) {
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    WaitForSearch(panel);
+    velra::gear::Setup mph;
+    mph.unit = velra::gear::SpeedUnit::Mph;
+    panel.SetContext(Flat(), mph);
+    // 55 km/h ÷ 1.609344 km a mile = 34.175 mph, shown to a tenth.
+    EXPECT_EQ(Field(u"最高速"_s)->text(), u"34.2"_s);
+    EXPECT_EQ(panel.Choices().topSpeedMilli, 34200);
+    WaitForSearch(panel);
+    EXPECT_EQ(panel.ShownInputs()->unit, velra::gear::SpeedUnit::Mph);
+    // Back to km/h: the speed typed, not the converted one.
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    EXPECT_EQ(Field(u"最高速"_s)->text(), u"55"_s);
+    WaitForSearch(panel);
+}
+
 // A search that waits, for lowest cadence 40, until the test lets it go:
 // the rider types on while it runs.
 class FindPanelStaleTest : public FindPanelTest {

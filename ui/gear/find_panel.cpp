@@ -107,6 +107,9 @@ void FindPanel::BuildChoices(QGridLayout* grid) {
                               Texts::tr("登坂の最低ケイデンス (rpm)"));
     // Its caption names set-up A's unit (ShowUnit).
     topSpeed_ = AddField(grid, 1, QString(), Texts::tr("最高速"));
+    connect(topSpeed_.edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        typedTopSpeed_ = {ToUtf8(text), setupA_.unit};
+    });
     topCadence_ = AddField(grid, 2, Texts::tr("最高速のケイデンス(&3) (rpm):"),
                            Texts::tr("最高速のケイデンス (rpm)"));
     maxStep_ = AddField(grid, 3, Texts::tr("許せる最大ステップ(&4) (%):"),
@@ -222,8 +225,10 @@ void FindPanel::ShowChoices() {
         ShowMessage(field.edit, field.message, {});
     };
     show(lowestCadence_, QString::number(choices_.lowestCadenceRpm));
-    show(topSpeed_, ToQString(velra::gear::SetupValueText(SetupField::Speed, choices_.topSpeedMilli,
-                                                          separator_)));
+    const std::string speed =
+        velra::gear::SetupValueText(SetupField::Speed, choices_.topSpeedMilli, separator_);
+    typedTopSpeed_ = {speed, setupA_.unit};
+    show(topSpeed_, ToQString(speed));
     show(topCadence_, QString::number(choices_.topCadenceRpm));
     show(maxStep_, choices_.maxStepTenthPercent ? ToQString(velra::gear::MaxStepText(
                                                       *choices_.maxStepTenthPercent, separator_))
@@ -241,16 +246,21 @@ void FindPanel::ShowUnit() {
 }
 
 void FindPanel::SetContext(const velra::gear::ClimbInputs& climb, const velra::gear::Setup& a) {
+    const bool first = !climb_;
     const bool unitChanged = a.unit != setupA_.unit;
     climb_ = climb;
     setupA_ = a;
-    if (unitChanged) {
-        ShowUnit();
-        // The typed speed is now read in the new unit.
-        ReadControls();
-        return;
+    if (!unitChanged) return Refresh();
+    ShowUnit();
+    // The kept speed is in the unit of the set-up it was kept with.
+    if (first) {
+        typedTopSpeed_.unit = a.unit;
+        return Refresh();
     }
-    Refresh();
+    // The typed speed converted, as set-up A's speed field does.
+    topSpeed_.edit->setText(
+        ToQString(velra::gear::SpeedTextIn(typedTopSpeed_, a.unit, separator_)));
+    ReadControls();
 }
 
 void FindPanel::ReadControls() {

@@ -8,6 +8,7 @@
 #include "core/gear/climb/inputs.h"
 #include "core/gear/find/find.h"
 #include "core/gear/setup.h"
+#include "core/gear/setup_text.h"
 #include "ui/gear/find_rows_model.h"
 #include "ui/gear/find_search.h"
 #include "ui/gear/gear_settings.h"
@@ -86,6 +87,9 @@ class FindPanel : public QWidget {
     FindChoices choices_;
     std::optional<velra::gear::ClimbInputs> climb_;
     velra::gear::Setup setupA_;
+    // The top speed as typed and the unit it was typed in, which a change
+    // of set-up A's unit converts.
+    velra::gear::TypedSpeed typedTopSpeed_;
     FindSearch search_;
     std::optional<velra::gear::FindInputs> shownInputs_;
     FindRowsModel model_;
