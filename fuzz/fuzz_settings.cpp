@@ -38,8 +38,9 @@ SettingsTexts Decoded(std::string_view input) {
 
 SettingsTexts Written(const KeptSettings& settings) {
     SettingsTexts texts;
-    for (const SettingsPart part : {SettingsPart::SetupA, SettingsPart::Climb, SettingsPart::Fit,
-                                    SettingsPart::View, SettingsPart::RecentFiles})
+    for (const SettingsPart part :
+         {SettingsPart::SetupA, SettingsPart::Climb, SettingsPart::Fit, SettingsPart::Find,
+          SettingsPart::View, SettingsPart::RecentFiles})
         texts.merge(WriteSettings(settings, part));
     return texts;
 }
@@ -61,6 +62,18 @@ void CheckUsable(const SettingsRead& read, const std::string& input) {
     if (Validate(s.climb)) Fail("climbing inputs the panel refuses from " + Shown(input));
     if (Validate(s.fitA) || Validate(s.fitB))
         Fail("fit inputs the panel refuses from " + Shown(input));
+    FindInputs find;
+    find.lowestCadenceRpm = s.find.lowestCadenceRpm;
+    find.topSpeedMilli = s.find.topSpeedMilli;
+    find.topCadenceRpm = s.find.topCadenceRpm;
+    find.rings = s.find.rings;
+    find.speeds = s.find.speeds;
+    find.maxStepTenthPercent = s.find.maxStepTenthPercent;
+    if (Validate(find) ||
+        (s.find.derailleurClass &&
+         (*s.find.derailleurClass < 0 ||
+          *s.find.derailleurClass >= static_cast<int>(DerailleurClasses().size()))))
+        Fail("find choices the panel refuses from " + Shown(input));
     if (!kSortColumns.contains(s.view.sortColumn) ||
         static_cast<int>(s.view.targetKind) > static_cast<int>(TargetKind::Development) ||
         static_cast<int>(s.view.chartAxis) > static_cast<int>(ChartAxis::Development))

@@ -64,7 +64,7 @@ FitColumn::FitColumn(const QString& name, char separator, QWidget* parent)
     largestSprocket_ =
         AddField(QStringLiteral("largestSprocketMax"), Texts::tr("最大スプロケット(&Z) (T):"),
                  Texts::tr("ディレイラーの最大スプロケット (T)"));
-    capacity_ = AddField(QStringLiteral("capacity"), Texts::tr("キャパシティ(&Q) (T):"),
+    capacity_ = AddField(QStringLiteral("capacity"), Texts::tr("キャパシティ(&1) (T):"),
                          Texts::tr("ディレイラーのキャパシティ (T)"));
     grid_->setColumnStretch(1, 1);
 

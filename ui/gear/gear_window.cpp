@@ -6,6 +6,7 @@
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/compare_panel.h"
 #include "ui/gear/export_menu.h"
+#include "ui/gear/find_panel.h"
 #include "ui/gear/fit_panel.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
@@ -121,6 +122,9 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     fit_ = new FitPanel(separator_, sidePanels_);
     fit_->setObjectName(QStringLiteral("fit"));
     sidePanels_->addTab(fit_, Texts::tr("取り付け(&M)"));
+    find_ = new FindPanel(separator_, sidePanels_);
+    find_->setObjectName(QStringLiteral("find"));
+    sidePanels_->addTab(find_, Texts::tr("選ぶ(&Q)"));
     layout->addLayout(gears, 1);
     layout->addWidget(sidePanels_);
     // The comparison runs the window's width under the rest.
@@ -141,6 +145,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     climb_->SetInputs(stored.climb);
     fit_->A().SetInputs(stored.fitA);
     fit_->B().SetInputs(stored.fitB);
+    find_->SetChoices(stored.find);
     if (stored.setupA)
         form_->Restore(*stored.setupA);
     else
@@ -234,6 +239,20 @@ void GearWindow::WireEvents() {
     });
     connect(climb_, &ClimbPanel::InputsChanged, this, [this] { Guarded([&] { ClimbChanged(); }); });
     connect(fit_, &FitPanel::InputsChanged, this, [this] { Guarded([&] { FitChanged(); }); });
+    connect(find_, &FindPanel::ChoicesChanged, this,
+            [this](const velra::gear::FindChoices& choices) {
+                velra::gear::KeptSettings kept;
+                kept.find = choices;
+                settings_.Write(kept, velra::gear::SettingsPart::Find);
+            });
+    connect(find_, &FindPanel::SetupBChosen, this, [this](const velra::gear::Setup& setup) {
+        Guarded([&] {
+            compare_->FormB().Show(setup);
+            showCompare_->setChecked(true);
+        });
+    });
+    connect(find_, &FindPanel::SetupAChosen, this,
+            [this](const velra::gear::Setup& setup) { Guarded([&] { form_->Show(setup); }); });
     connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
     connect(showChart_, &QAction::toggled, this, [this](bool shown) {
         chartPane_->setVisible(shown);
@@ -290,6 +309,7 @@ void GearWindow::WireEvents() {
 void GearWindow::ClimbChanged() {
     Compute();
     ShowClimb();
+    ShowFindContext();
     velra::gear::KeptSettings kept;
     kept.climb = climb_->Inputs();
     settings_.Write(kept, velra::gear::SettingsPart::Climb);
@@ -300,6 +320,8 @@ void GearWindow::FitChanged() {
     Compute();
     ShowFit();
     ShowComparison();
+    // The find panel works out chains at set-up A's chainstay.
+    ShowFindContext();
     velra::gear::KeptSettings kept;
     kept.fitA = fit_->A().Inputs();
     kept.fitB = fit_->B().Inputs();
@@ -339,6 +361,7 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     ShowChart();
     ShowClimb();
     ShowFit();
+    ShowFindContext();
     table_->resizeColumnsToContents();
     // The marks take the room that is left; a reset of the model forgets that.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
@@ -452,6 +475,10 @@ void GearWindow::ShowClimb() {
     climb_->SetUnitSystem(velra::gear::SystemOf(unit));
     climb_->ShowReport(view_.climb, unit);
     if (shown_) model_.SetClimb(view_.climb.gears);
+}
+
+void GearWindow::ShowFindContext() {
+    if (shown_) find_->SetContext(climb_->Inputs(), *shown_, fit_->A().Inputs().chainstayTenthMm);
 }
 
 void GearWindow::RestoreView(const velra::gear::KeptView& view, const QByteArray& geometry) {

@@ -35,6 +35,7 @@ class ClimbPanel;
 class ComparePanel;
 class ExportMenu;
 class FitPanel;
+class FindPanel;
 class LookupPanel;
 class SetupFileMenu;
 class SetupForm;
@@ -74,6 +75,8 @@ class GearWindow : public QMainWindow {
     void ShowSetup(const velra::gear::Setup& setup);
     void ShowNearest();
     void ShowClimb();
+    // The find panel searches with the climb and set-up A's wheel and crank.
+    void ShowFindContext();
     void ShowChart();
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
@@ -107,6 +110,7 @@ class GearWindow : public QMainWindow {
     QTabWidget* sidePanels_ = nullptr;
     ClimbPanel* climb_ = nullptr;
     FitPanel* fit_ = nullptr;
+    FindPanel* find_ = nullptr;
     SortControls* sorting_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;

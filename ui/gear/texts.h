@@ -10,6 +10,7 @@
 #include "core/gear/file/setup_file.h"
 #include "core/gear/fit/figures.h"
 #include "core/gear/settings/settings.h"
+#include "core/gear/find/step_text.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
@@ -62,6 +63,8 @@ QString SetupLine(const QString& name, const velra::gear::Setup& setup, char sep
 QString SetupProblemText(const velra::gear::SetupProblem& problem, char separator);
 QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char separator);
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator);
+// Why the find panel's largest step is not taken; empty for a valid one.
+QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separator);
 QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator);
 // Why a text is not a tyre size, as the tyre box and a refused file say it.
 QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem);

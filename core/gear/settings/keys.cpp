@@ -4,6 +4,7 @@
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/field_units.h"
+#include "core/gear/find/inputs.h"
 #include "core/gear/fit/inputs.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
@@ -378,6 +379,108 @@ constexpr std::array<SettingKey, 4> FitKeys(std::string_view group) {
     }};
 }
 
+// A filter of the find panel: the empty text for any.
+Problem ReadOptionalWhole(std::string_view text, IntRange range, std::optional<int>& value) {
+    if (text.empty()) {
+        value.reset();
+        return std::nullopt;
+    }
+    int read = 0;
+    if (const auto problem = ReadWhole(text, range, read)) return problem;
+    value = read;
+    return std::nullopt;
+}
+std::string OptionalWholeText(std::optional<int> value) {
+    return value ? std::to_string(*value) : std::string();
+}
+
+// The uses and drive kinds by name, so that a reordered enumeration reads
+// them back.
+template <class Enum>
+struct Named {
+    Enum value;
+    std::string_view name;
+};
+constexpr Named<Use> kUseNames[] = {
+    {Use::Road, "road"}, {Use::Gravel, "gravel"}, {Use::Mtb, "mtb"}};
+constexpr Named<DriveKind> kDriveNames[] = {
+    {DriveKind::Derailleur, "derailleur"}, {DriveKind::Hub, "hub"}, {DriveKind::Any, "any"}};
+
+template <class Enum, std::size_t N>
+Problem ReadNamed(const Named<Enum> (&names)[N], std::string_view text, Enum& value) {
+    for (const auto& [each, name] : names) {
+        if (name != text) continue;
+        value = each;
+        return std::nullopt;
+    }
+    return Kind::NotAValue;
+}
+template <class Enum, std::size_t N>
+std::string NameOf(const Named<Enum> (&names)[N], Enum value) {
+    for (const auto& [each, name] : names)
+        if (each == value) return std::string(name);
+    return {};
+}
+
+// The numbers in the core's units, whole; an empty filter is any.
+constexpr SettingKey kFindKeys[] = {
+    {"find", "lowestCadenceRpm", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadWhole(text, kCadenceRpm, s.find.lowestCadenceRpm);
+     },
+     [](const KeptSettings& s) { return std::to_string(s.find.lowestCadenceRpm); }},
+    {"find", "topSpeedMilli", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadWhole(text, kSpeedMilli, s.find.topSpeedMilli);
+     },
+     [](const KeptSettings& s) { return std::to_string(s.find.topSpeedMilli); }},
+    {"find", "topCadenceRpm", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadWhole(text, kCadenceRpm, s.find.topCadenceRpm);
+     },
+     [](const KeptSettings& s) { return std::to_string(s.find.topCadenceRpm); }},
+    {"find", "rings", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadOptionalWhole(text, kFindRingCount, s.find.rings);
+     },
+     [](const KeptSettings& s) { return OptionalWholeText(s.find.rings); }},
+    {"find", "speeds", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadOptionalWhole(text, kFindSpeeds, s.find.speeds);
+     },
+     [](const KeptSettings& s) { return OptionalWholeText(s.find.speeds); }},
+    {"find", "use", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) -> Problem {
+         if (text.empty()) {
+             s.find.use.reset();
+             return std::nullopt;
+         }
+         Use use = Use::Road;
+         if (const auto problem = ReadNamed(kUseNames, text, use)) return problem;
+         s.find.use = use;
+         return std::nullopt;
+     },
+     [](const KeptSettings& s) {
+         return s.find.use ? NameOf(kUseNames, *s.find.use) : std::string();
+     }},
+    {"find", "drive", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadNamed(kDriveNames, text, s.find.drive);
+     },
+     [](const KeptSettings& s) { return NameOf(kDriveNames, s.find.drive); }},
+    {"find", "maxStepTenthPercent", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadOptionalWhole(text, kMaxStepTenthPercent, s.find.maxStepTenthPercent);
+     },
+     [](const KeptSettings& s) { return OptionalWholeText(s.find.maxStepTenthPercent); }},
+    {"find", "derailleurClass", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadOptionalWhole(text, FitFieldRange(FitField::DerailleurClass),
+                                  s.find.derailleurClass);
+     },
+     [](const KeptSettings& s) { return OptionalWholeText(s.find.derailleurClass); }},
+};
+
 // The look-up's kinds and the chart's axes in their lists' order.
 constexpr int kTargetKinds = 3;
 constexpr int kChartAxes = 2;
@@ -432,9 +535,11 @@ constexpr std::array<SettingKey, N + M> Joined(const std::array<SettingKey, N>& 
 }
 
 constexpr auto kKeys = Joined(
-    Joined(Joined(std::to_array(kSetupKeys),
-                  ClimbKeys(std::make_index_sequence<kClimbFieldRanges.size()>{})),
-           Joined(FitKeys<&KeptSettings::fitA>("fitA"), FitKeys<&KeptSettings::fitB>("fitB"))),
+    Joined(
+        Joined(std::to_array(kSetupKeys),
+               ClimbKeys(std::make_index_sequence<kClimbFieldRanges.size()>{})),
+        Joined(Joined(FitKeys<&KeptSettings::fitA>("fitA"), FitKeys<&KeptSettings::fitB>("fitB")),
+               std::to_array(kFindKeys))),
     std::to_array(kViewAndFileKeys));
 
 }  // namespace

@@ -10,6 +10,7 @@
 // place, which only the toolkit reads, never come here.
 #include "core/gear/chart/chart.h"
 #include "core/gear/climb/inputs.h"
+#include "core/gear/find/inputs.h"
 #include "core/gear/fit/inputs.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/lookup.h"
@@ -64,6 +65,25 @@ struct KeptView {
     friend bool operator==(const KeptView&, const KeptView&) = default;
 };
 
+// The find panel's own inputs: what the rider asks of a drivetrain. The
+// climb is the climbing panel's and the wheel and crank set-up A's, kept
+// with them. The top speed is in thousandths of set-up A's unit.
+struct FindChoices {
+    int lowestCadenceRpm = FindInputs{}.lowestCadenceRpm;
+    int topSpeedMilli = FindInputs{}.topSpeedMilli;
+    int topCadenceRpm = FindInputs{}.topCadenceRpm;
+    std::optional<int> rings;
+    std::optional<int> speeds;
+    std::optional<Use> use;
+    DriveKind drive = DriveKind::Any;
+    std::optional<int> maxStepTenthPercent;
+    // The derailleur class by its place in DerailleurClasses(); none for no
+    // class.
+    std::optional<int> derailleurClass;
+
+    friend bool operator==(const FindChoices&, const FindChoices&) = default;
+};
+
 struct KeptSettings {
     // None while no key of the set-up form is kept: the window then takes the
     // main window's set-up.
@@ -73,6 +93,7 @@ struct KeptSettings {
     // a set-up is: the fit panel shows them with any set-up.
     FitInputs fitA;
     FitInputs fitB;
+    FindChoices find;
     KeptView view;
     // Absolute paths, the latest first, at most kRecentFileCount, each once.
     std::vector<std::string> recentFiles;
@@ -84,7 +105,7 @@ struct KeptSettings {
 // The fit inputs of A and B change together (a swap, a copy of A to B), and
 // are a part of their own: the set-up form's part is there only while a
 // set-up is kept, and B's fit inputs are not set-up A's.
-enum class SettingsPart : std::uint8_t { SetupA, Climb, Fit, View, RecentFiles };
+enum class SettingsPart : std::uint8_t { SetupA, Climb, Fit, Find, View, RecentFiles };
 
 // A key kept in the settings whose text was not used: its value is its
 // default.

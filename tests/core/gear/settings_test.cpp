@@ -94,6 +94,15 @@ SettingsTexts AllKept() {
         {"fitB/derailleurClass", "5"},
         {"fitB/derailleurLargestSprocket", ""},
         {"fitB/derailleurCapacity", ""},
+        {"find/lowestCadenceRpm", "65"},
+        {"find/topSpeedMilli", "62500"},
+        {"find/topCadenceRpm", "120"},
+        {"find/rings", "1"},
+        {"find/speeds", "12"},
+        {"find/use", "gravel"},
+        {"find/drive", "derailleur"},
+        {"find/maxStepTenthPercent", "155"},
+        {"find/derailleurClass", "7"},
         {"view/sortColumn", "4"},
         {"view/sortOrder", "1"},
         {"view/groupedByChainring", "true"},
@@ -124,6 +133,15 @@ KeptSettings AllKeptRead() {
     kept.climb = {8.5, 250, 80.5, 10, 0.28, 0.0045, 1200, 25, -2.5, 60, 95};
     kept.fitA = {4305, TypedDerailleur{42, 45}};
     kept.fitB = {4200, CatalogueDerailleur{5}};
+    kept.find = {.lowestCadenceRpm = 65,
+                 .topSpeedMilli = 62500,
+                 .topCadenceRpm = 120,
+                 .rings = 1,
+                 .speeds = 12,
+                 .use = Use::Gravel,
+                 .drive = DriveKind::Derailleur,
+                 .maxStepTenthPercent = 155,
+                 .derailleurClass = 7};
     kept.view.sortColumn = 4;
     kept.view.sortDescending = true;
     kept.view.groupedByChainring = true;
@@ -148,6 +166,15 @@ TEST(GearSettings, NothingKeptIsHowTheWindowStarts) {
         EXPECT_EQ(fit.chainstayTenthMm, 4150);
         EXPECT_TRUE(std::holds_alternative<std::monostate>(fit.derailleur));
     }
+    // The find panel's first choices: 70 rpm on the climb, 55 km/h at
+    // 110 rpm, every drivetrain and step.
+    const FindChoices& find = read.settings.find;
+    EXPECT_EQ(find.lowestCadenceRpm, 70);
+    EXPECT_EQ(find.topSpeedMilli, 55000);
+    EXPECT_EQ(find.topCadenceRpm, 110);
+    EXPECT_FALSE(find.rings || find.speeds || find.use || find.maxStepTenthPercent ||
+                 find.derailleurClass);
+    EXPECT_EQ(find.drive, DriveKind::Any);
     const KeptView& view = read.settings.view;
     EXPECT_EQ(view.sortColumn, 2) << "the ladder: by ratio";
     EXPECT_FALSE(view.sortDescending);
@@ -378,6 +405,39 @@ const BadValue kBadValues[] = {
     {"fitB/derailleurLargestSprocket", "x", Kind::NotAValue, Unchanged},
     {"fitB/derailleurCapacity", "45", Kind::Conflict, Unchanged},
     {"fitB/derailleurCapacity", "45 T", Kind::NotAValue, Unchanged},
+    // Cadences of 30 to 200 rpm and speeds of 1 to 120 in thousandths, as
+    // set-up A's fields take them; 1 to 3 rings, 7 to 13 speeds, a step of
+    // 1.0 % to 100.0 % in tenths.
+    {"find/lowestCadenceRpm", "29", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.lowestCadenceRpm = 70; }},
+    {"find/lowestCadenceRpm", "", Kind::NotAValue,
+     [](KeptSettings& s) { s.find.lowestCadenceRpm = 70; }},
+    {"find/topSpeedMilli", "120001", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.topSpeedMilli = 55000; }},
+    // Kilometres per hour where thousandths are kept: 62 thousandths.
+    {"find/topSpeedMilli", "62.5", Kind::OffStep,
+     [](KeptSettings& s) { s.find.topSpeedMilli = 55000; }},
+    {"find/topCadenceRpm", "201", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.topCadenceRpm = 110; }},
+    {"find/rings", "4", Kind::OutOfRange, [](KeptSettings& s) { s.find.rings.reset(); }},
+    {"find/rings", "one", Kind::NotAValue, [](KeptSettings& s) { s.find.rings.reset(); }},
+    {"find/speeds", "6", Kind::OutOfRange, [](KeptSettings& s) { s.find.speeds.reset(); }},
+    {"find/speeds", "14", Kind::OutOfRange, [](KeptSettings& s) { s.find.speeds.reset(); }},
+    {"find/use", "Gravel", Kind::NotAValue, [](KeptSettings& s) { s.find.use.reset(); }},
+    // "other" is a use of the catalogue, not one the panel offers.
+    {"find/use", "other", Kind::NotAValue, [](KeptSettings& s) { s.find.use.reset(); }},
+    {"find/drive", "2", Kind::NotAValue, [](KeptSettings& s) { s.find.drive = DriveKind::Any; }},
+    {"find/drive", "", Kind::NotAValue, [](KeptSettings& s) { s.find.drive = DriveKind::Any; }},
+    {"find/maxStepTenthPercent", "9", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/maxStepTenthPercent", "1001", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/maxStepTenthPercent", "15.5", Kind::OffStep,
+     [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/derailleurClass", "32", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
+    {"find/derailleurClass", "x", Kind::NotAValue,
+     [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
     {"view/sortColumn", "11", Kind::OutOfRange, [](KeptSettings& s) { s.view.sortColumn = 2; }},
     {"view/sortColumn", "-1", Kind::OutOfRange, [](KeptSettings& s) { s.view.sortColumn = 2; }},
     {"view/sortColumn", "ratio", Kind::NotAValue, [](KeptSettings& s) { s.view.sortColumn = 2; }},
@@ -460,6 +520,24 @@ const OtherValidText kOtherValidTexts[] = {
     {"fitA/chainstayTenthMm", "3000", [](KeptSettings& s) { s.fitA.chainstayTenthMm = 3000; }},
     {"fitA/chainstayTenthMm", "6000", [](KeptSettings& s) { s.fitA.chainstayTenthMm = 6000; }},
     {"fitB/chainstayTenthMm", " 4200 ", [](KeptSettings&) {}},
+    // The empty text of a filter is any.
+    {"find/rings", "", [](KeptSettings& s) { s.find.rings.reset(); }},
+    {"find/speeds", "", [](KeptSettings& s) { s.find.speeds.reset(); }},
+    {"find/use", "", [](KeptSettings& s) { s.find.use.reset(); }},
+    {"find/maxStepTenthPercent", "", [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/derailleurClass", "", [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
+    {"find/use", "road", [](KeptSettings& s) { s.find.use = Use::Road; }},
+    {"find/use", "mtb", [](KeptSettings& s) { s.find.use = Use::Mtb; }},
+    {"find/drive", "hub", [](KeptSettings& s) { s.find.drive = DriveKind::Hub; }},
+    {"find/drive", "any", [](KeptSettings& s) { s.find.drive = DriveKind::Any; }},
+    {"find/rings", "3", [](KeptSettings& s) { s.find.rings = 3; }},
+    {"find/speeds", "7", [](KeptSettings& s) { s.find.speeds = 7; }},
+    {"find/speeds", "13", [](KeptSettings& s) { s.find.speeds = 13; }},
+    {"find/maxStepTenthPercent", "10", [](KeptSettings& s) { s.find.maxStepTenthPercent = 10; }},
+    {"find/maxStepTenthPercent", "1000",
+     [](KeptSettings& s) { s.find.maxStepTenthPercent = 1000; }},
+    {"find/topSpeedMilli", "1000", [](KeptSettings& s) { s.find.topSpeedMilli = 1000; }},
+    {"find/topSpeedMilli", "120000", [](KeptSettings& s) { s.find.topSpeedMilli = 120000; }},
     {"fitB/derailleurClass", "0",
      [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{0}; }},
     {"fitB/derailleurClass", "31",
@@ -684,8 +762,9 @@ TEST(GearSettings, ClimbingInputsTypedInPoundsAndFeetAreWrittenWhole) {
 TEST(GearSettings, EachPartIsWrittenAsItIsRead) {
     const KeptSettings kept = AllKeptRead();
     SettingsTexts written;
-    for (const SettingsPart part : {SettingsPart::SetupA, SettingsPart::Climb, SettingsPart::Fit,
-                                    SettingsPart::View, SettingsPart::RecentFiles}) {
+    for (const SettingsPart part :
+         {SettingsPart::SetupA, SettingsPart::Climb, SettingsPart::Fit, SettingsPart::Find,
+          SettingsPart::View, SettingsPart::RecentFiles}) {
         const SettingsTexts texts = WriteSettings(kept, part);
         EXPECT_FALSE(texts.empty());
         for (const auto& [key, text] : texts)
@@ -714,6 +793,11 @@ TEST(GearSettings, TheDefaultsAreWrittenAsTheWindowWroteThem) {
     EXPECT_EQ(fit.at("fitB/chainstayTenthMm"), "4150");
     EXPECT_EQ(fit.at("fitB/derailleurClass"), "");
     EXPECT_EQ(fit.at("fitB/derailleurCapacity"), "");
+    const SettingsTexts find = WriteSettings(defaults, SettingsPart::Find);
+    EXPECT_EQ(find.at("find/topSpeedMilli"), "55000");
+    EXPECT_EQ(find.at("find/rings"), "");
+    EXPECT_EQ(find.at("find/use"), "");
+    EXPECT_EQ(find.at("find/drive"), "any");
     EXPECT_EQ(WriteSettings(defaults, SettingsPart::View).at("view/sortOrder"), "0");
     EXPECT_EQ(WriteSettings(defaults, SettingsPart::View).at("view/chartShown"), "false");
 }
