@@ -103,9 +103,19 @@ void CheckReplaced(const SettingsRead& read, const SettingsTexts& texts, const s
 
 // The keys whose value may change with `key`'s, by the rules across keys: a
 // hub goes with more than one chainring or sprocket, a tyre size with a
-// circumference not its own, and the cadence band's ends are a pair.
+// circumference not its own, and the cadence band's ends are a pair. A
+// set-up's derailleur is one choice kept in three keys: a class leaves out
+// the typed limits, and either typed limit kept makes a typed derailleur
+// that writes both.
+bool DerailleurKey(const std::string& key) {
+    return key.ends_with("/derailleurClass") || key.ends_with("/derailleurLargestSprocket") ||
+           key.ends_with("/derailleurCapacity");
+}
+
 bool Tied(const std::string& key, const std::string& other) {
     if (key == other) return true;
+    if ((key.starts_with("fitA/") || key.starts_with("fitB/")) && DerailleurKey(key))
+        return other.starts_with(key.substr(0, 5)) && DerailleurKey(other);
     if (key == "setup/chainrings" || key == "setup/sprockets") return other == "setup/hub";
     if (key == "setup/circumference") return other == "catalogue/tyre";
     const bool band = key == "climb/cadenceLowRpm" || key == "climb/cadenceHighRpm";
