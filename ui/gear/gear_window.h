@@ -71,6 +71,7 @@ class GearWindow : public QMainWindow {
     velra::gear::ViewInputs Inputs() const;
     void Compute();
     void ShowSetup(const velra::gear::Setup& setup);
+    void FitColumns();
     void ShowNearest();
     void ShowClimb();
     void ShowChart();

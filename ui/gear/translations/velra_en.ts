@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>横軸(&amp;H):</source>
-        <translation>&amp;Horizontal axis:</translation>
+        <translation>Hori&amp;zontal axis:</translation>
     </message>
     <message>
         <source>グラフの横軸</source>
@@ -997,6 +997,10 @@ This session&apos;s settings will not be there the next time the window opens. T
     <message>
         <source>パネル</source>
         <translation>Panels</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>
