@@ -16,9 +16,6 @@ namespace velra::app {
 
 namespace {
 
-// The exit status of a usage error, as the shell's own tools use it.
-constexpr int kUsageError = 2;
-
 // The words that the parser reads as options, as typed: those before any
 // "--" that start with a dash. A lone "-" is a word (by custom, standard
 // input), never an option.
@@ -71,6 +68,11 @@ constexpr std::array kWriteFailures{
 }  // namespace
 
 CommandLineOutcome ReadCommandLine(const QStringList& arguments, const ConsoleTexts& texts) {
+    if (arguments.size() > 1) {
+        for (std::size_t i = 0; i < kGearCommandNames.size(); ++i)
+            if (arguments[1] == velra::ui::ToQString(kGearCommandNames[i]))
+                return {.gearCommand = static_cast<GearCommand>(i)};
+    }
     QCommandLineParser parser;
     // "-reverse" is then one unknown option, not the short options r, e, v...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

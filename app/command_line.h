@@ -9,18 +9,37 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace velra::app {
 
+// The gear tool's commands, which print and end without a window: a first
+// word that names one runs it.
+enum class GearCommand : std::uint8_t { Table, Fit, Find };
+inline constexpr std::array<std::string_view, 3> kGearCommandNames{"table", "fit", "find"};
+
+constexpr std::string_view NameOf(GearCommand command) {
+    return kGearCommandNames.at(static_cast<std::size_t>(command));
+}
+
 struct CommandLineOutcome {
     // Set when the program ends here, without a window.
-    std::optional<int> exitStatus;
-    QString standardOutput;
-    QString standardError;
+    std::optional<int> exitStatus{};
+    QString standardOutput{};
+    QString standardError{};
+    // A gear command to run with the words after it: the gear module reads
+    // them (RunGearCommand), and its outcome stands for this one.
+    std::optional<GearCommand> gearCommand{};
 };
 
-// arguments: as in main, the program's name first.
+// The exit status of a usage error, as the shell's own tools use it.
+inline constexpr int kUsageError = 2;
+
+// arguments: as in main, the program's name first. Only the first word after
+// it can name a command; later words that are not options change nothing.
 CommandLineOutcome ReadCommandLine(const QStringList& arguments, const ConsoleTexts& texts);
 
 // Writes the whole of bytes to the descriptor, going on after a short write

@@ -10,11 +10,16 @@
 namespace velra::app {
 
 struct ConsoleTexts {
+    // The language: the gear commands speak it too.
+    bool japanese;
     const char* usage;          // --help, several lines
     const char* unknownOption;  // %1: the option as typed, dashes and all
     const char* valueForAFlag;  // %1: the option given a value, as typed up to its "="
     const char* noDisplay;      // no display server could be opened
     const char* missingJapaneseFont;
+    // The gear commands run in the gear window's module, which could not be
+    // loaded. %1: what the loader said of each place looked in.
+    const char* gearModuleMissing;
     // The output of --help or --version could not be written. %1: the
     // reason, one of those below.
     const char* writeError;
@@ -27,9 +32,17 @@ struct ConsoleTexts {
 };
 
 inline constexpr ConsoleTexts kEnglishTexts{
+    .japanese = false,
     .usage =
         "Usage: velra [OPTION]\n"
-        "Bicycle gear ratio and cadence calculator. Without an option it opens its window.\n"
+        "       velra COMMAND [OPTION]...\n"
+        "Bicycle gear ratio and cadence calculator. Without a command it opens its window.\n"
+        "\n"
+        "Commands, which print their answer and end without a window:\n"
+        "  table  the gear table of a set-up\n"
+        "  fit    chain length, rear-derailleur capacity and skid patches of a set-up\n"
+        "  find   drivetrains of the catalogues for a climb and a top speed\n"
+        "Only the first word can name a command; `velra COMMAND --help` lists its options.\n"
         "\n"
         "  -h, --help     show this help and exit\n"
         "  -v, --version  show the version and exit\n",
@@ -41,6 +54,7 @@ inline constexpr ConsoleTexts kEnglishTexts{
     .missingJapaneseFont =
         "velra: no Japanese font is installed, the window's text cannot be "
         "shown; install the package fonts-ipafont-gothic\n",
+    .gearModuleMissing = "velra: cannot load the gear module: %1\n",
     .writeError = "velra: write error: %1\n",
     .noSpaceLeft = "No space left on device",
     .quotaExceeded = "Disk quota exceeded",
@@ -51,9 +65,17 @@ inline constexpr ConsoleTexts kEnglishTexts{
 };
 
 inline constexpr ConsoleTexts kJapaneseTexts{
+    .japanese = true,
     .usage =
         "使い方: velra [オプション]\n"
-        "自転車のギア比とケイデンスの計算機です。オプションなしで起動するとウィンドウを開きます。\n"
+        "       velra コマンド [オプション]...\n"
+        "自転車のギア比とケイデンスの計算機です。コマンドなしで起動するとウィンドウを開きます。\n"
+        "\n"
+        "コマンド (ウィンドウを開かずに結果を表示して終了します):\n"
+        "  table  設定のギア表\n"
+        "  fit    設定のチェーンの長さ、リアディレイラーの容量、スキッドパッチ\n"
+        "  find   登りと最高速度に合うカタログのドライブトレイン\n"
+        "コマンドになるのは最初の語だけです。`velra コマンド --help` でオプションを表示します。\n"
         "\n"
         "  -h, --help     この使い方を表示して終了します\n"
         "  -v, --version  バージョンを表示して終了します\n",
@@ -66,6 +88,7 @@ inline constexpr ConsoleTexts kJapaneseTexts{
     .missingJapaneseFont =
         "velra: 日本語フォントがないため文字を表示できません。"
         "パッケージ fonts-ipafont-gothic をインストールしてください\n",
+    .gearModuleMissing = "velra: ギア表のモジュールを読み込めません: %1\n",
     .writeError = "velra: 書き込みエラー: %1\n",
     .noSpaceLeft = "デバイスに空き領域がありません",
     .quotaExceeded = "ディスク使用量の上限を超えました",

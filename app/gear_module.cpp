@@ -22,21 +22,34 @@ namespace {
 
 using MakeGearWindow = QMainWindow* (*)(const ui::gear::MainWindowLink*);
 
-// The module's entry point; the module stays loaded for the program's life,
-// since the window and its code live until the main window closes.
-MakeGearWindow LoadEntryPoint() {
+// An entry point of the module, or what the loader said of each place
+// looked in. The module stays loaded for the program's life, since the
+// window and its code live until the main window closes.
+struct EntryPoint {
+    QFunctionPointer entry = nullptr;
+    QStringList problems;
+};
+
+EntryPoint LoadEntryPoint(const char* symbol) {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString file = ui::ToQString(kGearModuleFile);
-    QString problems;
+    EntryPoint found;
     for (const QString& dir :
          {programDir.path(), programDir.filePath(ui::ToQString(kGearModuleDir))}) {
         QLibrary module(QDir(dir).filePath(file));
-        if (auto entry = reinterpret_cast<MakeGearWindow>(module.resolve("velra_make_gear_window")))
-            return entry;
-        problems += QStringLiteral("\n") + module.errorString();
+        found.entry = module.resolve(symbol);
+        if (found.entry) return found;
+        found.problems << module.errorString();
     }
-    throw std::runtime_error(
-        ui::ToUtf8(QStringLiteral("ギア表のモジュールを読み込めません") + problems));
+    return found;
+}
+
+MakeGearWindow LoadWindowEntryPoint() {
+    const EntryPoint found = LoadEntryPoint("velra_make_gear_window");
+    if (found.entry == nullptr)
+        throw std::runtime_error(ui::ToUtf8(QStringLiteral("ギア表のモジュールを読み込めません\n") +
+                                            found.problems.join(QLatin1Char('\n'))));
+    return reinterpret_cast<MakeGearWindow>(found.entry);
 }
 
 // Closes the gear window when the main window closes. The program ends with
@@ -77,9 +90,22 @@ QMainWindow* LinkedGearWindow(ui::TForm1& mainWindow, const GearWindowFactory& m
 }
 
 QMainWindow* GearWindowFromModule(ui::TForm1& mainWindow) {
-    static const MakeGearWindow make = LoadEntryPoint();
+    static const MakeGearWindow make = LoadWindowEntryPoint();
     return LinkedGearWindow(mainWindow,
                             [](const ui::gear::MainWindowLink& link) { return make(&link); });
+}
+
+CommandLineOutcome GearCommandFromModule(GearCommand command, const QStringList& arguments,
+                                         const ConsoleTexts& texts) {
+    const EntryPoint found = LoadEntryPoint(kRunGearCommandSymbol);
+    if (found.entry == nullptr)
+        return {.exitStatus = 1,
+                .standardError = ui::ToQString(texts.gearModuleMissing)
+                                     .arg(found.problems.join(QStringLiteral("; ")))};
+    CommandLineOutcome outcome;
+    reinterpret_cast<RunGearCommandEntry>(found.entry)(command, &arguments, texts.japanese,
+                                                       &outcome);
+    return outcome;
 }
 
 }  // namespace velra::app

@@ -1,4 +1,5 @@
-// Entry point: reads the command line, makes sure there is a display, builds
+// Entry point: reads the command line (and runs a gear command there, without
+// a window), makes sure there is a display, builds
 // the main window, then runs the event loop until the main window closes; the
 // About box is built the first time it is asked for. Once the window is up
 // the exit code is always 0.
@@ -74,6 +75,17 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
+// A gear command runs in the gear module, with an application object that
+// needs no display: it finds the module beside the program and holds the
+// translation of the command's texts.
+velra::app::CommandLineOutcome RunGearCommand(int argc, char* argv[],
+                                              velra::app::GearCommand command,
+                                              const velra::app::ConsoleTexts& texts) {
+    int coreArgc = 1;
+    const QCoreApplication core(coreArgc, argv);
+    return velra::app::GearCommandFromModule(command, ArgumentsOf(argc, argv).mid(2), texts);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,8 +93,10 @@ int main(int argc, char* argv[]) {
     // The locale is read from the environment; no application object is
     // needed for it, nor for the parser.
     const velra::app::ConsoleTexts& texts = velra::app::ConsoleTextsFor(QLocale::system());
-    const velra::app::CommandLineOutcome commandLine =
+    velra::app::CommandLineOutcome commandLine =
         velra::app::ReadCommandLine(ArgumentsOf(argc, argv), texts);
+    if (commandLine.gearCommand)
+        commandLine = RunGearCommand(argc, argv, *commandLine.gearCommand, texts);
     // Only an answer is printed on standard output, and the program ends with it.
     if (!commandLine.standardOutput.isEmpty()) return Answer(commandLine.standardOutput, texts);
     Report(commandLine.standardError);

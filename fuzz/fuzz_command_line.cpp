@@ -7,7 +7,9 @@
 // (status 2, a message on the standard error only, in the texts' language):
 // the first unknown option is named, else the first option given a value, up
 // to its "=". Otherwise help wins over version, and without either the
-// program goes on with nothing printed.
+// program goes on with nothing printed. A first word that names a gear
+// command (table, fit, find) hands every word after it to that command, and
+// nothing is read or printed here.
 //
 // Input: the first byte chooses the English or Japanese texts, the rest are
 // the words after the program's name, separated by zero bytes (no argument
@@ -94,8 +96,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const velra::app::CommandLineOutcome outcome =
         velra::app::ReadCommandLine(QStringList{QStringLiteral("velra")} + words, texts);
-    const Expected expected = Predict(words);
     const std::string shown = velra::fuzz::Shown(Utf8(words.join(u' ')));
+    std::optional<velra::app::GearCommand> command;
+    for (std::size_t i = 0; i < velra::app::kGearCommandNames.size(); ++i)
+        if (!words.isEmpty() && Utf8(words.front()) == velra::app::kGearCommandNames[i])
+            command = static_cast<velra::app::GearCommand>(i);
+    if (outcome.gearCommand != command)
+        Fail("the gear command for " + shown + " is not the first word's");
+    if (command) {
+        if (outcome.exitStatus || !outcome.standardOutput.isEmpty() ||
+            !outcome.standardError.isEmpty())
+            Fail("a gear command's words were read here: " + shown);
+        return 0;
+    }
+    const Expected expected = Predict(words);
 
     if (expected.usageError) {
         if (outcome.exitStatus != 2 || !outcome.standardOutput.isEmpty())

@@ -71,12 +71,26 @@ expect_run() {
 }
 
 english_usage='Usage: velra [OPTION]
-Bicycle gear ratio and cadence calculator. Without an option it opens its window.
+       velra COMMAND [OPTION]...
+Bicycle gear ratio and cadence calculator. Without a command it opens its window.
+
+Commands, which print their answer and end without a window:
+  table  the gear table of a set-up
+  fit    chain length, rear-derailleur capacity and skid patches of a set-up
+  find   drivetrains of the catalogues for a climb and a top speed
+Only the first word can name a command; `velra COMMAND --help` lists its options.
 
   -h, --help     show this help and exit
   -v, --version  show the version and exit'
 japanese_usage='使い方: velra [オプション]
-自転車のギア比とケイデンスの計算機です。オプションなしで起動するとウィンドウを開きます。
+       velra コマンド [オプション]...
+自転車のギア比とケイデンスの計算機です。コマンドなしで起動するとウィンドウを開きます。
+
+コマンド (ウィンドウを開かずに結果を表示して終了します):
+  table  設定のギア表
+  fit    設定のチェーンの長さ、リアディレイラーの容量、スキッドパッチ
+  find   登りと最高速度に合うカタログのドライブトレイン
+コマンドになるのは最初の語だけです。`velra コマンド --help` でオプションを表示します。
 
   -h, --help     この使い方を表示して終了します
   -v, --version  バージョンを表示して終了します'

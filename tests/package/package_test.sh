@@ -72,6 +72,9 @@ done
 # --version, an unknown option, no display, no Japanese font.
 bash "$source_dir/tests/e2e/command_line_e2e.sh" "$usr/bin/velra" "$version" "$source_dir/scripts/xvfb.sh" ||
     fail "the packaged program's command line"
+# Its gear commands, which run in the installed gear module.
+bash "$source_dir/tests/e2e/gear_commands_e2e.sh" "$usr/bin/velra" ||
+    fail "the packaged program's gear commands"
 
 # The desktop entry and the software-centre entry, found under one id.
 desktop_files=("$usr"/share/applications/*.desktop)

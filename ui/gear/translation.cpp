@@ -83,11 +83,12 @@ std::unique_ptr<QTranslator> CatalogueFor(bool english) {
 
 }  // namespace
 
-void UseTranslationOfLocale() {
+void UseTranslationOfLocale() { UseTranslation(QLocale().language() == QLocale::English); }
+
+void UseTranslation(bool english) {
     // Owned by the application object: a pointer that knows when it is gone.
     static QPointer<QTranslator> installed;
     static bool installedEnglish = false;
-    const bool english = QLocale().language() == QLocale::English;
     if (installed && installedEnglish == english) return;
     if (installed) {
         QCoreApplication::removeTranslator(installed);

@@ -11,4 +11,8 @@ namespace velra::ui::gear {
 // while the UI language is English, and Qt's Japanese catalogue otherwise.
 void UseTranslationOfLocale();
 
+// The same with the language given: the gear commands of the command line
+// speak the terminal's language, which they are told.
+void UseTranslation(bool english);
+
 }  // namespace velra::ui::gear

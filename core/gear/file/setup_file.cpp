@@ -276,7 +276,17 @@ SetupDocument ReadDocument(std::string_view bytes) {
     return document;
 }
 
-WrittenJson SetupJson(const Setup& setup) {
+}  // namespace
+
+SetupFileResult ReadSetupFile(std::string_view bytes) {
+    try {
+        return {ReadDocument(bytes), std::nullopt};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.problem};
+    }
+}
+
+nlohmann::ordered_json SetupJson(const Setup& setup) {
     WrittenJson object;
     object[kChainringsKey] = setup.chainrings;
     object[kSprocketsKey] = setup.sprockets;
@@ -290,20 +300,10 @@ WrittenJson SetupJson(const Setup& setup) {
     return object;
 }
 
-WrittenJson ClimbJson(const ClimbInputs& inputs) {
+nlohmann::ordered_json ClimbJson(const ClimbInputs& inputs) {
     WrittenJson object;
     for (const ClimbFieldRange& range : kClimbFieldRanges) object[range.key] = inputs.*range.member;
     return object;
-}
-
-}  // namespace
-
-SetupFileResult ReadSetupFile(std::string_view bytes) {
-    try {
-        return {ReadDocument(bytes), std::nullopt};
-    } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.problem};
-    }
 }
 
 std::string FieldPath(const SetupProblem& problem) {

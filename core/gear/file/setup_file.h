@@ -24,6 +24,8 @@
 #include "core/gear/climb/inputs.h"
 #include "core/gear/setup.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -102,6 +104,12 @@ SetupFileResult ReadSetupFile(std::string_view bytes);
 // Where a set-up's problem stands in the file, within the set-up:
 // "chainrings[1]", "circumferenceMm".
 std::string FieldPath(const SetupProblem& problem);
+
+// A set-up and the climbing inputs as the file holds them, for the documents
+// that carry them beside other data: the command line's JSON echoes its
+// set-up in the very form a set-up file takes. Both must be valid.
+nlohmann::ordered_json SetupJson(const Setup& setup);
+nlohmann::ordered_json ClimbJson(const ClimbInputs& inputs);
 
 // The document as UTF-8 JSON of the current version, indented, ending in a
 // newline. The set-ups and climbing inputs must be valid.

@@ -3,6 +3,7 @@
 #include "core/common/decimal.h"
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/catalogue/tyres.h"
+#include "core/gear/climb/field_units.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
 
@@ -78,16 +79,22 @@ std::string SetupNumberText(SetupField field, int value) {
     return SetupValueText(field, value, kKeptSeparator);
 }
 
-// A climbing input, "-20", "6.5", "0.004", read as its field reads it.
+// A climbing input in SI, "-20", "6.5", "74.84", "0.004". It is kept to the
+// decimals that a value typed in either unit system has (165 lb are kept as
+// 74.84 kg), so that the field shows again what the rider typed rather than
+// the value rounded to the kilogram field's decimals.
 Problem ReadClimbInput(ClimbField field, std::string_view text, double& value) {
-    const ClimbFieldValue read = ReadClimbField(field, text, kKeptSeparator);
-    if (read.problem) {
-        if (read.problem->kind == ClimbProblem::Kind::Unreadable)
-            return KindOf(read.problem->reading);
-        return Kind::OutOfRange;
-    }
-    value = read.value;
+    const ParsedDecimal read = ParseDecimal(text, kKeptSeparator, KeptDecimals(field));
+    if (read.problem) return KindOf(*read.problem);
+    const ClimbFieldRange& range = RangeOf(field);
+    const double kept = read.value.value();
+    if (kept < range.min || kept > range.max) return Kind::OutOfRange;
+    value = kept;
     return std::nullopt;
+}
+std::string ClimbInputText(ClimbField field, double value) {
+    return DecimalText(WithoutTrailingZeros(RoundedDecimal(value, KeptDecimals(field))),
+                       kKeptSeparator);
 }
 
 // The tyre the circumference comes from by its ISO size, "37-622"; the
@@ -216,7 +223,7 @@ constexpr SettingKey ClimbKey() {
             },
             [](const KeptSettings& s) {
                 const ClimbFieldRange& range = kClimbFieldRanges[I];
-                return ClimbValueText(range.field, s.climb.*range.member, kKeptSeparator);
+                return ClimbInputText(range.field, s.climb.*range.member);
             }};
 }
 

@@ -309,6 +309,8 @@ const BadValue kBadValues[] = {
     {"climb/gradientPercent", "", Kind::NotAValue, DefaultGradient},
     {"climb/powerW", "2001", Kind::OutOfRange, [](KeptSettings& s) { s.climb.powerW = 200; }},
     {"climb/powerW", "250.5", Kind::OffStep, [](KeptSettings& s) { s.climb.powerW = 200; }},
+    {"climb/riderMassKg", "74.845", Kind::OffStep,
+     [](KeptSettings& s) { s.climb.riderMassKg = 70; }},
     {"climb/riderMassKg", "19.9", Kind::OutOfRange,
      [](KeptSettings& s) { s.climb.riderMassKg = 70; }},
     {"climb/bikeMassKg", "50.1", Kind::OutOfRange, [](KeptSettings& s) { s.climb.bikeMassKg = 9; }},
@@ -394,6 +396,11 @@ const OtherValidText kOtherValidTexts[] = {
     {"climb/gradientPercent", "30.0", [](KeptSettings& s) { s.climb.gradientPercent = 30; }},
     {"climb/crr", "0.001", [](KeptSettings& s) { s.climb.crr = 0.001; }},
     {"climb/altitudeM", "-0", [](KeptSettings& s) { s.climb.altitudeM = 0; }},
+    // Values typed in pounds and feet, kept in SI to one decimal more than
+    // the metric fields show: 165 lb × 0.45359237 = 74.84274 kg → 74.84;
+    // 1200 ft × 0.3048 = 365.76 m → 365.8.
+    {"climb/riderMassKg", "74.84", [](KeptSettings& s) { s.climb.riderMassKg = 74.84; }},
+    {"climb/altitudeM", "365.8", [](KeptSettings& s) { s.climb.altitudeM = 365.8; }},
     {"view/sortColumn", "10", [](KeptSettings& s) { s.view.sortColumn = 10; }},
     {"view/sortColumn", "0", [](KeptSettings& s) { s.view.sortColumn = 0; }},
     {"setup/hub", kHub3, [](KeptSettings&) {}},
@@ -559,6 +566,16 @@ TEST(GearSettings, ARecentFileGoesFirstOnce) {
     EXPECT_EQ(WithRecentFile({"/a", "/b", "/c"}, "/c"), (Files{"/c", "/a", "/b"}));
     EXPECT_EQ(WithRecentFile({"/1", "/2", "/3", "/4", "/5", "/6"}, "/7"),
               (Files{"/7", "/1", "/2", "/3", "/4", "/5"}));
+}
+
+TEST(GearSettings, ClimbingInputsTypedInPoundsAndFeetAreWrittenWhole) {
+    KeptSettings kept = AllKeptRead();
+    // 165 lb and 1200 ft, as the panel keeps them in SI (see above).
+    kept.climb.riderMassKg = 74.84;
+    kept.climb.altitudeM = 365.8;
+    const SettingsTexts texts = WriteSettings(kept, SettingsPart::Climb);
+    EXPECT_EQ(texts.at("climb/riderMassKg"), "74.84");
+    EXPECT_EQ(texts.at("climb/altitudeM"), "365.8");
 }
 
 TEST(GearSettings, EachPartIsWrittenAsItIsRead) {

@@ -1,0 +1,347 @@
+#pragma once
+// What the gear commands say in the terminal that the gear window does not:
+// their help, the refusals of their options, and the headings of the fit
+// checks and the finder, which have no panel in the window yet. Whatever the
+// window already words (the table's headings, a set-up field's range, a
+// climbing input's range, a tyre size, a set-up file's problem, a file that
+// cannot be read) is taken from the window's own texts, translated with its
+// catalogue, so that a fact is worded once. Japanese when the terminal
+// speaks it, English otherwise, as for --help.
+#include "app/commands/options.h"
+#include "core/gear/find/find.h"
+
+#include <array>
+#include <cstddef>
+
+namespace velra::app {
+
+inline constexpr std::size_t kFindConstraintCount =
+    static_cast<std::size_t>(gear::FindConstraint::FrontDifference) + 1;
+
+struct CommandTexts {
+    // Each command's first help lines, by GearCommand.
+    std::array<const char*, 3> usage;
+    const char* optionsHeading;
+    // What each option is, by Option; what it accepts and its default follow.
+    std::array<const char*, kOptionCount> descriptions;
+    const char* range;      // %1 to %2
+    const char* defaultIs;  // %1: the default value
+    const char* required;
+    const char* requiredWithoutFile;
+    const char* notChecked;   // for a limit that is not checked unless given
+    const char* anyDefault;   // for a filter that passes everything unless given
+    const char* decimalMark;  // why "." and only "." is the decimal mark
+    const char* hubsHeading;  // the hubs' list in the table's help
+    const char* fileNote;     // --file and the options beside it
+    const char* helpOption;   // the line of -h, --help
+
+    // Refusals, one line each. %1: the command; %2: the option as typed.
+    const char* unknownOption;
+    const char* missingValue;  // %3: what the option accepts
+    const char* valueForHelp;
+    const char* givenTwice;     // %3: what the option accepts
+    const char* strayWord;      // %2: the word
+    const char* badValue;       // %3: the value, shown; %4: why, with what it accepts
+    const char* missingOption;  // %3: what the option accepts
+    const char* eitherOr;       // %2, %3: the two options
+    const char* accepted;       // %1: the values or the range an option takes
+    const char* listSeparator;  // between the values of a list
+    const char* hubAccepted;    // %1, %2: the hubs' numbers; %3: an example label
+    const char* fileAccepted;
+    const char* derailleurOnly;  // %1: the option; a set-up without a rear derailleur
+    const char* noPedalling;     // the climb is not pedalled at the power given
+
+    // The fit checks: headings, rows, units and results.
+    const char* fitItem;
+    const char* fitValue;
+    const char* fitLimit;
+    const char* fitResult;
+    const char* chainByWrap;
+    const char* chainByFormula;
+    const char* chainFormulaExact;
+    const char* chainForSingleSpeed;
+    const char* axleMoveBack;
+    const char* capacityNeeded;
+    const char* largestSprocket;
+    const char* frontDifference;
+    const char* skidPatches;
+    const char* skidPatchesAmbidextrous;
+    const char* links;
+    const char* teeth;
+    const char* fits;
+    const char* overBy;  // %1: teeth over the limit
+
+    // The finder: the line above the list, the headings and the misses.
+    const char* qualifying;  // %1 of %2; %3 %4 the climb's speed; %5 the range needed
+    const char* nearest;     // %1 candidates; %2 listed; %3 %4 the climb's speed; %5 the range
+    const char* drivetrain;
+    const char* climbCadence;
+    const char* topSpeed;  // %1: the unit
+    const char* rangePercent;
+    const char* largestStep;
+    const char* meanStep;
+    const char* distinctGears;
+    const char* capacity;
+    const char* chainLinks;
+    const char* misses;
+    // %1 the drivetrain's figure, %2 the limit, %3 the unit where there is one.
+    std::array<const char*, kFindConstraintCount> shortfalls;
+};
+
+inline constexpr CommandTexts kEnglishCommandTexts{
+    .usage =
+        {
+            "Usage: velra table --rings LIST --sprockets LIST [OPTION]...\n"
+            "       velra table --file FILE [OPTION]...\n"
+            "The gear table of a set-up, with the gear window's figures and rounding.\n",
+            "Usage: velra fit --rings LIST --sprockets LIST --chainstay MM [OPTION]...\n"
+            "       velra fit --file FILE --chainstay MM [OPTION]...\n"
+            "Chain length, rear-derailleur capacity and, for a fixed gear, skid patches.\n",
+            "Usage: velra find --gradient % --power W --rider KG --bicycle KG --min-cadence RPM\n"
+            "                  --top-speed SPEED --top-cadence RPM [OPTION]...\n"
+            "Drivetrains of the catalogues whose easiest gear turns at least the lowest cadence\n"
+            "on the climb and whose hardest gear reaches the top speed at the top cadence,\n"
+            "best first.\n",
+        },
+    .optionsHeading = "Options:",
+    .descriptions =
+        {
+            "chainring teeth",
+            "sprocket teeth",
+            "tyre by its ISO size width-BSD, e.g. 28-622; sets the circumference",
+            "the wheel's measured circumference",
+            "internal-gear hub, with one chainring and one sprocket",
+            "crank length",
+            "cadence of the speed column",
+            "speed of the cadence column",
+            "unit of the speeds",
+            "set-up A of a set-up file of the gear window",
+            "chainstay, bottom-bracket centre to rear axle",
+            "the rear derailleur's total capacity",
+            "the largest sprocket the rear derailleur takes",
+            "gradient of the climb",
+            "the rider's power",
+            "the rider's mass",
+            "the bicycle's mass",
+            "drag area",
+            "rolling-resistance coefficient",
+            "altitude",
+            "air temperature",
+            "head wind (negative: tail wind)",
+            "the lowest cadence wanted on the climb",
+            "the top speed wanted",
+            "the cadence at the top speed",
+            "number of chainrings",
+            "sprockets of a cassette or gears of a hub",
+            "what the parts are made for",
+            "rear derailleur or internal-gear hub",
+            "the largest step accepted between neighbouring gears",
+            "most drivetrains listed",
+            "output",
+        },
+    .range = "%1 to %2",
+    .defaultIs = " (default %1)",
+    .required = " (required)",
+    .requiredWithoutFile = " (required without --file)",
+    .notChecked = " (not checked unless given)",
+    .anyDefault = " (default any)",
+    .decimalMark =
+        "Numbers take \".\" as the decimal mark whatever the locale, so that a script means\n"
+        "the same on every machine; text output shows the locale's mark, as the window does.\n",
+    .hubsHeading = "Hubs, by the number --hub takes (or give the label, \"~\" for \"～\"):\n",
+    .fileNote = "Options given beside --file replace the file's values.\n",
+    .helpOption = "show this help and exit",
+    .unknownOption = "velra %1: unknown option '%2' (velra %1 --help lists the options)\n",
+    .missingValue = "velra %1: option '%2' needs a value: %3\n",
+    .valueForHelp = "velra %1: option '%2' takes no value\n",
+    .givenTwice = "velra %1: option '%2' is given twice; give it once: %3\n",
+    .strayWord =
+        "velra %1: '%2' is not an option; each value follows its option "
+        "(velra %1 --help lists them)\n",
+    .badValue = "velra %1: %2 '%3': %4\n",
+    .missingOption = "velra %1: option '%2' is missing: %3\n",
+    .eitherOr = "velra %1: give %2 or %3, not both\n",
+    .accepted = "accepted: %1",
+    .listSeparator = ", ",
+    .hubAccepted =
+        "a hub's number, %1 to %2, or its label such as \"%3\" (velra table --help lists them)",
+    .fileAccepted = "accepted: the path of a set-up file saved by the gear window",
+    .derailleurOnly = "%1 needs a set-up with a rear derailleur: more than one gear and no hub",
+    .noPedalling =
+        "at this power the rider does not pedal the climb: accepted: a power that moves the "
+        "rider uphill",
+    .fitItem = "Item",
+    .fitValue = "Value",
+    .fitLimit = "Limit",
+    .fitResult = "Result",
+    .chainByWrap = "Chain, wrapped round the largest ring and sprocket",
+    .chainByFormula = "Chain, by the formula",
+    .chainFormulaExact = "Formula's length before rounding",
+    .chainForSingleSpeed = "Shortest chain that fits",
+    .axleMoveBack = "Axle moved back for it",
+    .capacityNeeded = "Derailleur capacity needed",
+    .largestSprocket = "Largest sprocket",
+    .frontDifference = "Chainring difference",
+    .skidPatches = "Skid patches",
+    .skidPatchesAmbidextrous = "Skid patches, either foot forward",
+    .links = "links",
+    .teeth = "T",
+    .fits = "fits",
+    .overBy = "over by %1 T",
+    .qualifying =
+        "%1 of %2 drivetrains qualify; climbing at %3 %4. Best first: the smallest largest "
+        "step, then the least range beyond the %5 % needed, then the fewest teeth.\n",
+    .nearest =
+        "None of %1 drivetrains qualifies; climbing at %3 %4, %5 % of range needed. "
+        "The %2 nearest, nearest first:\n",
+    .drivetrain = "Drivetrain",
+    .climbCadence = "Climb cadence (rpm)",
+    .topSpeed = "Top speed (%1)",
+    .rangePercent = "Range (%)",
+    .largestStep = "Largest step (%)",
+    .meanStep = "Mean step (%)",
+    .distinctGears = "Distinct gears",
+    .capacity = "Capacity (T)",
+    .chainLinks = "Chain (links)",
+    .misses = "Misses",
+    .shortfalls =
+        {
+            "climb cadence %1 below %2 rpm",
+            "top speed %1 below %2 %3",
+            "largest step %1 above %2 %",
+            "capacity %1 above %2 T",
+            "largest sprocket %1 above %2 T",
+            "chainring difference %1 above %2 T",
+        },
+};
+
+inline constexpr CommandTexts kJapaneseCommandTexts{
+    .usage =
+        {
+            "使い方: velra table --rings リスト --sprockets リスト [オプション]...\n"
+            "        velra table --file ファイル [オプション]...\n"
+            "設定のギア表を、ギア表ウィンドウと同じ数値と丸めで表示します。\n",
+            "使い方: velra fit --rings リスト --sprockets リスト --chainstay MM [オプション]...\n"
+            "        velra fit --file ファイル --chainstay MM [オプション]...\n"
+            "チェーンの長さ、リアディレイラーの容量、固定ギアのスキッドパッチを表示します。\n",
+            "使い方: velra find --gradient % --power W --rider KG --bicycle KG --min-cadence RPM\n"
+            "                   --top-speed SPEED --top-cadence RPM [オプション]...\n"
+            "最も軽いギアが登りで最低ケイデンス以上を回せ、最も重いギアが最高ケイデンスで\n"
+            "最高速度に届くカタログのドライブトレインを、良い順に表示します。\n",
+        },
+    .optionsHeading = "オプション:",
+    .descriptions =
+        {
+            "チェーンリングの歯数",
+            "スプロケットの歯数",
+            "タイヤの ISO サイズ 幅-ビード径 (例: 28-622)。周長はこれから計算します",
+            "実測したタイヤ周長",
+            "内装変速ハブ (チェーンリングとスプロケットは1枚ずつ)",
+            "クランク長",
+            "速度の列のケイデンス",
+            "ケイデンスの列の速度",
+            "速度の単位",
+            "ギア表ウィンドウの設定ファイルの設定 A",
+            "チェーンステー長 (BB の中心から後輪の軸まで)",
+            "リアディレイラーのキャパシティ",
+            "リアディレイラーの最大スプロケット",
+            "登りの勾配",
+            "出力",
+            "体重",
+            "車体重量",
+            "空気抵抗の面積 CdA",
+            "転がり抵抗係数 Crr",
+            "標高",
+            "気温",
+            "向かい風 (負の値は追い風)",
+            "登りで回したい最低ケイデンス",
+            "出したい最高速度",
+            "最高速度でのケイデンス",
+            "チェーンリングの枚数",
+            "カセットの段数または内装変速の段数",
+            "用途",
+            "リアディレイラーか内装変速か",
+            "隣り合うギアの差の上限",
+            "表示するドライブトレインの最大数",
+            "出力形式",
+        },
+    .range = "%1～%2",
+    .defaultIs = " (既定値 %1)",
+    .required = " (必須)",
+    .requiredWithoutFile = " (--file がなければ必須)",
+    .notChecked = " (指定しなければ調べません)",
+    .anyDefault = " (既定値 any)",
+    .decimalMark =
+        "数値の小数点はロケールにかかわらず「.」です。スクリプトがどの環境でも同じ意味に\n"
+        "なるためです。text 形式の出力はウィンドウと同じくロケールの小数点で表示します。\n",
+    .hubsHeading = "内装変速ハブ (--hub には番号かラベルを指定します。「～」は「~」でも可):\n",
+    .fileNote = "--file と一緒に指定したオプションはファイルの値に代わります。\n",
+    .helpOption = "この使い方を表示して終了します",
+    .unknownOption = "velra %1: 不明なオプション '%2' です (velra %1 --help で一覧を表示します)\n",
+    .missingValue = "velra %1: オプション '%2' に値がありません: %3\n",
+    .valueForHelp = "velra %1: オプション '%2' には値を指定できません\n",
+    .givenTwice = "velra %1: オプション '%2' が2回指定されています。1回にしてください: %3\n",
+    .strayWord =
+        "velra %1: '%2' はオプションではありません。値はオプションの後に指定します "
+        "(velra %1 --help で一覧を表示します)\n",
+    .badValue = "velra %1: %2 '%3': %4\n",
+    .missingOption = "velra %1: オプション '%2' がありません: %3\n",
+    .eitherOr = "velra %1: %2 と %3 はどちらか一方だけ指定してください\n",
+    .accepted = "指定できる値: %1",
+    .listSeparator = "、",
+    .hubAccepted =
+        "ハブの番号 %1～%2 か、\"%3\" のようなラベル (velra table --help で一覧を表示します)",
+    .fileAccepted = "指定できる値: ギア表ウィンドウで保存した設定ファイルのパス",
+    .derailleurOnly =
+        "%1 はリアディレイラーのある設定 (ギアが2つ以上で内装変速なし) にだけ指定できます",
+    .noPedalling = "この出力では登りでペダルを回しません: 指定できる値: 登れる出力",
+    .fitItem = "項目",
+    .fitValue = "値",
+    .fitLimit = "上限",
+    .fitResult = "判定",
+    .chainByWrap = "チェーン (最大のリングとスプロケットに巻いて)",
+    .chainByFormula = "チェーン (計算式)",
+    .chainFormulaExact = "計算式の丸める前の長さ",
+    .chainForSingleSpeed = "掛けられる最短のチェーン",
+    .axleMoveBack = "そのための後輪の軸の後退",
+    .capacityNeeded = "必要なディレイラー容量",
+    .largestSprocket = "最大スプロケット",
+    .frontDifference = "チェーンリングの歯数差",
+    .skidPatches = "スキッドパッチ",
+    .skidPatchesAmbidextrous = "スキッドパッチ (左右どちらの足でも)",
+    .links = "リンク",
+    .teeth = "T",
+    .fits = "適合",
+    .overBy = "%1 T 超過",
+    .qualifying =
+        "%2 件中 %1 件が条件を満たします。登りの速度 %3 %4。最大ステップが小さい順、"
+        "次に必要なレンジ %5 % を超える分が少ない順、次に歯数の合計が少ない順です。\n",
+    .nearest =
+        "%1 件のどれも条件を満たしません。登りの速度 %3 %4、必要なレンジ %5 %。"
+        "近い %2 件を近い順に表示します:\n",
+    .drivetrain = "ドライブトレイン",
+    .climbCadence = "登坂ケイデンス (rpm)",
+    .topSpeed = "最高速度 (%1)",
+    .rangePercent = "レンジ (%)",
+    .largestStep = "最大ステップ (%)",
+    .meanStep = "平均ステップ (%)",
+    .distinctGears = "実質段数",
+    .capacity = "容量 (T)",
+    .chainLinks = "チェーン (リンク)",
+    .misses = "足りない条件",
+    .shortfalls =
+        {
+            "登坂ケイデンス %1 が %2 rpm 未満",
+            "最高速度 %1 が %2 %3 未満",
+            "最大ステップ %1 が %2 % 超",
+            "容量 %1 が %2 T 超",
+            "最大スプロケット %1 が %2 T 超",
+            "チェーンリングの歯数差 %1 が %2 T 超",
+        },
+};
+
+inline const CommandTexts& CommandTextsFor(bool japanese) {
+    return japanese ? kJapaneseCommandTexts : kEnglishCommandTexts;
+}
+
+}  // namespace velra::app

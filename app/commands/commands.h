@@ -1,0 +1,22 @@
+#pragma once
+// The gear commands: each reads its options, computes with the core's own
+// functions and writes its answer in the format asked for. A refusal is
+// thrown as a UsageError.
+#include "app/commands/option_values.h"
+#include "core/gear/setup.h"
+
+#include <string>
+
+namespace velra::app {
+
+// The set-up that `table` and `fit` take: set-up A of --file, or the new
+// set-up with --rings and --sprockets, and every set-up option given put in.
+gear::Setup ReadSetup(const OptionValues& values);
+
+// `separator`: the locale's decimal mark, which text output shows as the
+// window does; the other formats are for programs and keep ".".
+std::string RunTable(const OptionValues& values, char separator);
+std::string RunFit(const OptionValues& values, char separator);
+std::string RunFind(const OptionValues& values, char separator);
+
+}  // namespace velra::app

@@ -1,0 +1,273 @@
+// velra find: the drivetrains of the catalogues that give a climbing gear
+// and a top speed, best first, or the nearest when none does; the search is
+// the core's, and so is every figure.
+#include "app/commands/commands.h"
+#include "app/commands/output.h"
+
+#include "core/gear/catalogue/tyres.h"
+#include "core/gear/file/setup_file.h"
+#include "core/gear/find/find.h"
+#include "core/gear/fit/chain.h"
+#include "core/gear/teeth_list.h"
+#include "ui/common/utf8_text.h"
+#include "ui/gear/texts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+namespace velra::app {
+
+namespace {
+
+using gear::FindConstraint;
+using nlohmann::ordered_json;
+using ui::ToQString;
+using ui::ToUtf8;
+
+// The option of each climbing input, in ClimbField order.
+Option ClimbOption(gear::ClimbField field) {
+    return static_cast<Option>(static_cast<int>(Option::Gradient) + static_cast<int>(field));
+}
+
+gear::FindInputs ReadInputs(const OptionValues& values) {
+    gear::FindInputs in;
+    in.unit = values.Unit().value_or(in.unit);
+    for (const gear::ClimbFieldRange& range : gear::kClimbFieldRanges) {
+        const Option option = ClimbOption(range.field);
+        // The band is the climbing panel's and plays no part in the search.
+        if (option > Option::HeadWind) continue;
+        if (const auto value = values.ClimbValue(option, range.field))
+            in.climb.*range.member = *value;
+        else if (option <= Option::Bicycle)
+            values.RefuseMissing(option, in.unit);
+    }
+    const auto required = [&values, &in](Option option, gear::SetupField field) {
+        const auto value = values.SetupValue(option, field, in.unit);
+        if (!value) values.RefuseMissing(option, in.unit);
+        return *value;
+    };
+    in.lowestCadenceRpm = required(Option::MinCadence, gear::SetupField::Cadence);
+    in.topSpeedMilli = required(Option::TopSpeed, gear::SetupField::Speed);
+    in.topCadenceRpm = required(Option::TopCadence, gear::SetupField::Cadence);
+    in.rings = values.NumberOrAny(Option::RingCount, gear::kFindRingCount);
+    in.speeds = values.NumberOrAny(Option::Speeds, gear::kFindSpeeds);
+    in.use = values.Named(Option::Use, kUses).value_or(std::nullopt);
+    in.drive = values.Named(Option::Drive, kDrives).value_or(in.drive);
+    in.maxStepTenthPercent = values.Number(Option::MaxStep, 1, gear::kMaxStepTenthPercent);
+    const gear::DerailleurLimits limits{
+        .capacity = values.Number(Option::DerailleurCapacity, 0, gear::kCapacityTeeth),
+        .largestSprocketMax = values.Number(Option::DerailleurSprocket, 0, gear::kSprocketTeeth)};
+    if (limits.capacity || limits.largestSprocketMax) in.derailleur = limits;
+    values.RefuseBoth(Option::Tyre, Option::Circumference);
+    if (const auto tyre = values.Tyre()) in.circumferenceMm = gear::TyreCircumferenceMm(*tyre);
+    in.circumferenceMm =
+        values.SetupValue(Option::Circumference, gear::SetupField::Circumference, in.unit)
+            .value_or(in.circumferenceMm);
+    in.crankTenthMm = values.SetupValue(Option::Crank, gear::SetupField::Crank, in.unit)
+                          .value_or(in.crankTenthMm);
+    in.chainstayTenthMm = values.Number(Option::Chainstay, 1, gear::kChainstayTenthMm);
+    in.limit = values.Number(Option::Limit, 0, gear::kFindLimit).value_or(in.limit);
+    // Every value is in its range by now; what is left is a climb that is
+    // not pedalled at the power given.
+    if (const auto problem = gear::Validate(in))
+        values.Refuse(Option::Power, ToQString(values.Texts().noPedalling));
+    return in;
+}
+
+// "2× 50-34 / 11-12-…-34", "1× 42 / 10-12-…-51", "42×18 / 8s 0.527～1.615":
+// the catalogue's own labels, and every sprocket, since cassettes of one
+// label differ within.
+std::string Caption(const gear::FoundDrivetrain& found, char separator) {
+    const gear::Setup& setup = found.setup;
+    if (found.hub)
+        return gear::TeethText(setup.chainrings) + "×" + gear::TeethText(setup.sprockets) + " / " +
+               gear::Label(*found.hub, separator);
+    const std::string rings =
+        found.crankset ? gear::Label(*found.crankset) : "1× " + gear::TeethText(setup.chainrings);
+    return rings + " / " + gear::TeethText(setup.sprockets);
+}
+
+std::string Optional(const std::optional<Decimal>& figure, char separator) {
+    return figure ? DecimalText(*figure, separator) : std::string();
+}
+
+std::string Optional(const std::optional<int>& count) {
+    return count ? std::to_string(*count) : std::string();
+}
+
+// The value and limit of a miss, as the window shows them: the limit of a
+// typed speed without the zeros its thousandths add.
+std::string ShortfallText(const gear::Shortfall& miss, gear::SpeedUnit unit,
+                          const CommandTexts& texts, char separator) {
+    QString text = ToQString(texts.shortfalls[static_cast<std::size_t>(miss.constraint)])
+                       .arg(ToQString(DecimalText(miss.value, separator)),
+                            ToQString(DecimalText(WithoutTrailingZeros(miss.limit), separator)));
+    // Only a speed's unit is not fixed.
+    if (miss.constraint == FindConstraint::TopSpeed) text = text.arg(ui::gear::UnitText(unit));
+    return ToUtf8(text);
+}
+
+Sheet FindSheet(const gear::FindResult& result, gear::SpeedUnit unit, const CommandTexts& texts,
+                char separator) {
+    Sheet sheet{
+        {texts.drivetrain, texts.climbCadence,
+         ToUtf8(ToQString(texts.topSpeed).arg(ui::gear::UnitText(unit))), texts.rangePercent,
+         texts.largestStep, texts.meanStep, texts.distinctGears, texts.capacity, texts.chainLinks},
+        {},
+        {true, false, false, false, false, false, false, false, false}};
+    if (result.nearest) {
+        sheet.headings.push_back(texts.misses);
+        sheet.wordColumns.push_back(true);
+    }
+    for (const gear::FoundDrivetrain& found : result.drivetrains) {
+        const gear::ShownFigures& f = found.figures;
+        std::vector<std::string> row{Caption(found, separator),
+                                     DecimalText(f.climbCadence, separator),
+                                     DecimalText(f.topSpeed, separator),
+                                     DecimalText(f.rangePercent, separator),
+                                     Optional(f.largestStep, separator),
+                                     Optional(f.meanStep, separator),
+                                     std::to_string(f.distinctGears),
+                                     Optional(f.capacityNeeded),
+                                     Optional(f.chainLinks)};
+        if (result.nearest) {
+            std::string misses;
+            for (const gear::Shortfall& miss : found.shortfalls)
+                misses += (misses.empty() ? "" : texts.listSeparator) +
+                          ShortfallText(miss, unit, texts, separator);
+            row.push_back(std::move(misses));
+        }
+        sheet.rows.push_back(std::move(row));
+    }
+    return sheet;
+}
+
+std::string HeadLine(const gear::FindResult& result, gear::SpeedUnit unit,
+                     const CommandTexts& texts, char separator) {
+    const QString speed = ToQString(DecimalText(result.climbSpeed, separator));
+    const QString range = ToQString(DecimalText(result.neededRangePercent, separator));
+    if (result.nearest)
+        return ToUtf8(ToQString(texts.nearest)
+                          .arg(QString::number(result.candidates),
+                               QString::number(result.drivetrains.size()), speed,
+                               ui::gear::UnitText(unit), range));
+    return ToUtf8(ToQString(texts.qualifying)
+                      .arg(QString::number(result.qualifying), QString::number(result.candidates),
+                           speed, ui::gear::UnitText(unit), range));
+}
+
+// The constraints as JSON names them.
+constexpr std::array<std::string_view, kFindConstraintCount> kConstraintKeys{
+    "climbCadence", "topSpeed", "largestStep", "capacity", "largestSprocket", "frontDifference"};
+
+ordered_json Figure(Decimal figure) { return DecimalText(figure, kCommandLineSeparator); }
+
+ordered_json Figure(const std::optional<Decimal>& figure) {
+    return figure ? Figure(*figure) : ordered_json();
+}
+
+ordered_json Count(const std::optional<int>& count) {
+    return count ? ordered_json(std::to_string(*count)) : ordered_json();
+}
+
+template <class T, std::size_t N>
+std::string_view NameIn(const NamedValue<T> (&names)[N], const T& value) {
+    for (const NamedValue<T>& named : names)
+        if (named.value == value) return named.name;
+    return kAny;
+}
+
+// The inputs as the search took them, each value in the unit its key names.
+ordered_json InputsJson(const gear::FindInputs& in, const OptionValues& values) {
+    ordered_json echo;
+    echo["climb"] = gear::ClimbJson(in.climb);
+    echo["lowestCadenceRpm"] = in.lowestCadenceRpm;
+    echo["topSpeedMilli"] = in.topSpeedMilli;
+    echo["topCadenceRpm"] = in.topCadenceRpm;
+    echo["unit"] = gear::UnitName(in.unit);
+    echo["rings"] = in.rings ? ordered_json(*in.rings) : ordered_json(kAny);
+    echo["speeds"] = in.speeds ? ordered_json(*in.speeds) : ordered_json(kAny);
+    echo["use"] = NameIn(kUses, in.use);
+    echo["drive"] = NameIn(kDrives, in.drive);
+    echo["maxStepTenthPercent"] =
+        in.maxStepTenthPercent ? ordered_json(*in.maxStepTenthPercent) : ordered_json();
+    if (in.derailleur) {
+        if (in.derailleur->capacity) echo["derailleurCapacity"] = *in.derailleur->capacity;
+        if (in.derailleur->largestSprocketMax)
+            echo["derailleurLargestSprocket"] = *in.derailleur->largestSprocketMax;
+    }
+    if (const std::string* tyre = values.Text(Option::Tyre)) {
+        const auto size = std::get<gear::TyreSize>(gear::ParseIsoSize(*tyre));
+        echo["tyre"] = gear::IsoSize(gear::TyreOfSize(size.widthMm, size.bsdMm));
+    }
+    echo["circumferenceMm"] = in.circumferenceMm;
+    echo["crankTenthMm"] = in.crankTenthMm;
+    if (in.chainstayTenthMm) echo["chainstayTenthMm"] = *in.chainstayTenthMm;
+    echo["limit"] = in.limit;
+    return echo;
+}
+
+std::string FindJson(const gear::FindInputs& in, const gear::FindResult& result,
+                     const OptionValues& values) {
+    ordered_json drivetrains = ordered_json::array();
+    for (const gear::FoundDrivetrain& found : result.drivetrains) {
+        const gear::ShownFigures& f = found.figures;
+        ordered_json each;
+        each["caption"] = Caption(found, kCommandLineSeparator);
+        each["chainrings"] = found.setup.chainrings;
+        each["sprockets"] = found.setup.sprockets;
+        if (found.hub) each["hubRatioMilli"] = found.setup.hubRatioMilli;
+        each["climbCadenceRpm"] = Figure(f.climbCadence);
+        each["topSpeed"] = Figure(f.topSpeed);
+        each["rangePercent"] = Figure(f.rangePercent);
+        each["largestStepPercent"] = Figure(f.largestStep);
+        each["meanStepPercent"] = Figure(f.meanStep);
+        each["distinctGears"] = std::to_string(f.distinctGears);
+        each["capacityNeeded"] = Count(f.capacityNeeded);
+        each["chainLinks"] = Count(f.chainLinks);
+        each["excessRangePercent"] = Figure(found.excessRangePercent);
+        each["teeth"] = std::to_string(found.teeth);
+        if (result.nearest) {
+            ordered_json misses = ordered_json::array();
+            for (const gear::Shortfall& miss : found.shortfalls)
+                misses.push_back(
+                    {{"constraint", kConstraintKeys[static_cast<std::size_t>(miss.constraint)]},
+                     {"value", Figure(miss.value)},
+                     {"limit", Figure(WithoutTrailingZeros(miss.limit))},
+                     {"by", Figure(WithoutTrailingZeros(miss.by))}});
+            each["shortfalls"] = std::move(misses);
+            each["distancePercent"] = Figure(found.distancePercent);
+        }
+        drivetrains.push_back(std::move(each));
+    }
+    ordered_json answer;
+    answer["inputs"] = InputsJson(in, values);
+    answer["climbSpeed"] = Figure(result.climbSpeed);
+    answer["neededRangePercent"] = Figure(result.neededRangePercent);
+    answer["candidates"] = std::to_string(result.candidates);
+    answer["qualifying"] = std::to_string(result.qualifying);
+    answer["nearest"] = result.nearest;
+    answer["drivetrains"] = std::move(drivetrains);
+    return answer.dump(2) + '\n';
+}
+
+}  // namespace
+
+std::string RunFind(const OptionValues& values, char separator) {
+    const OutputFormat format = values.Named(Option::Format, kFormats).value_or(OutputFormat::Text);
+    const gear::FindInputs inputs = ReadInputs(values);
+    const gear::FindResult result = gear::FindDrivetrains(inputs);
+    switch (format) {
+        case OutputFormat::Json:
+            return FindJson(inputs, result, values);
+        case OutputFormat::Text:
+            return HeadLine(result, inputs.unit, values.Texts(), separator) + '\n' +
+                   AlignedText(FindSheet(result, inputs.unit, values.Texts(), separator));
+        default:
+            return DelimitedSheet(
+                FindSheet(result, inputs.unit, values.Texts(), kCommandLineSeparator), format);
+    }
+}
+
+}  // namespace velra::app

@@ -1,0 +1,295 @@
+// Every refusal of the gear commands: status 2, nothing on standard output,
+// one line on standard error that names the option and what it accepts.
+// The ranges are the set-up's, the climb's and the finder's as documented:
+// rings 1–3 of 10–80 t, sprockets 1–13 of 9–60 t, circumference 500–3500 mm,
+// crank 150–185 mm by 2.5, cadence 30–200 rpm, speed 1–120, chainstay
+// 300–600 mm, capacity 0 to (80 − 10) + (60 − 9) = 121 t, 1–3 rings and 7–13
+// speeds to find, step 1–100 %, limit 1–100.
+#include "tests/app/commands/run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velra::app {
+namespace {
+
+using command_testing::Ran;
+
+struct RefusalCase {
+    const char* name;
+    GearCommand command;
+    std::vector<const char*> words;
+    const char* line;
+};
+
+class Refuses : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refuses, WithStatusTwoAndOneLine) {
+    const RefusalCase& tested = GetParam();
+    const Ran ran = command_testing::RunCommand(tested.command, tested.words, false);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, std::string(tested.line) + "\n");
+}
+
+#define SETUP "--rings", "50-34", "--sprockets", "11-34"
+#define CLIMB                                                                                      \
+    "--gradient", "8", "--power", "250", "--rider", "75", "--bicycle", "9", "--min-cadence", "70", \
+        "--top-speed", "55", "--top-cadence", "110"
+
+constexpr GearCommand kTable = GearCommand::Table;
+constexpr GearCommand kFit = GearCommand::Fit;
+constexpr GearCommand kFind = GearCommand::Find;
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, Refuses,
+    ::testing::Values(
+        // Reading the words.
+        RefusalCase{"Unknown",
+                    kTable,
+                    {"--bogus"},
+                    "velra table: unknown option '--bogus' (velra table --help lists the options)"},
+        RefusalCase{
+            "FindHasNoSprockets",
+            kFind,
+            {"--sprockets", "11"},
+            "velra find: unknown option '--sprockets' (velra find --help lists the options)"},
+        RefusalCase{"MissingValue",
+                    kTable,
+                    {"--crank"},
+                    "velra table: option '--crank' needs a value: Enter a crank length from 150 "
+                    "to 185 mm (in steps of 2.5 mm)"},
+        RefusalCase{
+            "HelpWithAValue", kFit, {"--help=x"}, "velra fit: option '--help' takes no value"},
+        RefusalCase{"GivenTwice",
+                    kTable,
+                    {"--cadence", "90", "--cadence=80"},
+                    "velra table: option '--cadence' is given twice; give it once: Enter a "
+                    "cadence from 30 to 200 rpm"},
+        RefusalCase{"StrayWord",
+                    kTable,
+                    {SETUP, "json"},
+                    "velra table: 'json' is not an option; each value follows its option "
+                    "(velra table --help lists them)"},
+        // The set-up.
+        RefusalCase{"NoRings",
+                    kTable,
+                    {},
+                    "velra table: option '--rings' is missing: Enter 1 to 3 rings of 10 to 80 "
+                    "teeth each (e.g. 50-34)"},
+        RefusalCase{"NoSprockets",
+                    kFit,
+                    {"--rings", "50"},
+                    "velra fit: option '--sprockets' is missing: Enter 1 to 13 sprockets of 9 to "
+                    "60 teeth each (e.g. 11-12-13)"},
+        RefusalCase{"FourRings",
+                    kTable,
+                    {"--rings", "50-34-24-22", "--sprockets", "11"},
+                    "velra table: --rings '50-34-24-22': Enter 1 to 3 rings of 10 to 80 teeth "
+                    "each (e.g. 50-34)"},
+        RefusalCase{"RingTooSmall",
+                    kTable,
+                    {"--rings", "9", "--sprockets", "11"},
+                    "velra table: --rings '9': Enter 1 to 3 rings of 10 to 80 teeth each (e.g. "
+                    "50-34)"},
+        RefusalCase{"SprocketNotANumber",
+                    kTable,
+                    {"--rings", "50", "--sprockets", "11-3x"},
+                    "velra table: --sprockets '11-3x': Enter 1 to 13 sprockets of 9 to 60 teeth "
+                    "each (e.g. 11-12-13)"},
+        RefusalCase{"CrankOffStep",
+                    kTable,
+                    {SETUP, "--crank", "171"},
+                    "velra table: --crank '171': Enter a crank length from 150 to 185 mm (in "
+                    "steps of 2.5 mm)"},
+        RefusalCase{"CrankTooLong",
+                    kTable,
+                    {SETUP, "--crank", "190"},
+                    "velra table: --crank '190': Enter a crank length from 150 to 185 mm (in "
+                    "steps of 2.5 mm)"},
+        RefusalCase{"CadenceTooLow",
+                    kTable,
+                    {SETUP, "--cadence", "29"},
+                    "velra table: --cadence '29': Enter a cadence from 30 to 200 rpm"},
+        RefusalCase{"SpeedZero",
+                    kTable,
+                    {SETUP, "--speed", "0"},
+                    "velra table: --speed '0': Enter a speed from 1 to 120 km/h"},
+        RefusalCase{"SpeedInMph",
+                    kTable,
+                    {SETUP, "--unit", "mph", "--speed", "121"},
+                    "velra table: --speed '121': Enter a speed from 1 to 120 mph"},
+        RefusalCase{
+            "CommaIsNoDecimalMark",
+            kTable,
+            {SETUP, "--speed", "30,5"},
+            "velra table: --speed '30,5': Not a number (decimal mark \".\"). Enter a speed from 1 "
+            "to 120 km/h"},
+        RefusalCase{"CircumferenceTooSmall",
+                    kTable,
+                    {SETUP, "--circumference", "499"},
+                    "velra table: --circumference '499': Enter a circumference from 500 to 3500 "
+                    "mm"},
+        RefusalCase{"CircumferenceWithDecimals",
+                    kTable,
+                    {SETUP, "--circumference", "2100.5"},
+                    "velra table: --circumference '2100.5': No decimals. Enter a circumference "
+                    "from 500 to 3500 mm"},
+        RefusalCase{"TyreNotASize",
+                    kTable,
+                    {SETUP, "--tyre", "28x622"},
+                    "velra table: --tyre '28x622': Type the size as width-BSD, e.g. 37-622"},
+        RefusalCase{"TyreAndCircumference",
+                    kTable,
+                    {SETUP, "--tyre", "28-622", "--circumference", "2100"},
+                    "velra table: give --tyre or --circumference, not both"},
+        RefusalCase{"HubNumberZero",
+                    kTable,
+                    {"--rings", "50", "--sprockets", "20", "--hub", "0"},
+                    "velra table: --hub '0': a hub's number, 1 to 18, or its label such as \"14s "
+                    "0.279~1.467\" (velra table --help lists them)"},
+        RefusalCase{"HubWithTwoRings",
+                    kTable,
+                    {SETUP, "--hub", "1"},
+                    "velra table: --hub '1': A hub takes one chainring"},
+        RefusalCase{"HubWithTwoSprockets",
+                    kTable,
+                    {"--rings", "50", "--sprockets", "17-15", "--hub", "1"},
+                    "velra table: --hub '1': A hub takes one sprocket"},
+        RefusalCase{"Unit",
+                    kTable,
+                    {SETUP, "--unit", "kph"},
+                    "velra table: --unit 'kph': accepted: km/h, mph"},
+        RefusalCase{"Format",
+                    kTable,
+                    {SETUP, "--format", "xml"},
+                    "velra table: --format 'xml': accepted: text, tsv, csv, json"},
+        RefusalCase{"FileMissing",
+                    kTable,
+                    {"--file", "/nonexistent/a.velragear"},
+                    "velra table: --file '/nonexistent/a.velragear': the file does not exist"},
+        RefusalCase{"FileADevice",
+                    kTable,
+                    {"--file", "/dev/zero"},
+                    "velra table: --file '/dev/zero': it is not a regular file (but a folder, a "
+                    "device, a pipe or the like)"},
+        // Will it fit.
+        RefusalCase{"NoChainstay",
+                    kFit,
+                    {SETUP},
+                    "velra fit: option '--chainstay' is missing: accepted: 300 to 600 mm"},
+        RefusalCase{"ChainstayShort",
+                    kFit,
+                    {SETUP, "--chainstay", "299.9"},
+                    "velra fit: --chainstay '299.9': accepted: 300 to 600 mm"},
+        RefusalCase{"ChainstayHundredths",
+                    kFit,
+                    {SETUP, "--chainstay", "410.05"},
+                    "velra fit: --chainstay '410.05': accepted: 300 to 600 mm"},
+        RefusalCase{"CapacityNegative",
+                    kFit,
+                    {SETUP, "--chainstay", "410", "--derailleur-capacity", "-1"},
+                    "velra fit: --derailleur-capacity '-1': accepted: 0 to 121 T"},
+        RefusalCase{"CapacityOver",
+                    kFit,
+                    {SETUP, "--chainstay", "410", "--derailleur-capacity", "122"},
+                    "velra fit: --derailleur-capacity '122': accepted: 0 to 121 T"},
+        RefusalCase{"SprocketLimitOver",
+                    kFit,
+                    {SETUP, "--chainstay", "410", "--derailleur-sprocket", "61"},
+                    "velra fit: --derailleur-sprocket '61': accepted: 9 to 60 T"},
+        RefusalCase{"DerailleurOnAFixedGear",
+                    kFit,
+                    {"--rings", "47", "--sprockets", "17", "--chainstay", "410",
+                     "--derailleur-capacity", "30"},
+                    "velra fit: --derailleur-capacity '30': --derailleur-capacity needs a set-up "
+                    "with a rear derailleur: more than one gear and no hub"},
+        // What to find.
+        RefusalCase{"NothingToFind",
+                    kFind,
+                    {},
+                    "velra find: option '--gradient' is missing: Enter a value in -20～30 %"},
+        RefusalCase{"NoTopCadence",
+                    kFind,
+                    {"--gradient", "8", "--power", "250", "--rider", "75", "--bicycle", "9",
+                     "--min-cadence", "70", "--top-speed", "55"},
+                    "velra find: option '--top-cadence' is missing: Enter a cadence from 30 to "
+                    "200 rpm"},
+        RefusalCase{"GradientSteep",
+                    kFind,
+                    {"--gradient", "31", "--power", "250", "--rider", "75", "--bicycle", "9",
+                     "--min-cadence", "70", "--top-speed", "55", "--top-cadence", "110"},
+                    "velra find: --gradient '31': Enter a value in -20～30 %"},
+        RefusalCase{"NoPower",
+                    kFind,
+                    {"--gradient", "8", "--power", "0", "--rider", "75", "--bicycle", "9",
+                     "--min-cadence", "70", "--top-speed", "55", "--top-cadence", "110"},
+                    "velra find: --power '0': at this power the rider does not pedal the climb: "
+                    "accepted: a power that moves the rider uphill"},
+        RefusalCase{"Cda",
+                    kFind,
+                    {CLIMB, "--cda", "2"},
+                    "velra find: --cda '2': Enter a value in 0.1～1.2 m²"},
+        RefusalCase{"MinCadence",
+                    kFind,
+                    {"--gradient", "8", "--power", "250", "--rider", "75", "--bicycle", "9",
+                     "--min-cadence", "20", "--top-speed", "55", "--top-cadence", "110"},
+                    "velra find: --min-cadence '20': Enter a cadence from 30 to 200 rpm"},
+        RefusalCase{"RingCount",
+                    kFind,
+                    {CLIMB, "--rings", "4"},
+                    "velra find: --rings '4': accepted: 1 to 3, any"},
+        RefusalCase{"RingCountFraction",
+                    kFind,
+                    {CLIMB, "--rings", "1.5"},
+                    "velra find: --rings '1.5': accepted: 1 to 3, any"},
+        RefusalCase{"Speeds",
+                    kFind,
+                    {CLIMB, "--speeds", "6"},
+                    "velra find: --speeds '6': accepted: 7 to 13, any"},
+        RefusalCase{"Use",
+                    kFind,
+                    {CLIMB, "--use", "bmx"},
+                    "velra find: --use 'bmx': accepted: road, gravel, mtb, any"},
+        RefusalCase{"MaxStep",
+                    kFind,
+                    {CLIMB, "--max-step", "0.5"},
+                    "velra find: --max-step '0.5': accepted: 1 to 100 %"},
+        RefusalCase{"Limit",
+                    kFind,
+                    {CLIMB, "--limit", "101"},
+                    "velra find: --limit '101': accepted: 1 to 100"},
+        RefusalCase{"FindCrank",
+                    kFind,
+                    {CLIMB, "--crank", "171"},
+                    "velra find: --crank '171': Enter a crank length from 150 to 185 mm (in "
+                    "steps of 2.5 mm)"},
+        RefusalCase{"FindTyreAndCircumference",
+                    kFind,
+                    {CLIMB, "--tyre", "28-622", "--circumference", "2100"},
+                    "velra find: give --tyre or --circumference, not both"},
+        RefusalCase{"FindFormat",
+                    kFind,
+                    {CLIMB, "--format", "yaml"},
+                    "velra find: --format 'yaml': accepted: text, tsv, csv, json"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(Refuses, InTheTerminalsLanguage) {
+    const Ran ran = command_testing::RunCommand(kTable, {SETUP, "--cadence", "29"}, true);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err,
+              "velra table: --cadence '29': ケイデンスは30～200 rpmの範囲で入力してください\n");
+}
+
+// A value shown in a refusal is cut short and kept on one line.
+TEST(Refuses, AValueShownOnOneLine) {
+    const Ran ran = command_testing::RunCommand(kTable, {SETUP, "--unit", "km/h\nmph"}, false);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;
+}
+
+}  // namespace
+}  // namespace velra::app
