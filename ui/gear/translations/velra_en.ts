@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Texts</name>
+    <message>
+        <source>～</source>
+        <comment>between the ends of a range</comment>
+        <translation>–</translation>
+    </message>
+</context>
+<context>
     <name>velra::ui::gear::Texts</name>
     <message>
         <source>ギアインチ (in)</source>
