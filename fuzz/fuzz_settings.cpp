@@ -39,7 +39,8 @@ SettingsTexts Decoded(std::string_view input) {
 SettingsTexts Written(const KeptSettings& settings) {
     SettingsTexts texts;
     for (const SettingsPart part :
-         {SettingsPart::SetupA, SettingsPart::Climb, SettingsPart::View, SettingsPart::RecentFiles})
+         {SettingsPart::SetupA, SettingsPart::Climb, SettingsPart::Fit, SettingsPart::Find,
+          SettingsPart::View, SettingsPart::RecentFiles})
         texts.merge(WriteSettings(settings, part));
     return texts;
 }
@@ -59,6 +60,20 @@ void CheckUsable(const SettingsRead& read, const std::string& input) {
             Fail("a hub the catalogue has not from " + Shown(input));
     }
     if (Validate(s.climb)) Fail("climbing inputs the panel refuses from " + Shown(input));
+    if (Validate(s.fitA) || Validate(s.fitB))
+        Fail("fit inputs the panel refuses from " + Shown(input));
+    FindInputs find;
+    find.lowestCadenceRpm = s.find.lowestCadenceRpm;
+    find.topSpeedMilli = s.find.topSpeedMilli;
+    find.topCadenceRpm = s.find.topCadenceRpm;
+    find.rings = s.find.rings;
+    find.speeds = s.find.speeds;
+    find.maxStepTenthPercent = s.find.maxStepTenthPercent;
+    if (Validate(find) ||
+        (s.find.derailleurClass &&
+         (*s.find.derailleurClass < 0 ||
+          *s.find.derailleurClass >= static_cast<int>(DerailleurClasses().size()))))
+        Fail("find choices the panel refuses from " + Shown(input));
     if (!kSortColumns.contains(s.view.sortColumn) ||
         static_cast<int>(s.view.targetKind) > static_cast<int>(TargetKind::Development) ||
         static_cast<int>(s.view.chartAxis) > static_cast<int>(ChartAxis::Development))
@@ -88,9 +103,19 @@ void CheckReplaced(const SettingsRead& read, const SettingsTexts& texts, const s
 
 // The keys whose value may change with `key`'s, by the rules across keys: a
 // hub goes with more than one chainring or sprocket, a tyre size with a
-// circumference not its own, and the cadence band's ends are a pair.
+// circumference not its own, and the cadence band's ends are a pair. A
+// set-up's derailleur is one choice kept in three keys: a class leaves out
+// the typed limits, and either typed limit kept makes a typed derailleur
+// that writes both.
+bool DerailleurKey(const std::string& key) {
+    return key.ends_with("/derailleurClass") || key.ends_with("/derailleurLargestSprocket") ||
+           key.ends_with("/derailleurCapacity");
+}
+
 bool Tied(const std::string& key, const std::string& other) {
     if (key == other) return true;
+    if ((key.starts_with("fitA/") || key.starts_with("fitB/")) && DerailleurKey(key))
+        return other.starts_with(key.substr(0, 5)) && DerailleurKey(other);
     if (key == "setup/chainrings" || key == "setup/sprockets") return other == "setup/hub";
     if (key == "setup/circumference") return other == "catalogue/tyre";
     const bool band = key == "climb/cadenceLowRpm" || key == "climb/cadenceHighRpm";

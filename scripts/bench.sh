@@ -4,6 +4,8 @@
 # 1. the preset and mode cascades in the core and in the real widgets
 #    (Google Benchmark, offscreen platform), the whole gear table of a
 #    3 × 13 set-up and the chart geometry of a 3 × 13 comparison in the core,
+#    a keystroke in the gear window's set-up until it has repainted (3 × 13
+#    compared, chart and find panel shown),
 #    the climbing figures in the core: one speed solve and the climbing
 #    panel's refresh for 3 × 13 gears, and the drivetrain finder over the
 #    whole catalogue against one 3 × 13 gear table;
@@ -26,7 +28,8 @@ pairs=${1:-10}
 scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELRA_BENCH=ON >/dev/null
 cmake --build build-bench --target velra bare_window floor_window first_frame cascade_core_bench cascade_widgets_bench \
-  gear_table_bench gear_chart_bench gear_chart_repaint_bench climb_core_bench find_bench gear_window_open_bench
+  gear_table_bench gear_chart_bench gear_chart_repaint_bench gear_keystroke_bench climb_core_bench find_bench \
+  gear_window_open_bench
 
 source scripts/xvfb.sh
 # A private runtime directory for the Qt programs, as a desktop session has one.
@@ -53,6 +56,10 @@ echo "   chart_per_tables: the geometry over both tables' recompute)"
 build-bench/bench/gear_chart_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 echo "== Gear chart repaint, 3 × 13 against 1 × 13 at 1000 × 420 (median of 5 runs; target <= 5 ms)"
 build-bench/bench/gear_chart_repaint_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
+
+echo "== Keystroke in set-up A of the gear window, 3 × 13 compared, chart and find panel shown"
+echo "   (median of 5 runs; target <= 10 ms; keystroke_per_repaint: over a full repaint of the window)"
+QT_QPA_PLATFORM=offscreen build-bench/bench/gear_keystroke_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Climbing in the core (median of 5 runs; target: one solve <= 2 us)"
 build-bench/bench/climb_core_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'

@@ -131,13 +131,16 @@ def journey(velra, shots):
     keys(window, "alt+f", "a")
     type_path("名前を付けて保存", path, program)
     document = wait_until("the saved file", lambda: os.path.exists(path) and json.load(open(path, encoding="utf-8")))
-    expect_equal("format", (document["format"], document["version"]), ("velra-gear-setups", 2))
+    expect_equal("format", (document["format"], document["version"]), ("velra-gear-setups", 3))
     # The main window's circumference is a typed roll-out: no tyre size.
     expect_equal("set-up A", (document["A"]["chainrings"], document["A"]["circumferenceMm"], "tyre" in document["A"]),
                  ([52, 42, 30], 2090, False))
     # The climbing panel's inputs at their defaults, with the document.
     expect_equal("climbing inputs", (document["climb"]["gradientPercent"], document["climb"]["powerW"]), (6, 200))
     expect_equal("set-up B", (document["B"]["chainrings"], document["B"]["sprockets"]), ([50, 34], list(B[1])))
+    # Each set-up with its fit inputs, at their defaults: 415 mm, no derailleur.
+    expect_equal("fit inputs", (document["A"]["fit"], document["B"]["fit"]),
+                 ({"chainstayTenthMm": 4150}, {"chainstayTenthMm": 4150}))
 
     os.makedirs(shots, exist_ok=True)
     program.screenshot(os.path.join(shots, "gear_chart.png"), window)

@@ -32,6 +32,19 @@ inline std::string DocumentV2(const std::string& a, const std::string& climb = k
            rest + "}";
 }
 
+// A document of version 3 with these set-up A (which may hold "fit") and
+// climbing inputs.
+inline std::string DocumentV3(const std::string& a, const std::string& rest = "") {
+    return R"({"format": "velra-gear-setups", "version": 3, "A": )" + a + R"(, "climb": )" +
+           kClimb + rest + "}";
+}
+
+// kSetupA with a "fit" object of these keys and values.
+inline std::string SetupAWithFit(const std::string& fit) {
+    const std::string a = kSetupA;
+    return a.substr(0, a.size() - 1) + R"(, "fit": {)" + fit + "}}";
+}
+
 // `text` with one part replaced.
 inline std::string With(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);

@@ -15,11 +15,12 @@ TEST_F(GearFilesTest, SavedAndOpenedAgain) {
     const QString path = PathOf("road.velragear");
     ASSERT_TRUE(Files().SaveTo(path));
     // The file is the core's document of the window's set-up, with the
-    // climbing panel's inputs (its defaults); the typed circumference is a
+    // climbing panel's inputs (its defaults) and A's fit inputs (the
+    // default 415 mm chainstay, no derailleur); the typed circumference is a
     // roll-out, so no tyre size is written.
     EXPECT_EQ(Read(path), QByteArray(R"({
   "format": "velra-gear-setups",
-  "version": 2,
+  "version": 3,
   "A": {
     "chainrings": [
       50,
@@ -34,7 +35,10 @@ TEST_F(GearFilesTest, SavedAndOpenedAgain) {
     "crankTenthMm": 1700,
     "cadenceRpm": 95,
     "speedMilli": 30000,
-    "unit": "km/h"
+    "unit": "km/h",
+    "fit": {
+      "chainstayTenthMm": 4150
+    }
   },
   "climb": {
     "gradientPercent": 6.0,

@@ -80,9 +80,15 @@ ComparePanel::ComparePanel(char separator, QWidget* parent)
     setup->addWidget(formB_);
     setup->addLayout(buttons);
     setup->addStretch(1);
+    fit_ = new QLabel(this);
+    fit_->setObjectName(QStringLiteral("compareFit"));
+    // Read out by its text; the description says what it is.
+    fit_->setAccessibleDescription(Texts::tr("取り付けの比較"));
+    fit_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     auto* tables = new QVBoxLayout;
     tables->addWidget(gears_, 1);
     tables->addWidget(summary_);
+    tables->addWidget(fit_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(setup);
@@ -109,6 +115,10 @@ void ComparePanel::ShowComparison(velra::gear::GearTable a, velra::gear::GearTab
     gearsModel_.SetComparison(std::move(a), std::move(b), std::move(comparison.matches));
     gears_->resizeColumnsToContents();
     summary_->resizeColumnsToContents();
+}
+
+void ComparePanel::ShowFit(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b) {
+    fit_->setText(FitComparisonLines(a, b).join(QLatin1Char('\n')));
 }
 
 }  // namespace velra::ui::gear

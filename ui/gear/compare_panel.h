@@ -2,11 +2,13 @@
 // "比較": set-up B beside the window's set-up A, buttons that copy A to B
 // and swap them, the table of B's gears against their nearest gears of A
 // and the summary of both with the differences.
+#include "core/gear/fit/figures.h"
 #include "core/gear/table/compare.h"
 #include "ui/gear/compare_models.h"
 
 #include <QWidget>
 
+class QLabel;
 class QTableView;
 
 namespace velra::ui::gear {
@@ -23,6 +25,8 @@ class ComparePanel : public QWidget {
     SetupForm& FormB() { return *formB_; }
     void ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,
                         velra::gear::Comparison comparison);
+    // The chain's links and the capacity needed, A beside B.
+    void ShowFit(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b);
     // Selects the comparison's row of B's gear `rowB` (a row of B's table).
     void SelectGearOfB(int rowB);
 
@@ -36,6 +40,7 @@ class ComparePanel : public QWidget {
     SetupForm* formB_ = nullptr;
     QTableView* gears_ = nullptr;
     QTableView* summary_ = nullptr;
+    QLabel* fit_ = nullptr;
     CompareGearsModel gearsModel_;
     CompareSummaryModel summaryModel_;
 };

@@ -6,6 +6,8 @@
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/compare_panel.h"
 #include "ui/gear/export_menu.h"
+#include "ui/gear/find_panel.h"
+#include "ui/gear/fit_panel.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/setup_file_menu.h"
@@ -114,6 +116,15 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     climb_ = new ClimbPanel(separator_, sidePanels_);
     climb_->setObjectName(QStringLiteral("climb"));
     sidePanels_->addTab(climb_, Texts::tr("登坂"));
+    // The fit inputs of B sit under A's, beside their figures, rather than
+    // in B's set-up form: the rider reads a chainstay and its chain together,
+    // and B's form stays the same as A's.
+    fit_ = new FitPanel(separator_, sidePanels_);
+    fit_->setObjectName(QStringLiteral("fit"));
+    sidePanels_->addTab(fit_, Texts::tr("取り付け(&M)"));
+    find_ = new FindPanel(separator_, sidePanels_);
+    find_->setObjectName(QStringLiteral("find"));
+    sidePanels_->addTab(find_, Texts::tr("選ぶ(&Q)"));
     layout->addLayout(gears, 1);
     layout->addWidget(sidePanels_);
     // The comparison runs the window's width under the rest.
@@ -132,6 +143,9 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     const GearSettings::Kept kept = settings_.Read();
     const velra::gear::KeptSettings& stored = kept.read.settings;
     climb_->SetInputs(stored.climb);
+    fit_->A().SetInputs(stored.fitA);
+    fit_->B().SetInputs(stored.fitB);
+    find_->SetChoices(stored.find);
     if (stored.setupA)
         form_->Restore(*stored.setupA);
     else
@@ -144,6 +158,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
         // The climbing figures stand without a set-up too, for no gears.
         Compute();
         ShowClimb();
+        ShowFit();
     }
     WireEvents();
     KeepPartsWide();
@@ -223,6 +238,21 @@ void GearWindow::WireEvents() {
         });
     });
     connect(climb_, &ClimbPanel::InputsChanged, this, [this] { Guarded([&] { ClimbChanged(); }); });
+    connect(fit_, &FitPanel::InputsChanged, this, [this] { Guarded([&] { FitChanged(); }); });
+    connect(find_, &FindPanel::ChoicesChanged, this,
+            [this](const velra::gear::FindChoices& choices) {
+                velra::gear::KeptSettings kept;
+                kept.find = choices;
+                settings_.Write(kept, velra::gear::SettingsPart::Find);
+            });
+    connect(find_, &FindPanel::SetupBChosen, this, [this](const velra::gear::Setup& setup) {
+        Guarded([&] {
+            compare_->FormB().Show(setup);
+            showCompare_->setChecked(true);
+        });
+    });
+    connect(find_, &FindPanel::SetupAChosen, this,
+            [this](const velra::gear::Setup& setup) { Guarded([&] { form_->Show(setup); }); });
     connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
     connect(showChart_, &QAction::toggled, this, [this](bool shown) {
         chartPane_->setVisible(shown);
@@ -243,9 +273,11 @@ void GearWindow::WireEvents() {
     connect(showCompare_, &QAction::toggled, this, [this](bool shown) {
         Guarded([&] {
             compare_->setVisible(shown);
+            fit_->ShowB(shown);
             KeepPartsWide();
             Compute();
             ShowComparison();
+            ShowFit();
             ShowChart();
             // Set-up B is in the document while it is shown.
             files_->DocumentEdited();
@@ -257,6 +289,7 @@ void GearWindow::WireEvents() {
                     shownB_ = setup;
                     Compute();
                     ShowComparison();
+                    ShowFit();
                     ShowChart();
                 });
             });
@@ -276,9 +309,23 @@ void GearWindow::WireEvents() {
 void GearWindow::ClimbChanged() {
     Compute();
     ShowClimb();
+    ShowFindContext();
     velra::gear::KeptSettings kept;
     kept.climb = climb_->Inputs();
     settings_.Write(kept, velra::gear::SettingsPart::Climb);
+    files_->DocumentEdited();
+}
+
+void GearWindow::FitChanged() {
+    Compute();
+    ShowFit();
+    ShowComparison();
+    // The find panel works out chains at set-up A's chainstay.
+    ShowFindContext();
+    velra::gear::KeptSettings kept;
+    kept.fitA = fit_->A().Inputs();
+    kept.fitB = fit_->B().Inputs();
+    settings_.Write(kept, velra::gear::SettingsPart::Fit);
     files_->DocumentEdited();
 }
 
@@ -291,6 +338,8 @@ velra::gear::ViewInputs GearWindow::Inputs() const {
     if (const auto target = lookup_->CurrentTarget())
         inputs.target = velra::gear::ChartTarget{target->kind, target->value};
     inputs.climb = climb_->Inputs();
+    inputs.fitA = fit_->A().Inputs();
+    inputs.fitB = fit_->B().Inputs();
     inputs.axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
     inputs.separator = separator_;
     return inputs;
@@ -311,10 +360,12 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     ShowComparison();
     ShowChart();
     ShowClimb();
-    FitColumns();
+    ShowFit();
+    ShowFindContext();
+    SizeColumns();
 }
 
-void GearWindow::FitColumns() {
+void GearWindow::SizeColumns() {
     // The row header already names the gear, "50×17": the window leaves out
     // the teeth columns so that every figure fits beside the side panels on
     // a small screen. The exports keep them, and the sort list still sorts
@@ -346,18 +397,32 @@ bool GearWindow::Comparing() const { return showCompare_->isChecked(); }
 
 void GearWindow::ShowComparison() {
     if (view_.comparison) compare_->ShowComparison(view_.tableA, *view_.tableB, *view_.comparison);
+    if (view_.fitA && view_.fitB) compare_->ShowFit(*view_.fitA, *view_.fitB);
+}
+
+void GearWindow::ShowFit() {
+    fit_->A().ShowFigures(view_.fitA);
+    fit_->B().ShowFigures(view_.fitB);
 }
 
 void GearWindow::CopyAToB() {
-    if (shown_) compare_->FormB().Show(*shown_);
+    if (!shown_) return;
+    // The frame and derailleur go with the set-up.
+    fit_->B().SetInputs(fit_->A().Inputs());
+    compare_->FormB().Show(*shown_);
+    FitChanged();
 }
 
 void GearWindow::SwapAAndB() {
     if (!shown_ || !shownB_) return;
     const velra::gear::Setup a = *shown_;
     const velra::gear::Setup b = *shownB_;
+    const velra::gear::FitInputs fitA = fit_->A().Inputs();
+    fit_->A().SetInputs(fit_->B().Inputs());
+    fit_->B().SetInputs(fitA);
     form_->Show(b);
     compare_->FormB().Show(a);
+    FitChanged();
 }
 
 std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
@@ -368,7 +433,9 @@ std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
         b = compare_->FormB().CurrentSetup();
         if (!b) return std::nullopt;
     }
-    return velra::gear::SetupDocument{*a, b, climb_->Inputs()};
+    std::optional<velra::gear::FitInputs> fitB;
+    if (b) fitB = fit_->B().Inputs();
+    return velra::gear::SetupDocument{*a, b, climb_->Inputs(), fit_->A().Inputs(), fitB};
 }
 
 void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
@@ -377,15 +444,24 @@ void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
         climb_->SetInputs(*document.climb);
         ClimbChanged();
     }
+    // A file without fit inputs leaves the panel's.
+    const bool fitChanged = (document.fitA && *document.fitA != fit_->A().Inputs()) ||
+                            (document.fitB && *document.fitB != fit_->B().Inputs());
+    if (document.fitA) fit_->A().SetInputs(*document.fitA);
+    if (document.fitB) fit_->B().SetInputs(*document.fitB);
     form_->Show(document.a);
     if (document.b) compare_->FormB().Show(*document.b);
     showCompare_->setChecked(document.b.has_value());
+    if (fitChanged) FitChanged();
 }
 
 QStringList GearWindow::SetupLines() const {
     QStringList lines;
+    // Each set-up's fit figures on the line under it.
     if (shown_) lines << SetupLine(QStringLiteral("A"), *shown_, separator_);
+    if (view_.fitA) lines << FitLine(QStringLiteral("A"), *view_.fitA, separator_);
     if (Comparing() && shownB_) lines << SetupLine(QStringLiteral("B"), *shownB_, separator_);
+    if (Comparing() && view_.fitB) lines << FitLine(QStringLiteral("B"), *view_.fitB, separator_);
     return lines;
 }
 
@@ -409,6 +485,10 @@ void GearWindow::ShowClimb() {
     climb_->SetUnitSystem(velra::gear::SystemOf(unit));
     climb_->ShowReport(view_.climb, unit);
     if (shown_) model_.SetClimb(view_.climb.gears);
+}
+
+void GearWindow::ShowFindContext() {
+    if (shown_) find_->SetContext(climb_->Inputs(), *shown_, fit_->A().Inputs().chainstayTenthMm);
 }
 
 void GearWindow::RestoreView(const velra::gear::KeptView& view, const QByteArray& geometry) {

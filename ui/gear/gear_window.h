@@ -34,6 +34,8 @@ struct ChartGear;
 class ClimbPanel;
 class ComparePanel;
 class ExportMenu;
+class FitPanel;
+class FindPanel;
 class LookupPanel;
 class SetupFileMenu;
 class SetupForm;
@@ -71,13 +73,19 @@ class GearWindow : public QMainWindow {
     velra::gear::ViewInputs Inputs() const;
     void Compute();
     void ShowSetup(const velra::gear::Setup& setup);
-    void FitColumns();
+    void SizeColumns();
     void ShowNearest();
     void ShowClimb();
+    // The find panel searches with the climb and set-up A's wheel and crank.
+    void ShowFindContext();
     void ShowChart();
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
     void ShowComparison();
+    void ShowFit();
+    // The fit inputs changed: their figures, their settings and the title's
+    // mark follow.
+    void FitChanged();
     void KeepPartsWide();
     void CopyAToB();
     void SwapAAndB();
@@ -102,6 +110,8 @@ class GearWindow : public QMainWindow {
     LookupPanel* lookup_ = nullptr;
     QTabWidget* sidePanels_ = nullptr;
     ClimbPanel* climb_ = nullptr;
+    FitPanel* fit_ = nullptr;
+    FindPanel* find_ = nullptr;
     SortControls* sorting_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* summary_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/gear/texts.h"
 
 #include "core/gear/climb/field_units.h"
+#include "core/gear/find/inputs.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
@@ -237,6 +238,9 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
         case Kind::InvalidClimb:
             reason = ClimbProblemText(*problem.climb, separator);
             break;
+        case Kind::InvalidFit:
+            reason = FitProblemText(*problem.fit, separator);
+            break;
         case Kind::TooPrecise:
             // A reason after the value, not a sentence of its own as under a
             // field: English writes it in lower case.
@@ -249,6 +253,18 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
     // One pass of arg(), so that a value holding "%1" stays as it is.
     return QStringLiteral("%1 = %2: %3")
         .arg(ToQString(problem.path), ToQString(problem.shownValue), reason);
+}
+
+QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separator) {
+    constexpr int kStepDecimals = 1;
+    const QString valid = Texts::tr("最大ステップは%1～%2 %の範囲で入力するか、空欄にしてください")
+                              .arg(ToQString(velra::gear::MaxStepText(
+                                       velra::gear::kMaxStepTenthPercent.min, separator)),
+                                   ToQString(velra::gear::MaxStepText(
+                                       velra::gear::kMaxStepTenthPercent.max, separator)));
+    if (value.reading)
+        return WithReason(ReadingText(*value.reading, kStepDecimals, separator), valid);
+    return value.outOfRange ? valid : QString();
 }
 
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator) {

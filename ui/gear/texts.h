@@ -8,7 +8,9 @@
 #include "core/gear/climb/inputs.h"
 #include "core/gear/climb/report.h"
 #include "core/gear/file/setup_file.h"
+#include "core/gear/fit/figures.h"
 #include "core/gear/settings/settings.h"
+#include "core/gear/find/step_text.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
@@ -61,9 +63,27 @@ QString SetupLine(const QString& name, const velra::gear::Setup& setup, char sep
 QString SetupProblemText(const velra::gear::SetupProblem& problem, char separator);
 QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char separator);
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator);
+// Why the find panel's largest step is not taken; empty for a valid one.
+QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separator);
 QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator);
 // Why a text is not a tyre size, as the tyre box and a refused file say it.
 QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem);
+
+// The fit checks' words (fit_texts.cpp). A fit input the core refuses, with
+// its range written with `separator`.
+QString FitProblemText(const velra::gear::FitProblem& problem, char separator);
+// A derailleur class as its list names it: "12速 MTB 1×、ロングケージ:
+// スプロケット ≤ 52 T、キャパシティ 42 T", and "（目安）" for typical figures.
+QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur);
+// The figures of one set-up, a line each, in the panel's order: the chain by
+// the wrap and by the formula or the snug single-speed chain, the
+// derailleur's checks, the skid patches.
+QStringList FitFigureLines(const velra::gear::FitFigures& figures, char separator);
+// The figures in one line named `name` ("A"), as a printed page lists it
+// under the set-up.
+QString FitLine(const QString& name, const velra::gear::FitFigures& figures, char separator);
+// A and B side by side: the chain's links and the capacity needed.
+QStringList FitComparisonLines(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b);
 
 // Why a file could not be saved, exported or opened, as the end of a
 // sentence such as "%1 に保存できません: %2". The reason is worded from what

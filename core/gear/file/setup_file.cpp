@@ -34,21 +34,30 @@ constexpr std::string_view kCadenceKey = "cadenceRpm";
 constexpr std::string_view kSpeedKey = "speedMilli";
 constexpr std::string_view kUnitKey = "unit";
 constexpr std::string_view kHubKey = "hubRatioMilli";
+constexpr std::string_view kFitKey = "fit";
+constexpr std::string_view kChainstayKey = "chainstayTenthMm";
+constexpr std::string_view kDerailleurClassKey = "derailleurClass";
+constexpr std::string_view kDerailleurSprocketKey = "derailleurLargestSprocket";
+constexpr std::string_view kDerailleurCapacityKey = "derailleurCapacity";
 
 constexpr std::array<std::string_view, 5> kDocumentKeys{kFormatKey, kVersionKey, kSetupAKey,
                                                         kSetupBKey, kClimbKey};
-constexpr std::array<std::string_view, 9> kSetupKeys{kChainringsKey,    kSprocketsKey, kTyreKey,
-                                                     kCircumferenceKey, kCrankKey,     kCadenceKey,
-                                                     kSpeedKey,         kUnitKey,      kHubKey};
+constexpr std::array<std::string_view, 10> kSetupKeys{
+    kChainringsKey, kSprocketsKey, kTyreKey, kCircumferenceKey, kCrankKey,
+    kCadenceKey,    kSpeedKey,     kUnitKey, kHubKey,           kFitKey};
+constexpr std::array<std::string_view, 4> kFitKeys{kChainstayKey, kDerailleurClassKey,
+                                                   kDerailleurSprocketKey, kDerailleurCapacityKey};
 // The climbing inputs by the keys of their ranges, in the panel's order.
 constexpr auto kClimbKeys = [] {
     std::array<std::string_view, kClimbFieldRanges.size()> keys{};
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = kClimbFieldRanges[i].key;
     return keys;
 }();
-// The version that brought the tyre size and the climbing inputs; a file of
-// an earlier version that names them is refused as it always was.
+// The versions that brought the tyre size and the climbing inputs, and the
+// fit inputs; a file of an earlier version that names them is refused as it
+// always was.
 constexpr int kTyreAndClimbVersion = 2;
+constexpr int kFitVersion = 3;
 
 // A refused value is quoted up to 40 characters and the "…" of a cut: a
 // problem names the value, it does not reproduce the file.
@@ -122,10 +131,10 @@ std::vector<int> Integers(const Json& value, const std::string& field) {
     return out;
 }
 
-// A key that a file of an earlier version cannot have.
-void RefuseNewerKey(const Json& object, const std::string& path, std::string_view key,
-                    int version) {
-    if (version >= kTyreAndClimbVersion) return;
+// A key that a file of a version before `since` cannot have.
+void RefuseNewerKey(const Json& object, const std::string& path, std::string_view key, int version,
+                    int since) {
+    if (version >= since) return;
     if (const auto it = object.find(key); it != object.end())
         Refuse(Kind::UnknownKey, path + std::string(key), *it);
 }
@@ -155,11 +164,65 @@ TyreSize Tyre(const Json& value, const std::string& field) {
     return std::get<TyreSize>(size);
 }
 
-Setup ReadSetup(const Json& object, const std::string& name, int version) {
+// The key of a fit input in the file, by the field Validate names.
+std::string_view FitKeyOf(FitField field) {
+    switch (field) {
+        case FitField::DerailleurClass:
+            return kDerailleurClassKey;
+        case FitField::LargestSprocketMax:
+            return kDerailleurSprocketKey;
+        case FitField::Capacity:
+            return kDerailleurCapacityKey;
+        default:
+            return kChainstayKey;
+    }
+}
+
+FitInputs ReadFit(const Json& object, const std::string& name) {
+    const std::string path = name + '.';
+    if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
+    RefuseUnknownKeys(object, path, kFitKeys);
+    const auto integer = [&](std::string_view key) {
+        return Integer(Member(object, path, key), path + std::string(key));
+    };
+    FitInputs fit;
+    fit.chainstayTenthMm = integer(kChainstayKey);
+    const bool typed =
+        object.contains(kDerailleurSprocketKey) || object.contains(kDerailleurCapacityKey);
+    if (object.contains(kDerailleurClassKey)) {
+        // A class and typed limits at once: the typed ones have no place.
+        if (typed) {
+            const std::string_view extra = object.contains(kDerailleurSprocketKey)
+                                               ? kDerailleurSprocketKey
+                                               : kDerailleurCapacityKey;
+            Refuse(Kind::UnknownKey, path + std::string(extra), object.at(extra));
+        }
+        fit.derailleur = CatalogueDerailleur{integer(kDerailleurClassKey)};
+    } else if (typed) {
+        fit.derailleur =
+            TypedDerailleur{integer(kDerailleurSprocketKey), integer(kDerailleurCapacityKey)};
+    }
+    if (const auto problem = Validate(fit)) {
+        const std::string_view key = FitKeyOf(problem->field);
+        throw Refusal{{.kind = Kind::InvalidFit,
+                       .path = path + std::string(key),
+                       .shownValue = Shown(object.at(key)),
+                       .fit = problem}};
+    }
+    return fit;
+}
+
+struct SetupAndFit {
+    Setup setup;
+    std::optional<FitInputs> fit;
+};
+
+SetupAndFit ReadSetup(const Json& object, const std::string& name, int version) {
     const std::string path = name + '.';
     if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
     RefuseUnknownKeys(object, path, kSetupKeys);
-    RefuseNewerKey(object, path, kTyreKey, version);
+    RefuseNewerKey(object, path, kTyreKey, version, kTyreAndClimbVersion);
+    RefuseNewerKey(object, path, kFitKey, version, kFitVersion);
     Setup setup;
     setup.chainrings = Integers(Member(object, path, kChainringsKey), path + "chainrings");
     setup.sprockets = Integers(Member(object, path, kSprocketsKey), path + "sprockets");
@@ -179,7 +242,10 @@ Setup ReadSetup(const Json& object, const std::string& name, int version) {
                        .shownValue = Shown(ValueOf(object, *problem)),
                        .setup = problem}};
     }
-    return setup;
+    std::optional<FitInputs> fit;
+    if (const auto found = object.find(kFitKey); found != object.end())
+        fit = ReadFit(*found, path + std::string(kFitKey));
+    return {setup, fit};
 }
 
 double Number(const Json& value, const std::string& field) {
@@ -264,16 +330,33 @@ SetupDocument ReadDocument(std::string_view bytes) {
     const int number = Integer(version, std::string(kVersionKey));
     if (number > kSetupFileVersion) Refuse(Kind::NewerVersion, std::string(kVersionKey), version);
     if (number < 1) Refuse(Kind::NotAVersion, std::string(kVersionKey), version);
-    RefuseNewerKey(root, "", kClimbKey, number);
+    RefuseNewerKey(root, "", kClimbKey, number, kTyreAndClimbVersion);
     SetupDocument document;
-    document.a = ReadSetup(Member(root, "", kSetupAKey), std::string(kSetupAKey), number);
-    if (const auto b = root.find(kSetupBKey); b != root.end())
-        document.b = ReadSetup(*b, std::string(kSetupBKey), number);
+    auto a = ReadSetup(Member(root, "", kSetupAKey), std::string(kSetupAKey), number);
+    document.a = a.setup;
+    document.fitA = a.fit;
+    if (const auto found = root.find(kSetupBKey); found != root.end()) {
+        auto b = ReadSetup(*found, std::string(kSetupBKey), number);
+        document.b = b.setup;
+        document.fitB = b.fit;
+    }
     if (const auto climb = root.find(kClimbKey); climb != root.end())
         document.climb = ReadClimb(*climb);
     else
         document.climb.reset();
     return document;
+}
+
+WrittenJson FitJson(const FitInputs& fit) {
+    WrittenJson object;
+    object[kChainstayKey] = fit.chainstayTenthMm;
+    if (const auto* chosen = std::get_if<CatalogueDerailleur>(&fit.derailleur))
+        object[kDerailleurClassKey] = chosen->index;
+    if (const auto* typed = std::get_if<TypedDerailleur>(&fit.derailleur)) {
+        object[kDerailleurSprocketKey] = typed->largestSprocketMax;
+        object[kDerailleurCapacityKey] = typed->capacity;
+    }
+    return object;
 }
 
 }  // namespace
@@ -286,7 +369,7 @@ SetupFileResult ReadSetupFile(std::string_view bytes) {
     }
 }
 
-nlohmann::ordered_json SetupJson(const Setup& setup) {
+nlohmann::ordered_json SetupJson(const Setup& setup, const std::optional<FitInputs>& fit) {
     WrittenJson object;
     object[kChainringsKey] = setup.chainrings;
     object[kSprocketsKey] = setup.sprockets;
@@ -297,6 +380,7 @@ nlohmann::ordered_json SetupJson(const Setup& setup) {
     object[kSpeedKey] = setup.speedMilli;
     object[kUnitKey] = UnitName(setup.unit);
     if (!setup.hubRatioMilli.empty()) object[kHubKey] = setup.hubRatioMilli;
+    if (fit) object[kFitKey] = FitJson(*fit);
     return object;
 }
 
@@ -316,8 +400,8 @@ std::string WriteSetupFile(const SetupDocument& document) {
     WrittenJson root;
     root[kFormatKey] = kSetupFileFormat;
     root[kVersionKey] = kSetupFileVersion;
-    root[kSetupAKey] = SetupJson(document.a);
-    if (document.b) root[kSetupBKey] = SetupJson(*document.b);
+    root[kSetupAKey] = SetupJson(document.a, document.fitA);
+    if (document.b) root[kSetupBKey] = SetupJson(*document.b, document.fitB);
     if (document.climb) root[kClimbKey] = ClimbJson(*document.climb);
     return root.dump(2) + '\n';
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The set-up file: a JSON document holding set-up A, for a comparison set-up
-// B, and the climbing panel's inputs.
+// B, each with its fit inputs, and the climbing panel's inputs.
 //
 //   {
 //     "format": "velra-gear-setups",
-//     "version": 2,
+//     "version": 3,
 //     "A": {"chainrings": [50, 34], "sprockets": [11, 12, 13], "tyre": "37-622",
 //           "circumferenceMm": 2187, "crankTenthMm": 1700, "cadenceRpm": 90,
-//           "speedMilli": 30000, "unit": "km/h", "hubRatioMilli": [527, 644]},
+//           "speedMilli": 30000, "unit": "km/h", "hubRatioMilli": [527, 644],
+//           "fit": {"chainstayTenthMm": 4150, "derailleurClass": 12}},
 //     "B": {...},
 //     "climb": {"gradientPercent": 6.0, "powerW": 200.0, ...}
 //   }
@@ -18,10 +19,14 @@
 // roll-out), "hubRatioMilli" only for a hub and "B" only when there is one.
 // The climbing inputs are decimal numbers in SI with no more decimals than
 // their values may have (KeptDecimals in climb/field_units.h), whichever
-// units the window shows. Version 1 had neither "tyre" nor "climb";
-// its files are read as they always were.
+// units the window shows. A set-up's "fit" holds the chainstay and either no
+// derailleur, "derailleurClass" (its place in DerailleurClasses()) or
+// "derailleurLargestSprocket" with "derailleurCapacity" as typed. Version 1
+// had neither "tyre" nor "climb", version 2 no "fit"; their files are read
+// as they always were.
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/inputs.h"
+#include "core/gear/fit/inputs.h"
 #include "core/gear/setup.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -35,7 +40,7 @@
 namespace velra::gear {
 
 inline constexpr std::string_view kSetupFileFormat = "velra-gear-setups";
-inline constexpr int kSetupFileVersion = 2;
+inline constexpr int kSetupFileVersion = 3;
 // A set-up file is under a kilobyte; a file of more than this is not one, and
 // is refused before it is read into memory, let alone parsed.
 inline constexpr std::size_t kSetupFileMaxBytes = std::size_t{1} << 20;
@@ -48,6 +53,11 @@ struct SetupDocument {
     // to set-up A or B. None when read from a file of version 1, which does
     // not hold them: the window then keeps its own.
     std::optional<ClimbInputs> climb = ClimbInputs{};
+    // The fit inputs of A and, with B, of B. None when read from a file
+    // that does not hold them (before version 3, or a set-up without
+    // "fit"): the window then keeps its own.
+    std::optional<FitInputs> fitA = FitInputs{};
+    std::optional<FitInputs> fitB{};
     friend bool operator==(const SetupDocument&, const SetupDocument&) = default;
 };
 
@@ -76,6 +86,7 @@ struct SetupFileProblem {
         NotANumber,        // `path` holds no number
         InvalidClimb,      // the climbing input at `path` is refused by Validate: `climb`
         TooPrecise,        // `path` has more than `limit` decimals
+        InvalidFit,        // the fit input at `path` is refused by Validate: `fit`
     };
     Kind kind = Kind::NotJson;
     std::string path{};                 // "B.sprockets[2]"; empty for the whole document
@@ -85,6 +96,7 @@ struct SetupFileProblem {
     std::optional<SetupProblem> setup{};
     std::optional<TyreSizeProblem> tyre{};
     std::optional<ClimbProblem> climb{};
+    std::optional<FitProblem> fit{};
 
     friend bool operator==(const SetupFileProblem&, const SetupFileProblem&) = default;
 };
@@ -105,10 +117,12 @@ SetupFileResult ReadSetupFile(std::string_view bytes);
 // "chainrings[1]", "circumferenceMm".
 std::string FieldPath(const SetupProblem& problem);
 
-// A set-up and the climbing inputs as the file holds them, for the documents
-// that carry them beside other data: the command line's JSON echoes its
-// set-up in the very form a set-up file takes. Both must be valid.
-nlohmann::ordered_json SetupJson(const Setup& setup);
+// A set-up (with its fit inputs, when given) and the climbing inputs as the
+// file holds them, for the documents that carry them beside other data: the
+// command line's JSON echoes its set-up in the very form a set-up file
+// takes. All must be valid.
+nlohmann::ordered_json SetupJson(const Setup& setup,
+                                 const std::optional<FitInputs>& fit = std::nullopt);
 nlohmann::ordered_json ClimbJson(const ClimbInputs& inputs);
 
 // The document as UTF-8 JSON of the current version, indented, ending in a

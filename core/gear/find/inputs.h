@@ -62,6 +62,8 @@ struct FindInputs {
     std::optional<int> chainstayTenthMm{};
 
     int limit = 10;
+
+    friend bool operator==(const FindInputs&, const FindInputs&) = default;
 };
 
 // The inputs in the order the problems are looked for.

@@ -1,6 +1,6 @@
 #include "core/gear/find/table_figures.h"
 
-#include "core/gear/fit/chain.h"
+#include "core/gear/fit/figures.h"
 #include "core/gear/table/compare.h"
 
 #include <algorithm>
@@ -13,8 +13,6 @@ Decimal ClimbCadenceFigure(const ClimbInputs& climb, const GearRow& gear, int ci
                            SpeedUnit unit) {
     return ComputeClimb(climb, {&gear, 1}, circumferenceMm, unit).gears.front().rpm;
 }
-
-int Largest(std::span<const int> teeth) { return *std::max_element(teeth.begin(), teeth.end()); }
 
 }  // namespace
 
@@ -36,11 +34,6 @@ std::optional<Decimal> LargestStepOf(const Setup& setup) {
     return ComputeTable(setup).summary.largestStep;
 }
 
-int CapacityNeeded(std::span<const int> rings, std::span<const int> sprockets) {
-    // The check reports what is needed against any limit; the limit is moot.
-    return CheckDerailleur(rings, sprockets, {.capacity = 0}).capacity->needed;
-}
-
 DerailleurFit FitOf(std::span<const int> rings, std::span<const int> sprockets,
                     const DerailleurLimits& limits) {
     return CheckDerailleur(rings, sprockets, limits);
@@ -58,13 +51,13 @@ ShownFigures ShownFiguresOf(const Setup& setup, const ClimbInputs& climb,
     shown.largestStep = table.summary.largestStep;
     shown.meanStep = MeanStep(table);
     shown.distinctGears = table.summary.distinctGears;
-    const bool hub = !setup.hubRatioMilli.empty();
-    if (!hub) shown.capacityNeeded = CapacityNeeded(setup.chainrings, setup.sprockets);
-    if (chainstayTenthMm) {
-        const ChainDrive drive{*chainstayTenthMm, Largest(setup.chainrings),
-                               Largest(setup.sprockets)};
-        shown.chainLinks = hub ? ChainForSingleSpeed(drive).links : ChainByWrap(drive).links;
-    }
+    // The chain and the capacity as the fit panel works them out for the
+    // same set-up, so that a row and the window agree. The capacity needs no
+    // chainstay: any valid one gives it.
+    const FitFigures fit = FitFiguresOf(
+        setup, {.chainstayTenthMm = chainstayTenthMm.value_or(FitInputs{}.chainstayTenthMm)});
+    shown.capacityNeeded = fit.capacityNeeded;
+    if (chainstayTenthMm) shown.chainLinks = ChainLinks(fit);
     return shown;
 }
 

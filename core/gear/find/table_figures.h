@@ -41,9 +41,8 @@ double ClimbCadenceRpm(double metresPerSecond, const GearTeeth& gear, int circum
 // The table's largest step of a set-up; none when no ring has two gears.
 std::optional<Decimal> LargestStepOf(const Setup& setup);
 
-// The capacity a rear derailleur needs for the rings and sprockets, and
-// the fit against limits, by the fit checks.
-int CapacityNeeded(std::span<const int> rings, std::span<const int> sprockets);
+// The fit of the rings and sprockets against a derailleur's limits, by the
+// fit checks.
 DerailleurFit FitOf(std::span<const int> rings, std::span<const int> sprockets,
                     const DerailleurLimits& limits);
 
@@ -60,7 +59,8 @@ struct ShownFigures {
     int distinctGears = 0;
     // Needed by a rear derailleur; none for a hub, which has none.
     std::optional<int> capacityNeeded;
-    // By the wrap method for a derailleur, the shortest chain that fits for
+    // As the fit panel shows them for the set-up (ChainLinks): by the wrap
+    // method for a derailleur, the shortest chain that fits for
     // a hub; none without a chainstay.
     std::optional<int> chainLinks;
 };

@@ -17,6 +17,8 @@ struct DerailleurLimits {
     std::optional<int> capacity{};
     std::optional<int> largestSprocketMax{};
     std::optional<int> frontDifferenceMax{};
+
+    friend bool operator==(const DerailleurLimits&, const DerailleurLimits&) = default;
 };
 
 // Typed limits beyond what any drivetrain within the set-up ranges can need

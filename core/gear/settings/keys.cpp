@@ -4,6 +4,8 @@
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/field_units.h"
+#include "core/gear/find/inputs.h"
+#include "core/gear/fit/inputs.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
 
@@ -121,6 +123,50 @@ Problem ReadFlag(std::string_view text, bool& value) {
     return std::nullopt;
 }
 std::string FlagText(bool value) { return value ? "true" : "false"; }
+
+// A typed fit input or a derailleur class's place, read by the fit panel's
+// own reader with the point.
+Problem ReadFitNumber(FitField field, std::string_view text, int& value) {
+    const FitFieldValue read = ReadFitField(field, text, kKeptSeparator);
+    if (read.problem)
+        return read.problem->reading ? KindOf(*read.problem->reading) : Kind::OutOfRange;
+    value = read.value;
+    return std::nullopt;
+}
+
+// The derailleur is kept in three keys, of which those that do not apply to
+// the choice are empty: a class by its place, or the two typed limits. None
+// of them kept is no derailleur.
+Problem ReadDerailleurClass(std::string_view text, DerailleurChoice& choice) {
+    if (text.empty()) return std::nullopt;
+    int index = 0;
+    if (const auto problem = ReadFitNumber(FitField::DerailleurClass, text, index)) return problem;
+    choice = CatalogueDerailleur{index};
+    return std::nullopt;
+}
+std::string DerailleurClassText(const DerailleurChoice& choice) {
+    const auto* chosen = std::get_if<CatalogueDerailleur>(&choice);
+    return chosen ? std::to_string(chosen->index) : std::string();
+}
+
+// One typed limit; the other keeps its default when it is not kept or not
+// valid. Beside a class the limit says another derailleur, and the class,
+// read first, stays.
+Problem ReadTypedLimit(FitField field, int TypedDerailleur::*limit, std::string_view text,
+                       DerailleurChoice& choice) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    if (const auto problem = ReadFitNumber(field, text, value)) return problem;
+    if (std::holds_alternative<CatalogueDerailleur>(choice)) return Kind::Conflict;
+    if (!std::holds_alternative<TypedDerailleur>(choice)) choice = TypedDerailleur{};
+    std::get<TypedDerailleur>(choice).*limit = value;
+    return std::nullopt;
+}
+std::string TypedLimitText(FitField field, int TypedDerailleur::*limit,
+                           const DerailleurChoice& choice) {
+    const auto* typed = std::get_if<TypedDerailleur>(&choice);
+    return typed ? FitValueText(field, typed->*limit, kKeptSeparator) : std::string();
+}
 
 // An enumeration kept by its value, which is the entry's place in its list.
 template <class Enum>
@@ -306,6 +352,144 @@ constexpr SettingKey kSetupKeys[] = {
      [](const KeptSettings& s) { return TyreText(SetupOf(s).tyre); }},
 };
 
+// Set-up A's or B's fit inputs, under "fitA/" or "fitB/". The chainstay is
+// kept in tenths of a millimetre, as the crank is.
+template <FitInputs KeptSettings::*Fit>
+constexpr std::array<SettingKey, 4> FitKeys(std::string_view group) {
+    return {{
+        {group, "chainstayTenthMm", SettingsPart::Fit,
+         [](std::string_view text, KeptSettings& s) {
+             return ReadWhole(text, FitFieldRange(FitField::Chainstay), (s.*Fit).chainstayTenthMm);
+         },
+         [](const KeptSettings& s) { return std::to_string((s.*Fit).chainstayTenthMm); }},
+        {group, "derailleurClass", SettingsPart::Fit,
+         [](std::string_view text, KeptSettings& s) {
+             return ReadDerailleurClass(text, (s.*Fit).derailleur);
+         },
+         [](const KeptSettings& s) { return DerailleurClassText((s.*Fit).derailleur); }},
+        {group, "derailleurLargestSprocket", SettingsPart::Fit,
+         [](std::string_view text, KeptSettings& s) {
+             return ReadTypedLimit(FitField::LargestSprocketMax,
+                                   &TypedDerailleur::largestSprocketMax, text, (s.*Fit).derailleur);
+         },
+         [](const KeptSettings& s) {
+             return TypedLimitText(FitField::LargestSprocketMax,
+                                   &TypedDerailleur::largestSprocketMax, (s.*Fit).derailleur);
+         }},
+        {group, "derailleurCapacity", SettingsPart::Fit,
+         [](std::string_view text, KeptSettings& s) {
+             return ReadTypedLimit(FitField::Capacity, &TypedDerailleur::capacity, text,
+                                   (s.*Fit).derailleur);
+         },
+         [](const KeptSettings& s) {
+             return TypedLimitText(FitField::Capacity, &TypedDerailleur::capacity,
+                                   (s.*Fit).derailleur);
+         }},
+    }};
+}
+
+// A filter of the find panel: the empty text for any.
+Problem ReadOptionalWhole(std::string_view text, IntRange range, std::optional<int>& value) {
+    if (text.empty()) {
+        value.reset();
+        return std::nullopt;
+    }
+    int read = 0;
+    if (const auto problem = ReadWhole(text, range, read)) return problem;
+    value = read;
+    return std::nullopt;
+}
+std::string OptionalWholeText(std::optional<int> value) {
+    return value ? std::to_string(*value) : std::string();
+}
+
+// The uses and drive kinds by name, so that a reordered enumeration reads
+// them back.
+template <class Enum>
+struct Named {
+    Enum value;
+    std::string_view name;
+};
+constexpr Named<Use> kUseNames[] = {
+    {Use::Road, "road"}, {Use::Gravel, "gravel"}, {Use::Mtb, "mtb"}};
+constexpr Named<DriveKind> kDriveNames[] = {
+    {DriveKind::Derailleur, "derailleur"}, {DriveKind::Hub, "hub"}, {DriveKind::Any, "any"}};
+
+template <class Enum, std::size_t N>
+Problem ReadNamed(const Named<Enum> (&names)[N], std::string_view text, Enum& value) {
+    for (const auto& [each, name] : names) {
+        if (name != text) continue;
+        value = each;
+        return std::nullopt;
+    }
+    return Kind::NotAValue;
+}
+template <class Enum, std::size_t N>
+std::string NameOf(const Named<Enum> (&names)[N], Enum value) {
+    for (const auto& [each, name] : names)
+        if (each == value) return std::string(name);
+    return {};
+}
+
+// The numbers in the core's units, whole; an empty filter is any.
+constexpr SettingKey kFindKeys[] = {
+    {"find", "lowestCadenceRpm", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadWhole(text, kCadenceRpm, s.find.lowestCadenceRpm);
+     },
+     [](const KeptSettings& s) { return std::to_string(s.find.lowestCadenceRpm); }},
+    {"find", "topSpeedMilli", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadWhole(text, kSpeedMilli, s.find.topSpeedMilli);
+     },
+     [](const KeptSettings& s) { return std::to_string(s.find.topSpeedMilli); }},
+    {"find", "topCadenceRpm", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadWhole(text, kCadenceRpm, s.find.topCadenceRpm);
+     },
+     [](const KeptSettings& s) { return std::to_string(s.find.topCadenceRpm); }},
+    {"find", "rings", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadOptionalWhole(text, kFindRingCount, s.find.rings);
+     },
+     [](const KeptSettings& s) { return OptionalWholeText(s.find.rings); }},
+    {"find", "speeds", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadOptionalWhole(text, kFindSpeeds, s.find.speeds);
+     },
+     [](const KeptSettings& s) { return OptionalWholeText(s.find.speeds); }},
+    {"find", "use", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) -> Problem {
+         if (text.empty()) {
+             s.find.use.reset();
+             return std::nullopt;
+         }
+         Use use = Use::Road;
+         if (const auto problem = ReadNamed(kUseNames, text, use)) return problem;
+         s.find.use = use;
+         return std::nullopt;
+     },
+     [](const KeptSettings& s) {
+         return s.find.use ? NameOf(kUseNames, *s.find.use) : std::string();
+     }},
+    {"find", "drive", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadNamed(kDriveNames, text, s.find.drive);
+     },
+     [](const KeptSettings& s) { return NameOf(kDriveNames, s.find.drive); }},
+    {"find", "maxStepTenthPercent", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadOptionalWhole(text, kMaxStepTenthPercent, s.find.maxStepTenthPercent);
+     },
+     [](const KeptSettings& s) { return OptionalWholeText(s.find.maxStepTenthPercent); }},
+    {"find", "derailleurClass", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadOptionalWhole(text, FitFieldRange(FitField::DerailleurClass),
+                                  s.find.derailleurClass);
+     },
+     [](const KeptSettings& s) { return OptionalWholeText(s.find.derailleurClass); }},
+};
+
 // The look-up's kinds and the chart's axes in their lists' order.
 constexpr int kTargetKinds = 3;
 constexpr int kChartAxes = 2;
@@ -359,10 +543,13 @@ constexpr std::array<SettingKey, N + M> Joined(const std::array<SettingKey, N>& 
     return out;
 }
 
-constexpr auto kKeys =
-    Joined(Joined(std::to_array(kSetupKeys),
-                  ClimbKeys(std::make_index_sequence<kClimbFieldRanges.size()>{})),
-           std::to_array(kViewAndFileKeys));
+constexpr auto kKeys = Joined(
+    Joined(
+        Joined(std::to_array(kSetupKeys),
+               ClimbKeys(std::make_index_sequence<kClimbFieldRanges.size()>{})),
+        Joined(Joined(FitKeys<&KeptSettings::fitA>("fitA"), FitKeys<&KeptSettings::fitB>("fitB")),
+               std::to_array(kFindKeys))),
+    std::to_array(kViewAndFileKeys));
 
 }  // namespace
 

@@ -26,7 +26,8 @@ struct SettingKey {
 };
 
 // In the order in which the window shows them: the set-up form, the
-// climbing inputs, the view, the files.
+// climbing inputs, the fit inputs of A and B, the find panel's choices,
+// the view, the files.
 std::span<const SettingKey> Keys();
 
 }  // namespace velra::gear

@@ -10,6 +10,8 @@
 // place, which only the toolkit reads, never come here.
 #include "core/gear/chart/chart.h"
 #include "core/gear/climb/inputs.h"
+#include "core/gear/find/inputs.h"
+#include "core/gear/fit/inputs.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/lookup.h"
 
@@ -64,11 +66,35 @@ struct KeptView {
     friend bool operator==(const KeptView&, const KeptView&) = default;
 };
 
+// The find panel's own inputs: what the rider asks of a drivetrain. The
+// climb is the climbing panel's and the wheel and crank set-up A's, kept
+// with them. The top speed is in thousandths of set-up A's unit.
+struct FindChoices {
+    int lowestCadenceRpm = FindInputs{}.lowestCadenceRpm;
+    int topSpeedMilli = FindInputs{}.topSpeedMilli;
+    int topCadenceRpm = FindInputs{}.topCadenceRpm;
+    std::optional<int> rings;
+    std::optional<int> speeds;
+    std::optional<Use> use;
+    DriveKind drive = DriveKind::Any;
+    std::optional<int> maxStepTenthPercent;
+    // The derailleur class by its place in DerailleurClasses(); none for no
+    // class.
+    std::optional<int> derailleurClass;
+
+    friend bool operator==(const FindChoices&, const FindChoices&) = default;
+};
+
 struct KeptSettings {
     // None while no key of the set-up form is kept: the window then takes the
     // main window's set-up.
     std::optional<KeptSetup> setupA;
     ClimbInputs climb;
+    // Set-up A's and B's frame and derailleur. They are kept whether or not
+    // a set-up is: the fit panel shows them with any set-up.
+    FitInputs fitA;
+    FitInputs fitB;
+    FindChoices find;
     KeptView view;
     // Absolute paths, the latest first, at most kRecentFileCount, each once.
     std::vector<std::string> recentFiles;
@@ -77,7 +103,10 @@ struct KeptSettings {
 };
 
 // The parts of the settings that the window writes at different moments.
-enum class SettingsPart : std::uint8_t { SetupA, Climb, View, RecentFiles };
+// The fit inputs of A and B change together (a swap, a copy of A to B), and
+// are a part of their own: the set-up form's part is there only while a
+// set-up is kept, and B's fit inputs are not set-up A's.
+enum class SettingsPart : std::uint8_t { SetupA, Climb, Fit, Find, View, RecentFiles };
 
 // A key kept in the settings whose text was not used: its value is its
 // default.
@@ -90,7 +119,8 @@ struct ReplacedSetting {
         // more than one chainring or sprocket, a tyre size whose
         // circumference is not the set-up's, a cadence band whose upper end
         // is not above its lower end (both ends take their defaults then,
-        // and those kept are named).
+        // and those kept are named), a derailleur's typed limit beside a
+        // derailleur class.
         Conflict,
     };
     std::string key;

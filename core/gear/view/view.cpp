@@ -11,11 +11,13 @@ View ComputeView(const ViewInputs& inputs) {
     if (inputs.a) {
         const Setup& a = *inputs.a;
         view.tableA = ComputeTable(a);
+        view.fitA = FitFiguresOf(a, inputs.fitA);
         if (inputs.target)
             view.nearest = NearestGears(a, view.tableA, inputs.target->kind, inputs.target->value);
         if (inputs.b) {
             view.tableB = ComputeTable(*inputs.b);
             view.comparison = Compare(a, view.tableA, *inputs.b, *view.tableB);
+            view.fitB = FitFiguresOf(*inputs.b, inputs.fitB);
         }
         const ChartSetup setups[] = {
             {&a, &view.tableA},

@@ -6,6 +6,7 @@
 // the engine itself.
 #include "core/gear/chart/chart.h"
 #include "core/gear/climb/report.h"
+#include "core/gear/fit/figures.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/compare.h"
 #include "core/gear/table/figures.h"
@@ -25,6 +26,9 @@ struct ViewInputs {
     std::optional<ChartTarget> target;
     // Valid inputs (see Validate).
     ClimbInputs climb;
+    // Valid fit inputs of A and of B (see Validate).
+    FitInputs fitA;
+    FitInputs fitB;
     ChartAxis axis = ChartAxis::GearInches;
     // The window's decimal separator, for the texts the view writes.
     char separator = '.';
@@ -43,6 +47,9 @@ struct View {
     // For A's gears, in its ladder order, at A's wheel and unit; without
     // set-up A for no gears at a default set-up's wheel and unit.
     ClimbReport climb;
+    // The fit figures of A, and of B with set-up B.
+    std::optional<FitFigures> fitA;
+    std::optional<FitFigures> fitB;
 };
 
 View ComputeView(const ViewInputs& inputs);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/gear/settings/settings.h"
@@ -83,6 +84,25 @@ SettingsTexts AllKept() {
         {"climb/headWindMs", "-2.5"},
         {"climb/cadenceLowRpm", "60"},
         {"climb/cadenceHighRpm", "95"},
+        // A's derailleur typed, B's a class of the catalogue: the keys that do
+        // not apply are empty.
+        {"fitA/chainstayTenthMm", "4305"},
+        {"fitA/derailleurClass", ""},
+        {"fitA/derailleurLargestSprocket", "42"},
+        {"fitA/derailleurCapacity", "45"},
+        {"fitB/chainstayTenthMm", "4200"},
+        {"fitB/derailleurClass", "5"},
+        {"fitB/derailleurLargestSprocket", ""},
+        {"fitB/derailleurCapacity", ""},
+        {"find/lowestCadenceRpm", "65"},
+        {"find/topSpeedMilli", "62500"},
+        {"find/topCadenceRpm", "120"},
+        {"find/rings", "1"},
+        {"find/speeds", "12"},
+        {"find/use", "gravel"},
+        {"find/drive", "derailleur"},
+        {"find/maxStepTenthPercent", "155"},
+        {"find/derailleurClass", "7"},
         {"view/sortColumn", "4"},
         {"view/sortOrder", "1"},
         {"view/groupedByChainring", "true"},
@@ -111,6 +131,17 @@ KeptSettings AllKeptRead() {
     a.crankset = 27;
     a.cassette = 17;
     kept.climb = {8.5, 250, 80.5, 10, 0.28, 0.0045, 1200, 25, -2.5, 60, 95};
+    kept.fitA = {4305, TypedDerailleur{42, 45}};
+    kept.fitB = {4200, CatalogueDerailleur{5}};
+    kept.find = {.lowestCadenceRpm = 65,
+                 .topSpeedMilli = 62500,
+                 .topCadenceRpm = 120,
+                 .rings = 1,
+                 .speeds = 12,
+                 .use = Use::Gravel,
+                 .drive = DriveKind::Derailleur,
+                 .maxStepTenthPercent = 155,
+                 .derailleurClass = 7};
     kept.view.sortColumn = 4;
     kept.view.sortDescending = true;
     kept.view.groupedByChainring = true;
@@ -131,6 +162,20 @@ TEST(GearSettings, NothingKeptIsHowTheWindowStarts) {
     const SettingsRead read = ReadSettings({});
     EXPECT_FALSE(read.settings.setupA.has_value());
     EXPECT_EQ(read.settings.climb, DefaultClimb());
+    // 415.0 mm and no derailleur, for A and B.
+    for (const FitInputs& fit : {read.settings.fitA, read.settings.fitB}) {
+        EXPECT_EQ(fit.chainstayTenthMm, 4150);
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(fit.derailleur));
+    }
+    // The find panel's first choices: 70 rpm on the climb, 55 km/h at
+    // 110 rpm, every drivetrain and step.
+    const FindChoices& find = read.settings.find;
+    EXPECT_EQ(find.lowestCadenceRpm, 70);
+    EXPECT_EQ(find.topSpeedMilli, 55000);
+    EXPECT_EQ(find.topCadenceRpm, 110);
+    EXPECT_FALSE(find.rings || find.speeds || find.use || find.maxStepTenthPercent ||
+                 find.derailleurClass);
+    EXPECT_EQ(find.drive, DriveKind::Any);
     const KeptView& view = read.settings.view;
     EXPECT_EQ(view.sortColumn, 2) << "the ladder: by ratio";
     EXPECT_FALSE(view.sortDescending);
@@ -219,6 +264,12 @@ void DefaultCircumference(KeptSettings& s) {
 constexpr const char* kTyre = "catalogue/tyre";
 void DefaultSpeed(KeptSettings& s) { s.setupA->setup.speedMilli = 30000; }
 void DefaultGradient(KeptSettings& s) { s.climb.gradientPercent = 6; }
+void DefaultChainstayA(KeptSettings& s) { s.fitA.chainstayTenthMm = 4150; }
+// A typed limit not kept is the typed derailleur's default: 36 T and 41 T.
+void DefaultSprocketA(KeptSettings& s) { s.fitA.derailleur = TypedDerailleur{36, 45}; }
+void DefaultCapacityA(KeptSettings& s) { s.fitA.derailleur = TypedDerailleur{42, 41}; }
+void NoDerailleurB(KeptSettings& s) { s.fitB.derailleur = std::monostate{}; }
+void Unchanged(KeptSettings&) {}
 
 const BadValue kBadValues[] = {
     {"setup/chainrings", "", Kind::NotAValue,
@@ -326,6 +377,68 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.climb.cadenceLowRpm = 70; }},
     {"climb/cadenceHighRpm", "201", Kind::OutOfRange,
      [](KeptSettings& s) { s.climb.cadenceHighRpm = 100; }},
+    // 299.9 mm and 600.1 mm, just outside the chainstays the panel takes; a
+    // chainstay is kept in whole tenths, and with the point.
+    {"fitA/chainstayTenthMm", "2999", Kind::OutOfRange, DefaultChainstayA},
+    {"fitA/chainstayTenthMm", "6001", Kind::OutOfRange, DefaultChainstayA},
+    {"fitA/chainstayTenthMm", "4305.5", Kind::OffStep, DefaultChainstayA},
+    {"fitA/chainstayTenthMm", "", Kind::NotAValue, DefaultChainstayA},
+    {"fitA/chainstayTenthMm", "long", Kind::NotAValue, DefaultChainstayA},
+    {"fitB/chainstayTenthMm", "4200,5", Kind::NotAValue,
+     [](KeptSettings& s) { s.fitB.chainstayTenthMm = 4150; }},
+    // The catalogue has 32 classes, 0 to 31: a bad class beside typed
+    // limits leaves them, and alone leaves no derailleur.
+    {"fitA/derailleurClass", "32", Kind::OutOfRange, Unchanged},
+    {"fitB/derailleurClass", "32", Kind::OutOfRange, NoDerailleurB},
+    {"fitB/derailleurClass", "-1", Kind::OutOfRange, NoDerailleurB},
+    {"fitB/derailleurClass", "five", Kind::NotAValue, NoDerailleurB},
+    {"fitB/derailleurClass", "5.5", Kind::OffStep, NoDerailleurB},
+    // A sprocket is 9 to 60 teeth; a capacity 0 to (80 − 10) + (60 − 9) =
+    // 121 teeth.
+    {"fitA/derailleurLargestSprocket", "61", Kind::OutOfRange, DefaultSprocketA},
+    {"fitA/derailleurLargestSprocket", "8", Kind::OutOfRange, DefaultSprocketA},
+    {"fitA/derailleurLargestSprocket", "42.5", Kind::OffStep, DefaultSprocketA},
+    {"fitA/derailleurCapacity", "122", Kind::OutOfRange, DefaultCapacityA},
+    {"fitA/derailleurCapacity", "-1", Kind::OutOfRange, DefaultCapacityA},
+    {"fitA/derailleurCapacity", "lots", Kind::NotAValue, DefaultCapacityA},
+    // Typed limits beside B's class say another derailleur: the class stays.
+    {"fitB/derailleurLargestSprocket", "42", Kind::Conflict, Unchanged},
+    {"fitB/derailleurLargestSprocket", "x", Kind::NotAValue, Unchanged},
+    {"fitB/derailleurCapacity", "45", Kind::Conflict, Unchanged},
+    {"fitB/derailleurCapacity", "45 T", Kind::NotAValue, Unchanged},
+    // Cadences of 30 to 200 rpm and speeds of 1 to 120 in thousandths, as
+    // set-up A's fields take them; 1 to 3 rings, 7 to 13 speeds, a step of
+    // 1.0 % to 100.0 % in tenths.
+    {"find/lowestCadenceRpm", "29", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.lowestCadenceRpm = 70; }},
+    {"find/lowestCadenceRpm", "", Kind::NotAValue,
+     [](KeptSettings& s) { s.find.lowestCadenceRpm = 70; }},
+    {"find/topSpeedMilli", "120001", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.topSpeedMilli = 55000; }},
+    // Kilometres per hour where thousandths are kept: 62 thousandths.
+    {"find/topSpeedMilli", "62.5", Kind::OffStep,
+     [](KeptSettings& s) { s.find.topSpeedMilli = 55000; }},
+    {"find/topCadenceRpm", "201", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.topCadenceRpm = 110; }},
+    {"find/rings", "4", Kind::OutOfRange, [](KeptSettings& s) { s.find.rings.reset(); }},
+    {"find/rings", "one", Kind::NotAValue, [](KeptSettings& s) { s.find.rings.reset(); }},
+    {"find/speeds", "6", Kind::OutOfRange, [](KeptSettings& s) { s.find.speeds.reset(); }},
+    {"find/speeds", "14", Kind::OutOfRange, [](KeptSettings& s) { s.find.speeds.reset(); }},
+    {"find/use", "Gravel", Kind::NotAValue, [](KeptSettings& s) { s.find.use.reset(); }},
+    // "other" is a use of the catalogue, not one the panel offers.
+    {"find/use", "other", Kind::NotAValue, [](KeptSettings& s) { s.find.use.reset(); }},
+    {"find/drive", "2", Kind::NotAValue, [](KeptSettings& s) { s.find.drive = DriveKind::Any; }},
+    {"find/drive", "", Kind::NotAValue, [](KeptSettings& s) { s.find.drive = DriveKind::Any; }},
+    {"find/maxStepTenthPercent", "9", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/maxStepTenthPercent", "1001", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/maxStepTenthPercent", "15.5", Kind::OffStep,
+     [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/derailleurClass", "32", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
+    {"find/derailleurClass", "x", Kind::NotAValue,
+     [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
     {"view/sortColumn", "11", Kind::OutOfRange, [](KeptSettings& s) { s.view.sortColumn = 2; }},
     {"view/sortColumn", "-1", Kind::OutOfRange, [](KeptSettings& s) { s.view.sortColumn = 2; }},
     {"view/sortColumn", "ratio", Kind::NotAValue, [](KeptSettings& s) { s.view.sortColumn = 2; }},
@@ -404,6 +517,49 @@ const OtherValidText kOtherValidTexts[] = {
     {"view/sortColumn", "10", [](KeptSettings& s) { s.view.sortColumn = 10; }},
     {"view/sortColumn", "0", [](KeptSettings& s) { s.view.sortColumn = 0; }},
     {"setup/hub", kHub3, [](KeptSettings&) {}},
+    // The ends of each fit range.
+    {"fitA/chainstayTenthMm", "3000", [](KeptSettings& s) { s.fitA.chainstayTenthMm = 3000; }},
+    {"fitA/chainstayTenthMm", "6000", [](KeptSettings& s) { s.fitA.chainstayTenthMm = 6000; }},
+    {"fitB/chainstayTenthMm", " 4200 ", [](KeptSettings&) {}},
+    // The empty text of a filter is any.
+    {"find/rings", "", [](KeptSettings& s) { s.find.rings.reset(); }},
+    {"find/speeds", "", [](KeptSettings& s) { s.find.speeds.reset(); }},
+    {"find/use", "", [](KeptSettings& s) { s.find.use.reset(); }},
+    {"find/maxStepTenthPercent", "", [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/derailleurClass", "", [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
+    {"find/use", "road", [](KeptSettings& s) { s.find.use = Use::Road; }},
+    {"find/use", "mtb", [](KeptSettings& s) { s.find.use = Use::Mtb; }},
+    {"find/drive", "hub", [](KeptSettings& s) { s.find.drive = DriveKind::Hub; }},
+    {"find/drive", "any", [](KeptSettings& s) { s.find.drive = DriveKind::Any; }},
+    {"find/rings", "3", [](KeptSettings& s) { s.find.rings = 3; }},
+    {"find/speeds", "7", [](KeptSettings& s) { s.find.speeds = 7; }},
+    {"find/speeds", "13", [](KeptSettings& s) { s.find.speeds = 13; }},
+    {"find/maxStepTenthPercent", "10", [](KeptSettings& s) { s.find.maxStepTenthPercent = 10; }},
+    {"find/maxStepTenthPercent", "1000",
+     [](KeptSettings& s) { s.find.maxStepTenthPercent = 1000; }},
+    {"find/topSpeedMilli", "1000", [](KeptSettings& s) { s.find.topSpeedMilli = 1000; }},
+    {"find/topSpeedMilli", "120000", [](KeptSettings& s) { s.find.topSpeedMilli = 120000; }},
+    {"fitB/derailleurClass", "0",
+     [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{0}; }},
+    {"fitB/derailleurClass", "31",
+     [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{31}; }},
+    {"fitB/derailleurClass", "5.0", [](KeptSettings&) {}},
+    {"fitA/derailleurLargestSprocket", "9",
+     [](KeptSettings& s) {
+         s.fitA.derailleur = TypedDerailleur{9, 45};
+     }},
+    {"fitA/derailleurLargestSprocket", "60",
+     [](KeptSettings& s) {
+         s.fitA.derailleur = TypedDerailleur{60, 45};
+     }},
+    {"fitA/derailleurCapacity", "0",
+     [](KeptSettings& s) {
+         s.fitA.derailleur = TypedDerailleur{42, 0};
+     }},
+    {"fitA/derailleurCapacity", "121",
+     [](KeptSettings& s) {
+         s.fitA.derailleur = TypedDerailleur{42, 121};
+     }},
 };
 
 class GearSettingsOtherText : public ::testing::TestWithParam<OtherValidText> {};
@@ -531,6 +687,32 @@ TEST(GearSettings, AnInvertedCadenceBandTakesItsDefault) {
               (std::vector<ReplacedSetting>{{"climb/cadenceLowRpm", Kind::Conflict}}));
 }
 
+// A set-up's derailleur is a class or typed limits: a class kept beside
+// typed limits wins, and each typed limit kept alone takes the other's
+// default. The fit keys keep no set-up form.
+TEST(GearSettings, TheDerailleurIsAClassOrTypedLimits) {
+    const SettingsRead both = ReadSettings(With(AllKept(), "fitA/derailleurClass", "3"));
+    KeptSettings expected = AllKeptRead();
+    expected.fitA.derailleur = CatalogueDerailleur{3};
+    EXPECT_EQ(both.settings, expected);
+    EXPECT_EQ(both.replaced,
+              (std::vector<ReplacedSetting>{{"fitA/derailleurLargestSprocket", Kind::Conflict},
+                                            {"fitA/derailleurCapacity", Kind::Conflict}}));
+
+    const SettingsRead capacity = ReadSettings({{"fitB/derailleurCapacity", "45"}});
+    EXPECT_EQ(capacity.settings.fitB.derailleur, DerailleurChoice(TypedDerailleur{36, 45}));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(capacity.settings.fitA.derailleur));
+    EXPECT_FALSE(capacity.settings.setupA.has_value());
+    EXPECT_TRUE(capacity.replaced.empty());
+
+    // Every key empty: no derailleur, as the window writes it.
+    const SettingsRead none = ReadSettings({{"fitA/derailleurClass", ""},
+                                            {"fitA/derailleurLargestSprocket", ""},
+                                            {"fitA/derailleurCapacity", ""}});
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(none.settings.fitA.derailleur));
+    EXPECT_TRUE(none.replaced.empty());
+}
+
 TEST(GearSettings, RecentFilesKeepTheAbsolutePathsOnceAndSixAtMost) {
     struct Case {
         const char* name;
@@ -581,8 +763,9 @@ TEST(GearSettings, ClimbingInputsTypedInPoundsAndFeetAreWrittenWhole) {
 TEST(GearSettings, EachPartIsWrittenAsItIsRead) {
     const KeptSettings kept = AllKeptRead();
     SettingsTexts written;
-    for (const SettingsPart part : {SettingsPart::SetupA, SettingsPart::Climb, SettingsPart::View,
-                                    SettingsPart::RecentFiles}) {
+    for (const SettingsPart part :
+         {SettingsPart::SetupA, SettingsPart::Climb, SettingsPart::Fit, SettingsPart::Find,
+          SettingsPart::View, SettingsPart::RecentFiles}) {
         const SettingsTexts texts = WriteSettings(kept, part);
         EXPECT_FALSE(texts.empty());
         for (const auto& [key, text] : texts)
@@ -607,6 +790,15 @@ TEST(GearSettings, TheDefaultsAreWrittenAsTheWindowWroteThem) {
     EXPECT_EQ(climb.at("climb/cdaM2"), "0.32");
     EXPECT_EQ(climb.at("climb/crr"), "0.004");
     EXPECT_EQ(climb.at("climb/altitudeM"), "0");
+    const SettingsTexts fit = WriteSettings(defaults, SettingsPart::Fit);
+    EXPECT_EQ(fit.at("fitB/chainstayTenthMm"), "4150");
+    EXPECT_EQ(fit.at("fitB/derailleurClass"), "");
+    EXPECT_EQ(fit.at("fitB/derailleurCapacity"), "");
+    const SettingsTexts find = WriteSettings(defaults, SettingsPart::Find);
+    EXPECT_EQ(find.at("find/topSpeedMilli"), "55000");
+    EXPECT_EQ(find.at("find/rings"), "");
+    EXPECT_EQ(find.at("find/use"), "");
+    EXPECT_EQ(find.at("find/drive"), "any");
     EXPECT_EQ(WriteSettings(defaults, SettingsPart::View).at("view/sortOrder"), "0");
     EXPECT_EQ(WriteSettings(defaults, SettingsPart::View).at("view/chartShown"), "true");
 }

@@ -14,9 +14,11 @@ namespace {
 using test::ClimbWith;
 using test::Document;
 using test::DocumentV2;
+using test::DocumentV3;
 using test::kClimb;
 using test::kSetupA;
 using test::SetupAWith;
+using test::SetupAWithFit;
 using Kind = SetupFileProblem::Kind;
 
 // What the window says of each refusal is tested with its texts
@@ -107,6 +109,41 @@ TEST(GearSetupFile, ReadsVersionTwo) {
     EXPECT_FALSE(noClimb.document->climb.has_value());
 }
 
+TEST(GearSetupFile, ReadsTheFitInputsOfVersionThree) {
+    const struct {
+        const char* fit;
+        FitInputs expected;
+    } cases[] = {
+        {R"("chainstayTenthMm": 4155)", {4155, {}}},
+        {R"("chainstayTenthMm": 3000, "derailleurClass": 0)", {3000, CatalogueDerailleur{0}}},
+        {R"("derailleurCapacity": 41, "chainstayTenthMm": 6000, "derailleurLargestSprocket": 36)",
+         {6000, TypedDerailleur{36, 41}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fit);
+        const SetupFileResult read = ReadSetupFile(DocumentV3(SetupAWithFit(c.fit)));
+        ASSERT_TRUE(read.document.has_value()) << read.problem->path;
+        EXPECT_EQ(read.document->fitA, c.expected);
+        EXPECT_EQ(read.document->a, gear::Setup{});
+    }
+    // A set-up without "fit" leaves the window its own, as older files do.
+    const SetupFileResult noFit = ReadSetupFile(DocumentV3(kSetupA));
+    ASSERT_TRUE(noFit.document.has_value());
+    EXPECT_FALSE(noFit.document->fitA.has_value());
+}
+
+TEST(GearSetupFile, OlderVersionsOpenWithoutFitInputs) {
+    // Files of versions 1 and 2 read as they always did: the same set-up,
+    // and no fit inputs, so that the window keeps its own.
+    for (const std::string& text : {Document(kSetupA), DocumentV2(kSetupA)}) {
+        const SetupFileResult read = ReadSetupFile(text);
+        ASSERT_TRUE(read.document.has_value()) << read.problem->path;
+        EXPECT_EQ(read.document->a, gear::Setup{});
+        EXPECT_FALSE(read.document->fitA.has_value());
+        EXPECT_FALSE(read.document->fitB.has_value());
+    }
+}
+
 struct RefusalCase {
     const char* name;
     std::string text;
@@ -130,6 +167,7 @@ TEST_P(GearSetupFileRefusal, NamesTheProblem) {
     EXPECT_EQ(read.problem->setup, expected.setup);
     EXPECT_EQ(read.problem->tyre, expected.tyre);
     EXPECT_EQ(read.problem->climb, expected.climb);
+    EXPECT_EQ(read.problem->fit, expected.fit);
 }
 
 std::string SetupWithTyre(const std::string& tyre) {
@@ -150,8 +188,60 @@ INSTANTIATE_TEST_SUITE_P(
                     Document(kSetupA, R"(, "climb": {})"),
                     {.kind = Kind::UnknownKey, .path = "climb", .shownValue = "{}"}},
         RefusalCase{"NewerVersion",
-                    R"({"format": "velra-gear-setups", "version": 3, "A": {}})",
-                    {.kind = Kind::NewerVersion, .path = "version", .shownValue = "3"}},
+                    R"({"format": "velra-gear-setups", "version": 4, "A": {}})",
+                    {.kind = Kind::NewerVersion, .path = "version", .shownValue = "4"}},
+        // Version 2 had no fit inputs.
+        RefusalCase{"FitInVersion2",
+                    DocumentV2(SetupAWithFit(R"("chainstayTenthMm": 4150)")),
+                    {.kind = Kind::UnknownKey,
+                     .path = "A.fit",
+                     .shownValue = R"({"chainstayTenthMm":4150})"}},
+        RefusalCase{
+            "FitNotAnObject",
+            DocumentV3(test::SetupAWith(R"("unit": "km/h")", R"("unit": "km/h", "fit": 1)")),
+            {.kind = Kind::NotAnObject, .path = "A.fit", .shownValue = "1"}},
+        RefusalCase{"FitWithoutChainstay",
+                    DocumentV3(SetupAWithFit(R"("derailleurClass": 3)")),
+                    {.kind = Kind::MissingKey, .path = "A.fit.chainstayTenthMm"}},
+        RefusalCase{"FitUnknownKey",
+                    DocumentV3(SetupAWithFit(R"("chainstayTenthMm": 4150, "cageMm": 2)")),
+                    {.kind = Kind::UnknownKey, .path = "A.fit.cageMm", .shownValue = "2"}},
+        RefusalCase{"ChainstayTooLong",
+                    DocumentV3(SetupAWithFit(R"("chainstayTenthMm": 6001)")),
+                    {.kind = Kind::InvalidFit,
+                     .path = "A.fit.chainstayTenthMm",
+                     .shownValue = "6001",
+                     .fit = FitProblem{FitField::Chainstay, 0, {3000, 6000}}}},
+        RefusalCase{
+            "ChainstayInMillimetres",
+            DocumentV3(SetupAWithFit(R"("chainstayTenthMm": 415.5)")),
+            {.kind = Kind::NotAnInteger, .path = "A.fit.chainstayTenthMm", .shownValue = "415.5"}},
+        RefusalCase{
+            "NoSuchClass",
+            DocumentV3(SetupAWithFit(R"("chainstayTenthMm": 4150, "derailleurClass": 999)")),
+            {.kind = Kind::InvalidFit,
+             .path = "A.fit.derailleurClass",
+             .shownValue = "999",
+             .fit = FitProblem{FitField::DerailleurClass,
+                               0,
+                               {0, static_cast<int>(DerailleurClasses().size()) - 1}}}},
+        RefusalCase{
+            "ClassAndTyped",
+            DocumentV3(SetupAWithFit(
+                R"("chainstayTenthMm": 4150, "derailleurClass": 3, "derailleurCapacity": 41)")),
+            {.kind = Kind::UnknownKey, .path = "A.fit.derailleurCapacity", .shownValue = "41"}},
+        RefusalCase{
+            "TypedCapacityAlone",
+            DocumentV3(SetupAWithFit(R"("chainstayTenthMm": 4150, "derailleurCapacity": 41)")),
+            {.kind = Kind::MissingKey, .path = "A.fit.derailleurLargestSprocket"}},
+        RefusalCase{
+            "TypedSprocketTooLarge",
+            DocumentV3(SetupAWithFit(
+                R"("chainstayTenthMm": 4150, "derailleurLargestSprocket": 61, "derailleurCapacity": 41)")),
+            {.kind = Kind::InvalidFit,
+             .path = "A.fit.derailleurLargestSprocket",
+             .shownValue = "61",
+             .fit = FitProblem{FitField::LargestSprocketMax, 0, {9, 60}}}},
         RefusalCase{"TyreNotASize",
                     DocumentV2(SetupWithTyre(R"("abc")")),
                     {.kind = Kind::NotATyreSize,
@@ -298,11 +388,13 @@ TEST(GearSetupFile, RoundTripOfEveryField) {
     climb.cadenceLowRpm = 60;
     climb.cadenceHighRpm = 95;
     document.climb = climb;
+    document.fitA = FitInputs{4155, TypedDerailleur{36, 41}};
+    document.fitB = FitInputs{4050, {}};
 
     const std::string text = WriteSetupFile(document);
     EXPECT_EQ(text, R"({
   "format": "velra-gear-setups",
-  "version": 2,
+  "version": 3,
   "A": {
     "chainrings": [
       46,
@@ -325,7 +417,12 @@ TEST(GearSetupFile, RoundTripOfEveryField) {
     "crankTenthMm": 1725,
     "cadenceRpm": 85,
     "speedMilli": 18750,
-    "unit": "mph"
+    "unit": "mph",
+    "fit": {
+      "chainstayTenthMm": 4155,
+      "derailleurLargestSprocket": 36,
+      "derailleurCapacity": 41
+    }
   },
   "B": {
     "chainrings": [
@@ -348,7 +445,10 @@ TEST(GearSetupFile, RoundTripOfEveryField) {
       1223,
       1419,
       1615
-    ]
+    ],
+    "fit": {
+      "chainstayTenthMm": 4050
+    }
   },
   "climb": {
     "gradientPercent": -7.5,
@@ -381,10 +481,12 @@ TEST(GearSetupFile, RoundTrip) {
     hub.sprockets = {18};
     hub.hubRatioMilli = {527, 644, 748, 851, 1000, 1223, 1419, 1615};
     document.b = hub;
+    document.fitA = FitInputs{3000, CatalogueDerailleur{12}};
+    document.fitB = FitInputs{6000, {}};
     const std::string text = WriteSetupFile(document);
     EXPECT_EQ(text.rfind(R"({
   "format": "velra-gear-setups",
-  "version": 2,
+  "version": 3,
   "A": {
     "chainrings": [
       53,

@@ -1010,5 +1010,486 @@ This session&apos;s settings will not be there the next time the window opens. T
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>取り付けの比較</source>
+        <translation>Fit compared</translation>
+    </message>
+    <message>
+        <source>チェーンステー長(&amp;G) (mm):</source>
+        <translation>Chainstay len&amp;gth (mm):</translation>
+    </message>
+    <message>
+        <source>チェーンステー長 (mm)</source>
+        <translation>Chainstay length (mm)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>set-up, field</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>リアディレイラー</source>
+        <translation>Rear derailleur</translation>
+    </message>
+    <message>
+        <source>なし（確かめない）</source>
+        <translation>None (not checked)</translation>
+    </message>
+    <message>
+        <source>自分のディレイラーの値を入力</source>
+        <translation>Type my derailleur&apos;s figures</translation>
+    </message>
+    <message>
+        <source>リアディレイラー(&amp;E):</source>
+        <translation>R&amp;ear derailleur:</translation>
+    </message>
+    <message>
+        <source>最大スプロケット(&amp;Z) (T):</source>
+        <translation>Largest sprocket si&amp;ze (T):</translation>
+    </message>
+    <message>
+        <source>ディレイラーの最大スプロケット (T)</source>
+        <translation>Derailleur&apos;s largest sprocket (T)</translation>
+    </message>
+    <message>
+        <source>ディレイラーのキャパシティ (T)</source>
+        <translation>Derailleur&apos;s capacity (T)</translation>
+    </message>
+    <message>
+        <source>取り付けの結果</source>
+        <translation>Fit figures</translation>
+    </message>
+    <message>
+        <source>設定を直すと結果が出ます</source>
+        <translation>The figures show once the set-up is valid</translation>
+    </message>
+    <message>
+        <source>設定 A</source>
+        <translation>Set-up A</translation>
+    </message>
+    <message>
+        <source>数として読めません</source>
+        <translation>Not a number</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>road</translation>
+    </message>
+    <message>
+        <source>ロード・ツーリング</source>
+        <translation>road touring</translation>
+    </message>
+    <message>
+        <source>ロード・グラベル</source>
+        <translation>road/gravel</translation>
+    </message>
+    <message>
+        <source>グラベル（MTB 用ディレイラー）</source>
+        <translation>gravel (mountain-bike derailleur)</translation>
+    </message>
+    <message>
+        <source>MTB・グラベル</source>
+        <translation>mtb/gravel</translation>
+    </message>
+    <message>
+        <source>MTB</source>
+        <translation>mtb</translation>
+    </message>
+    <message>
+        <source>MTB ダウンヒル</source>
+        <translation>mtb downhill</translation>
+    </message>
+    <message>
+        <source>MTB フリーライド</source>
+        <translation>mtb freeride</translation>
+    </message>
+    <message>
+        <source>ショートケージ</source>
+        <translation>short cage</translation>
+    </message>
+    <message>
+        <source>ミディアムケージ</source>
+        <translation>medium cage</translation>
+    </message>
+    <message>
+        <source>ロングケージ</source>
+        <translation>long cage</translation>
+    </message>
+    <message>
+        <source>ケージ1種</source>
+        <translation>one cage</translation>
+    </message>
+    <message>
+        <source>収まる</source>
+        <translation>fits</translation>
+    </message>
+    <message>
+        <source>%1 T 超過</source>
+        <translation>over by %1 t</translation>
+    </message>
+    <message>
+        <source>%1 %2 T / 上限 %3 T: %4</source>
+        <translation>%1 %2 t / limit %3 t: %4</translation>
+    </message>
+    <message>
+        <source>%1 リンク</source>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>チェーンステー長は%1～%2 mmの範囲で入力してください</source>
+        <translation>Enter a chainstay length from %1 to %2 mm</translation>
+    </message>
+    <message>
+        <source>最大スプロケットは%1～%2 Tの範囲で入力してください</source>
+        <translation>Enter a largest sprocket of %1 to %2 teeth</translation>
+    </message>
+    <message>
+        <source>キャパシティは%1～%2 Tの範囲で入力してください</source>
+        <translation>Enter a capacity of %1 to %2 teeth</translation>
+    </message>
+    <message>
+        <source>ディレイラーの種類は%1～%2番のどれかにしてください</source>
+        <translation>The derailleur class must be one of %1 to %2</translation>
+    </message>
+    <message>
+        <source>前の歯数差の上限は%1～%2 Tの範囲で入力してください</source>
+        <translation>Enter a front difference limit of %1 to %2 teeth</translation>
+    </message>
+    <message>
+        <source>%1速</source>
+        <translation>%1s</translation>
+    </message>
+    <message>
+        <source>%1～%2速</source>
+        <translation>%1–%2s</translation>
+    </message>
+    <message>
+        <source>、%1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>（前期）</source>
+        <translation> (earlier)</translation>
+    </message>
+    <message>
+        <source>（後期）</source>
+        <translation> (later)</translation>
+    </message>
+    <message>
+        <source>、クラッチ付き</source>
+        <translation>, clutch</translation>
+    </message>
+    <message>
+        <source>スプロケット ≤ %1 T</source>
+        <translation>sprocket ≤ %1 t</translation>
+    </message>
+    <message>
+        <source>キャパシティ %1 T</source>
+        <translation>capacity %1 t</translation>
+    </message>
+    <message>
+        <source>前の歯数差 ≤ %1 T</source>
+        <translation>front difference ≤ %1 t</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>（目安）</source>
+        <translation> (typical)</translation>
+    </message>
+    <message>
+        <source>チェーン（巻き付け法）: %1</source>
+        <translation>Chain (wrap): %1</translation>
+    </message>
+    <message>
+        <source>チェーン（公式）: %1</source>
+        <translation>Chain (formula): %1</translation>
+    </message>
+    <message>
+        <source>最短のチェーン: %1（後ろ軸を %2 mm 後ろへ）</source>
+        <translation>Shortest chain: %1 (axle %2 mm further back)</translation>
+    </message>
+    <message>
+        <source>必要なキャパシティ: %1 T</source>
+        <translation>Capacity needed: %1 t</translation>
+    </message>
+    <message>
+        <source>キャパシティ</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>最大スプロケット</source>
+        <translation>Largest sprocket</translation>
+    </message>
+    <message>
+        <source>前の歯数差</source>
+        <translation>Front difference</translation>
+    </message>
+    <message>
+        <source>スキッドパッチ: %1 か所（左右どちらの足でも %2 か所）</source>
+        <translation>Skid patches: %1 (%2 skidding with either foot forward)</translation>
+    </message>
+    <message>
+        <source>%1 T</source>
+        <translation>%1 t</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>チェーン: A %1 / B %2</source>
+        <translation>Chain: A %1 / B %2</translation>
+    </message>
+    <message>
+        <source>必要なキャパシティ: A %1 / B %2</source>
+        <translation>Capacity needed: A %1 / B %2</translation>
+    </message>
+    <message>
+        <source>取り付け(&amp;M)</source>
+        <translation>&amp;Mounting</translation>
+    </message>
+    <message>
+        <source>登坂の最低ケイデンス(&amp;1) (rpm):</source>
+        <translation>&amp;1 Lowest cadence on the climb (rpm):</translation>
+    </message>
+    <message>
+        <source>登坂の最低ケイデンス (rpm)</source>
+        <translation>Lowest cadence on the climb (rpm)</translation>
+    </message>
+    <message>
+        <source>最高速</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>最高速のケイデンス(&amp;3) (rpm):</source>
+        <translation>&amp;3 Cadence at top speed (rpm):</translation>
+    </message>
+    <message>
+        <source>最高速のケイデンス (rpm)</source>
+        <translation>Cadence at top speed (rpm)</translation>
+    </message>
+    <message>
+        <source>許せる最大ステップ(&amp;4) (%):</source>
+        <translation>&amp;4 Largest step accepted (%):</translation>
+    </message>
+    <message>
+        <source>許せる最大ステップ (%)</source>
+        <translation>Largest step accepted (%)</translation>
+    </message>
+    <message>
+        <source>制限なし</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>チェーンリング数(&amp;5):</source>
+        <translation>&amp;5 Chainrings:</translation>
+    </message>
+    <message>
+        <source>チェーンリング数</source>
+        <translation>Number of chainrings</translation>
+    </message>
+    <message>
+        <source>指定なし</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>段数(&amp;6):</source>
+        <translation>&amp;6 Speeds:</translation>
+    </message>
+    <message>
+        <source>リアの段数</source>
+        <translation>Rear speeds</translation>
+    </message>
+    <message>
+        <source>用途(&amp;7):</source>
+        <translation>&amp;7 Use:</translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>変速(&amp;8):</source>
+        <translation>&amp;8 Gearing:</translation>
+    </message>
+    <message>
+        <source>変速の方式</source>
+        <translation>Kind of gearing</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>外装変速</source>
+        <translation>Derailleur</translation>
+    </message>
+    <message>
+        <source>リアディレイラー(&amp;9):</source>
+        <translation>&amp;9 Rear derailleur:</translation>
+    </message>
+    <message>
+        <source>リアディレイラーの種類</source>
+        <translation>Rear derailleur class</translation>
+    </message>
+    <message>
+        <source>探した結果</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
+        <source>並び順</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>候補(&amp;0):</source>
+        <translation>&amp;0 Candidates:</translation>
+    </message>
+    <message>
+        <source>候補</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <source>B に入れて比較(&amp;Z)</source>
+        <translation>Compar&amp;e as set-up B</translation>
+    </message>
+    <message>
+        <source>最高速(&amp;2) (%1):</source>
+        <translation>&amp;2 Top speed (%1):</translation>
+    </message>
+    <message>
+        <source>グラベル（MTB用ディレイラー）</source>
+        <translation>Gravel (mountain-bike derailleur)</translation>
+    </message>
+    <message>
+        <source>ミドルケージ</source>
+        <translation>medium cage</translation>
+    </message>
+    <message>
+        <source>旧世代</source>
+        <translation>earlier generation</translation>
+    </message>
+    <message>
+        <source>新世代</source>
+        <translation>later generation</translation>
+    </message>
+    <message>
+        <source>クラッチ付き</source>
+        <translation>clutch</translation>
+    </message>
+    <message>
+        <source>キャパシティ %1T</source>
+        <translation>capacity %1T</translation>
+    </message>
+    <message>
+        <source>最大スプロケット %1T</source>
+        <translation>largest sprocket %1T</translation>
+    </message>
+    <message>
+        <source>フロント歯数差 %1T</source>
+        <translation>front difference %1T</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <comment>a derailleur class, then its limits</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。</source>
+        <translation>Climbing at %1 %2, range needed %3 %. %5 of %4 drivetrains qualify.</translation>
+    </message>
+    <message>
+        <source>この指定に合う組み合わせはカタログにありません。</source>
+        <translation>The catalogue has no drivetrain of this kind.</translation>
+    </message>
+    <message numerus="yes">
+        <source>条件を満たすものがないため、最も近い %n 通りを近い順に示します。満たさない条件とその差は右端の列にあります。</source>
+        <translation>
+            <numerusform>None qualifies: the nearest drivetrain; the last column says what it misses and by how much.</numerusform>
+            <numerusform>None qualifies: the %n nearest, nearest first; the last column says what each misses and by how much.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>並び順: 最大ステップの小さい順、次に必要なレンジを超える分の少ない順、次に歯数の合計の少ない順。</source>
+        <translation>Ranked by the smallest largest step, then the least range beyond what is needed, then the fewest teeth in all.</translation>
+    </message>
+    <message>
+        <source>この登坂の出力ではペダルをこがないため、探せません。登坂タブの出力を確かめてください。</source>
+        <translation>At this power the rider does not pedal the climb, so there is nothing to search for: check the power on the Climbing tab.</translation>
+    </message>
+    <message>
+        <source>登坂タブと設定 A の入力を確かめてください。</source>
+        <translation>Check the inputs of the Climbing tab and of set-up A.</translation>
+    </message>
+    <message>
+        <source>登坂 %1 rpm（%2 rpm に %3 足りない）</source>
+        <translation>climb %1 rpm (%3 short of %2 rpm)</translation>
+    </message>
+    <message>
+        <source>最高速 %1 %2（%3 に %4 足りない）</source>
+        <translation>top speed %1 %2 (%4 short of %3)</translation>
+    </message>
+    <message>
+        <source>最大ステップ %1 %（%2 % を %3 超える）</source>
+        <translation>largest step %1 % (%3 over %2 %)</translation>
+    </message>
+    <message>
+        <source>キャパシティ %1T（%2T を %3 超える）</source>
+        <translation>capacity %1T (%3 over %2T)</translation>
+    </message>
+    <message>
+        <source>最大スプロケット %1T（%2T を %3 超える）</source>
+        <translation>largest sprocket %1T (%3 over %2T)</translation>
+    </message>
+    <message>
+        <source>フロント歯数差 %1T（%2T を %3 超える）</source>
+        <translation>front difference %1T (%3 over %2T)</translation>
+    </message>
+    <message>
+        <source>ドライブトレイン</source>
+        <translation>Drivetrain</translation>
+    </message>
+    <message>
+        <source>登坂の最も軽いギア (rpm)</source>
+        <translation>Lowest gear on the climb (rpm)</translation>
+    </message>
+    <message>
+        <source>最高速 (%1)</source>
+        <translation>Top speed (%1)</translation>
+    </message>
+    <message>
+        <source>必要キャパシティ (T)</source>
+        <translation>Capacity needed (T)</translation>
+    </message>
+    <message>
+        <source>チェーン (リンク)</source>
+        <translation>Chain (links)</translation>
+    </message>
+    <message>
+        <source>満たさない条件</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>最大ステップは%1～%2 %の範囲で入力するか、空欄にしてください</source>
+        <translation>Enter a largest step of %1 to %2 %, or leave it empty</translation>
+    </message>
+    <message>
+        <source>キャパシティ(&amp;1) (T):</source>
+        <translation>&amp;Quoted capacity (T):</translation>
+    </message>
+    <message>
+        <source>A にする(&amp;G)</source>
+        <translation>Chan&amp;ge set-up A to it</translation>
+    </message>
+    <message>
+        <source>選ぶ(&amp;Q)</source>
+        <translation>Se&amp;lect</translation>
+    </message>
 </context>
 </TS>

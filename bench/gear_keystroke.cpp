@@ -1,0 +1,149 @@
+// A keystroke in a set-up field of the gear window until the window has
+// repainted: a 3 × 13 set-up A compared with the same set-up B, the chart
+// and the comparison shown and the find panel's tab in front, on the
+// offscreen platform. Two keys, each completing a valid set-up: a chainring
+// (the table, chart, comparison and climbing figures change; the find
+// panel's inputs do not) and the wheel circumference (the find panel
+// searches again, off the window's thread). Target 10 ms. Beside each, a
+// full repaint of the unchanged window in the same run, and the keystroke
+// as a number of those repaints.
+#include "ui/gear/find_panel.h"
+#include "ui/gear/gear_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using velra::ui::gear::FindPanel;
+using velra::ui::gear::GearWindow;
+
+// Every posted event handled, the repaint among them.
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void WaitForSearch(const FindPanel& find) {
+    while (find.Searching()) QTest::qWait(1);
+    Settle();
+}
+
+class Window {
+  public:
+    Window() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+        velra::ui::gear::MainWindowLink link;
+        link.owner = &owner_;
+        link.drivetrain = [] { return velra::Drivetrain{}; };
+        link.font = owner_.font();
+        window_ = std::make_unique<GearWindow>(link);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) std::abort();
+        Type("chainrings", QStringLiteral("50-39-30"));
+        Type("sprockets", QStringLiteral("10-11-12-13-14-15-17-19-21-24-28-32-36"));
+        Type("circumference", QStringLiteral("2096"));
+        window_->findChild<QAction*>(QStringLiteral("showChart"))->setChecked(true);
+        window_->findChild<QAction*>(QStringLiteral("showCompare"))->setChecked(true);
+        window_->findChild<QPushButton*>(QStringLiteral("copyAToB"))->click();
+        find_ = window_->findChild<FindPanel*>(QStringLiteral("find"));
+        window_->findChild<QTabWidget*>(QStringLiteral("sidePanels"))->setCurrentWidget(find_);
+        WaitForSearch(*find_);
+    }
+
+    // Set-up A's field of this name: the first of the window, B's come after.
+    QLineEdit* Field(const char* name) {
+        return window_->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+
+    void Type(const char* name, const QString& text) {
+        QLineEdit* edit = Field(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        Settle();
+    }
+
+    // Seconds of one full repaint of the window as it is.
+    double RepaintSeconds() {
+        constexpr int kRepaints = 50;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kRepaints; ++i) window_->repaint();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e9 / kRepaints;
+    }
+
+    GearWindow& Get() { return *window_; }
+    const FindPanel& Find() const { return *find_; }
+
+  private:
+    QTemporaryDir settings_;
+    QWidget owner_;
+    std::unique_ptr<GearWindow> window_;
+    FindPanel* find_ = nullptr;
+};
+
+// Each iteration takes the field's last character away (a text that is not
+// valid, untimed) and types one of `keys` in turn, timed until the window
+// has repainted.
+void RunKeystroke(benchmark::State& state, const char* field, const char* keys) {
+    Window window;
+    QLineEdit* edit = window.Field(field);
+    edit->setFocus();
+    edit->end(false);
+    int next = 0;
+    double total = 0;
+    for (auto _ : state) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        Settle();
+        const char key = keys[next];
+        next = keys[next + 1] == '\0' ? 0 : next + 1;
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(edit, key);
+        Settle();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    WaitForSearch(window.Find());
+    const double repaint = window.RepaintSeconds();
+    state.counters["repaint_ms"] = repaint * 1e3;
+    state.counters["keystroke_per_repaint"] =
+        total / static_cast<double>(state.iterations()) / repaint;
+}
+
+// "50-39-3" → "50-39-30".
+void BM_KeystrokeChainring(benchmark::State& state) { RunKeystroke(state, "chainrings", "0"); }
+BENCHMARK(BM_KeystrokeChainring)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "209" → "2096", "2097", ...: the find panel searches for each.
+void BM_KeystrokeCircumference(benchmark::State& state) {
+    RunKeystroke(state, "circumference", "67");
+}
+BENCHMARK(BM_KeystrokeCircumference)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,402 @@
+// The find panel with real widgets and typed keys: its list is the core's
+// search for the inputs typed, a text that is not valid is marked and keeps
+// the list, a search whose inputs were superseded is never shown, and in the
+// window a row goes into set-up B with the comparison shown, or into A.
+#include "core/gear/find/find.h"
+#include "core/gear/fit/figures.h"
+#include "tests/widgets/gear_window_fixture.h"
+#include "ui/gear/compare_panel.h"
+#include "ui/gear/find_panel.h"
+#include "ui/gear/fit_panel.h"
+#include "ui/gear/setup_form.h"
+#include "ui/gear/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace velra::ui::gear {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using velra::gear::DriveKind;
+using velra::gear::FindInputs;
+using velra::gear::Use;
+
+template <class Widget>
+Widget* Named(const QWidget& panel, const QString& name) {
+    for (Widget* w : panel.findChildren<Widget*>())
+        if (w->accessibleName() == name) return w;
+    ADD_FAILURE() << "no control named " << name.toStdString();
+    return nullptr;
+}
+
+// Replaces a field's text key by key, as a rider types it.
+void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Waits until no search runs, at most 20 s (a debug build under load).
+void WaitForSearch(const FindPanel& panel) {
+    QElapsedTimer timer;
+    timer.start();
+    while (panel.Searching() && timer.elapsed() < 20000) QTest::qWait(5);
+    EXPECT_FALSE(panel.Searching()) << "the search did not finish";
+}
+
+// The one 7-speed mountain-bike cassette of the catalogue, 12-14-16-18-21-
+// 26-32, with one ring of 28 to 56 teeth, on the flat: 29 candidates. The
+// set-up's wheel of 2096 mm, crank 170 mm, in km/h.
+velra::gear::FindChoices SevenSpeedMtb() {
+    velra::gear::FindChoices choices;
+    choices.rings = 1;
+    choices.speeds = 7;
+    choices.use = Use::Mtb;
+    choices.drive = DriveKind::Derailleur;
+    return choices;
+}
+
+velra::gear::ClimbInputs Flat() {
+    velra::gear::ClimbInputs climb;
+    climb.gradientPercent = 0;
+    return climb;
+}
+
+class FindPanelTest : public ::testing::Test {
+  protected:
+    explicit FindPanelTest(FindSearch::Function search = &velra::gear::FindDrivetrains)
+        : panel('.', nullptr, std::move(search)) {}
+
+    QLineEdit* Field(const QString& name) { return Named<QLineEdit>(panel, name); }
+    QTableView* Rows() { return panel.findChild<QTableView*>(u"findRows"_s); }
+    QString Cell(int row, int column) {
+        return Rows()->model()->index(row, column).data().toString();
+    }
+
+    FindPanel panel;
+};
+
+TEST_F(FindPanelTest, ListsTheSearchOfTheTypedInputsWithTheFiguresOfTheTable) {
+    panel.SetChoices(SevenSpeedMtb());
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    Type(Field(u"登坂の最低ケイデンス (rpm)"_s), u"30"_s);
+    Type(Field(u"最高速"_s), u"55"_s);
+    Type(Field(u"最高速のケイデンス (rpm)"_s), u"100"_s);
+    Type(Field(u"許せる最大ステップ (%)"_s), u"25"_s);
+    WaitForSearch(panel);
+
+    FindInputs expected;
+    expected.climb = Flat();
+    expected.lowestCadenceRpm = 30;
+    expected.topSpeedMilli = 55000;
+    expected.topCadenceRpm = 100;
+    expected.rings = 1;
+    expected.speeds = 7;
+    expected.use = Use::Mtb;
+    expected.drive = DriveKind::Derailleur;
+    expected.maxStepTenthPercent = 250;
+    ASSERT_TRUE(panel.ShownInputs().has_value());
+    EXPECT_EQ(*panel.ShownInputs(), expected);
+
+    // Every row is the core's for the same inputs, figure by figure.
+    const velra::gear::FindResult found = velra::gear::FindDrivetrains(expected);
+    ASSERT_EQ(Rows()->model()->rowCount(), static_cast<int>(found.drivetrains.size()));
+    for (int row = 0; row < Rows()->model()->rowCount(); ++row) {
+        const auto& f = found.drivetrains[static_cast<std::size_t>(row)].figures;
+        EXPECT_EQ(Cell(row, FindRowsModel::ClimbCadence), FigureText(f.climbCadence, '.'));
+        EXPECT_EQ(Cell(row, FindRowsModel::TopSpeed), FigureText(f.topSpeed, '.'));
+        EXPECT_EQ(Cell(row, FindRowsModel::Range), FigureText(f.rangePercent, '.'));
+        EXPECT_EQ(Cell(row, FindRowsModel::LargestStep), FigureText(*f.largestStep, '.'));
+        EXPECT_EQ(Cell(row, FindRowsModel::MeanStep), FigureText(*f.meanStep, '.'));
+        EXPECT_EQ(Cell(row, FindRowsModel::DistinctGears), QString::number(f.distinctGears));
+        EXPECT_EQ(Cell(row, FindRowsModel::Capacity), QString::number(*f.capacityNeeded));
+    }
+
+    // By hand: at 100 rpm on 12 teeth a ring of r teeth rolls r ÷ 12 ×
+    // 2.096 m × 6000 an hour, r × 1.048 km/h; 55 km/h needs r ≥ 52.5, so
+    // 53 to 56 qualify. Their range (32 ÷ 12) and steps are the cassette's,
+    // the same for all: fewest teeth first, 53 before 56.
+    ASSERT_EQ(Rows()->model()->rowCount(), 4);
+    EXPECT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 53 / 7s 12～32"_s);
+    EXPECT_EQ(Cell(3, FindRowsModel::Drivetrain), u"1× 56 / 7s 12～32"_s);
+    // 53 × 1.048 = 55.544.
+    EXPECT_EQ(Cell(0, FindRowsModel::TopSpeed), u"55.5"_s);
+    // 32 ÷ 12 = 266.7 %.
+    EXPECT_EQ(Cell(0, FindRowsModel::Range), u"267"_s);
+    // 26 ÷ 21 − 1 = 23.81 %.
+    EXPECT_EQ(Cell(0, FindRowsModel::LargestStep), u"23.8"_s);
+    // (14/12 + 16/14 + 18/16 + 21/18 + 26/21 + 32/26 − 6) ÷ 6 = (16.667 +
+    // 14.286 + 12.5 + 16.667 + 23.810 + 23.077) ÷ 6 = 17.83 %.
+    EXPECT_EQ(Cell(0, FindRowsModel::MeanStep), u"17.8"_s);
+    EXPECT_EQ(Cell(0, FindRowsModel::DistinctGears), u"7"_s);
+    // One ring: 32 − 12 = 20 teeth to wrap.
+    EXPECT_EQ(Cell(0, FindRowsModel::Capacity), u"20"_s);
+    // No chainstay: no chain length.
+    EXPECT_EQ(Cell(0, FindRowsModel::ChainLinks), u"—"_s);
+    EXPECT_EQ(Cell(0, FindRowsModel::Misses), QString());
+    EXPECT_TRUE(
+        panel.findChild<QLabel*>(u"findCounts"_s)->text().contains(u"29 通りのうち 4 通り"_s));
+    EXPECT_TRUE(panel.findChild<QLabel*>(u"findRanking"_s)->text().startsWith(u"並び順"_s));
+}
+
+// The chain at set-up A's chainstay, 430.0 mm: 4300 ÷ 127 = 33.858 pitches
+// between the centres of 53 and 32 teeth. Pitch radii 1 ÷ (2 sin(180° ÷ N)):
+// 8.4402 and 5.1011, 3.3391 apart; the spans tilt β = asin(3.3391 ÷ 33.858)
+// = 0.098778 rad and are each √(33.858² − 3.3391²) = 33.693 long. On the
+// wheels (53 × (π + 2β) + 32 × (π − 2β)) ÷ 2π = 43.160 links; snug
+// 43.160 + 2 × 33.693 = 110.547, with two more 112.547, up to even: 114.
+TEST_F(FindPanelTest, EachRowShowsTheChainAtTheChainstayOfSetupA) {
+    panel.SetChoices(SevenSpeedMtb());
+    panel.SetContext(Flat(), velra::gear::Setup{}, 4300);
+    Type(Field(u"登坂の最低ケイデンス (rpm)"_s), u"30"_s);
+    Type(Field(u"最高速"_s), u"55"_s);
+    Type(Field(u"最高速のケイデンス (rpm)"_s), u"100"_s);
+    WaitForSearch(panel);
+    ASSERT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 53 / 7s 12～32"_s);
+    EXPECT_EQ(Cell(0, FindRowsModel::ChainLinks), u"114"_s);
+}
+
+TEST_F(FindPanelTest, ListsTheTenNearestWithWhatEachMissesWhenNoneQualifies) {
+    velra::gear::FindChoices choices = SevenSpeedMtb();
+    choices.lowestCadenceRpm = 30;
+    choices.topCadenceRpm = 100;
+    // 56 × 1.048 = 58.688 km/h at most: 60 is out of reach.
+    choices.topSpeedMilli = 60000;
+    panel.SetChoices(choices);
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    WaitForSearch(panel);
+    ASSERT_EQ(Rows()->model()->rowCount(), 10);
+    EXPECT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 56 / 7s 12～32"_s);
+    // 58.7 shown, 60 − 58.7 = 1.3 short.
+    EXPECT_EQ(Cell(0, FindRowsModel::Misses), u"最高速 58.7 km/h（60 に 1.3 足りない）"_s);
+    EXPECT_TRUE(panel.findChild<QLabel*>(u"findRanking"_s)->text().contains(u"最も近い 10 通り"_s));
+}
+
+TEST_F(FindPanelTest, ATextThatIsNotValidSaysWhyAndKeepsTheList) {
+    panel.SetChoices(SevenSpeedMtb());
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    WaitForSearch(panel);
+    const auto shown = panel.ShownInputs();
+    const int rows = Rows()->model()->rowCount();
+    ASSERT_TRUE(shown.has_value());
+
+    const struct {
+        QString field;
+        QString text;
+        QString message;
+    } cases[] = {
+        // Typed key by key, every text on the way is not valid either.
+        {u"登坂の最低ケイデンス (rpm)"_s, u"abc"_s,
+         u"整数として読めません。ケイデンスは30～200 rpmの範囲で入力してください"_s},
+        {u"登坂の最低ケイデンス (rpm)"_s, u"20"_s,
+         u"ケイデンスは30～200 rpmの範囲で入力してください"_s},
+        {u"最高速"_s, u"0.5"_s, u"速度は1～120 km/hの範囲で入力してください"_s},
+        {u"許せる最大ステップ (%)"_s, u"0.5"_s,
+         u"最大ステップは1～100 %の範囲で入力するか、空欄にしてください"_s},
+        {u"許せる最大ステップ (%)"_s, u",5"_s,
+         u"数として読めません（小数点は「.」）。最大ステップは1～100 %の範囲で入力するか、空欄にしてください"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QLineEdit* edit = Field(c.field);
+        const QString before = edit->text();
+        Type(edit, c.text);
+        EXPECT_EQ(edit->accessibleDescription(), c.message);
+        EXPECT_FALSE(panel.Searching());
+        EXPECT_EQ(panel.ShownInputs(), shown);
+        EXPECT_EQ(Rows()->model()->rowCount(), rows);
+        // Back to a valid text: the message goes. Typed key by key, "55"
+        // passes through a valid "5", which is searched for too.
+        Type(edit, before);
+        EXPECT_EQ(edit->accessibleDescription(), QString());
+        WaitForSearch(panel);
+        EXPECT_EQ(panel.ShownInputs(), shown);
+    }
+    EXPECT_EQ(panel.Choices(), SevenSpeedMtb());
+}
+
+TEST_F(FindPanelTest, TheTopSpeedFollowsTheUnitOfSetupA) {
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    WaitForSearch(panel);
+    velra::gear::Setup mph;
+    mph.unit = velra::gear::SpeedUnit::Mph;
+    panel.SetContext(Flat(), mph);
+    // 55 km/h ÷ 1.609344 km a mile = 34.175 mph, shown to a tenth.
+    EXPECT_EQ(Field(u"最高速"_s)->text(), u"34.2"_s);
+    EXPECT_EQ(panel.Choices().topSpeedMilli, 34200);
+    WaitForSearch(panel);
+    EXPECT_EQ(panel.ShownInputs()->unit, velra::gear::SpeedUnit::Mph);
+    // Back to km/h: the speed typed, not the converted one.
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    EXPECT_EQ(Field(u"最高速"_s)->text(), u"55"_s);
+    WaitForSearch(panel);
+}
+
+// A search that waits, for lowest cadence 40, until the test lets it go:
+// the rider types on while it runs.
+class FindPanelStaleTest : public FindPanelTest {
+  protected:
+    FindPanelStaleTest()
+        : FindPanelTest([this](const FindInputs& inputs) {
+              ++calls;
+              if (inputs.lowestCadenceRpm == 40) {
+                  std::unique_lock lock(mutex);
+                  opened.wait(lock, [this] { return open; });
+              }
+              return velra::gear::FindDrivetrains(inputs);
+          }) {}
+    ~FindPanelStaleTest() override {
+        Open();
+        WaitForSearch(panel);
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<int> calls = 0;
+};
+
+TEST_F(FindPanelStaleTest, ASupersededSearchIsNeverShown) {
+    panel.SetChoices(SevenSpeedMtb());
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    WaitForSearch(panel);
+    std::vector<int> shownCadences;
+    QObject::connect(&panel, &FindPanel::ListShown, &panel,
+                     [&] { shownCadences.push_back(panel.ShownInputs()->lowestCadenceRpm); });
+
+    QLineEdit* cadence = Field(u"登坂の最低ケイデンス (rpm)"_s);
+    Type(cadence, u"40"_s);
+    // The search for 40 waits; "4" and "" on the way were never searched.
+    QTest::qWait(50);
+    EXPECT_TRUE(panel.Searching());
+    Type(cadence, u"45"_s);
+    QTest::qWait(50);
+    EXPECT_TRUE(shownCadences.empty());
+    Open();
+    WaitForSearch(panel);
+    EXPECT_EQ(shownCadences, std::vector<int>{45});
+    EXPECT_EQ(panel.ShownInputs()->lowestCadenceRpm, 45);
+    // The first list, 40 and 45.
+    EXPECT_EQ(calls.load(), 3);
+}
+
+}  // namespace
+}  // namespace velra::ui::gear
+
+namespace velra::test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class GearWindowFindTest : public GearWindowTest {
+  protected:
+    ui::gear::FindPanel* Find() { return Child<ui::gear::FindPanel>("find"); }
+    // Shows the find tab and waits for its list.
+    QTableView* ShownRows() {
+        Child<QTabWidget>("sidePanels")->setCurrentWidget(Find());
+        ui::gear::WaitForSearch(*Find());
+        return Find()->findChild<QTableView*>(u"findRows"_s);
+    }
+    ui::gear::SetupForm* FormA() {
+        for (auto* form : Window()->findChildren<ui::gear::SetupForm*>())
+            if (form->objectName() != u"setupB"_s) return form;
+        return nullptr;
+    }
+};
+
+TEST_F(GearWindowFindTest, ARowGoesIntoSetupBWithTheComparisonAndOnCommandIntoA) {
+    Open();
+    QTableView* rows = ShownRows();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GT(rows->model()->rowCount(), 1);
+    auto* model = static_cast<ui::gear::FindRowsModel*>(rows->model());
+    const velra::gear::Setup second = model->At(1).setup;
+
+    rows->setFocus();
+    rows->setCurrentIndex(model->index(1, 0));
+    QTest::keyClick(rows, Qt::Key_Return);
+    EXPECT_TRUE(Child<QAction>("showCompare")->isChecked());
+    EXPECT_TRUE(Child("comparePanel")->isVisible());
+    EXPECT_EQ(Child<ui::gear::SetupForm>("setupB")->CurrentSetup(), second);
+    EXPECT_NE(FormA()->CurrentSetup(), second);
+
+    QTest::mouseClick(Child<QPushButton>("findToA"), Qt::LeftButton);
+    EXPECT_EQ(FormA()->CurrentSetup(), second);
+}
+
+// Every row's chain and capacity are what the fit panel shows for the same
+// set-up at set-up A's chainstay, which follows the fit panel as typed.
+TEST_F(GearWindowFindTest, ARowsChainIsTheFitPanelsAtSetupAsChainstay) {
+    Open();
+    auto* fit = Child<ui::gear::FitPanel>("fit");
+    Child<QTabWidget>("sidePanels")->setCurrentWidget(fit);
+    ui::gear::Type(fit->A().findChild<QLineEdit*>(u"chainstay"_s), u"430"_s);
+    ASSERT_EQ(fit->A().Inputs().chainstayTenthMm, 4300);
+    QTableView* rows = ShownRows();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GT(rows->model()->rowCount(), 0);
+    auto* model = static_cast<ui::gear::FindRowsModel*>(rows->model());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const velra::gear::FitFigures figures =
+            velra::gear::FitFiguresOf(model->At(row).setup, fit->A().Inputs());
+        const auto cell = [&](int column) { return model->index(row, column).data().toString(); };
+        EXPECT_EQ(cell(ui::gear::FindRowsModel::ChainLinks),
+                  QString::number(velra::gear::ChainLinks(figures)));
+        if (figures.capacityNeeded) {
+            EXPECT_EQ(cell(ui::gear::FindRowsModel::Capacity),
+                      QString::number(*figures.capacityNeeded));
+        }
+    }
+}
+
+// Alt+Q shows the find panel from any other tab, in Japanese; the English
+// "Se&lect" is checked with the window's English captions.
+TEST_F(GearWindowFindTest, AltQShowsThePanel) {
+    ui::gear::GearWindow* window = Open();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* tabs = Child<QTabWidget>("sidePanels");
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(Find())), u"選ぶ(&Q)"_s);
+    tabs->setCurrentWidget(Child<ui::gear::FitPanel>("fit"));
+    QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(tabs->currentWidget(), Find());
+}
+
+TEST_F(GearWindowFindTest, TheFindChoicesAreKeptForTheNextWindow) {
+    Open();
+    ShownRows();
+    QLineEdit* speed = ui::gear::Named<QLineEdit>(*Find(), u"最高速"_s);
+    ui::gear::Type(speed, u"62.5"_s);
+    Window()->close();
+    form1.reset();
+    ShowMainWindow();
+    Open();
+    EXPECT_EQ(ui::gear::Named<QLineEdit>(*Find(), u"最高速"_s)->text(), u"62.5"_s);
+    EXPECT_EQ(Find()->Choices().topSpeedMilli, 62500);
+}
+
+}  // namespace
+}  // namespace velra::test

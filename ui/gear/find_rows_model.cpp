@@ -1,0 +1,164 @@
+#include "ui/gear/find_rows_model.h"
+
+#include "ui/common/utf8_text.h"
+#include "ui/gear/texts.h"
+
+#include <QStringList>
+
+namespace velra::ui::gear {
+
+namespace {
+
+using velra::gear::FindConstraint;
+using velra::gear::FoundDrivetrain;
+using velra::gear::Shortfall;
+
+QString Text(const std::optional<Decimal>& figure, char separator) {
+    return figure ? FigureText(*figure, separator) : QStringLiteral("—");
+}
+
+QString Text(const std::optional<int>& count) {
+    return count ? QString::number(*count) : QStringLiteral("—");
+}
+
+// A speed limit is kept in thousandths as typed; shown as the rider wrote it.
+QString Shortest(Decimal figure, char separator) {
+    return FigureText(WithoutTrailingZeros(figure), separator);
+}
+
+QString ShortfallText(const Shortfall& s, velra::gear::SpeedUnit unit, char separator) {
+    const QString value = FigureText(s.value, separator);
+    const QString limit = Shortest(s.limit, separator);
+    const QString by = Shortest(s.by, separator);
+    switch (s.constraint) {
+        case FindConstraint::ClimbCadence:
+            return Texts::tr("登坂 %1 rpm（%2 rpm に %3 足りない）").arg(value, limit, by);
+        case FindConstraint::TopSpeed:
+            return Texts::tr("最高速 %1 %2（%3 に %4 足りない）")
+                .arg(value, UnitText(unit), limit, by);
+        case FindConstraint::LargestStep:
+            return Texts::tr("最大ステップ %1 %（%2 % を %3 超える）").arg(value, limit, by);
+        case FindConstraint::Capacity:
+            return Texts::tr("キャパシティ %1T（%2T を %3 超える）").arg(value, limit, by);
+        case FindConstraint::LargestSprocket:
+            return Texts::tr("最大スプロケット %1T（%2T を %3 超える）").arg(value, limit, by);
+        case FindConstraint::FrontDifference:
+            return Texts::tr("フロント歯数差 %1T（%2T を %3 超える）").arg(value, limit, by);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString FindRowsModel::Caption(const FoundDrivetrain& found, char separator) {
+    QStringList parts;
+    const velra::gear::Setup& setup = found.setup;
+    if (found.crankset)
+        parts << ToQString(velra::gear::Label(*found.crankset));
+    else if (found.hub)
+        parts << QStringLiteral("%1×%2").arg(setup.chainrings.front()).arg(setup.sprockets.front());
+    else
+        parts << QStringLiteral("1× %1").arg(setup.chainrings.front());
+    if (found.cassette) parts << ToQString(velra::gear::Label(*found.cassette));
+    if (found.hub) parts << ToQString(velra::gear::Label(*found.hub, separator));
+    return parts.join(QStringLiteral(" / "));
+}
+
+QString FindRowsModel::MissesText(const FoundDrivetrain& found, velra::gear::SpeedUnit unit,
+                                  char separator) {
+    QStringList misses;
+    for (const Shortfall& s : found.shortfalls) misses << ShortfallText(s, unit, separator);
+    return misses.join(Texts::tr("、"));
+}
+
+void FindRowsModel::SetDrivetrains(std::vector<FoundDrivetrain> drivetrains,
+                                   velra::gear::SpeedUnit unit) {
+    beginResetModel();
+    drivetrains_ = std::move(drivetrains);
+    unit_ = unit;
+    endResetModel();
+    emit headerDataChanged(Qt::Horizontal, TopSpeed, TopSpeed);
+}
+
+const FoundDrivetrain& FindRowsModel::At(int row) const {
+    return drivetrains_.at(static_cast<std::size_t>(row));
+}
+
+int FindRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(drivetrains_.size());
+}
+
+int FindRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString FindRowsModel::Cell(const FoundDrivetrain& found, int column) const {
+    const velra::gear::ShownFigures& f = found.figures;
+    switch (column) {
+        case Drivetrain:
+            return Caption(found, separator_);
+        case ClimbCadence:
+            return FigureText(f.climbCadence, separator_);
+        case TopSpeed:
+            return FigureText(f.topSpeed, separator_);
+        case Range:
+            return FigureText(f.rangePercent, separator_);
+        case LargestStep:
+            return Text(f.largestStep, separator_);
+        case MeanStep:
+            return Text(f.meanStep, separator_);
+        case DistinctGears:
+            return QString::number(f.distinctGears);
+        case Capacity:
+            return Text(f.capacityNeeded);
+        case ChainLinks:
+            return Text(f.chainLinks);
+        case Misses:
+            return MissesText(found, unit_, separator_);
+        default:
+            return {};
+    }
+}
+
+QVariant FindRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const FoundDrivetrain& found = At(index.row());
+    if (role == Qt::DisplayRole) return Cell(found, index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const bool words = index.column() == Drivetrain || index.column() == Misses;
+        return QVariant::fromValue(words ? Qt::AlignLeft | Qt::AlignVCenter
+                                         : Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant FindRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    switch (section) {
+        case Drivetrain:
+            return Texts::tr("ドライブトレイン");
+        case ClimbCadence:
+            return Texts::tr("登坂の最も軽いギア (rpm)");
+        case TopSpeed:
+            return Texts::tr("最高速 (%1)").arg(UnitText(unit_));
+        case Range:
+            return Texts::tr("レンジ (%)");
+        case LargestStep:
+            return Texts::tr("最大ステップ (%)");
+        case MeanStep:
+            return Texts::tr("平均ステップ (%)");
+        case DistinctGears:
+            return Texts::tr("実質段数");
+        case Capacity:
+            return Texts::tr("必要キャパシティ (T)");
+        case ChainLinks:
+            return Texts::tr("チェーン (リンク)");
+        case Misses:
+            return Texts::tr("満たさない条件");
+        default:
+            return {};
+    }
+}
+
+}  // namespace velra::ui::gear

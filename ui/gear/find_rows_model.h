@@ -1,0 +1,56 @@
+#pragma once
+// The drivetrains a search found, one row each with the figures the core
+// worked out for it, written with the window's decimal separator; in the
+// list of the nearest, what each misses and by how much.
+#include "core/gear/find/find.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace velra::ui::gear {
+
+class FindRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column {
+        Drivetrain,
+        ClimbCadence,
+        TopSpeed,
+        Range,
+        LargestStep,
+        MeanStep,
+        DistinctGears,
+        Capacity,
+        ChainLinks,
+        Misses,
+        ColumnCount
+    };
+
+    explicit FindRowsModel(char separator) : separator_(separator) {}
+
+    // The speeds are in `unit`, the unit the search was made in.
+    void SetDrivetrains(std::vector<velra::gear::FoundDrivetrain> drivetrains,
+                        velra::gear::SpeedUnit unit);
+    const velra::gear::FoundDrivetrain& At(int row) const;
+
+    // "1× 44 / 12s 10～51": what a drivetrain is made of.
+    static QString Caption(const velra::gear::FoundDrivetrain& found, char separator);
+    // "トップスピード 58.7 km/h（60 に 1.3 足りない）、…".
+    static QString MissesText(const velra::gear::FoundDrivetrain& found,
+                              velra::gear::SpeedUnit unit, char separator);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    QString Cell(const velra::gear::FoundDrivetrain& found, int column) const;
+
+    char separator_;
+    velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
+    std::vector<velra::gear::FoundDrivetrain> drivetrains_;
+};
+
+}  // namespace velra::ui::gear
