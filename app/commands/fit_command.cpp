@@ -8,6 +8,7 @@
 #include "core/gear/find/table_figures.h"
 #include "core/gear/fit/chain.h"
 #include "core/gear/fit/derailleur.h"
+#include "core/gear/fit/figures.h"
 #include "core/gear/fit/skid.h"
 #include "ui/common/utf8_text.h"
 
@@ -43,7 +44,7 @@ FitFigures FiguresOf(const gear::Setup& setup, int chainstayTenthMm,
     const bool oneGear = setup.chainrings.size() == 1 && setup.sprockets.size() == 1;
     if (oneGear) figures.singleSpeed = gear::ChainForSingleSpeed(drive);
     if (!oneGear) {
-        figures.capacityNeeded = gear::CapacityNeeded(setup.chainrings, setup.sprockets);
+        figures.capacityNeeded = gear::NeededCapacity(setup);
         figures.derailleur = gear::CheckDerailleur(setup.chainrings, setup.sprockets, limits);
     }
     // Skid patches are a fixed gear's, which a hub is not.

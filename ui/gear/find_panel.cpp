@@ -138,7 +138,7 @@ void FindPanel::BuildChoices(QGridLayout* grid) {
     derailleur_->addItem(Texts::tr("指定なし"), kAny);
     const auto classes = velra::gear::DerailleurClasses();
     for (std::size_t i = 0; i < classes.size(); ++i)
-        derailleur_->addItem(DerailleurCaption(classes[i]), static_cast<int>(i));
+        derailleur_->addItem(DerailleurClassCaption(classes[i]), static_cast<int>(i));
     // The list shows whole captions; the closed box need not be as wide.
     derailleur_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     derailleur_->setMinimumContentsLength(16);

@@ -66,7 +66,6 @@ class FindPanel : public QWidget {
     };
 
     // The panel's texts (find_panel_texts.cpp).
-    static QString DerailleurCaption(const velra::gear::DerailleurClass& derailleur);
     static QString UseName(velra::gear::Use use);
     QString CountsText(const velra::gear::FindResult& result, velra::gear::SpeedUnit unit) const;
     static QString RankingText(const velra::gear::FindResult& result);

@@ -4,14 +4,10 @@
 
 namespace velra::gear {
 
-namespace {
-
 // The check reports what is needed against any limit; the limit is moot.
 int NeededCapacity(const Setup& setup) {
     return CheckDerailleur(setup.chainrings, setup.sprockets, {.capacity = 0}).capacity->needed;
 }
-
-}  // namespace
 
 bool IsSingleChainLine(const Setup& setup) {
     return setup.chainrings.size() == 1 && setup.sprockets.size() == 1;

@@ -32,6 +32,10 @@ struct FitFigures {
 // Whether the set-up's gears are all on one ring and one sprocket.
 bool IsSingleChainLine(const Setup& setup);
 
+// (largest − smallest ring) + (largest − smallest sprocket): the capacity a
+// rear derailleur needs for the set-up's gears.
+int NeededCapacity(const Setup& setup);
+
 // The set-up must pass Validate(Setup) and the inputs Validate(FitInputs).
 FitFigures FitFiguresOf(const Setup& setup, const FitInputs& inputs);
 

@@ -1360,43 +1360,6 @@ This session&apos;s settings will not be there the next time the window opens. T
         <translation>&amp;2 Top speed (%1):</translation>
     </message>
     <message>
-        <source>グラベル（MTB用ディレイラー）</source>
-        <translation>Gravel (mountain-bike derailleur)</translation>
-    </message>
-    <message>
-        <source>ミドルケージ</source>
-        <translation>medium cage</translation>
-    </message>
-    <message>
-        <source>旧世代</source>
-        <translation>earlier generation</translation>
-    </message>
-    <message>
-        <source>新世代</source>
-        <translation>later generation</translation>
-    </message>
-    <message>
-        <source>クラッチ付き</source>
-        <translation>clutch</translation>
-    </message>
-    <message>
-        <source>キャパシティ %1T</source>
-        <translation>capacity %1T</translation>
-    </message>
-    <message>
-        <source>最大スプロケット %1T</source>
-        <translation>largest sprocket %1T</translation>
-    </message>
-    <message>
-        <source>フロント歯数差 %1T</source>
-        <translation>front difference %1T</translation>
-    </message>
-    <message>
-        <source>%1（%2）</source>
-        <comment>a derailleur class, then its limits</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>その他</source>
         <translation>Other</translation>
     </message>
