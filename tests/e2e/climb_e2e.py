@@ -92,7 +92,7 @@ def main(argv):
         window = program.wait_window(GEAR_WINDOW)
         frame = wait_until("the gear window on the accessibility bus",
                            lambda: next(iter(atspi_view.top_levels(app, R.ROLE_FRAME, GEAR_WINDOW)), None))
-        gradient = find(frame, R.ROLE_TEXT, lambda a: a.name == "勾配", "the gradient field")
+        gradient = find(frame, R.ROLE_TEXT, lambda a: a.name == "勾配 (%)", "the gradient field")
         answer = find(frame, R.ROLE_LABEL, lambda a: a.description == "答え", "the answer")
 
         # The first gradient by keyboard (Alt+G reaches the field and selects

@@ -113,8 +113,8 @@ def journey(velra, shots):
                        lambda: next(iter(atspi_view.top_levels(app, R.ROLE_FRAME, TITLE)), None))
     run(["xdotool", "windowsize", "--sync", window, "1280", "1000"])
 
-    # The chart: a dot per gear of A, each named by its gear and gear inches.
-    keys(window, "alt+v", "c")
+    # The chart, shown from the first run: a dot per gear of A, each named by
+    # its gear and gear inches.
     chart = find(frame, R.ROLE_CHART, lambda a: a.childCount == 27, "the chart with 27 dots")
     names = {chart.getChildAtIndex(i).name for i in range(chart.childCount)}
     dot = f"52×11 {inches((52, 11), A[2])} in"

@@ -107,10 +107,16 @@ def journey(velra, shots):
     # entry, and the sprocket field takes the entry's sequence.
     keys(window, "alt+a", "1", "2", "s")
     cassette = find(frame, R.ROLE_COMBO_BOX, lambda n: n.startswith("12s "), "a 12-speed cassette chosen")
-    sequence = cassette.name.split()[-1]
+    field = find(frame, R.ROLE_TEXT, lambda n: n == "スプロケットの歯数", "the sprocket field")
+    sequence = field.queryText().getText(0, -1)
     sprockets = sorted(int(t) for t in sequence.split("-"))
     if len(sprockets) != 12:
-        raise Failure(f"'{cassette.name}' does not list 12 sprockets")
+        raise Failure(f"'{sequence}' from '{cassette.name}' does not list 12 sprockets")
+    # The entry says each fact once: its speeds and range, its sprockets only
+    # where another cassette has the same range.
+    label = f"12s {sprockets[0]}～{sprockets[-1]}"
+    if cassette.name not in (label, f"{label} ({sequence})"):
+        raise Failure(f"the cassette reads '{cassette.name}', expected '{label}'")
     # Alt+Y reaches the tyre box; the ISO size typed and Enter take that tyre.
     keys(window, "alt+y", *("minus" if ch == "-" else ch for ch in TYRE.split()[0]), "Return")
     find(frame, R.ROLE_COMBO_BOX, lambda n: n.startswith(TYRE), f"the tyre {TYRE} chosen")

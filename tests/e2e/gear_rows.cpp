@@ -25,14 +25,14 @@ namespace {
 constexpr int kRefused = 3;
 constexpr int kUnknownHub = 4;
 
-// The hub list shows a hub as its label and its ratios, three spaces apart,
-// with the window's decimal separator, a point or a comma.
+// The hub list shows a hub by its entry text, with the window's decimal
+// separator, a point or a comma, and its range dash, Japanese or English.
 const velra::gear::Hub* HubShownAs(const std::string& text) {
     for (const velra::gear::Hub& hub : velra::gear::Hubs())
         for (const char separator : {'.', ','})
-            if (text == velra::gear::Label(hub, separator) + "   " +
-                            velra::gear::SequenceText(hub, separator))
-                return &hub;
+            for (const std::string_view dash :
+                 {velra::gear::kFullWidthRangeDash, std::string_view("–")})
+                if (text == velra::gear::EntryText(hub, separator, dash)) return &hub;
     return nullptr;
 }
 

@@ -33,11 +33,13 @@ using namespace Qt::Literals::StringLiterals;
 
 using velra::gear::ClimbInputs;
 
+// A field's accessible name says its unit after its name, "勾配 (%)"; it is
+// found by its name alone.
 template <class Widget>
 Widget* Named(const QWidget& panel, const QString& name) {
     Widget* found = nullptr;
     for (Widget* w : panel.findChildren<Widget*>())
-        if (w->accessibleName() == name) {
+        if (w->accessibleName() == name || w->accessibleName().startsWith(name + u" ("_s)) {
             EXPECT_EQ(found, nullptr) << "two controls named " << name.toStdString();
             found = w;
         }
@@ -144,19 +146,20 @@ TEST_F(ClimbPanelTest, EveryControlHasItsOwnAccessibleNameAndTakesTheFocusByTab)
 
 // Down the first column, then down the second, then into the small table.
 TEST_F(ClimbPanelTest, TabFollowsTheColumnsOnTheScreen) {
-    const QStringList expected{u"勾配"_s,
-                               u"出力"_s,
-                               u"体重"_s,
-                               u"車体重量"_s,
-                               u"向かい風"_s,
-                               u"標高"_s,
-                               u"気温"_s,
+    // Each field by its name and unit; Crr has no unit.
+    const QStringList expected{u"勾配 (%)"_s,
+                               u"出力 (W)"_s,
+                               u"体重 (kg)"_s,
+                               u"車体重量 (kg)"_s,
+                               u"向かい風 (m/s)"_s,
+                               u"標高 (m)"_s,
+                               u"気温 (°C)"_s,
                                u"姿勢"_s,
-                               u"CdA"_s,
+                               u"CdA (m²)"_s,
                                u"タイヤと路面"_s,
                                u"Crr"_s,
-                               u"ケイデンス下限"_s,
-                               u"ケイデンス上限"_s,
+                               u"ケイデンス下限 (rpm)"_s,
+                               u"ケイデンス上限 (rpm)"_s,
                                u"勾配ごとの速度とケイデンス"_s};
     QApplication::setActiveWindow(&panel);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
@@ -434,7 +437,7 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
         panel.ShowReport(velra::gear::ComputeClimb(inputs, Gears(34, {11, 17, 25, 32}), 2100,
                                                    velra::gear::SpeedUnit::Kmh),
                          velra::gear::SpeedUnit::Kmh);
-        EXPECT_EQ(panel.title(), u"Climbing"_s);
+        EXPECT_EQ(Named<QLineEdit>(panel, u"Gradient"_s)->accessibleName(), u"Gradient (%)"_s);
         const auto labels = panel.findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
             return label->accessibleDescription() == u"Answer"_s &&

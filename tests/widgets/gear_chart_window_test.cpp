@@ -24,7 +24,7 @@ class GearChartTest : public GearWindowTest {
         Type("chainrings", S("50-34"));
         Type("sprockets", S("11-14-17"));
         Type("circumference", S("2096"));
-        Window()->findChild<QAction*>(QStringLiteral("showChart"))->trigger();
+        Window()->findChild<QAction*>(QStringLiteral("showChart"))->setChecked(true);
         auto* chart = Child<ui::gear::ChartView>("gearChart");
         EXPECT_TRUE(chart->isVisible());
         return chart;

@@ -79,7 +79,7 @@ TEST_F(GearCompareTest, ComparesBWithA) {
     EXPECT_EQ(Row("compareSummary", 5), (std::vector<QString>{S("24.4"), S("19.4"), S("-5.0")}));
 
     // Both on the chart, B below A.
-    Window()->findChild<QAction*>(QStringLiteral("showChart"))->trigger();
+    Window()->findChild<QAction*>(QStringLiteral("showChart"))->setChecked(true);
     const gear::ChartGeometry& chart = Child<ui::gear::ChartView>("gearChart")->Chart();
     ASSERT_EQ(chart.lanes.size(), 3u);
     EXPECT_EQ(chart.lanes[2].label, "B 40T");

@@ -50,7 +50,8 @@ class GearFileRoundTripTest : public GearFilesTest {
 
     QLineEdit* ClimbEdit(const char* name) {
         for (auto* edit : Window()->findChild<ui::gear::ClimbPanel*>()->findChildren<QLineEdit*>())
-            if (edit->accessibleName() == S(name)) return edit;
+            // Its name, then its unit: "勾配 (%)".
+            if (edit->accessibleName().section(S(" ("), 0, 0) == S(name)) return edit;
         ADD_FAILURE() << "no climbing field " << name;
         return nullptr;
     }

@@ -231,5 +231,28 @@ TEST_F(GearFilesTest, CloseCommandClosesAsTheWindowsOwnCloseDoes) {
     EXPECT_EQ(Read(path).indexOf("\"cadenceRpm\": 85"), -1);
 }
 
+TEST_F(GearFilesTest, EscapeClosesAsTheCloseCommandDoes) {
+    QApplication::setActiveWindow(Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    const QString path = PathOf("road.velragear");
+    ASSERT_TRUE(Files().SaveTo(path));
+    Type("cadence", S("85"));
+
+    // Pressed in a field, as a rider does.
+    QString question;
+    AnswerBox(&question, QMessageBox::Cancel);
+    QTest::keyClick(Edit("cadence"), Qt::Key_Escape);
+    EXPECT_EQ(question, S("road.velragear への変更を保存しますか?"));
+    EXPECT_TRUE(Window()->isVisible());
+
+    // The question gave the activation back to the window, as a window
+    // manager does.
+    QApplication::setActiveWindow(Window());
+    AnswerBox(&question, QMessageBox::Discard);
+    QTest::keyClick(Edit("cadence"), Qt::Key_Escape);
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_EQ(Read(path).indexOf("\"cadenceRpm\": 85"), -1);
+}
+
 }  // namespace
 }  // namespace velra::test

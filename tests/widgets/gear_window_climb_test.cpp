@@ -3,6 +3,8 @@
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/climb_panel.h"
 
+#include <QAccessible>
+
 #include <algorithm>
 #include <vector>
 
@@ -16,10 +18,11 @@ class GearWindowClimbTest : public GearWindowTest {
   protected:
     ui::gear::ClimbPanel* Panel() { return Window()->findChild<ui::gear::ClimbPanel*>(); }
 
-    // The panel's fields go by their accessible names.
+    // The panel's fields go by their accessible names, which end in their
+    // units: "勾配 (%)".
     void TypeInto(const QString& field, const QString& text) {
         for (auto* edit : Panel()->findChildren<QLineEdit*>())
-            if (edit->accessibleName() == field) {
+            if (edit->accessibleName().section(u" ("_s, 0, 0) == field) {
                 edit->setFocus();
                 edit->selectAll();
                 QTest::keyClicks(edit, text);
@@ -29,7 +32,7 @@ class GearWindowClimbTest : public GearWindowTest {
     }
     QString ClimbText(const QString& field) {
         for (auto* edit : Panel()->findChildren<QLineEdit*>())
-            if (edit->accessibleName() == field) return edit->text();
+            if (edit->accessibleName().section(u" ("_s, 0, 0) == field) return edit->text();
         ADD_FAILURE() << "no field " << field.toStdString();
         return {};
     }
@@ -101,9 +104,9 @@ TEST_F(GearWindowClimbTest, AccessKeysReachTheGradientAndThePower) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     Edit("chainrings")->setFocus();
     QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"勾配"_s);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"勾配 (%)"_s);
     QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"出力"_s);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"出力 (W)"_s);
     // Typed at once after the key, as a keyboard user would.
     QTest::keyClicks(QApplication::focusWidget(), u"300"_s);
     EXPECT_EQ(Panel()->Inputs().powerW, 300);
@@ -157,6 +160,48 @@ TEST_F(GearWindowClimbTest, ChoosingMphConvertsTheTypedSpeedsAndTheClimbingInput
     Type("speed", u"20"_s);
     ChooseUnit(u"km/h"_s);
     EXPECT_EQ(Edit("speed")->text(), u"32.2"_s);
+}
+
+// A screen reader names each field and list by its own caption, with the
+// unit, which follows the units shown; nothing in the panel is labelled by
+// the tab's title.
+TEST_F(GearWindowClimbTest, EachControlIsLabelledByItsOwnCaptionWithItsUnit) {
+    Open();
+    const auto labelsOf = [](QWidget* w) {
+        QStringList names;
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+        for (const auto& [label, relation] : control->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+        return names;
+    };
+    // In Tab's order, from the gradient: the first column, then the second.
+    const auto spoken = [&] {
+        QStringList names;
+        QWidget* w = Panel()->findChildren<QLineEdit*>().front();
+        for (int i = 0; i < 100 && names.size() < 13; ++i, w = w->nextInFocusChain()) {
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
+            const QStringList labels = labelsOf(w);
+            EXPECT_EQ(labels.size(), 1) << labels.join(u" | "_s).toStdString();
+            names << labels.join(u" | "_s);
+        }
+        return names;
+    };
+    EXPECT_EQ(spoken(),
+              (QStringList{u"勾配 (%)"_s, u"出力 (W)"_s, u"体重 (kg)"_s, u"車体重量 (kg)"_s,
+                           u"向かい風 (m/s)"_s, u"標高 (m)"_s, u"気温 (°C)"_s, u"姿勢"_s,
+                           u"CdA (m²)"_s, u"タイヤと路面"_s, u"Crr"_s, u"ケイデンス下限 (rpm)"_s,
+                           u"ケイデンス上限 (rpm)"_s}));
+    // The set-up's unit in miles per hour shows the panel in imperial units.
+    auto* unit = Child<QComboBox>("unit");
+    unit->setCurrentIndex(unit->findText(u"mph"_s));
+    EXPECT_EQ(spoken().mid(2, 5),
+              (QStringList{u"体重 (lb)"_s, u"車体重量 (lb)"_s, u"向かい風 (mph)"_s, u"標高 (ft)"_s,
+                           u"気温 (°F)"_s}));
+    // No label of the panel says the tab's title.
+    for (QLabel* label : Panel()->findChildren<QLabel*>()) {
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(label);
+        EXPECT_NE(shown->text(QAccessible::Name), u"登坂"_s) << label->text().toStdString();
+    }
 }
 
 }  // namespace

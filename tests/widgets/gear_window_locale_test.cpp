@@ -56,10 +56,11 @@ class GearWindowInLocale : public GearWindowTest, public ::testing::WithParamInt
     ui::gear::ClimbPanel* Climb() { return Window()->findChild<ui::gear::ClimbPanel*>(); }
     ui::gear::LookupPanel* Lookup() { return Window()->findChild<ui::gear::LookupPanel*>(); }
 
-    // A climbing field by the name it is announced by, "勾配".
+    // A climbing field by the name it is announced by, "勾配", before its
+    // unit.
     QLineEdit* ClimbEdit(const QString& name) {
         for (auto* edit : Climb()->findChildren<QLineEdit*>())
-            if (edit->accessibleName() == name) return edit;
+            if (edit->accessibleName().section(QStringLiteral(" ("), 0, 0) == name) return edit;
         ADD_FAILURE() << "no climbing field " << name.toStdString();
         return nullptr;
     }
@@ -68,7 +69,8 @@ class GearWindowInLocale : public GearWindowTest, public ::testing::WithParamInt
     QLabel* MessageOf(QLineEdit* edit) {
         if (edit->parentWidget() == Climb()) {
             for (auto* label : Climb()->findChildren<QLabel*>())
-                if (label->accessibleDescription() == edit->accessibleName() + S("の入力エラー"))
+                if (label->accessibleDescription() ==
+                    edit->accessibleName().section(S(" ("), 0, 0) + S("の入力エラー"))
                     return label;
             return nullptr;
         }
@@ -253,7 +255,7 @@ TEST_P(GearWindowInLocale, EveryFigureShowsTheLocalesSeparator) {
     Type("sprockets", S("11-14-17"));
     Type("circumference", S("2096"));
     Window()->findChild<QAction*>(QStringLiteral("showCompare"))->trigger();
-    Window()->findChild<QAction*>(QStringLiteral("showChart"))->trigger();
+    Window()->findChild<QAction*>(QStringLiteral("showChart"))->setChecked(true);
     auto* setupB = Child<QWidget>("setupB");
     for (const auto& [name, text] :
          {std::pair{"chainrings", "40"}, {"sprockets", "10-12-14-17"}, {"circumference", "2096"}}) {

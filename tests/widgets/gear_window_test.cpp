@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <set>
@@ -248,17 +250,21 @@ TEST_F(GearWindowTest, SortsNumericallyByHeaderClickAndByKeyboard) {
     EXPECT_EQ(ColumnTexts(Column::Sprocket),
               (std::vector<QString>{S("12"), S("11"), S("10"), S("9")}));
 
+    // The steps to the next harder gear: 12 → 11 is 12 ÷ 11 − 1 = 9.1 %,
+    // 11 → 10 is 10.0 % and 10 → 9 is 11.1 %; the hardest gear, 9, has none
+    // and sorts first. By number; a text sort would put "10.0" before "9.1".
     QHeaderView* header = Table()->horizontalHeader();
-    const QPoint sprocketHeader(header->sectionViewportPosition(Column::Sprocket) + 5, 5);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sprocketHeader);
-    // By number: a text sort would put "10" before "9".
-    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{9, 10, 11, 12}));
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, sprocketHeader);
-    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{12, 11, 10, 9}));
-    EXPECT_EQ(Child<QComboBox>("sortColumn")->currentIndex(), Column::Sprocket);
+    const QPoint stepHeader(header->sectionViewportPosition(Column::Step) + 5, 5);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, stepHeader);
+    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{9, 12, 11, 10}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, stepHeader);
+    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{10, 11, 12, 9}));
+    EXPECT_EQ(Child<QComboBox>("sortColumn")->currentIndex(), Column::Step);
 
     auto* column = Child<QComboBox>("sortColumn");
     column->setFocus();
+    QTest::keyClick(column, Qt::Key_Home);  // chainring
+    QTest::keyClick(column, Qt::Key_Down);  // sprocket
     QTest::keyClick(column, Qt::Key_Down);  // ratio
     auto* order = Child<QComboBox>("sortOrder");
     order->setFocus();
@@ -266,6 +272,12 @@ TEST_F(GearWindowTest, SortsNumericallyByHeaderClickAndByKeyboard) {
     EXPECT_EQ(header->sortIndicatorSection(), Column::Ratio);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
     EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{12, 11, 10, 9}));
+    // The teeth columns are not shown, but the list still sorts by them.
+    ASSERT_TRUE(header->isSectionHidden(Column::Sprocket));
+    column->setFocus();
+    QTest::keyClick(column, Qt::Key_Up);  // sprocket
+    EXPECT_EQ(header->sortIndicatorSection(), Column::Sprocket);
+    EXPECT_EQ(ColumnValues(Column::Sprocket), (std::vector<double>{9, 10, 11, 12}));
 }
 
 // The ratio shows two decimals, rounded half away from zero on the exact
@@ -444,11 +456,37 @@ TEST_F(GearWindowTest, EveryControlIsATabStopWithItsOwnAccessibleName) {
     // Tab visits every stop and comes back round.
     Edit("chainrings")->setFocus();
     std::set<QWidget*> visited;
+    std::vector<QWidget*> sequence;
     for (std::size_t i = 0; i < 2 * stops.size(); ++i) {
         visited.insert(QApplication::focusWidget());
+        sequence.push_back(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, stops);
+    // In the order the window shows them: down the table's column, the
+    // sort controls above the table and the chart's axis under it, then the
+    // side panels beside it.
+    const auto place = [&](QWidget* w) {
+        return std::find(sequence.begin(), sequence.end(), w) - sequence.begin();
+    };
+    auto* panels = Child<QTabWidget>("sidePanels");
+    const std::vector<QWidget*> visualOrder{Edit("chainrings"),
+                                            Child<QWidget>("target"),
+                                            Child<QWidget>("groupByChainring"),
+                                            Child<QWidget>("sortColumn"),
+                                            Child<QWidget>("sortOrder"),
+                                            Table(),
+                                            Child<QWidget>("chartAxis"),
+                                            panels->tabBar(),
+                                            panels->widget(0)->findChildren<QLineEdit*>().front()};
+    std::string visits;
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        visits += sequence[i]->metaObject()->className() + std::string(" ") +
+                  sequence[i]->objectName().toStdString() + ", ";
+    for (std::size_t i = 1; i < visualOrder.size(); ++i)
+        EXPECT_LT(place(visualOrder[i - 1]), place(visualOrder[i]))
+            << visualOrder[i - 1]->objectName().toStdString() << " before "
+            << visualOrder[i]->objectName().toStdString() << " in " << visits;
 
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
     ASSERT_NE(table->tableInterface(), nullptr);

@@ -13,10 +13,9 @@ namespace {
 // The hub list's entry for a derailleur or single-speed set-up.
 constexpr int kNoHub = -1;
 
-template <class Entry>
-QString Choice(const Entry& entry) {
-    return ToQString(velra::gear::EntryText(entry));
-}
+// The dash between a range's ends in the window's language: the full-width
+// "～" in Japanese, the en dash in English.
+std::string RangeDash() { return ToUtf8(Texts::tr("～", "between the ends of a range")); }
 
 template <std::size_t N>
 std::vector<int> Teeth(const std::array<std::uint8_t, N>& counts, int count) {
@@ -33,20 +32,25 @@ void SelectQuietly(QComboBox& list, int index) {
 void FillCranksets(QComboBox& list) {
     list.addItem(Texts::tr("(カタログから選ぶ)"));
     for (const auto& crankset : velra::gear::Cranksets())
-        list.addItem(Choice(crankset), TeethText(Teeth(crankset.teeth, crankset.rings)));
+        list.addItem(ToQString(velra::gear::EntryText(crankset)),
+                     TeethText(Teeth(crankset.teeth, crankset.rings)));
 }
 
 void FillCassettes(QComboBox& list) {
     list.addItem(Texts::tr("(カタログから選ぶ)"));
+    const std::string dash = RangeDash();
     for (const auto& cassette : velra::gear::Cassettes())
-        list.addItem(Choice(cassette), TeethText(Teeth(cassette.teeth, cassette.speeds)));
+        list.addItem(ToQString(velra::gear::EntryText(cassette, dash)),
+                     TeethText(Teeth(cassette.teeth, cassette.speeds)));
 }
 
 void FillHubs(QComboBox& list, char separator) {
     list.addItem(Texts::tr("(なし)"), kNoHub);
     const auto hubs = velra::gear::Hubs();
+    const std::string dash = RangeDash();
     for (std::size_t i = 0; i < hubs.size(); ++i)
-        list.addItem(ToQString(velra::gear::EntryText(hubs[i], separator)), static_cast<int>(i));
+        list.addItem(ToQString(velra::gear::EntryText(hubs[i], separator, dash)),
+                     static_cast<int>(i));
 }
 
 const velra::gear::Hub* ChosenHub(const QComboBox& hubs) {

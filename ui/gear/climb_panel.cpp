@@ -44,8 +44,7 @@ std::optional<double> PresetValue(const Presets& presets, int index, Value membe
 
 }  // namespace
 
-ClimbPanel::ClimbPanel(char separator, QWidget* parent)
-    : QGroupBox(Texts::tr("登坂"), parent), separator_(separator) {
+ClimbPanel::ClimbPanel(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     auto* layout = new QVBoxLayout(this);
     BuildInputs();
     BuildFigures();
@@ -90,8 +89,9 @@ void ClimbPanel::BuildInputs() {
     constexpr int kColumnsPerGroup = 3;
     std::array<int, 2> rows{};
     std::vector<QWidget*> tabOrder;
+    // Each control is announced by its own caption, its buddy.
     const auto place = [&](int group, QWidget* control, const QString& caption,
-                           QLabel* unit) -> int {
+                           QLabel* unit) -> QLabel* {
         tabOrder.push_back(control);
         const int column = group * kColumnsPerGroup;
         int& row = rows.at(static_cast<std::size_t>(group));
@@ -105,19 +105,21 @@ void ClimbPanel::BuildInputs() {
             grid->addWidget(unit, row, column + 2);
         }
         row += 2;
-        return row - 1;
+        return label;
     };
     const auto addField = [&](int group, ClimbField field) {
         const auto index = static_cast<std::size_t>(field);
         // No validator: every keystroke stays, and the message says what is
         // wrong with the text.
         auto* edit = new QLineEdit(this);
-        edit->setAccessibleName(FieldLabel(field));
+        edit->setAccessibleName(SpokenName(field, units_));
         // Room for the longest value a field takes, "-0.0001" or "2000.5".
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000")));
         // The unit follows the units shown (SetUnitSystem).
         auto* unit = new QLabel(UnitLabel(field, units_), this);
-        const int messageRow = place(group, edit, FieldCaption(field), unit);
+        QLabel* caption = place(group, edit, FieldCaption(field), unit);
+        caption->setAccessibleName(edit->accessibleName());
+        const int messageRow = rows.at(static_cast<std::size_t>(group)) - 1;
         auto* message = new QLabel(this);
         // Labels that show figures or messages keep their text as their
         // accessible name, so that a screen reader reads what they say; the
@@ -128,6 +130,7 @@ void ClimbPanel::BuildInputs() {
         message->hide();
         grid->addWidget(message, messageRow, group * kColumnsPerGroup, 1, kColumnsPerGroup);
         edits_.at(index) = edit;
+        captions_.at(index) = caption;
         unitLabels_.at(index) = unit;
         messages_.at(index) = message;
         connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::ReadControls);
@@ -215,6 +218,8 @@ void ClimbPanel::SetUnitSystem(velra::gear::UnitSystem units) {
         const QString unitShown = UnitLabel(range.field, units_);
         if (unit->text() == unitShown) continue;
         unit->setText(unitShown);
+        Edit(range.field)->setAccessibleName(SpokenName(range.field, units_));
+        captions_.at(index)->setAccessibleName(SpokenName(range.field, units_));
         const QString text = Edit(range.field)->text();
         double value = inputs_.*range.member;
         if (text == shown_.at(index).text) {

@@ -1,5 +1,5 @@
 #pragma once
-// The "登坂" panel: the rider's climbing inputs, and the report it is handed
+// The climbing panel: the rider's climbing inputs, and the report it is handed
 // for them: the speed, the one-line answer and the small table over
 // gradients. It emits only its own input changes and computes nothing; the
 // core reads the typed inputs, in metric or imperial units, into SI.
@@ -7,7 +7,7 @@
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 
-#include <QGroupBox>
+#include <QWidget>
 
 #include <array>
 #include <optional>
@@ -20,7 +20,9 @@ class QTableWidget;
 
 namespace velra::ui::gear {
 
-class ClimbPanel : public QGroupBox {
+// A plain widget, not a titled box: the tab that holds it names it, and a
+// box's title would be announced as every field's label.
+class ClimbPanel : public QWidget {
     Q_OBJECT
 
   public:
@@ -51,6 +53,9 @@ class ClimbPanel : public QGroupBox {
     // inputs changed most, so that the keyboard reaches the panel at once.
     static QString FieldCaption(velra::gear::ClimbField field);
     static QString UnitLabel(velra::gear::ClimbField field, velra::gear::UnitSystem units);
+    // What a screen reader says for a field and its caption: its name with
+    // its unit, "勾配 (%)".
+    static QString SpokenName(velra::gear::ClimbField field, velra::gear::UnitSystem units);
     static QString PositionName(velra::gear::Position position);
     static QString SurfaceName(velra::gear::Surface surface);
     static QString CustomValueName();
@@ -90,6 +95,7 @@ class ClimbPanel : public QGroupBox {
     std::array<Shown, kFieldCount> shown_{};
 
     std::array<QLineEdit*, kFieldCount> edits_{};
+    std::array<QLabel*, kFieldCount> captions_{};
     std::array<QLabel*, kFieldCount> unitLabels_{};
     std::array<QLabel*, kFieldCount> messages_{};
     QComboBox* position_ = nullptr;

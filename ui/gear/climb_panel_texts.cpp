@@ -51,6 +51,11 @@ QString ClimbPanel::UnitLabel(velra::gear::ClimbField field, velra::gear::UnitSy
     return ToQString(velra::gear::ShownUnit(field, units));
 }
 
+QString ClimbPanel::SpokenName(velra::gear::ClimbField field, velra::gear::UnitSystem units) {
+    const QString unit = UnitLabel(field, units);
+    return unit.isEmpty() ? FieldLabel(field) : Texts::tr("%1 (%2)").arg(FieldLabel(field), unit);
+}
+
 QString ClimbPanel::PositionName(velra::gear::Position position) {
     switch (position) {
         case velra::gear::Position::Upright:

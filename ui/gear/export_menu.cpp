@@ -7,6 +7,7 @@
 #include "ui/common/safe_file.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/gear_table_model.h"
+#include "ui/gear/printed_lines.h"
 #include "ui/gear/save_file_dialog.h"
 #include "ui/gear/texts.h"
 
@@ -231,17 +232,21 @@ bool ExportMenu::PaintPage(QPagedPaintDevice& device) const {
     painter.setFont(font);
     const double line = QFontMetricsF(font).height() * 1.25;
     double y = 0;
+    // The header's lines run on to further lines rather than off the page.
+    const auto drawWrapped = [&](const QString& text, double height) {
+        for (const QString& part : WrappedLines(text, painter.font(), width)) {
+            painter.drawText(QRectF(0, y, width, height), Qt::AlignLeft | Qt::AlignVCenter, part);
+            y += height;
+        }
+    };
     QFont title = font;
     title.setPixelSize(16);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(QRectF(0, y, width, 24), Qt::AlignLeft | Qt::AlignVCenter, WindowTitle());
-    y += 30;
+    drawWrapped(WindowTitle(), 24);
+    y += 6;
     painter.setFont(font);
-    for (const QString& text : setupsText_()) {
-        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, text);
-        y += line;
-    }
+    for (const QString& text : setupsText_()) drawWrapped(text, line);
     y += line / 2;
 
     // The table as the window shows it: header, then each gear.

@@ -16,6 +16,17 @@ void GearSortProxy::SetGroupedByChainring(bool grouped) {
     invalidate();
 }
 
+QVariant GearSortProxy::headerData(int section, Qt::Orientation orientation, int role) const {
+    const bool title = orientation == Qt::Horizontal &&
+                       (role == Qt::DisplayRole || role == Qt::AccessibleTextRole);
+    if (!title) return QSortFilterProxyModel::headerData(section, orientation, role);
+    QString text =
+        QSortFilterProxyModel::headerData(section, orientation, Qt::DisplayRole).toString();
+    const qsizetype lastSpace = text.lastIndexOf(QLatin1Char(' '));
+    if (role == Qt::DisplayRole && lastSpace > 0) text[lastSpace] = QLatin1Char('\n');
+    return text;
+}
+
 bool GearSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     if (grouped_) {
         const QModelIndex leftRing = left.siblingAtColumn(GearTableModel::Chainring);

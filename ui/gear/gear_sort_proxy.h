@@ -13,6 +13,12 @@ class GearSortProxy : public QSortFilterProxyModel {
     void SetGroupedByChainring(bool grouped);
     bool GroupedByChainring() const { return grouped_; }
 
+    // A column's title takes two lines in the window, its unit under its
+    // name ("速度\n(km/h)"), so that each column is as narrow as its
+    // figures and all of them fit beside the side panels. A screen reader
+    // still hears the title on one line.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
   protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 

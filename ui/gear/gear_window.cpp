@@ -362,8 +362,18 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     ShowClimb();
     ShowFit();
     ShowFindContext();
+    SizeColumns();
+}
+
+void GearWindow::SizeColumns() {
+    // The row header already names the gear, "50×17": the window leaves out
+    // the teeth columns so that every figure fits beside the side panels on
+    // a small screen. The exports keep them, and the sort list still sorts
+    // by them. A reset of the model forgets hidden sections and sizes.
+    for (const int column : {GearTableModel::Chainring, GearTableModel::Sprocket})
+        table_->setColumnHidden(column, true);
     table_->resizeColumnsToContents();
-    // The marks take the room that is left; a reset of the model forgets that.
+    // The marks take the room that is left.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
 }
 

@@ -73,6 +73,7 @@ class GearWindow : public QMainWindow {
     velra::gear::ViewInputs Inputs() const;
     void Compute();
     void ShowSetup(const velra::gear::Setup& setup);
+    void SizeColumns();
     void ShowNearest();
     void ShowClimb();
     // The find panel searches with the climb and set-up A's wheel and crank.

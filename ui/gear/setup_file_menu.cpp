@@ -56,11 +56,14 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& setti
     recent_->setObjectName(QStringLiteral("recentFiles"));
     connect(recent_, &QMenu::aboutToShow, this, &SetupFileMenu::FillRecent);
     // Closing by keyboard without the window manager's help; the window's own
-    // close asks about unsaved changes.
+    // close asks about unsaved changes. Escape closes it too, as it closes
+    // the program's other secondary windows.
     file->addSeparator();
     QAction* close = file->addAction(Texts::tr("閉じる(&C)"));
     close->setObjectName(QStringLiteral("fileClose"));
-    close->setShortcuts(QKeySequence::Close);
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    closeKeys << QKeySequence(Qt::Key_Escape);
+    close->setShortcuts(closeKeys);
     connect(close, &QAction::triggered, window_, &QWidget::close);
     ShowTitle();
 }

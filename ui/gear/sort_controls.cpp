@@ -39,6 +39,9 @@ SortControls::SortControls(QTableView& table, GearSortProxy& proxy, QWidget* par
     layout->addWidget(orderCaption);
     layout->addWidget(order_);
     layout->addStretch(1);
+    // Tab reaches the controls before the table they sort, as they stand
+    // above it.
+    setTabOrder(order_, &table_);
 
     connect(grouped_, &QCheckBox::toggled, this, [this](bool grouped) {
         proxy_.SetGroupedByChainring(grouped);
@@ -54,7 +57,8 @@ SortControls::SortControls(QTableView& table, GearSortProxy& proxy, QWidget* par
 }
 
 void SortControls::RefreshColumnNames() {
-    const QAbstractItemModel& model = *table_.model();
+    // The titles on one line, as the table's source model writes them.
+    const QAbstractItemModel& model = *proxy_.sourceModel();
     for (int column = 0; column < GearTableModel::ColumnCount; ++column)
         column_->setItemText(column,
                              model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());

@@ -3,6 +3,8 @@
 #include "core/common/decimal.h"
 #include "core/gear/teeth_list.h"
 
+#include <algorithm>
+
 namespace velra::gear {
 
 namespace {
@@ -16,23 +18,20 @@ std::string Joined(const std::array<std::uint8_t, N>& teeth, int count) {
 // "0.527" for 527 thousandths: hub ratios are published with three decimals.
 std::string RatioMilliText(int milli, char separator) { return DecimalText({milli, 3}, separator); }
 
-// Wide enough apart that the sequence reads as a column of its own.
-constexpr std::string_view kEntryGap = "   ";
-
 }  // namespace
 
 std::vector<int> Hub::Ratios() const { return {ratioMilli.begin(), ratioMilli.begin() + gears}; }
 
-std::string Label(const Cassette& c) {
-    // The main window's presets write a range with a fullwidth tilde.
-    return std::to_string(c.speeds) + "s " + std::to_string(c.teeth.front()) + "～" +
-           std::to_string(c.teeth[static_cast<std::size_t>(c.speeds - 1)]);
+std::string Label(const Cassette& c, std::string_view rangeDash) {
+    return std::to_string(c.speeds) + "s " + std::to_string(c.teeth.front()) +
+           std::string(rangeDash) + std::to_string(c.teeth[static_cast<std::size_t>(c.speeds - 1)]);
 }
 
 std::string Label(const Crankset& c) { return std::to_string(c.rings) + "× " + SequenceText(c); }
 
-std::string Label(const Hub& h, char separator) {
-    return std::to_string(h.gears) + "s " + RatioMilliText(h.ratioMilli.front(), separator) + "～" +
+std::string Label(const Hub& h, char separator, std::string_view rangeDash) {
+    return std::to_string(h.gears) + "s " + RatioMilliText(h.ratioMilli.front(), separator) +
+           std::string(rangeDash) +
            RatioMilliText(h.ratioMilli[static_cast<std::size_t>(h.gears - 1)], separator);
 }
 
@@ -49,16 +48,22 @@ std::string SequenceText(const Hub& h, char separator) {
     return out;
 }
 
-std::string EntryText(const Cassette& c) {
-    return Label(c) + std::string(kEntryGap) + SequenceText(c);
+std::string EntryText(const Cassette& c, std::string_view rangeDash) {
+    const std::string label = Label(c, rangeDash);
+    // Two cassettes of one range differ in their steps, which tell them apart.
+    const auto cassettes = Cassettes();
+    const auto sharing =
+        std::count_if(cassettes.begin(), cassettes.end(),
+                      [&](const Cassette& other) { return Label(other, rangeDash) == label; });
+    return sharing > 1 ? label + " (" + SequenceText(c) + ")" : label;
 }
 
-std::string EntryText(const Crankset& c) {
-    return Label(c) + std::string(kEntryGap) + SequenceText(c);
-}
+// A crankset's label is its sequence.
+std::string EntryText(const Crankset& c) { return Label(c); }
 
-std::string EntryText(const Hub& h, char separator) {
-    return Label(h, separator) + std::string(kEntryGap) + SequenceText(h, separator);
+// No two hubs share a label.
+std::string EntryText(const Hub& h, char separator, std::string_view rangeDash) {
+    return Label(h, separator, rangeDash);
 }
 
 }  // namespace velra::gear

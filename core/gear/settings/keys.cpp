@@ -181,11 +181,20 @@ std::string EnumText(Enum value) {
     return std::to_string(static_cast<int>(value));
 }
 
-// An entry as the settings name it: as its list shows it, a hub's ratios
-// with a point.
-std::string KeptText(const Crankset& c) { return EntryText(c); }
-std::string KeptText(const Cassette& c) { return EntryText(c); }
-std::string KeptText(const Hub& h) { return EntryText(h, kKeptSeparator); }
+// An entry as the settings have always named it: its label, three spaces and
+// its sequence, a range with "～" and a hub's ratios with a point. The lists
+// show shorter texts now; the settings keep these, so that what a rider
+// chose before is still found.
+constexpr std::string_view kKeptEntryGap = "   ";
+std::string KeptText(const Crankset& c) {
+    return Label(c) + std::string(kKeptEntryGap) + SequenceText(c);
+}
+std::string KeptText(const Cassette& c) {
+    return Label(c) + std::string(kKeptEntryGap) + SequenceText(c);
+}
+std::string KeptText(const Hub& h) {
+    return Label(h, kKeptSeparator) + std::string(kKeptEntryGap) + SequenceText(h, kKeptSeparator);
+}
 
 // The texts of a catalogue's entries, in its order: made once, as the
 // catalogues are constant.

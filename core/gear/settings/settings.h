@@ -57,7 +57,8 @@ struct KeptSetup {
 struct KeptView {
     bool groupedByChainring = false;
     TargetKind targetKind = TargetKind::Speed;
-    bool chartShown = false;
+    // The chart shows until the rider hides it.
+    bool chartShown = true;
     ChartAxis chartAxis = ChartAxis::GearInches;
     int sortColumn = kLadderColumn;
     bool sortDescending = false;

@@ -128,16 +128,26 @@ TEST(GearCatalogue, EveryCatalogueEntryIsOffered) {
     EXPECT_EQ(shared, 2);
 }
 
-// The settings name a chosen entry by the text its list shows (a hub's with
-// a point), and a tyre by its ISO size, so no two entries of a list may show
-// the same.
-TEST(GearCatalogue, EntryTextsNameOneEntryEach) {
-    EXPECT_EQ(EntryText(Crankset{2, {46, 30}, Use::Gravel}), "2× 46-30   46-30");
-    EXPECT_EQ(EntryText(Cassette{8, {11, 12, 13, 15, 17, 19, 21, 23}, Use::Road}),
-              "8s 11～23   11-12-13-15-17-19-21-23");
+// A list shows each entry's facts once, in the window's language: the
+// crankset's label is its rings, a range's ends take the full-width "～" in
+// Japanese and the en dash in English, and two cassettes of one range are
+// told apart by their sprockets. No two entries of a list show the same.
+TEST(GearCatalogue, EntryTextsSayEachFactOnceAndNameOneEntryEach) {
+    EXPECT_EQ(EntryText(Crankset{2, {46, 30}, Use::Gravel}), "2× 46-30");
+    // Not in the catalogue: no other entry shares its range.
+    const Cassette eight{8, {11, 12, 13, 15, 17, 19, 21, 23}, Use::Road};
+    EXPECT_EQ(EntryText(eight, "～"), "8s 11～23");
+    EXPECT_EQ(EntryText(eight, "–"), "8s 11–23");
     const Hub hub{3, {733, 1000, 1364}};
-    EXPECT_EQ(EntryText(hub, '.'), "3s 0.733～1.364   0.733-1.000-1.364");
-    EXPECT_EQ(EntryText(hub, ','), "3s 0,733～1,364   0,733-1,000-1,364");
+    EXPECT_EQ(EntryText(hub, '.', "～"), "3s 0.733～1.364");
+    EXPECT_EQ(EntryText(hub, ',', "–"), "3s 0,733–1,364");
+    // The catalogue's two 11-speed 11-42 cassettes (cassettes.cpp).
+    std::set<std::string> elevenToFortyTwo;
+    for (const Cassette& c : Cassettes())
+        if (Label(c) == "11s 11～42") elevenToFortyTwo.insert(EntryText(c, "–"));
+    EXPECT_EQ(elevenToFortyTwo,
+              (std::set<std::string>{"11s 11–42 (11-13-15-17-19-21-24-28-32-37-42)",
+                                     "11s 11–42 (11-13-15-17-19-22-25-28-32-36-42)"}));
     EXPECT_EQ(IsoSize(Tyre{25, 622, "700×25C; 28×1.00", "road"}), "25-622");
 
     const auto distinct = [](auto entries, auto text) {
@@ -145,10 +155,11 @@ TEST(GearCatalogue, EntryTextsNameOneEntryEach) {
         for (const auto& entry : entries) texts.insert(text(entry));
         return texts.size() == entries.size();
     };
-    const auto entryText = [](const auto& entry) { return EntryText(entry); };
-    EXPECT_TRUE(distinct(Cranksets(), entryText));
-    EXPECT_TRUE(distinct(Cassettes(), entryText));
-    EXPECT_TRUE(distinct(Hubs(), [](const Hub& h) { return EntryText(h, '.'); }));
+    EXPECT_TRUE(distinct(Cranksets(), [](const Crankset& c) { return EntryText(c); }));
+    for (const std::string_view dash : {"～", "–"}) {
+        EXPECT_TRUE(distinct(Cassettes(), [&](const Cassette& c) { return EntryText(c, dash); }));
+        EXPECT_TRUE(distinct(Hubs(), [&](const Hub& h) { return EntryText(h, '.', dash); }));
+    }
     EXPECT_TRUE(distinct(Tyres(), [](const Tyre& t) { return IsoSize(t); }));
 }
 

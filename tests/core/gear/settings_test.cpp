@@ -107,7 +107,7 @@ SettingsTexts AllKept() {
         {"view/sortOrder", "1"},
         {"view/groupedByChainring", "true"},
         {"view/targetKind", "2"},
-        {"view/chartShown", "true"},
+        {"view/chartShown", "false"},
         {"view/chartAxis", "1"},
         {"files/recent", "/home/rider/climb.velragear\0/home/rider/road.velragear"s},
     };
@@ -146,7 +146,8 @@ KeptSettings AllKeptRead() {
     kept.view.sortDescending = true;
     kept.view.groupedByChainring = true;
     kept.view.targetKind = TargetKind::Development;
-    kept.view.chartShown = true;
+    // Hidden: the chart shows by default.
+    kept.view.chartShown = false;
     kept.view.chartAxis = ChartAxis::Development;
     kept.recentFiles = {"/home/rider/climb.velragear", "/home/rider/road.velragear"};
     return kept;
@@ -180,7 +181,7 @@ TEST(GearSettings, NothingKeptIsHowTheWindowStarts) {
     EXPECT_FALSE(view.sortDescending);
     EXPECT_FALSE(view.groupedByChainring);
     EXPECT_EQ(view.targetKind, TargetKind::Speed);
-    EXPECT_FALSE(view.chartShown);
+    EXPECT_TRUE(view.chartShown);
     EXPECT_EQ(view.chartAxis, ChartAxis::GearInches);
     EXPECT_TRUE(read.settings.recentFiles.empty());
     EXPECT_TRUE(read.replaced.empty());
@@ -449,8 +450,8 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.view.groupedByChainring = false; }},
     {"view/targetKind", "3", Kind::OutOfRange,
      [](KeptSettings& s) { s.view.targetKind = TargetKind::Speed; }},
-    {"view/chartShown", "TRUE", Kind::NotAValue,
-     [](KeptSettings& s) { s.view.chartShown = false; }},
+    {"view/chartShown", "FALSE", Kind::NotAValue,
+     [](KeptSettings& s) { s.view.chartShown = true; }},
     {"view/chartAxis", "2", Kind::OutOfRange,
      [](KeptSettings& s) { s.view.chartAxis = ChartAxis::GearInches; }},
     {"files/recent", "climb.velragear", Kind::NotAValue,
@@ -799,7 +800,7 @@ TEST(GearSettings, TheDefaultsAreWrittenAsTheWindowWroteThem) {
     EXPECT_EQ(find.at("find/use"), "");
     EXPECT_EQ(find.at("find/drive"), "any");
     EXPECT_EQ(WriteSettings(defaults, SettingsPart::View).at("view/sortOrder"), "0");
-    EXPECT_EQ(WriteSettings(defaults, SettingsPart::View).at("view/chartShown"), "false");
+    EXPECT_EQ(WriteSettings(defaults, SettingsPart::View).at("view/chartShown"), "true");
 }
 
 TEST(GearSettings, NoSetupWritesNoSetupKeys) {

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Texts</name>
+    <message>
+        <source>～</source>
+        <comment>between the ends of a range</comment>
+        <translation>–</translation>
+    </message>
+</context>
+<context>
     <name>velra::ui::gear::Texts</name>
     <message>
         <source>ギアインチ (in)</source>
@@ -537,7 +545,7 @@
     </message>
     <message>
         <source>横軸(&amp;H):</source>
-        <translation>&amp;Horizontal axis:</translation>
+        <translation>Hori&amp;zontal axis:</translation>
     </message>
     <message>
         <source>グラフの横軸</source>
@@ -997,6 +1005,10 @@ This session&apos;s settings will not be there the next time the window opens. T
     <message>
         <source>パネル</source>
         <translation>Panels</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>取り付けの比較</source>

@@ -1,0 +1,200 @@
+// The gear window's layout: everything in view on a small screen, in both
+// of its languages, the chart shown from the first run and no control
+// covering another.
+#include "tests/widgets/gear_window_fixture.h"
+#include "ui/gear/translation.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velra::test {
+namespace {
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct ScreenCase {
+    const char* name;
+    QLocale::Language language;
+    QSize size;
+};
+
+class GearWindowOnScreen : public GearWindowTest, public ::testing::WithParamInterface<ScreenCase> {
+  protected:
+    void SetUp() override {
+        // The gear window takes the language of the locale it is built in.
+        QLocale::setDefault(QLocale(GetParam().language));
+        GearWindowTest::SetUp();
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        ui::gear::UseTranslationOfLocale();
+    }
+};
+
+// The widest figures a set-up gives: three rings, thirteen sprockets and a
+// speed in the hundreds, with a climbing cadence in every row.
+TEST_P(GearWindowOnScreen, EveryColumnIsInViewBesideTheSidePanels) {
+    ui::gear::GearWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Type("chainrings", S("53-39-30"));
+    Type("sprockets", S("11-12-13-14-15-16-17-19-21-23-25-28-32"));
+    Type("speed", S("100"));
+    window->resize(GetParam().size);
+    QTest::qWait(50);
+    QApplication::processEvents();
+    // The window is no wider than the screen, 1366 pixels: its parts do not
+    // push it out.
+    EXPECT_LE(window->width(), 1366);
+    auto* panels = Child<QTabWidget>("sidePanels");
+    EXPECT_TRUE(panels->isVisible());
+    EXPECT_LE(panels->mapTo(window, QPoint(panels->width(), 0)).x(), window->width());
+
+    QHeaderView* header = Table()->horizontalHeader();
+    EXPECT_FALSE(Table()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Table()->horizontalScrollBar()->maximum(), 0);
+    int shown = 0;
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        ++shown;
+        EXPECT_LE(header->sectionViewportPosition(section) + header->sectionSize(section),
+                  header->viewport()->width())
+            << Table()->model()->headerData(section, Qt::Horizontal).toString().toStdString();
+        // A column is as wide as its widest figure with the margins the
+        // style keeps each side of a cell's text: no figure is cut short.
+        const int margins =
+            2 * (Table()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table()) + 1);
+        for (int row = 0; row < Table()->model()->rowCount(); ++row) {
+            const QString figure = Cell(row, section);
+            EXPECT_GE(header->sectionSize(section),
+                      Table()->fontMetrics().horizontalAdvance(figure) + margins)
+                << figure.toStdString();
+        }
+        // A header says its whole title, on its lines.
+        const QString title = Table()->model()->headerData(section, Qt::Horizontal).toString();
+        for (const QString& line : title.split(QLatin1Char('\n')))
+            EXPECT_GE(header->sectionSize(section), header->fontMetrics().horizontalAdvance(line))
+                << line.toStdString();
+    }
+    // Every column but the teeth, which the row header names: "53×11".
+    EXPECT_EQ(shown, ui::gear::GearTableModel::ColumnCount - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallScreen, GearWindowOnScreen,
+                         ::testing::Values(
+                             // The first size, 1260 × 820, on a screen 768 pixels high.
+                             ScreenCase{"JapaneseFirstSize", QLocale::Japanese, {1260, 768}},
+                             ScreenCase{"EnglishFirstSize", QLocale::English, {1260, 768}},
+                             ScreenCase{"JapaneseWholeScreen", QLocale::Japanese, {1366, 768}},
+                             ScreenCase{"EnglishWholeScreen", QLocale::English, {1366, 768}}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(GearWindowTest, ShowsTheChartOnTheFirstRun) {
+    ui::gear::GearWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("showChart"))->isChecked());
+    EXPECT_TRUE(Child<QWidget>("gearChart")->isVisible());
+    EXPECT_GT(Child<QWidget>("gearChart")->height(), 0);
+}
+
+// Each visible control's rectangle in the window.
+std::vector<std::pair<QWidget*, QRect>> ControlRects(QWidget* window) {
+    std::vector<std::pair<QWidget*, QRect>> rects;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w);
+        if (!control || !w->isVisible() || w->width() <= 0 || w->height() <= 0) continue;
+        rects.emplace_back(w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    }
+    return rects;
+}
+
+std::string Describe(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return std::string(w->metaObject()->className()) + " '" + w->objectName().toStdString() + "' " +
+           (label ? label->text().toStdString() : w->accessibleName().toStdString());
+}
+
+// Every message of the set-up form and the climbing panel shown at once, as
+// a rider who typed wrong everywhere sees them.
+TEST_F(GearWindowTest, NoMessageLiesOverAnotherControl) {
+    ui::gear::GearWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->resize(1260, 768);
+    Type("chainrings", S("50-34"));
+    // A hub takes one chainring: its message shows.
+    auto* hub = Child<QComboBox>("hub");
+    hub->setCurrentIndex(1);
+    Type("sprockets", S("11-x"));
+    Type("circumference", S("99999"));
+    Type("cadence", S("0"));
+    Type("speed", S("x"));
+    const auto climbEdits = Child<QWidget>("climb")->findChildren<QLineEdit*>();
+    for (QLineEdit* edit : climbEdits) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, S("x"));
+    }
+    QTest::qWait(50);
+    QApplication::processEvents();
+    ASSERT_TRUE(Child<QLabel>("hubMessage")->isVisible());
+
+    const auto rects = ControlRects(window);
+    int messages = 0;
+    for (const auto& [message, rect] : rects) {
+        auto* label = qobject_cast<QLabel*>(message);
+        const bool isMessage =
+            label != nullptr && (label->objectName().endsWith(QStringLiteral("Message")) ||
+                                 label->accessibleDescription().contains(S("入力エラー")));
+        if (!isMessage) continue;
+        ++messages;
+        for (const auto& [other, otherRect] : rects) {
+            if (other == message) continue;
+            EXPECT_FALSE(rect.intersects(otherRect))
+                << Describe(message) << " over " << Describe(other);
+        }
+    }
+    // Sprockets, circumference, cadence, speed, the hub and every climbing
+    // field.
+    EXPECT_GE(messages, 5 + static_cast<int>(climbEdits.size()));
+}
+
+// Each Alt key of the window reaches one control: the menus, the labels'
+// buddies, the buttons and the side panels' tabs, in either language.
+TEST_P(GearWindowOnScreen, EveryAccessKeyIsUniqueInTheWindow) {
+    ui::gear::GearWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::pair<QString, QString>> keys;  // key, caption
+    const auto add = [&](const QString& caption) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty()) keys.emplace_back(key.toString(), caption);
+    };
+    for (const QAction* menu : window->menuBar()->actions()) add(menu->text());
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() != nullptr && label->isVisibleTo(window)) add(label->text());
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window)) add(button->text());
+    const auto* panels = Child<QTabWidget>("sidePanels");
+    for (int tab = 0; tab < panels->count(); ++tab) add(panels->tabText(tab));
+    // The menus, eleven fields of the set-up, the look-up, the sort, the
+    // chart's axis and the climbing panel's keys at least.
+    EXPECT_GE(keys.size(), 3u + 11 + 2 + 2 + 1 + 2);
+    std::map<QString, QString> seen;
+    for (const auto& [key, caption] : keys) {
+        const auto [where, added] = seen.emplace(key, caption);
+        EXPECT_TRUE(added) << key.toStdString() << ": " << caption.toStdString() << " and "
+                           << where->second.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace velra::test
