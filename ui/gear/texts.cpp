@@ -241,6 +241,9 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
         case Kind::InvalidFit:
             reason = FitProblemText(*problem.fit, separator);
             break;
+        case Kind::UnknownDerailleurClass:
+            reason = Texts::tr("ディレイラーの種類の一覧にありません");
+            break;
         case Kind::TooPrecise:
             // A reason after the value, not a sentence of its own as under a
             // field: English writes it in lower case.

@@ -1454,5 +1454,9 @@ This session&apos;s settings will not be there the next time the window opens. T
         <source>選ぶ(&amp;Q)</source>
         <translation>Se&amp;lect</translation>
     </message>
+    <message>
+        <source>ディレイラーの種類の一覧にありません</source>
+        <translation>no derailleur class of the list</translation>
+    </message>
 </context>
 </TS>
