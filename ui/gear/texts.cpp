@@ -40,6 +40,8 @@ QString GearName(const velra::gear::GearCadence& gear) {
     return GearNameOf(gear.chainring, gear.sprocket, gear.hubGear);
 }
 
+QString RangeDash() { return Texts::tr("～", "between the ends of a range"); }
+
 QString FigureText(Decimal figure, char separator) {
     return ToQString(DecimalText(figure, separator));
 }
@@ -273,10 +275,10 @@ QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separato
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator) {
     using Kind = velra::gear::ClimbProblem::Kind;
     if (problem.kind == Kind::BandNotAboveLow) return Texts::tr("下限より大きくしてください");
-    // "-20～30 %", "0,1～1,2 m²", "44.1～440.9 lb": in the units the field
+    // "-20～30 %", "0,1～1,2 m²", "44.1–440.9 lb": in the units the field
     // was typed in. A coefficient has no unit.
     const velra::gear::ShownRange range = velra::gear::RangeShown(problem.field, problem.units);
-    QString valid = FigureText(WithoutTrailingZeros(range.min), separator) + QStringLiteral("～") +
+    QString valid = FigureText(WithoutTrailingZeros(range.min), separator) + RangeDash() +
                     FigureText(WithoutTrailingZeros(range.max), separator);
     const std::string_view unit = velra::gear::ShownUnit(problem.field, problem.units);
     if (!unit.empty()) valid += QLatin1Char(' ') + ToQString(unit);

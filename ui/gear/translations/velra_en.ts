@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
-    <name>Texts</name>
-    <message>
-        <source>～</source>
-        <comment>between the ends of a range</comment>
-        <translation>–</translation>
-    </message>
-</context>
-<context>
     <name>velra::ui::gear::Texts</name>
     <message>
         <source>ギアインチ (in)</source>
@@ -1457,6 +1449,11 @@ This session&apos;s settings will not be there the next time the window opens. T
     <message>
         <source>ディレイラーの種類の一覧にありません</source>
         <translation>no derailleur class of the list</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <comment>between the ends of a range</comment>
+        <translation>–</translation>
     </message>
 </context>
 </TS>
