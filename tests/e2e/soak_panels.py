@@ -320,8 +320,12 @@ def check_find(words, separator, parts):
     if ranking.name == words.tr(RANKED):
         steps = [number(cells[step], separator) for _n, cells in rows]
         steps = [s[0] for s in steps if s is not None]
-        if steps != sorted(steps) or any(cells[misses] for _n, cells in rows):
-            raise Failure(f"find rows not ranked as '{ranking.name}': steps {steps}")
+        if steps != sorted(steps):
+            raise Failure(f"find rows not ranked as '{ranking.name}': largest steps "
+                          f"{[cells[step] for _n, cells in rows]}")
+        for _n, cells in rows:
+            if cells[misses]:
+                raise Failure(f"find row {cells[0]} is ranked as qualifying but misses '{cells[misses]}'")
         return "find ranked"
     for _n, cells in rows:
         for miss in cells[misses].split(", " if words.english else "、"):
