@@ -235,7 +235,8 @@ def check_chart(words, separator, parts, gears, comparison_rows):
     dots = {"A": 0, "B": 0}
     for i in range(chart.childCount):
         name = chart.getChildAtIndex(i).name
-        match = re.fullmatch(r"(?:([AB]) )?(\d+×\d+(?: \S+)?) (\S+) (in|m)", name)
+        # A hub gear follows the teeth: "50×11 2速", "50×11 gear 2".
+        match = re.fullmatch(r"(?:([AB]) )?(\d+×\d+(?: \S+| gear \d+)?) (\S+) (in|m)", name)
         if match is None:
             raise Failure(f"a chart dot is named '{name}'")
         setup, gear, figure, axis = match.groups()

@@ -200,6 +200,13 @@ class Window:
             teeth, _blank, hub_gear = name.partition(" ")
             return say(words, "%1 %2速", teeth, hub_gear) if hub_gear else teeth
 
+        def dot_name(dot):
+            # A hub's dot is given as (gear, figure): the window words its
+            # hub gear as the table does.
+            if isinstance(dot, tuple):
+                return gear_name(dot[0]) + " " + figure(dot[1])
+            return figure(dot)
+
         def line(template, args):
             return say(words, template, *(line(a[0], a[1:]) if isinstance(a, tuple) else figure(a) for a in args))
 
@@ -218,7 +225,7 @@ class Window:
                         [(words.tr(name), [figure(a), figure(b), figure(d)]) for name, a, b, d in self.summary],
                         showing=self.compare_shown)
         chart = Accessible(R.ROLE_CHART, words.tr(soak_panels.CHART), showing=self.chart_shown,
-                           children=[Accessible(R.ROLE_IMAGE, figure(dot)) for dot in self.dots])
+                           children=[Accessible(R.ROLE_IMAGE, dot_name(dot)) for dot in self.dots])
         speed = Accessible(R.ROLE_LABEL, say(words, "速度 %1 %2", figure(self.speed[0]), self.speed[1]),
                            description=words.tr(soak_panels.CLIMB_SPEED))
         setup_a, figures = (words.tr(part) for part in soak_panels.FIT_FIGURES)
@@ -341,15 +348,15 @@ class ChartCheck(PanelCheck):
 
     def test_hub_gears_meet_across_languages(self):
         # A hub's direct gear (ratio 1) on 50×11: the same 119.4 in as
-        # without the hub. The table names it "50×11 2速" or "50×11 gear 2";
-        # the chart "50×11 2速" in either language.
+        # without the hub. The table and the chart name it "50×11 2速", or
+        # "50×11 gear 2" in English.
         self.assert_passes(Window, "chart", self.hub)
 
     @staticmethod
     def hub(w):
         w.gears = [["50×11 2", "119.4", "9.53", "17.5", False]]
         w.compare_shown = False
-        w.dots = ["50×11 2速 119.4 in"]
+        w.dots = [("50×11 2", "119.4 in")]
 
     def test_a_changed_figure_fails(self):
         self.assert_fails([
@@ -359,7 +366,8 @@ class ChartCheck(PanelCheck):
             ("a dot without its unit", lambda w: put(w.dots, 2, "A 34×11 81.2"), "A 34×11 81.2"),
             ("a missing dot of A", lambda w: w.dots.pop(3), "for 4 gears of A"),
             ("a missing dot of B", lambda w: w.dots.pop(), "and 4 of B"),
-            ("the hub gear", lambda w: (self.hub(w), put(w.dots, 0, "50×11 3速 119.4 in")), "50×11 3速 119.4 in"),
+            ("the hub gear", lambda w: (self.hub(w), put(w.dots, 0, ("50×11 3", "119.4 in"))),
+             lambda words: say(words, "%1 %2速", "50×11", "3") + " 119"),
         ])
 
     def test_a_changed_development_fails(self):

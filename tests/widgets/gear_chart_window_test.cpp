@@ -3,6 +3,8 @@
 // selection linked both ways with the table.
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/chart_view.h"
+#include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -80,7 +82,9 @@ TEST_F(GearChartTest, SelectionIsLinkedBothWays) {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(chart);
     // A click on a dot selects its row.
     for (int dot = 0; dot < static_cast<int>(chart->Chart().dots.size()); ++dot) {
-        if (chart->Chart().dots[static_cast<std::size_t>(dot)].name != "50×14 93.8 in") continue;
+        if (ui::gear::ChartDotName(chart->Chart().dots[static_cast<std::size_t>(dot)]) !=
+            S("50×14 93.8 in"))
+            continue;
         QTest::mouseClick(chart, Qt::LeftButton, {}, chart->DotRect(dot).center().toPoint());
         EXPECT_EQ(CurrentGear(), S("50×14"));
         EXPECT_TRUE(view->child(dot)->state().selected);
@@ -95,7 +99,7 @@ TEST_F(GearChartTest, SelectionIsLinkedBothWays) {
     for (const gear::ChartDot& dot : chart->Chart().dots)
         if (ui::gear::ChartGear{dot.setupIndex, dot.row} == *chart->Selected()) selected = &dot;
     ASSERT_NE(selected, nullptr);
-    EXPECT_EQ(selected->name, "34×17 52.5 in");
+    EXPECT_EQ(ui::gear::ChartDotName(*selected), S("34×17 52.5 in"));
     // A click beside every dot changes nothing.
     QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(CurrentGear(), S("34×17"));
@@ -122,7 +126,8 @@ TEST_F(GearChartTest, FollowsThePaletteAtFractionalScales) {
     // The dot of 50 × 11, the highest gear, in device pixels.
     int highest = 0;
     for (int dot = 0; dot < static_cast<int>(chart->Chart().dots.size()); ++dot)
-        if (chart->Chart().dots[static_cast<std::size_t>(dot)].name == "50×11 119.4 in")
+        if (ui::gear::ChartDotName(chart->Chart().dots[static_cast<std::size_t>(dot)]) ==
+            S("50×11 119.4 in"))
             highest = dot;
     const QPointF centre = chart->DotRect(highest).center();
 
@@ -139,6 +144,22 @@ TEST_F(GearChartTest, FollowsThePaletteAtFractionalScales) {
         EXPECT_NE(dotLight, QColor(Qt::white)) << scale;
         EXPECT_GT(dotDark.lightness(), dotLight.lightness()) << scale;
     }
+}
+
+// A screen reader hears a dot in the window's language: set-up B's third
+// gear of a hub on 40×18 is "3速" in Japanese and "gear 3" in English.
+TEST(GearChartDotNames, InTheWindowsLanguage) {
+    gear::ChartDot dot;
+    dot.setupPrefix = "B ";
+    dot.chainring = 40;
+    dot.sprocket = 18;
+    dot.hubGear = 2;
+    dot.figureText = "2.45 m";
+    ui::gear::UseTranslation(true);
+    const QString english = ui::gear::ChartDotName(dot);
+    ui::gear::UseTranslation(false);
+    EXPECT_EQ(english, S("B 40×18 gear 3 2.45 m"));
+    EXPECT_EQ(ui::gear::ChartDotName(dot), S("B 40×18 3速 2.45 m"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/setup_file_menu.h"
+#include "ui/gear/texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -89,7 +90,9 @@ TEST_F(GearCompareTest, ComparesBWithA) {
     auto* view = Child<ui::gear::ChartView>("gearChart");
     auto* compare = Child<QTableView>("compareTable");
     for (int dot = 0; dot < static_cast<int>(chart.dots.size()); ++dot) {
-        if (chart.dots[static_cast<std::size_t>(dot)].name != "B 40×10 105.1 in") continue;
+        if (ui::gear::ChartDotName(chart.dots[static_cast<std::size_t>(dot)]) !=
+            S("B 40×10 105.1 in"))
+            continue;
         QTest::mouseClick(view, Qt::LeftButton, {}, view->DotRect(dot).center().toPoint());
     }
     EXPECT_EQ(compare->selectionModel()->currentIndex().row(), 3);
@@ -99,7 +102,7 @@ TEST_F(GearCompareTest, ComparesBWithA) {
     bool named = false;
     for (const gear::ChartDot& dot : chart.dots)
         if (ui::gear::ChartGear{dot.setupIndex, dot.row} == *view->Selected())
-            named = dot.name == "B 40×17 61.8 in";
+            named = ui::gear::ChartDotName(dot) == S("B 40×17 61.8 in");
     EXPECT_TRUE(named);
 }
 

@@ -2,6 +2,7 @@
 #include "ui/common/utf8_text.h"
 
 #include "ui/gear/chart_view.h"
+#include "ui/gear/texts.h"
 
 #include <QAccessibleWidget>
 
@@ -60,7 +61,7 @@ QAccessibleInterface* ChartDotAccessible::childAt(int, int) const { return nullp
 
 QString ChartDotAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || !isValid()) return {};
-    return ToQString(view_->Chart().dots[static_cast<std::size_t>(dot_)].name);
+    return ChartDotName(view_->Chart().dots[static_cast<std::size_t>(dot_)]);
 }
 
 void ChartDotAccessible::setText(QAccessible::Text, const QString&) {}

@@ -40,6 +40,11 @@ QString GearName(const velra::gear::GearCadence& gear) {
     return GearNameOf(gear.chainring, gear.sprocket, gear.hubGear);
 }
 
+QString ChartDotName(const velra::gear::ChartDot& dot) {
+    return ToQString(dot.setupPrefix) + GearNameOf(dot.chainring, dot.sprocket, dot.hubGear) +
+           QLatin1Char(' ') + ToQString(dot.figureText);
+}
+
 QString RangeDash() { return Texts::tr("～", "between the ends of a range"); }
 
 QString FigureText(Decimal figure, char separator) {

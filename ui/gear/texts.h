@@ -5,6 +5,7 @@
 // name, a figure) are written here once.
 #include "core/common/decimal.h"
 #include "core/gear/catalogue/tyres.h"
+#include "core/gear/chart/chart.h"
 #include "core/gear/climb/inputs.h"
 #include "core/gear/climb/report.h"
 #include "core/gear/file/setup_file.h"
@@ -48,6 +49,10 @@ QString GearName(const velra::gear::GearCadence& gear);
 QString FigureText(Decimal figure, char separator);
 // A difference, which always shows its sign: "+5.0", "-1.3", "0.0".
 QString SignedText(Decimal figure, char separator);
+
+// A chart dot as a screen reader says it: "B 40×18 3速 2.45 m",
+// "50×17 76.6 in".
+QString ChartDotName(const velra::gear::ChartDot& dot);
 
 // What joins a range's ends: the full-width "～" in Japanese, the en dash
 // in English.

@@ -95,12 +95,9 @@ TargetKind AxisKind(ChartAxis axis) {
     return axis == ChartAxis::GearInches ? TargetKind::GearInches : TargetKind::Development;
 }
 
-std::string DotName(const GearRow& row, ChartAxis axis, const std::string& prefix, char separator) {
-    std::string name = prefix + std::to_string(row.chainring) + "×" + std::to_string(row.sprocket);
-    if (row.hubGear) name += ' ' + std::to_string(*row.hubGear + 1) + "速";
-    if (axis == ChartAxis::GearInches)
-        return name + ' ' + DecimalText(row.gearInches, separator) + " in";
-    return name + ' ' + DecimalText(row.development, separator) + " m";
+std::string FigureText(const GearRow& row, ChartAxis axis, char separator) {
+    if (axis == ChartAxis::GearInches) return DecimalText(row.gearInches, separator) + " in";
+    return DecimalText(row.development, separator) + " m";
 }
 
 // Lane positions of a set-up's rings: largest ring first, equal rings in
@@ -211,8 +208,8 @@ ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups, c
             chart.dots.push_back({static_cast<int>(si), static_cast<int>(r),
                                   laneOfRing[si][static_cast<std::size_t>(row.chainringIndex)],
                                   ChartX(chart, GearValue(*setups[si].setup, row, kind)),
-                                  row.nearDuplicate, row.crossChained,
-                                  DotName(row, axis, prefix, separator)});
+                                  row.nearDuplicate, row.crossChained, prefix, row.chainring,
+                                  row.sprocket, row.hubGear, FigureText(row, axis, separator)});
         }
     }
     AddJoins(chart, setups);

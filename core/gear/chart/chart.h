@@ -47,9 +47,15 @@ struct ChartDot {
     double x = 0;
     bool nearDuplicate = false;
     bool crossChained = false;
-    // "50×17 76.6 in", with "B " in front for set-up B and the hub gear
-    // ("3速") after the teeth for a hub; the figure with the chart's separator.
-    std::string name;
+    // What a screen reader says of the dot, in parts the ui words: "B "
+    // for set-up B when there are two ("" otherwise), the gear's teeth and
+    // hub gear (counted from 0), and the figure on the axis with its unit and
+    // the chart's separator ("76.6 in").
+    std::string setupPrefix;
+    int chainring = 0;
+    int sprocket = 0;
+    std::optional<int> hubGear{};
+    std::string figureText;
 };
 
 // A line between the dots of successive sprockets (or hub gears) of a lane.

@@ -21,9 +21,18 @@ std::vector<std::string> Labels(const std::vector<ChartTick>& ticks) {
     return labels;
 }
 
+// The dot's parts in the words the Japanese window reads them in: "B 40×18
+// 1速 2.45 m".
+std::string NameOf(const ChartDot& d) {
+    std::string name =
+        d.setupPrefix + std::to_string(d.chainring) + "×" + std::to_string(d.sprocket);
+    if (d.hubGear) name += ' ' + std::to_string(*d.hubGear + 1) + "速";
+    return name + ' ' + d.figureText;
+}
+
 const ChartDot& DotNamed(const ChartGeometry& chart, const std::string& name) {
     const auto it = std::find_if(chart.dots.begin(), chart.dots.end(),
-                                 [&](const ChartDot& d) { return d.name == name; });
+                                 [&](const ChartDot& d) { return NameOf(d) == name; });
     EXPECT_NE(it, chart.dots.end()) << name;
     return *it;
 }
@@ -140,8 +149,8 @@ TEST(GearChart, ThreeByThirteenTakesASparserLadder) {
     EXPECT_EQ(chart.dots.size(), 39u);
     EXPECT_EQ(chart.joins.size(), 36u);
     for (const ChartDot& dot : chart.dots) {
-        EXPECT_GE(dot.x, 0) << dot.name;
-        EXPECT_LE(dot.x, 1) << dot.name;
+        EXPECT_GE(dot.x, 0) << NameOf(dot);
+        EXPECT_LE(dot.x, 1) << NameOf(dot);
     }
 }
 
