@@ -259,6 +259,13 @@ TEST_P(GearWindowOnScreen, EveryAccessKeyIsUniqueAmongTheControlsInView) {
                 EXPECT_TRUE(hasKey(control)) << control->accessibleName().toStdString();
             }
             EXPECT_EQ(controls, 13);
+            // A caption says its control's own name, the unit with it.
+            for (const QLabel* label : climb->findChildren<QLabel*>()) {
+                if (label->buddy() != nullptr) {
+                    EXPECT_EQ(label->accessibleName(), label->buddy()->accessibleName())
+                        << label->text().toStdString();
+                }
+            }
         }
         if (view.comparing) {
             const auto* formB = Child<QWidget>("setupB");
