@@ -4,6 +4,9 @@
 # (tests/e2e/soak.py says which actions and which invariants):
 #
 #   scripts/soak.sh [minutes] [seed]            (default: 2 minutes, seed 1)
+#   scripts/soak.sh --locale L [minutes] [seed] in locale L (C.UTF-8, ja_JP.UTF-8,
+#                                               de_DE.UTF-8 or en_US.UTF-8)
+#                                               rather than the one the seed picks
 #   scripts/soak.sh --replay LOG                the actions of an earlier run again
 #                                               (logged anew to LOG.again)
 #   scripts/soak.sh --release [minutes] [seed]  a Release build, reporting its
@@ -19,17 +22,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: $0 [--release] [minutes] [seed] | $0 [--release] --replay LOG" >&2
+  echo "usage: $0 [--release] [--locale L] [minutes] [seed] | $0 [--release] --replay LOG" >&2
   exit 2
 }
 
 release=false
 replay=""
+locale=""
 positional=()
 while (($#)); do
   case $1 in
     --release) release=true ;;
     --replay) replay=${2:-}; [[ -n $replay ]] || usage; shift ;;
+    --locale) locale=${2:-}; [[ -n $locale ]] || usage; shift ;;
     -h|--help) usage ;;
     *) positional+=("$1") ;;
   esac
@@ -42,8 +47,9 @@ seed=${positional[1]:-1}
 [[ -z $replay ]] || replay=$(realpath "$replay")
 
 scripts/deps.sh build run test
-# The run picks its locale from the seed; two of them use a decimal comma.
-scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8
+# The run picks its locale from the seed; two of them use a decimal comma,
+# and the gear window is English under en_US.
+scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8 en_US.UTF-8
 
 if $release; then
   build=${SOAK_BUILD_DIR:-build-soak-release}
@@ -69,7 +75,9 @@ if [[ -n $replay ]]; then
   args+=(--replay "$replay")
   limit=$((6 * 3600))
 else
-  args+=(--minutes "$minutes" --seed "$seed" --log "$PWD/$build/soak/seed-$seed.log")
+  log="$PWD/$build/soak/seed-$seed${locale:+-$locale}.log"
+  args+=(--minutes "$minutes" --seed "$seed" --log "$log")
+  [[ -z $locale ]] || args+=(--locale "$locale")
   # The run itself, then the last check and the exit (up to a minute for the
   # menu and five for the leak check); a hang is caught before this by the
   # driver's own time limits.

@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh build run test package
 # The cadence and the cell texts are tested in these locales, two of them
-# with a decimal comma; the command line is also tried in Japanese.
-scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8 fr_FR.UTF-8
+# with a decimal comma; the command line is also tried in Japanese, and the
+# gear window's soak check in English.
+scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_US.UTF-8
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build

@@ -119,7 +119,7 @@ expect_refusal "--cadence 29 (ja)" 2 "velra table: --cadence '29': ケイデン�
 run LC_ALL=C.UTF-8 fit --bogus
 expect_refusal "fit --bogus" 2 "velra fit: unknown option '--bogus' (velra fit --help lists the options)"
 run LC_ALL=C.UTF-8 find --gradient 8
-expect_refusal "find without power" 2 "velra find: option '--power' is missing: Enter a value in 0～2000 W"
+expect_refusal "find without power" 2 "velra find: option '--power' is missing: Enter a value in 0–2000 W"
 
 # Each command's help, and the program's, which names the commands.
 for command in table fit find; do

@@ -2,6 +2,7 @@
 real X input, and the window's invariants read back through AT-SPI.
 
     soak.py PATH_TO_VELRA SHOT_DIR --gear-rows GEAR_ROWS --minutes M --seed S --log LOG [--every N] [--memory]
+            [--locale L]
     soak.py PATH_TO_VELRA SHOT_DIR --gear-rows GEAR_ROWS --replay LOG [--every N]
 
 Actions: keys (digits, letters, punctuation, Tab and Shift+Tab, arrows, Page
@@ -10,7 +11,9 @@ clicks anywhere in and near the window on top, held arrow keys and held mouse
 buttons of up to several seconds, pastes of hostile clipboard texts into a
 field, the menus, and the program's other windows as the table WINDOWS in
 soak_windows.py lists them; while one of those is open beside the main
-window, half of the actions go to the main window. A message box that
+window, half of the actions go to the main window, and some of the gear
+window's own work its panels (soak_panels.py: comparison, chart, climbing,
+fit, find). A message box that
 appears is answered and counted. Every N actions,
 and at the end, the invariants are checked: the program answers; every tooth
 count is an integer 1-60; every visible cell shows the cut ratio of its
@@ -18,7 +21,9 @@ chainring and sprocket in the locale's decimal separator; one radio button
 of each group is on; fields, cells and lists follow the modes; at most one
 modal box is open; no sanitizer report is in the program's output; and
 each open window's own check holds (the gear table's rows are the core's
-figures, which GEAR_ROWS prints, for the set-up that the window shows).
+figures, which GEAR_ROWS prints, for the set-up that the window shows, and
+its panels agree with its table, as soak_panels.py says). The locale is L,
+or one that the seed picks among LOCALES.
 
 Every action is written to LOG (JSON lines, the seed and locale first) before
 it is done, so that --replay LOG does the same actions in the same order. A
@@ -41,7 +46,17 @@ import atspi_view
 import session
 from atspi_view import R
 from session import Failure, Program, run
-from soak_windows import KNOWN_TITLES, MAIN_TITLE, WINDOWS, check_main_window
+import soak_panels
+from gear_texts import Words
+from soak_windows import GEAR_TITLE, GEAR_TITLE_ENGLISH, GEAR_TITLES, KNOWN_TITLES, MAIN_TITLE, WINDOWS, \
+    check_main_window
+
+# The locales that a seed picks from: the gear window is English under
+# en_US (the main window is Japanese under every locale); two of them write
+# a decimal comma.
+LOCALES = ["C.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"]
+# The share of the actions in the gear window that work its panels.
+PANEL_SHARE = 0.15
 
 
 def on_screen(x, y):
@@ -153,6 +168,8 @@ class Soak:
         self.velra, self.locale, self.gear_rows = velra, locale, gear_rows
         self.settle_menus = settle_menus
         self.separator = "," if locale.startswith("de_") else "."
+        self.words = Words(english=locale.startswith("en_"))
+        self.gear_title = GEAR_TITLE_ENGLISH if self.words.english else GEAR_TITLE
         self.boxes = {}  # title -> boxes answered
         self.exits = 0
         self.checks = 0
@@ -323,6 +340,10 @@ class Soak:
                 session.click(x, y)
                 self.focus(target if top_kind == "dialog" else self.program.window)
                 run(["xdotool", "key", "--clearmodifiers", action["keys"]])
+        elif kind == "panel":
+            if target is not None and self.names.get(target, ("",))[0] in GEAR_TITLES:
+                self.focus(target)
+                soak_panels.do(self, action, target)
         elif kind == "open":
             # The openers are the main window's keys; a modal box on top
             # takes them, as it would a user's.
@@ -442,11 +463,11 @@ class Soak:
             window = KNOWN_TITLES.get(title)
             if window is not None and window.modal and window.check is not None:
                 box = next(iter(atspi_view.top_levels(w.app, R.ROLE_DIALOG, title)))
-                checked.append((title, window.check(self, box)))
+                checked += [(title, what) for what in words_of(window.check(self, box))]
         for window in WINDOWS:
             if not window.modal and window.check is not None:
                 for frame in atspi_view.top_levels(w.app, R.ROLE_FRAME, window.title):
-                    checked.append((window.title, window.check(self, frame)))
+                    checked += [(window.title, what) for what in words_of(window.check(self, frame))]
         for key in checked:
             self.window_checks[key] = self.window_checks.get(key, 0) + 1
 
@@ -555,6 +576,11 @@ class Soak:
                               capture_output=True, text=True, timeout=120).stdout[-6000:]
 
 
+def words_of(checked):
+    """A window's check says what it checked in a word or a list of them."""
+    return checked if isinstance(checked, list) else [checked]
+
+
 def actions_of(log_path):
     with open(log_path) as log:
         lines = [json.loads(line) for line in log if line.strip()]
@@ -571,6 +597,7 @@ def main(argv):
     parser.add_argument("--replay")
     parser.add_argument("--every", type=int, default=25)
     parser.add_argument("--memory", action="store_true")
+    parser.add_argument("--locale", choices=LOCALES, help="the run's locale (by default the seed picks one)")
     parser.add_argument("--gear-rows", required=True, help="the core's gear table for a set-up (tests/e2e/gear_rows)")
     args = parser.parse_args(argv[1:])
 
@@ -580,7 +607,7 @@ def main(argv):
         log_path = args.replay + ".again"
     else:
         seed, recorded = args.seed, None
-        locale = random.Random(seed).choice(["C.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8"])
+        locale = args.locale or random.Random(seed).choice(LOCALES)
         log_path = args.log
     rng = random.Random(seed)
     session.start_accessibility_bus()
@@ -606,7 +633,10 @@ def main(argv):
                 fills = window.fills if window is not None and kind == "normal" else ()
                 action = generate(rng, kind == "dialog", soak.menu_open(windows), exits=not args.memory,
                                   fills=fills)
-                if kind == "normal" and title != MAIN_TITLE and action["do"] != "fill" and rng.random() < 0.5:
+                if kind == "normal" and title in GEAR_TITLES and action["do"] != "fill" \
+                        and rng.random() < PANEL_SHARE:
+                    action = soak_panels.generate(rng, soak.separator)
+                elif kind == "normal" and title != MAIN_TITLE and action["do"] != "fill" and rng.random() < 0.5:
                     # Another window is open: half of the actions go to the main window.
                     action["target"] = "main"
             else:

@@ -1,6 +1,6 @@
 """The soak test's check of the gear window, run once on purpose: it passes
-on the window as it opens, under a locale with a decimal point and one with a
-decimal comma, and it fails when the core's rows differ from the window's in
+on the window as it opens, under a locale with a decimal point, one with a
+decimal comma and one that shows the window in English, and it fails when the core's rows differ from the window's in
 one figure.
 
     soak_check_e2e.py PATH_TO_VELRA SCREENSHOT_DIR   (GEAR_ROWS: tests/e2e/gear_rows)
@@ -15,16 +15,17 @@ import atspi_view
 import session
 from atspi_view import R
 from session import Failure, Program, keys, wait_until
-from soak_windows import GEAR_TITLE, check_gear_window
+from gear_texts import Words
+from soak_windows import GEAR_TITLE, GEAR_TITLE_ENGLISH, check_gear_window
 
 
-def gear_frame(velra, locale):
+def gear_frame(velra, locale, title):
     program = Program(velra, locale=locale)
     app = atspi_view.find_application(program.pid)
     keys(program.window, "alt+v", "g")
-    program.wait_window(GEAR_TITLE)
+    program.wait_window(title)
     return wait_until("the gear window on the accessibility bus",
-                      lambda: next(iter(atspi_view.top_levels(app, R.ROLE_FRAME, GEAR_TITLE)), None))
+                      lambda: next(iter(atspi_view.top_levels(app, R.ROLE_FRAME, title)), None))
 
 
 def settled_check(soak, frame):
@@ -51,13 +52,16 @@ def core_with_one_figure_off(gear_rows):
 
 def journey(velra, _shots):
     gear_rows = os.environ["GEAR_ROWS"]
-    for locale, separator in (("C.UTF-8", "."), ("de_DE.UTF-8", ",")):
-        frame = gear_frame(velra, locale)
-        soak = types.SimpleNamespace(gear_rows=gear_rows, separator=separator)
+    for locale, separator, english in (("C.UTF-8", ".", False), ("en_US.UTF-8", ".", True),
+                                       ("de_DE.UTF-8", ",", False)):
+        frame = gear_frame(velra, locale, GEAR_TITLE_ENGLISH if english else GEAR_TITLE)
+        soak = types.SimpleNamespace(gear_rows=gear_rows, separator=separator, words=Words(english))
         what = settled_check(soak, frame)
-        if what != "rows":
-            raise Failure(f"under {locale} the check did '{what}', not the rows")
-    soak = types.SimpleNamespace(gear_rows=core_with_one_figure_off(gear_rows), separator=",")
+        # As the window opens: no comparison, no chart; the climbing
+        # figures and the fit and find panels are there to check.
+        if not {"rows", "climb", "fit"} <= set(what) or not any(w.startswith("find") for w in what):
+            raise Failure(f"under {locale} the check did {what}, not the rows and the panels")
+    soak = types.SimpleNamespace(gear_rows=core_with_one_figure_off(gear_rows), separator=",", words=Words(False))
     try:
         check_gear_window(soak, frame)
     except Failure as failure:

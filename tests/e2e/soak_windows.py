@@ -9,12 +9,16 @@ from decimal import Decimal, InvalidOperation
 import pyatspi
 
 import atspi_view
-from atspi_view import R, descendants
+import soak_panels
+from atspi_view import R
+from gear_texts import shown_plain
 from journeys import check_modes, ratio_text
 from session import Failure
 
 MAIN_TITLE = "velra401"
 GEAR_TITLE = "ギア表 — velra"
+GEAR_TITLE_ENGLISH = "Gear table — velra"
+GEAR_TITLES = (GEAR_TITLE, GEAR_TITLE_ENGLISH)
 
 
 class Fill:
@@ -79,14 +83,14 @@ def check_about(_soak, box):
 
 # The gear window's set-up A: each field by the caption that labels it.
 GEAR_FIELDS = {
-    "chainrings": "チェーンリング(C) (T):",
-    "sprockets": "スプロケット(S) (T):",
-    "circumference": "タイヤ周長(W) (mm):",
-    "crank": "クランク長(K) (mm):",
-    "hub": "内装変速(J):",
-    "cadence": "ケイデンス(D) (rpm):",
-    "speed": "速度(P):",
-    "unit": "単位(U):",
+    "chainrings": "チェーンリング(&C) (T):",
+    "sprockets": "スプロケット(&S) (T):",
+    "circumference": "タイヤ周長(&W) (mm):",
+    "crank": "クランク長(&K) (mm):",
+    "hub": "内装変速(&J):",
+    "cadence": "ケイデンス(&D) (rpm):",
+    "speed": "速度(&P):",
+    "unit": "単位(&U):",
 }
 NO_HUB = "(なし)"
 # gear_rows's status for a set-up that the core refuses (the window then shows
@@ -100,12 +104,12 @@ MARKS_HEADER = "マーク"
 MARKS = ("重複", "クロス")
 
 
-def gear_fields(frame):
+def gear_fields(frame, words, parts):
     """{field: (shown text, problem described)} of set-up A."""
-    captions = {caption: field for field, caption in GEAR_FIELDS.items()}
+    captions = {words.tr(caption): field for field, caption in GEAR_FIELDS.items()}
     fields = {}
-    for acc in descendants(frame):
-        field = captions.get(acc.name) if acc.getRole() == R.ROLE_LABEL else None
+    for acc in parts:
+        field = captions.get(shown_plain(acc.name)) if acc.getRole() == R.ROLE_LABEL else None
         if field is None or field in fields:
             continue
         for relation in acc.getRelationSet():
@@ -149,7 +153,8 @@ def setup_file(fields):
 def core_rows(soak, document, hub):
     """[(row name, cells up to the marks)] that the core works out for the
     set-up, or None when the core refuses it."""
-    args = [soak.gear_rows] + ([hub] if hub != NO_HUB else [])
+    words = soak.words
+    args = [soak.gear_rows] + ([hub] if hub != words.tr(NO_HUB) else [])
     done = subprocess.run(args, input=document, capture_output=True, text=True, timeout=30)
     if done.returncode == GEAR_ROWS_REFUSED:
         return None
@@ -162,37 +167,54 @@ def core_rows(soak, document, hub):
         # gear_rows writes the figures as other programs read them, with a
         # point; the window shows every figure with the locale's separator.
         figures = [figure.replace(".", soak.separator) for figure in figures]
-        name = f"{figures[0]}×{figures[1]}" + ("" if hub_gear == "-" else f" {hub_gear}速")
-        marks = " ".join(mark for mark, on in zip(MARKS, (near, cross)) if on)
+        teeth = f"{figures[0]}×{figures[1]}"
+        name = teeth if hub_gear == "-" else words.tr("%1 %2速").replace("%1", teeth).replace("%2", hub_gear)
+        marks = " ".join(words.tr(mark, "a row's mark") for mark, on in zip(MARKS, (near, cross)) if on)
         rows.append((name, figures + [marks]))
     return rows
 
 
+def setup_teeth(document):
+    """([chainrings], [sprockets]) of a set-up file's set-up A."""
+    setup = json.loads(document)["A"]
+    return setup["chainrings"], setup["sprockets"]
+
+
 def check_gear_window(soak, frame):
     """Every row of the gear table agrees with the core's figures for the
-    set-up that the window shows, whatever the sorting or grouping."""
-    fields = gear_fields(frame)
-    document = setup_file(fields)
-    if document is None:
-        return "incomplete set-up"
-    expected = core_rows(soak, document, fields["hub"][0])
-    if expected is None:
-        return "refused set-up"
-    table = next((acc for acc in descendants(frame) if acc.getRole() == R.ROLE_TABLE and acc.name == "ギア表"), None)
+    set-up that the window shows, whatever the sorting or grouping; and the
+    panels agree with the table and with each other (soak_panels)."""
+    words = soak.words
+    parts = soak_panels.parts_of(frame)
+    fields = gear_fields(frame, words, parts)
+    table = soak_panels.find(parts, R.ROLE_TABLE, words.tr("ギア表"))
     if table is None:
         raise Failure("the gear window has no gear table")
-    t = table.queryTable()
-    headers = [t.getColumnHeader(c).name for c in range(t.nColumns)]
-    if MARKS_HEADER not in headers:
-        raise Failure(f"the gear table has no column '{MARKS_HEADER}': {headers}")
-    columns = list(range(FIGURE_COLUMNS)) + [headers.index(MARKS_HEADER)]
-    shown = [(t.getRowHeader(r).name, [t.getAccessibleAt(r, c).name for c in columns]) for r in range(t.nRows)]
-    if sorted(shown) != sorted(expected):
-        extra = [row for row in shown if row not in expected]
-        missing = [row for row in expected if row not in shown]
-        raise Failure(f"the gear table for {document} shows {len(shown)} rows against the core's "
+    headers, shown = soak_panels.table_of(table)
+    comparison = soak_panels.find(parts, R.ROLE_TABLE, words.tr(soak_panels.COMPARE_TABLE))
+    comparison_rows = soak_panels.table_of(comparison)[1] if soak_panels.showing(comparison) else []
+    checked = [soak_panels.check_compare(words, soak.separator, parts, shown),
+               soak_panels.check_chart(words, soak.separator, parts, shown, comparison_rows),
+               soak_panels.check_climb(words, soak.separator, parts, shown, headers),
+               soak_panels.check_find(words, soak.separator, parts)]
+    document = setup_file(fields)
+    expected = None if document is None else core_rows(soak, document, fields["hub"][0])
+    checked.append(soak_panels.check_fit(words, parts, None if expected is None else setup_teeth(document)))
+    if document is None:
+        return checked + ["incomplete set-up"]
+    if expected is None:
+        return checked + ["refused set-up"]
+    marks = words.tr(MARKS_HEADER)
+    if marks not in headers:
+        raise Failure(f"the gear table has no column '{marks}': {headers}")
+    columns = list(range(FIGURE_COLUMNS)) + [headers.index(marks)]
+    rows = [(name, [cells[c] for c in columns]) for name, cells in shown]
+    if sorted(rows) != sorted(expected):
+        extra = [row for row in rows if row not in expected]
+        missing = [row for row in expected if row not in rows]
+        raise Failure(f"the gear table for {document} shows {len(rows)} rows against the core's "
                       f"{len(expected)}; not the core's: {extra[:3]}; not shown: {missing[:3]}")
-    return "rows"
+    return checked + ["rows"]
 
 
 # Set-up A's fields by their access keys, with texts that fit them (one
@@ -210,5 +232,7 @@ WINDOWS = [
     Window(MAIN_TITLE, None, False, None),
     Window("バージョン情報", ["alt+h", "a"], True, check_about),
     Window(GEAR_TITLE, ["alt+v", "g"], False, check_gear_window, GEAR_FILLS),
+    # The same window under an English locale, opened by the same keys.
+    Window(GEAR_TITLE_ENGLISH, None, False, check_gear_window, GEAR_FILLS),
 ]
 KNOWN_TITLES = {w.title: w for w in WINDOWS}

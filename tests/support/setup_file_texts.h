@@ -39,6 +39,12 @@ inline std::string DocumentV3(const std::string& a, const std::string& rest = ""
            kClimb + rest + "}";
 }
 
+// A document of version 4, which keeps a derailleur class by its key.
+inline std::string DocumentV4(const std::string& a, const std::string& rest = "") {
+    return R"({"format": "velra-gear-setups", "version": 4, "A": )" + a + R"(, "climb": )" +
+           kClimb + rest + "}";
+}
+
 // kSetupA with a "fit" object of these keys and values.
 inline std::string SetupAWithFit(const std::string& fit) {
     const std::string a = kSetupA;

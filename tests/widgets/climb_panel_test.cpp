@@ -450,13 +450,13 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
         panel.show();
         Type(Named<QLineEdit>(panel, u"Gradient"_s), u"7.55"_s);
         EXPECT_EQ(Named<QLineEdit>(panel, u"Gradient"_s)->accessibleDescription(),
-                  u"At most 1 decimal. Enter a value in -20～30 %"_s);
+                  u"At most 1 decimal. Enter a value in -20–30 %"_s);
         Type(Named<QLineEdit>(panel, u"CdA"_s), u"0.3255"_s);
         EXPECT_EQ(Named<QLineEdit>(panel, u"CdA"_s)->accessibleDescription(),
-                  u"At most 3 decimals. Enter a value in 0.1～1.2 m²"_s);
+                  u"At most 3 decimals. Enter a value in 0.1–1.2 m²"_s);
         Type(Named<QLineEdit>(panel, u"Power"_s), u"2OO"_s);
         EXPECT_EQ(Named<QLineEdit>(panel, u"Power"_s)->accessibleDescription(),
-                  u"Not a whole number. Enter a value in 0～2000 W"_s);
+                  u"Not a whole number. Enter a value in 0–2000 W"_s);
     }
     QLocale::setDefault(before);
     UseTranslationOfLocale();

@@ -20,7 +20,7 @@ TEST_F(GearFilesTest, SavedAndOpenedAgain) {
     // roll-out, so no tyre size is written.
     EXPECT_EQ(Read(path), QByteArray(R"({
   "format": "velra-gear-setups",
-  "version": 3,
+  "version": 4,
   "A": {
     "chainrings": [
       50,

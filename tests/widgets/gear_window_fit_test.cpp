@@ -4,6 +4,8 @@
 #include "core/gear/catalogue/derailleurs.h"
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/fit_panel.h"
+#include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -198,6 +200,19 @@ TEST_F(GearWindowFitTest, TheInputsAreRememberedWithTheWindow) {
               gear::DerailleurChoice(gear::CatalogueDerailleur{
                   EntryOf(11, gear::DerailleurUse::Road, gear::Cage::Medium) - 1}));
     EXPECT_EQ(FieldOf(A(), "chainstay")->text(), u"432.5"_s);
+}
+
+// The first class of the list is rated "26 or 28" teeth: the caption joins
+// the two as the window's language joins a range's ends.
+TEST(GearFitCaptions, ARangeOfSprocketsInTheWindowsLanguage) {
+    const gear::DerailleurClass& older = gear::DerailleurClasses()[0];
+    ui::gear::UseTranslation(true);
+    const QString english = ui::gear::DerailleurClassCaption(older);
+    ui::gear::UseTranslation(false);
+    const QString japanese = ui::gear::DerailleurClassCaption(older);
+    EXPECT_TRUE(english.contains(u"26–28"_s)) << english.toStdString();
+    EXPECT_FALSE(english.contains(u"～"_s)) << english.toStdString();
+    EXPECT_TRUE(japanese.contains(u"26～28"_s)) << japanese.toStdString();
 }
 
 }  // namespace

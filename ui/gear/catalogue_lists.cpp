@@ -13,10 +13,6 @@ namespace {
 // The hub list's entry for a derailleur or single-speed set-up.
 constexpr int kNoHub = -1;
 
-// The dash between a range's ends in the window's language: the full-width
-// "～" in Japanese, the en dash in English.
-std::string RangeDash() { return ToUtf8(Texts::tr("～", "between the ends of a range")); }
-
 template <std::size_t N>
 std::vector<int> Teeth(const std::array<std::uint8_t, N>& counts, int count) {
     return {counts.begin(), counts.begin() + count};
@@ -38,7 +34,7 @@ void FillCranksets(QComboBox& list) {
 
 void FillCassettes(QComboBox& list) {
     list.addItem(Texts::tr("(カタログから選ぶ)"));
-    const std::string dash = RangeDash();
+    const std::string dash = ToUtf8(RangeDash());
     for (const auto& cassette : velra::gear::Cassettes())
         list.addItem(ToQString(velra::gear::EntryText(cassette, dash)),
                      TeethText(Teeth(cassette.teeth, cassette.speeds)));
@@ -47,7 +43,7 @@ void FillCassettes(QComboBox& list) {
 void FillHubs(QComboBox& list, char separator) {
     list.addItem(Texts::tr("(なし)"), kNoHub);
     const auto hubs = velra::gear::Hubs();
-    const std::string dash = RangeDash();
+    const std::string dash = ToUtf8(RangeDash());
     for (std::size_t i = 0; i < hubs.size(); ++i)
         list.addItem(ToQString(velra::gear::EntryText(hubs[i], separator, dash)),
                      static_cast<int>(i));

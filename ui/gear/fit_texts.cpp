@@ -152,9 +152,10 @@ QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur) {
     if (derailleur.clutch) kind += Texts::tr("、クラッチ付き");
     QStringList limits;
     if (const auto& sprocket = derailleur.largestSprocketMax) {
-        const QString teeth = sprocket->min == sprocket->max
-                                  ? QString::number(sprocket->max)
-                                  : QStringLiteral("%1～%2").arg(sprocket->min).arg(sprocket->max);
+        const QString teeth =
+            sprocket->min == sprocket->max
+                ? QString::number(sprocket->max)
+                : QString::number(sprocket->min) + RangeDash() + QString::number(sprocket->max);
         limits << Texts::tr("スプロケット ≤ %1 T").arg(teeth);
     }
     if (derailleur.capacity) limits << Texts::tr("キャパシティ %1 T").arg(*derailleur.capacity);

@@ -40,6 +40,8 @@ QString GearName(const velra::gear::GearCadence& gear) {
     return GearNameOf(gear.chainring, gear.sprocket, gear.hubGear);
 }
 
+QString RangeDash() { return Texts::tr("～", "between the ends of a range"); }
+
 QString FigureText(Decimal figure, char separator) {
     return ToQString(DecimalText(figure, separator));
 }
@@ -241,6 +243,9 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
         case Kind::InvalidFit:
             reason = FitProblemText(*problem.fit, separator);
             break;
+        case Kind::UnknownDerailleurClass:
+            reason = Texts::tr("ディレイラーの種類の一覧にありません");
+            break;
         case Kind::TooPrecise:
             // A reason after the value, not a sentence of its own as under a
             // field: English writes it in lower case.
@@ -270,10 +275,10 @@ QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separato
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator) {
     using Kind = velra::gear::ClimbProblem::Kind;
     if (problem.kind == Kind::BandNotAboveLow) return Texts::tr("下限より大きくしてください");
-    // "-20～30 %", "0,1～1,2 m²", "44.1～440.9 lb": in the units the field
+    // "-20～30 %", "0,1～1,2 m²", "44.1–440.9 lb": in the units the field
     // was typed in. A coefficient has no unit.
     const velra::gear::ShownRange range = velra::gear::RangeShown(problem.field, problem.units);
-    QString valid = FigureText(WithoutTrailingZeros(range.min), separator) + QStringLiteral("～") +
+    QString valid = FigureText(WithoutTrailingZeros(range.min), separator) + RangeDash() +
                     FigureText(WithoutTrailingZeros(range.max), separator);
     const std::string_view unit = velra::gear::ShownUnit(problem.field, problem.units);
     if (!unit.empty()) valid += QLatin1Char(' ') + ToQString(unit);

@@ -8,9 +8,9 @@
 #include "core/gear/climb/inputs.h"
 #include "core/gear/climb/report.h"
 #include "core/gear/file/setup_file.h"
+#include "core/gear/find/step_text.h"
 #include "core/gear/fit/figures.h"
 #include "core/gear/settings/settings.h"
-#include "core/gear/find/step_text.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
@@ -48,6 +48,10 @@ QString GearName(const velra::gear::GearCadence& gear);
 QString FigureText(Decimal figure, char separator);
 // A difference, which always shows its sign: "+5.0", "-1.3", "0.0".
 QString SignedText(Decimal figure, char separator);
+
+// What joins a range's ends: the full-width "～" in Japanese, the en dash
+// in English.
+QString RangeDash();
 
 // "11-12-13": tooth counts joined the way the catalogue writes them.
 QString TeethText(const std::vector<int>& teeth);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace velra::gear {
 
@@ -45,6 +46,11 @@ enum class Cage : std::uint8_t {
 enum class Generation : std::uint8_t { Unstated, Earlier, Later };
 
 struct DerailleurClass {
+    // The name a set-up file and the settings keep the class by: it stays
+    // when rows are added, reordered or corrected, where a place in the list
+    // would silently name another derailleur. Lower-case ASCII, digits and
+    // "-", unique in the list, never changed once published.
+    std::string_view key{};
     IntRange speeds;  // e.g. {7, 8} or {12, 12}
     DerailleurUse use;
     FrontRings frontRings;
@@ -73,5 +79,9 @@ struct DerailleurClass {
 
 // In the order of the source data: by speeds, then as the data groups them.
 std::span<const DerailleurClass> DerailleurClasses();
+
+// The place in DerailleurClasses() of the class with this key; none for a
+// key the list does not have.
+std::optional<int> DerailleurClassIndex(std::string_view key);
 
 }  // namespace velra::gear

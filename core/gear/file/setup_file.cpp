@@ -58,6 +58,9 @@ constexpr auto kClimbKeys = [] {
 // always was.
 constexpr int kTyreAndClimbVersion = 2;
 constexpr int kFitVersion = 3;
+// From this version on a derailleur class is kept by its key; version 3
+// kept its place in the list as it then stood, which the list still has.
+constexpr int kDerailleurKeyVersion = 4;
 
 // A refused value is quoted up to 40 characters and the "…" of a cut: a
 // problem names the value, it does not reproduce the file.
@@ -178,7 +181,16 @@ std::string_view FitKeyOf(FitField field) {
     }
 }
 
-FitInputs ReadFit(const Json& object, const std::string& name) {
+// A derailleur class by its key, or, in a file of version 3, by its place.
+CatalogueDerailleur ChosenClass(const Json& value, const std::string& field, int version) {
+    if (version < kDerailleurKeyVersion) return CatalogueDerailleur{Integer(value, field)};
+    if (value.is_string())
+        if (const auto index = DerailleurClassIndex(value.get_ref<const std::string&>()))
+            return CatalogueDerailleur{*index};
+    Refuse(Kind::UnknownDerailleurClass, field, value);
+}
+
+FitInputs ReadFit(const Json& object, const std::string& name, int version) {
     const std::string path = name + '.';
     if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
     RefuseUnknownKeys(object, path, kFitKeys);
@@ -197,7 +209,8 @@ FitInputs ReadFit(const Json& object, const std::string& name) {
                                                : kDerailleurCapacityKey;
             Refuse(Kind::UnknownKey, path + std::string(extra), object.at(extra));
         }
-        fit.derailleur = CatalogueDerailleur{integer(kDerailleurClassKey)};
+        fit.derailleur = ChosenClass(object.at(kDerailleurClassKey),
+                                     path + std::string(kDerailleurClassKey), version);
     } else if (typed) {
         fit.derailleur =
             TypedDerailleur{integer(kDerailleurSprocketKey), integer(kDerailleurCapacityKey)};
@@ -244,7 +257,7 @@ SetupAndFit ReadSetup(const Json& object, const std::string& name, int version) 
     }
     std::optional<FitInputs> fit;
     if (const auto found = object.find(kFitKey); found != object.end())
-        fit = ReadFit(*found, path + std::string(kFitKey));
+        fit = ReadFit(*found, path + std::string(kFitKey), version);
     return {setup, fit};
 }
 
@@ -351,7 +364,8 @@ WrittenJson FitJson(const FitInputs& fit) {
     WrittenJson object;
     object[kChainstayKey] = fit.chainstayTenthMm;
     if (const auto* chosen = std::get_if<CatalogueDerailleur>(&fit.derailleur))
-        object[kDerailleurClassKey] = chosen->index;
+        object[kDerailleurClassKey] =
+            DerailleurClasses()[static_cast<std::size_t>(chosen->index)].key;
     if (const auto* typed = std::get_if<TypedDerailleur>(&fit.derailleur)) {
         object[kDerailleurSprocketKey] = typed->largestSprocketMax;
         object[kDerailleurCapacityKey] = typed->capacity;

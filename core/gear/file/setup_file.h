@@ -4,11 +4,11 @@
 //
 //   {
 //     "format": "velra-gear-setups",
-//     "version": 3,
+//     "version": 4,
 //     "A": {"chainrings": [50, 34], "sprockets": [11, 12, 13], "tyre": "37-622",
 //           "circumferenceMm": 2187, "crankTenthMm": 1700, "cadenceRpm": 90,
 //           "speedMilli": 30000, "unit": "km/h", "hubRatioMilli": [527, 644],
-//           "fit": {"chainstayTenthMm": 4150, "derailleurClass": 12}},
+//           "fit": {"chainstayTenthMm": 4150, "derailleurClass": "10s-road-2x-short-cap27"}},
 //     "B": {...},
 //     "climb": {"gradientPercent": 6.0, "powerW": 200.0, ...}
 //   }
@@ -20,10 +20,11 @@
 // The climbing inputs are decimal numbers in SI with no more decimals than
 // their values may have (KeptDecimals in climb/field_units.h), whichever
 // units the window shows. A set-up's "fit" holds the chainstay and either no
-// derailleur, "derailleurClass" (its place in DerailleurClasses()) or
+// derailleur, "derailleurClass" (the class's key) or
 // "derailleurLargestSprocket" with "derailleurCapacity" as typed. Version 1
-// had neither "tyre" nor "climb", version 2 no "fit"; their files are read
-// as they always were.
+// had neither "tyre" nor "climb", version 2 no "fit", and version 3 kept a
+// class by its place in DerailleurClasses(); their files are read as they
+// always were.
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/inputs.h"
 #include "core/gear/fit/inputs.h"
@@ -40,7 +41,7 @@
 namespace velra::gear {
 
 inline constexpr std::string_view kSetupFileFormat = "velra-gear-setups";
-inline constexpr int kSetupFileVersion = 3;
+inline constexpr int kSetupFileVersion = 4;
 // A set-up file is under a kilobyte; a file of more than this is not one, and
 // is refused before it is read into memory, let alone parsed.
 inline constexpr std::size_t kSetupFileMaxBytes = std::size_t{1} << 20;
@@ -87,6 +88,7 @@ struct SetupFileProblem {
         InvalidClimb,      // the climbing input at `path` is refused by Validate: `climb`
         TooPrecise,        // `path` has more than `limit` decimals
         InvalidFit,        // the fit input at `path` is refused by Validate: `fit`
+        UnknownDerailleurClass,  // `path` names no class of DerailleurClasses() by its key
     };
     Kind kind = Kind::NotJson;
     std::string path{};                 // "B.sprockets[2]"; empty for the whole document

@@ -2,6 +2,7 @@
 
 #include "core/common/decimal.h"
 #include "core/gear/catalogue/catalogue.h"
+#include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/field_units.h"
 #include "core/gear/find/inputs.h"
@@ -134,19 +135,34 @@ Problem ReadFitNumber(FitField field, std::string_view text, int& value) {
     return std::nullopt;
 }
 
+// A derailleur class is kept by its key, so that it still names the same
+// derailleur after the list has grown or been corrected. The first builds
+// with the fit panel kept its place in the list instead, which is still read:
+// those places have not moved.
+Problem ReadClassKey(std::string_view text, int& index) {
+    if (const auto found = DerailleurClassIndex(text)) {
+        index = *found;
+        return std::nullopt;
+    }
+    return ReadFitNumber(FitField::DerailleurClass, text, index);
+}
+std::string ClassKeyText(int index) {
+    return std::string(DerailleurClasses()[static_cast<std::size_t>(index)].key);
+}
+
 // The derailleur is kept in three keys, of which those that do not apply to
-// the choice are empty: a class by its place, or the two typed limits. None
+// the choice are empty: a class by its key, or the two typed limits. None
 // of them kept is no derailleur.
 Problem ReadDerailleurClass(std::string_view text, DerailleurChoice& choice) {
     if (text.empty()) return std::nullopt;
     int index = 0;
-    if (const auto problem = ReadFitNumber(FitField::DerailleurClass, text, index)) return problem;
+    if (const auto problem = ReadClassKey(text, index)) return problem;
     choice = CatalogueDerailleur{index};
     return std::nullopt;
 }
 std::string DerailleurClassText(const DerailleurChoice& choice) {
     const auto* chosen = std::get_if<CatalogueDerailleur>(&choice);
-    return chosen ? std::to_string(chosen->index) : std::string();
+    return chosen ? ClassKeyText(chosen->index) : std::string();
 }
 
 // One typed limit; the other keeps its default when it is not kept or not
@@ -484,10 +500,18 @@ constexpr SettingKey kFindKeys[] = {
      [](const KeptSettings& s) { return OptionalWholeText(s.find.maxStepTenthPercent); }},
     {"find", "derailleurClass", SettingsPart::Find,
      [](std::string_view text, KeptSettings& s) {
-         return ReadOptionalWhole(text, FitFieldRange(FitField::DerailleurClass),
-                                  s.find.derailleurClass);
+         if (text.empty()) {
+             s.find.derailleurClass.reset();
+             return Problem{};
+         }
+         int index = 0;
+         if (const auto problem = ReadClassKey(text, index)) return problem;
+         s.find.derailleurClass = index;
+         return Problem{};
      },
-     [](const KeptSettings& s) { return OptionalWholeText(s.find.derailleurClass); }},
+     [](const KeptSettings& s) {
+         return s.find.derailleurClass ? ClassKeyText(*s.find.derailleurClass) : std::string();
+     }},
 };
 
 // The look-up's kinds and the chart's axes in their lists' order.

@@ -78,8 +78,8 @@ struct FindChoices {
     std::optional<Use> use;
     DriveKind drive = DriveKind::Any;
     std::optional<int> maxStepTenthPercent;
-    // The derailleur class by its place in DerailleurClasses(); none for no
-    // class.
+    // The derailleur class by its place in DerailleurClasses(), kept by its
+    // key; none for no class.
     std::optional<int> derailleurClass;
 
     friend bool operator==(const FindChoices&, const FindChoices&) = default;

@@ -2,10 +2,12 @@
 // and a few rows read against the source data by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -76,6 +78,34 @@ TEST(DerailleurCatalogue, RowsAreDistinct) {
     std::set<decltype(Key(DerailleurClasses()[0]))> seen;
     for (std::size_t i = 0; i < DerailleurClasses().size(); ++i)
         EXPECT_TRUE(seen.insert(Key(DerailleurClasses()[i])).second) << "row " << i << " repeats";
+}
+
+// The key is what a file keeps: it must name one row, read as plain ASCII
+// in any file, and say the row's speeds and capacity (or largest sprocket
+// where no capacity is rated), so that a key written by hand cannot sit on
+// the wrong row.
+TEST(DerailleurCatalogue, KeysNameTheirRowsOnce) {
+    std::set<std::string_view> keys;
+    for (std::size_t i = 0; i < DerailleurClasses().size(); ++i) {
+        const DerailleurClass& d = DerailleurClasses()[i];
+        SCOPED_TRACE(std::string(d.key));
+        EXPECT_TRUE(keys.insert(d.key).second) << "a key given twice";
+        EXPECT_EQ(DerailleurClassIndex(d.key), std::optional<int>(static_cast<int>(i)));
+        EXPECT_FALSE(d.key.empty());
+        EXPECT_TRUE(std::ranges::all_of(d.key, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+        }));
+        const std::string speeds =
+            d.speeds.min == d.speeds.max
+                ? std::to_string(d.speeds.min) + "s-"
+                : std::to_string(d.speeds.min) + '-' + std::to_string(d.speeds.max) + "s-";
+        EXPECT_TRUE(d.key.starts_with(speeds));
+        const std::string rating = d.capacity ? "-cap" + std::to_string(*d.capacity)
+                                              : "-max" + std::to_string(d.largestSprocketMax->max);
+        EXPECT_TRUE(d.key.ends_with(rating));
+    }
+    EXPECT_EQ(DerailleurClassIndex(""), std::nullopt);
+    EXPECT_EQ(DerailleurClassIndex("12s-mtb-1x-long-later-cap4"), std::nullopt);
 }
 
 TEST(DerailleurCatalogue, RowsAsPublished) {

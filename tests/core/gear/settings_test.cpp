@@ -91,7 +91,7 @@ SettingsTexts AllKept() {
         {"fitA/derailleurLargestSprocket", "42"},
         {"fitA/derailleurCapacity", "45"},
         {"fitB/chainstayTenthMm", "4200"},
-        {"fitB/derailleurClass", "5"},
+        {"fitB/derailleurClass", "9s-mtb-2x-3x-medium-cap33"},
         {"fitB/derailleurLargestSprocket", ""},
         {"fitB/derailleurCapacity", ""},
         {"find/lowestCadenceRpm", "65"},
@@ -102,7 +102,7 @@ SettingsTexts AllKept() {
         {"find/use", "gravel"},
         {"find/drive", "derailleur"},
         {"find/maxStepTenthPercent", "155"},
-        {"find/derailleurClass", "7"},
+        {"find/derailleurClass", "9s-mtb-2x-3x-medium-cap37"},
         {"view/sortColumn", "4"},
         {"view/sortOrder", "1"},
         {"view/groupedByChainring", "true"},
@@ -439,6 +439,8 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
     {"find/derailleurClass", "x", Kind::NotAValue,
      [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
+    {"find/derailleurClass", "13s-road-2x-short-cap28", Kind::NotAValue,
+     [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
     {"view/sortColumn", "11", Kind::OutOfRange, [](KeptSettings& s) { s.view.sortColumn = 2; }},
     {"view/sortColumn", "-1", Kind::OutOfRange, [](KeptSettings& s) { s.view.sortColumn = 2; }},
     {"view/sortColumn", "ratio", Kind::NotAValue, [](KeptSettings& s) { s.view.sortColumn = 2; }},
@@ -544,6 +546,13 @@ const OtherValidText kOtherValidTexts[] = {
     {"fitB/derailleurClass", "31",
      [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{31}; }},
     {"fitB/derailleurClass", "5.0", [](KeptSettings&) {}},
+    // A class by its key (row 29 of the source data: the later 12 speed 1x
+    // long cage, 42 t); the place alone, as the first builds kept it, is
+    // still read above.
+    {"fitB/derailleurClass", "12s-mtb-1x-long-later-cap42",
+     [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{29}; }},
+    {"find/derailleurClass", "7-8s-road-2x-short-cap28",
+     [](KeptSettings& s) { s.find.derailleurClass = 0; }},
     {"fitA/derailleurLargestSprocket", "9",
      [](KeptSettings& s) {
          s.fitA.derailleur = TypedDerailleur{9, 45};

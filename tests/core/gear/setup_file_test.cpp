@@ -15,6 +15,7 @@ using test::ClimbWith;
 using test::Document;
 using test::DocumentV2;
 using test::DocumentV3;
+using test::DocumentV4;
 using test::kClimb;
 using test::kSetupA;
 using test::SetupAWith;
@@ -109,6 +110,71 @@ TEST(GearSetupFile, ReadsVersionTwo) {
     EXPECT_FALSE(noClimb.document->climb.has_value());
 }
 
+// A class is kept by its key from version 4 on; version 3 files named it by
+// its place, and those places still name the same classes. The keys and
+// places below are read off the source data's rows by hand: row 0 is the
+// older 7-8 speed road double with a short cage (capacity 28 t), row 3 the
+// older-generation 8-9 speed medium cage (28 t), row 29 the later 12 speed
+// 1x long cage (52 t sprocket, 42 t capacity).
+TEST(GearSetupFile, KeepsADerailleurClassByItsKey) {
+    const struct {
+        int place;
+        const char* key;
+    } classes[] = {{0, "7-8s-road-2x-short-cap28"},
+                   {3, "8-9s-mtb-2x-3x-medium-earlier-cap28"},
+                   {29, "12s-mtb-1x-long-later-cap42"}};
+    for (const auto& c : classes) {
+        SCOPED_TRACE(c.key);
+        const FitInputs fit{4150, CatalogueDerailleur{c.place}};
+        const std::string byKey =
+            std::string(R"("chainstayTenthMm": 4150, "derailleurClass": ")") + c.key + '"';
+        const SetupFileResult v4 = ReadSetupFile(DocumentV4(SetupAWithFit(byKey)));
+        ASSERT_TRUE(v4.document.has_value()) << v4.problem->path;
+        EXPECT_EQ(v4.document->fitA, fit);
+        const std::string byPlace =
+            R"("chainstayTenthMm": 4150, "derailleurClass": )" + std::to_string(c.place);
+        const SetupFileResult v3 = ReadSetupFile(DocumentV3(SetupAWithFit(byPlace)));
+        ASSERT_TRUE(v3.document.has_value()) << v3.problem->path;
+        EXPECT_EQ(v3.document->fitA, fit);
+
+        SetupDocument document;
+        document.fitA = fit;
+        EXPECT_NE(
+            WriteSetupFile(document).find(std::string(R"("derailleurClass": ")") + c.key + '"'),
+            std::string::npos);
+    }
+}
+
+TEST(GearSetupFile, RefusesADerailleurClassOfTheWrongKind) {
+    const struct {
+        std::string document;
+        std::string shown;
+        SetupFileProblem::Kind kind;
+    } cases[] = {
+        // A key the list does not have, or one cut short.
+        {DocumentV4(SetupAWithFit(R"("chainstayTenthMm": 4150, "derailleurClass": "13s-road")")),
+         R"("13s-road")", SetupFileProblem::Kind::UnknownDerailleurClass},
+        {DocumentV4(SetupAWithFit(
+             R"("chainstayTenthMm": 4150, "derailleurClass": "12s-mtb-1x-long-later-cap4")")),
+         R"("12s-mtb-1x-long-later-cap4")", SetupFileProblem::Kind::UnknownDerailleurClass},
+        // A place in a version 4 file, which keeps keys only.
+        {DocumentV4(SetupAWithFit(R"("chainstayTenthMm": 4150, "derailleurClass": 3)")), "3",
+         SetupFileProblem::Kind::UnknownDerailleurClass},
+        // A key in a version 3 file, which kept places.
+        {DocumentV3(SetupAWithFit(
+             R"("chainstayTenthMm": 4150, "derailleurClass": "7-8s-road-2x-short-cap28")")),
+         R"("7-8s-road-2x-short-cap28")", SetupFileProblem::Kind::NotAnInteger},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        const SetupFileResult read = ReadSetupFile(c.document);
+        ASSERT_TRUE(read.problem.has_value());
+        EXPECT_EQ(read.problem->kind, c.kind);
+        EXPECT_EQ(read.problem->path, "A.fit.derailleurClass");
+        EXPECT_EQ(read.problem->shownValue, c.shown);
+    }
+}
+
 TEST(GearSetupFile, ReadsTheFitInputsOfVersionThree) {
     const struct {
         const char* fit;
@@ -188,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Document(kSetupA, R"(, "climb": {})"),
                     {.kind = Kind::UnknownKey, .path = "climb", .shownValue = "{}"}},
         RefusalCase{"NewerVersion",
-                    R"({"format": "velra-gear-setups", "version": 4, "A": {}})",
-                    {.kind = Kind::NewerVersion, .path = "version", .shownValue = "4"}},
+                    R"({"format": "velra-gear-setups", "version": 5, "A": {}})",
+                    {.kind = Kind::NewerVersion, .path = "version", .shownValue = "5"}},
         // Version 2 had no fit inputs.
         RefusalCase{"FitInVersion2",
                     DocumentV2(SetupAWithFit(R"("chainstayTenthMm": 4150)")),
@@ -394,7 +460,7 @@ TEST(GearSetupFile, RoundTripOfEveryField) {
     const std::string text = WriteSetupFile(document);
     EXPECT_EQ(text, R"({
   "format": "velra-gear-setups",
-  "version": 3,
+  "version": 4,
   "A": {
     "chainrings": [
       46,
@@ -486,7 +552,7 @@ TEST(GearSetupFile, RoundTrip) {
     const std::string text = WriteSetupFile(document);
     EXPECT_EQ(text.rfind(R"({
   "format": "velra-gear-setups",
-  "version": 3,
+  "version": 4,
   "A": {
     "chainrings": [
       53,

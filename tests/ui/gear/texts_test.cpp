@@ -205,8 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"OtherFormat", R"({"format": "other", "version": 1, "A": {}})",
                  R"(format = "other": このプログラムの設定ファイルではありません)"},
         FileCase{"NoFormat", R"({"version": 1})", "format: 項目がありません"},
-        FileCase{"NewerVersion", R"({"format": "velra-gear-setups", "version": 4, "A": {}})",
-                 "version = 4: 新しい版のファイルです（読めるのは版3まで）"},
+        FileCase{"NewerVersion", R"({"format": "velra-gear-setups", "version": 5, "A": {}})",
+                 "version = 5: 新しい版のファイルです（読めるのは版4まで）"},
+        FileCase{"NoSuchDerailleurClass",
+                 test::DocumentV4(test::SetupAWithFit(
+                     R"("chainstayTenthMm": 4150, "derailleurClass": "13s-road")")),
+                 R"(A.fit.derailleurClass = "13s-road": ディレイラーの種類の一覧にありません)"},
         FileCase{"ChainstayTooLong",
                  test::DocumentV3(test::SetupAWithFit(R"("chainstayTenthMm": 6001)")),
                  "A.fit.chainstayTenthMm = 6001: "

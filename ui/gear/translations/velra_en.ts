@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
-    <name>Texts</name>
-    <message>
-        <source>～</source>
-        <comment>between the ends of a range</comment>
-        <translation>–</translation>
-    </message>
-</context>
-<context>
     <name>velra::ui::gear::Texts</name>
     <message>
         <source>ギアインチ (in)</source>
@@ -1557,6 +1549,15 @@ This session&apos;s settings will not be there the next time the window opens. T
     <message>
         <source>並べ替え:</source>
         <translation>Sort by:</translation>
+    </message>
+    <message>
+        <source>ディレイラーの種類の一覧にありません</source>
+        <translation>no derailleur class of the list</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <comment>between the ends of a range</comment>
+        <translation>–</translation>
     </message>
 </context>
 </TS>

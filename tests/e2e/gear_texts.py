@@ -1,0 +1,56 @@
+"""The gear window's words in the language that it shows: Japanese, or
+English under an English locale, read from the window's own translation
+file (ui/gear/translations/velra_en.ts), so that the end-to-end scripts name
+the window's parts in the language of the run without a second copy of the
+texts.
+
+Access keys move as the window grows; they are left out of every compare
+(`plain`), so a caption is known by its words alone.
+"""
+import os
+import re
+import xml.etree.ElementTree as ET
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "gear",
+                            "translations", "velra_en.ts")
+
+
+def plain(text):
+    """The caption without its access key: "比較(&M)" and "Co&mpare" as
+    shown, "比較" and "Compare"."""
+    return re.sub(r"\(&.\)", "", text).replace("&", "")
+
+
+def shown_plain(name):
+    """An accessible name without the access key that Qt leaves in a
+    Japanese caption: "チェーンリング(C) (T):" as "チェーンリング (T):"."""
+    return re.sub(r"(?<=\S)\([A-Z0-9]\)", "", name)
+
+
+def _english():
+    """{(plain source, disambiguation): plain English}."""
+    table = {}
+    for message in ET.parse(TRANSLATIONS).getroot().iter("message"):
+        source, translation = message.find("source").text or "", message.find("translation")
+        comment = message.find("comment")
+        forms = [form.text for form in translation.iter("numerusform")]
+        text = forms[-1] if forms else translation.text
+        if text and translation.get("type") not in ("unfinished", "obsolete"):
+            table[(plain(source), comment.text if comment is not None else None)] = plain(text)
+    return table
+
+
+class Words:
+    """tr(japanese) -> what the window shows for it in the run's language."""
+
+    def __init__(self, english):
+        self.english = english
+        self._table = _english() if english else {}
+
+    def tr(self, japanese, disambiguation=None):
+        if not self.english:
+            return plain(japanese)
+        key = (plain(japanese), disambiguation)
+        if key not in self._table:
+            raise KeyError(f"no English for '{japanese}' in {TRANSLATIONS}")
+        return self._table[key]
