@@ -16,9 +16,10 @@ TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
 
 
 def plain(text):
-    """The caption without its access key: "比較(&M)" and "Co&mpare" as
-    shown, "比較" and "Compare"."""
-    return re.sub(r"\(&.\)", "", text).replace("&", "")
+    """The caption without its access key: "比較(&M)", "Co&mpare" and the
+    digit before an English caption, "&1 Power", as shown, "比較", "Compare"
+    and "Power"."""
+    return re.sub(r"\(&.\)|^&[0-9] ", "", text).replace("&", "")
 
 
 def shown_plain(name):

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -150,6 +151,31 @@ TEST_F(GearCompareTest, EveryControlOfAAndBHasItsOwnName) {
         EXPECT_TRUE(names.insert(name).second) << "twice: " << name.toStdString();
     }
     EXPECT_EQ(names.count(S("設定 B: チェーンリングの歯数")), 1u);
+}
+
+// B's fields and lists are announced as B's, by their own captions without
+// the access keys: a Japanese "(&B)" would be read out as "(B)".
+TEST_F(GearCompareTest, BsControlsAreAnnouncedAsBsWithoutTheirKeys) {
+    auto* formB = Child<QWidget>("setupB");
+    int controls = 0;
+    for (QWidget* w : formB->findChildren<QWidget*>()) {
+        // The tyre box's own line edit is the box.
+        if (qobject_cast<QComboBox*>(w->parentWidget()) != nullptr) continue;
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
+        ++controls;
+        const QString name = AnnouncedName(w);
+        EXPECT_TRUE(name.startsWith(S("設定 B: "))) << name.toStdString();
+        EXPECT_FALSE(name.contains(QRegularExpression(QStringLiteral("\\([A-Z0-9]\\)|&"))))
+            << name.toStdString();
+    }
+    // Five typed fields, three catalogue lists, crank, hub and unit.
+    EXPECT_EQ(controls, 11);
+    // "チェーンリング(&B) (T):" said without its key.
+    for (const QLabel* label : formB->findChildren<QLabel*>()) {
+        if (label->buddy() == EditB("chainrings")) {
+            EXPECT_EQ(label->accessibleName(), S("設定 B: チェーンリング (T):"));
+        }
+    }
 }
 
 TEST_F(GearCompareTest, CopiesAToBAndSwaps) {

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -168,32 +169,136 @@ TEST_F(GearWindowTest, NoMessageLiesOverAnotherControl) {
     EXPECT_GE(messages, 5 + static_cast<int>(climbEdits.size()));
 }
 
-// Each Alt key of the window reaches one control: the menus, the labels'
-// buddies, the buttons and the side panels' tabs, in either language.
-TEST_P(GearWindowOnScreen, EveryAccessKeyIsUniqueInTheWindow) {
-    ui::gear::GearWindow* window = Open();
-    ASSERT_NE(window, nullptr);
+// The access keys of the controls in view: the menus' titles, the side
+// panels' tabs, and the labels and buttons shown. Qt fires no key of a
+// hidden widget, so that the pages behind the current tab and set-up B
+// while not comparing have none.
+struct KeysInView {
     std::vector<std::pair<QString, QString>> keys;  // key, caption
+    std::map<const QWidget*, QString> byBuddy;      // a label's control, its key
+};
+
+KeysInView CollectKeysInView(ui::gear::GearWindow& window) {
+    KeysInView found;
     const auto add = [&](const QString& caption) {
         const QKeySequence key = QKeySequence::mnemonic(caption);
-        if (!key.isEmpty()) keys.emplace_back(key.toString(), caption);
+        if (!key.isEmpty()) found.keys.emplace_back(key.toString(), caption);
+        return key.toString();
     };
-    for (const QAction* menu : window->menuBar()->actions()) add(menu->text());
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy() != nullptr && label->isVisibleTo(window)) add(label->text());
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->isVisibleTo(window)) add(button->text());
-    const auto* panels = Child<QTabWidget>("sidePanels");
+    for (const QAction* menu : window.menuBar()->actions()) add(menu->text());
+    const auto* panels = window.findChild<QTabWidget*>(QStringLiteral("sidePanels"));
     for (int tab = 0; tab < panels->count(); ++tab) add(panels->tabText(tab));
-    // The menus, eleven fields of the set-up, the look-up, the sort, the
-    // chart's axis and the climbing panel's keys at least.
-    EXPECT_GE(keys.size(), 3u + 11 + 2 + 2 + 1 + 2);
-    std::map<QString, QString> seen;
-    for (const auto& [key, caption] : keys) {
-        const auto [where, added] = seen.emplace(key, caption);
-        EXPECT_TRUE(added) << key.toStdString() << ": " << caption.toStdString() << " and "
-                           << where->second.toStdString();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy() != nullptr && label->isVisible())
+            found.byBuddy[label->buddy()] = add(label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible()) add(button->text());
+    return found;
+}
+
+struct KeyView {
+    bool comparing;
+    int tab;
+    int japaneseKeys;
+    int englishKeys;
+};
+
+// Each Alt key reaches one control among those in view together, with and
+// without the comparison, on each side panel's page, in either language;
+// every climbing field and list, and each typed field of set-up B, has one.
+TEST_P(GearWindowOnScreen, EveryAccessKeyIsUniqueAmongTheControlsInView) {
+    ui::gear::GearWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    // The keys in view, counted by hand: the menus 3 (file, export, view),
+    // the tabs 3, set-up A 11 in Japanese (five typed fields, crank, hub,
+    // unit and the three catalogue lists) and 9 in English (no crankset or
+    // cassette list), the look-up's target 1: 18 and 16. Comparing adds B's
+    // five typed fields. The climbing page has 13 (eleven fields and two
+    // lists); the fit page 4 for A, 4 more for B while comparing; the find
+    // page 12 (nine choices, the list and two buttons).
+    const KeyView views[] = {
+        {false, 0, 18 + 13, 16 + 13}, {true, 0, 18 + 5 + 13, 16 + 5 + 13},
+        {false, 1, 18 + 4, 16 + 4},   {true, 1, 18 + 5 + 8, 16 + 5 + 8},
+        {false, 2, 18 + 12, 16 + 12}, {true, 2, 18 + 5 + 12, 16 + 5 + 12},
+    };
+    auto* panels = Child<QTabWidget>("sidePanels");
+    ASSERT_EQ(panels->count(), 3);
+    auto* compare = window->findChild<QAction*>(QStringLiteral("showCompare"));
+    const bool english = GetParam().language == QLocale::English;
+    for (const KeyView& view : views) {
+        SCOPED_TRACE(std::string(view.comparing ? "comparing, tab " : "tab ") +
+                     std::to_string(view.tab));
+        if (compare->isChecked() != view.comparing) compare->trigger();
+        panels->setCurrentIndex(view.tab);
+        QApplication::processEvents();
+        const KeysInView found = CollectKeysInView(*window);
+        EXPECT_EQ(found.keys.size(),
+                  static_cast<std::size_t>(english ? view.englishKeys : view.japaneseKeys));
+        std::map<QString, QString> seen;
+        for (const auto& [key, caption] : found.keys) {
+            const auto [where, added] = seen.emplace(key, caption);
+            EXPECT_TRUE(added) << key.toStdString() << ": " << caption.toStdString() << " and "
+                               << where->second.toStdString();
+            // Alt with a letter or a digit: a key any keyboard types.
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("^Alt\\+[A-Z0-9]$")).match(key).hasMatch())
+                << key.toStdString() << ": " << caption.toStdString();
+        }
+        const auto hasKey = [&](const QWidget* control) {
+            const auto key = found.byBuddy.find(control);
+            return key != found.byBuddy.end() && !key->second.isEmpty();
+        };
+        if (view.tab == 0) {
+            const auto* climb = Child<QWidget>("climb");
+            int controls = 0;
+            for (const QWidget* control : climb->findChildren<QWidget*>()) {
+                if (!qobject_cast<const QLineEdit*>(control) &&
+                    !qobject_cast<const QComboBox*>(control))
+                    continue;
+                ++controls;
+                EXPECT_TRUE(hasKey(control)) << control->accessibleName().toStdString();
+            }
+            EXPECT_EQ(controls, 13);
+            // A caption says its control's own name, the unit with it.
+            for (const QLabel* label : climb->findChildren<QLabel*>()) {
+                if (label->buddy() != nullptr) {
+                    EXPECT_EQ(label->accessibleName(), label->buddy()->accessibleName())
+                        << label->text().toStdString();
+                }
+            }
+        }
+        if (view.comparing) {
+            const auto* formB = Child<QWidget>("setupB");
+            for (const char* field :
+                 {"chainrings", "sprockets", "circumference", "cadence", "speed"})
+                EXPECT_TRUE(hasKey(formB->findChild<QLineEdit*>(QString::fromLatin1(field))))
+                    << "set-up B's " << field;
+        }
     }
+}
+
+// The premise of the keys above: a key shared by two pages reaches the
+// control of the page shown, never the hidden one.
+TEST_F(GearWindowTest, AKeyOfTwoPagesReachesThePageShown) {
+    ui::gear::GearWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* panels = Child<QTabWidget>("sidePanels");
+    Edit("chainrings")->setFocus();
+    // Alt+1: the rider's mass on the climbing page, the lowest cadence on
+    // the find page.
+    QTest::keyClick(window, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), S("体重 (kg)"));
+    QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier);
+    ASSERT_EQ(panels->currentWidget(), Child<QWidget>("find"));
+    QTest::keyClick(window, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), S("登坂の最低ケイデンス (rpm)"));
+    // Alt+I brings the climbing page back.
+    QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(panels->currentWidget(), Child<QWidget>("climb"));
+    QTest::keyClick(window, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), S("体重 (kg)"));
 }
 
 }  // namespace

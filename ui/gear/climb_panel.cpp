@@ -139,9 +139,10 @@ void ClimbPanel::BuildInputs() {
          {ClimbField::Gradient, ClimbField::Power, ClimbField::RiderMass, ClimbField::BikeMass,
           ClimbField::HeadWind, ClimbField::Altitude, ClimbField::Temperature})
         addField(0, field);
-    place(1, position_, position_->accessibleName(), nullptr);
+    // A list's caption says the list's own name, without its access key.
+    place(1, position_, PositionCaption(), nullptr)->setAccessibleName(position_->accessibleName());
     addField(1, ClimbField::Cda);
-    place(1, surface_, surface_->accessibleName(), nullptr);
+    place(1, surface_, SurfaceCaption(), nullptr)->setAccessibleName(surface_->accessibleName());
     addField(1, ClimbField::Crr);
     addField(1, ClimbField::CadenceLow);
     addField(1, ClimbField::CadenceHigh);

@@ -49,9 +49,10 @@ class ClimbPanel : public QWidget {
   private:
     // The panel's texts (climb_panel_texts.cpp).
     static QString FieldLabel(velra::gear::ClimbField field);
-    // The label beside a field: its name, with an access key for the two
-    // inputs changed most, so that the keyboard reaches the panel at once.
+    // The label beside a field or list: its name with its access key.
     static QString FieldCaption(velra::gear::ClimbField field);
+    static QString PositionCaption();
+    static QString SurfaceCaption();
     static QString UnitLabel(velra::gear::ClimbField field, velra::gear::UnitSystem units);
     // What a screen reader says for a field and its caption: its name with
     // its unit, "勾配 (%)".

@@ -36,16 +36,40 @@ QString ClimbPanel::FieldLabel(velra::gear::ClimbField field) {
     return {};
 }
 
+// Every input has a key. Gradient and power, changed most, keep letters;
+// the others take digits in the order Tab reaches them, as the page's keys
+// must leave the letters of set-up A and B free (see setup_form.cpp).
 QString ClimbPanel::FieldCaption(velra::gear::ClimbField field) {
     switch (field) {
         case velra::gear::ClimbField::Gradient:
             return Texts::tr("勾配(&G)");
         case velra::gear::ClimbField::Power:
             return Texts::tr("出力(&E)");
-        default:
-            return FieldLabel(field);
+        case velra::gear::ClimbField::RiderMass:
+            return Texts::tr("体重(&1)");
+        case velra::gear::ClimbField::BikeMass:
+            return Texts::tr("車体重量(&2)");
+        case velra::gear::ClimbField::HeadWind:
+            return Texts::tr("向かい風(&3)");
+        case velra::gear::ClimbField::Altitude:
+            return Texts::tr("標高(&4)");
+        case velra::gear::ClimbField::Temperature:
+            return Texts::tr("気温(&5)");
+        case velra::gear::ClimbField::Cda:
+            return Texts::tr("CdA(&7)");
+        case velra::gear::ClimbField::Crr:
+            return Texts::tr("Crr(&9)");
+        case velra::gear::ClimbField::CadenceLow:
+            return Texts::tr("ケイデンス下限(&0)");
+        case velra::gear::ClimbField::CadenceHigh:
+            return Texts::tr("ケイデンス上限(&H)");
     }
+    return {};
 }
+
+QString ClimbPanel::PositionCaption() { return Texts::tr("姿勢(&6)"); }
+
+QString ClimbPanel::SurfaceCaption() { return Texts::tr("タイヤと路面(&8)"); }
 
 QString ClimbPanel::UnitLabel(velra::gear::ClimbField field, velra::gear::UnitSystem units) {
     return ToQString(velra::gear::ShownUnit(field, units));

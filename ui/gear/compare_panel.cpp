@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -28,18 +29,25 @@ QTableView* MakeTable(QWidget* parent, const QString& name, const QString& acces
     return table;
 }
 
+// A caption as a screen reader says it: its access key, "(&B)" in Japanese
+// or the "&" in an English word, is no part of its name.
+QString WithoutAccessKey(QString caption) {
+    static const QRegularExpression japaneseKey(QStringLiteral("\\(&.\\)"));
+    return caption.remove(japaneseKey).remove(QLatin1Char('&'));
+}
+
 // B's fields look like A's; a screen reader tells them apart by name. An
 // edit is announced by its own name, a list by the label it belongs to.
 void NameAsSetupB(QWidget& form) {
     const QString prefix = Texts::tr("設定 B: ");
     for (QLabel* label : form.findChildren<QLabel*>()) {
         if (label->buddy() == nullptr) continue;
-        label->setAccessibleName(prefix + label->text().remove(QLatin1Char('&')));
+        label->setAccessibleName(prefix + WithoutAccessKey(label->text()));
         if (!label->buddy()->accessibleName().isEmpty())
             label->buddy()->setAccessibleName(prefix + label->buddy()->accessibleName());
     }
     for (QPushButton* control : form.findChildren<QPushButton*>())
-        control->setAccessibleName(prefix + control->text().remove(QLatin1Char('&')));
+        control->setAccessibleName(prefix + WithoutAccessKey(control->text()));
 }
 
 }  // namespace
@@ -50,13 +58,13 @@ ComparePanel::ComparePanel(char separator, QWidget* parent)
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
-    formB_ = new SetupForm(separator, this);
+    formB_ = new SetupForm(separator, SetupSide::B, this);
     formB_->setObjectName(QStringLiteral("setupB"));
     formB_->setAccessibleName(Texts::tr("設定 B"));
     NameAsSetupB(*formB_);
-    auto* copy = new QPushButton(Texts::tr("A を B にコピー(&B)"), this);
+    auto* copy = new QPushButton(Texts::tr("A を B にコピー"), this);
     copy->setObjectName(QStringLiteral("copyAToB"));
-    auto* swap = new QPushButton(Texts::tr("A と B を入れ替え(&X)"), this);
+    auto* swap = new QPushButton(Texts::tr("A と B を入れ替え"), this);
     swap->setObjectName(QStringLiteral("swapAB"));
     gears_ = MakeTable(this, QStringLiteral("compareTable"), Texts::tr("比較表"));
     gears_->setModel(&gearsModel_);

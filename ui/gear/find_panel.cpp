@@ -174,7 +174,7 @@ void FindPanel::BuildList() {
     box->addWidget(caption);
     box->addWidget(rows_, 1);
 
-    toB_ = new QPushButton(Texts::tr("B に入れて比較(&Z)"), this);
+    toB_ = new QPushButton(Texts::tr("B に入れて比較(&E)"), this);
     toB_->setObjectName(QStringLiteral("findToB"));
     toA_ = new QPushButton(Texts::tr("A にする(&G)"), this);
     toA_->setObjectName(QStringLiteral("findToA"));

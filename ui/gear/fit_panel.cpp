@@ -41,13 +41,13 @@ velra::gear::TypedDerailleur TypedOf(const velra::gear::DerailleurChoice& choice
 
 }  // namespace
 
-FitColumn::FitColumn(const QString& name, char separator, QWidget* parent)
+FitColumn::FitColumn(const QString& name, const Captions& captions, char separator, QWidget* parent)
     : QGroupBox(name, parent), name_(name), separator_(separator) {
     auto* layout = new QVBoxLayout(this);
     grid_ = new QGridLayout;
     layout->addLayout(grid_);
     // Tab follows the order of making: chainstay, list, typed limits.
-    chainstay_ = AddField(QStringLiteral("chainstay"), Texts::tr("チェーンステー長(&G) (mm):"),
+    chainstay_ = AddField(QStringLiteral("chainstay"), captions.chainstay,
                           Texts::tr("チェーンステー長 (mm)"));
     derailleur_ = new QComboBox(this);
     derailleur_->setObjectName(QStringLiteral("derailleur"));
@@ -60,11 +60,10 @@ FitColumn::FitColumn(const QString& name, char separator, QWidget* parent)
     // The list shows the whole captions; the closed box need not be as wide.
     derailleur_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     derailleur_->setMinimumContentsLength(24);
-    AddRow(new QLabel(Texts::tr("リアディレイラー(&E):"), this), derailleur_);
-    largestSprocket_ =
-        AddField(QStringLiteral("largestSprocketMax"), Texts::tr("最大スプロケット(&Z) (T):"),
-                 Texts::tr("ディレイラーの最大スプロケット (T)"));
-    capacity_ = AddField(QStringLiteral("capacity"), Texts::tr("キャパシティ(&1) (T):"),
+    AddRow(new QLabel(captions.derailleur, this), derailleur_);
+    largestSprocket_ = AddField(QStringLiteral("largestSprocketMax"), captions.largestSprocket,
+                                Texts::tr("ディレイラーの最大スプロケット (T)"));
+    capacity_ = AddField(QStringLiteral("capacity"), captions.capacity,
                          Texts::tr("ディレイラーのキャパシティ (T)"));
     grid_->setColumnStretch(1, 1);
 
@@ -181,9 +180,17 @@ void FitColumn::ShowFigures(const std::optional<velra::gear::FitFigures>& figure
 }
 
 FitPanel::FitPanel(char separator, QWidget* parent) : QWidget(parent) {
-    a_ = new FitColumn(Texts::tr("設定 A"), separator, this);
+    // The page's keys, digits but for A's first two, leave set-up A's and
+    // B's letters free (see setup_form.cpp).
+    a_ = new FitColumn(Texts::tr("設定 A"),
+                       {Texts::tr("チェーンステー長(&G) (mm):"), Texts::tr("リアディレイラー(&E):"),
+                        Texts::tr("最大スプロケット(&1) (T):"), Texts::tr("キャパシティ(&2) (T):")},
+                       separator, this);
     a_->setObjectName(QStringLiteral("fitA"));
-    b_ = new FitColumn(Texts::tr("設定 B"), separator, this);
+    b_ = new FitColumn(Texts::tr("設定 B"),
+                       {Texts::tr("チェーンステー長(&3) (mm):"), Texts::tr("リアディレイラー(&4):"),
+                        Texts::tr("最大スプロケット(&5) (T):"), Texts::tr("キャパシティ(&6) (T):")},
+                       separator, this);
     b_->setObjectName(QStringLiteral("fitB"));
     b_->hide();
     auto* layout = new QVBoxLayout(this);

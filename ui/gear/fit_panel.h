@@ -23,9 +23,15 @@ namespace velra::ui::gear {
 class FitColumn : public QGroupBox {
     Q_OBJECT
   public:
+    // The captions beside the fields, with access keys that differ
+    // between the boxes: both are in view while comparing.
+    struct Captions {
+        QString chainstay, derailleur, largestSprocket, capacity;
+    };
+
     // `name` heads the box ("設定 A") and starts the accessible names of
     // its fields, which look alike in both boxes.
-    FitColumn(const QString& name, char separator, QWidget* parent);
+    FitColumn(const QString& name, const Captions& captions, char separator, QWidget* parent);
 
     // The last valid inputs; these are what the figures show.
     const velra::gear::FitInputs& Inputs() const { return inputs_; }

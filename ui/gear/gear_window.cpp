@@ -70,7 +70,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(scroll);
     auto* client = new QWidget(scroll);
-    form_ = new SetupForm(separator_, client);
+    form_ = new SetupForm(separator_, SetupSide::A, client);
     lookup_ = new LookupPanel(separator_, client);
     table_ = new QTableView(client);
     table_->setObjectName(QStringLiteral("gearTable"));
@@ -115,7 +115,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     sidePanels_->setAccessibleName(Texts::tr("パネル"));
     climb_ = new ClimbPanel(separator_, sidePanels_);
     climb_->setObjectName(QStringLiteral("climb"));
-    sidePanels_->addTab(climb_, Texts::tr("登坂"));
+    sidePanels_->addTab(climb_, Texts::tr("登坂(&I)"));
     // The fit inputs of B sit under A's, beside their figures, rather than
     // in B's set-up form: the rider reads a chainstay and its chain together,
     // and B's form stays the same as A's.
@@ -183,7 +183,7 @@ QWidget* GearWindow::BuildChartPane() {
     auto* layout = new QVBoxLayout(chartPane_);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(Texts::tr("横軸(&H):"), chartPane_);
+    auto* caption = new QLabel(Texts::tr("横軸:"), chartPane_);
     chartAxis_ = new QComboBox(chartPane_);
     chartAxis_->setObjectName(QStringLiteral("chartAxis"));
     chartAxis_->setAccessibleName(Texts::tr("グラフの横軸"));

@@ -30,7 +30,7 @@ LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), sep
     target_->setAccessibleName(Texts::tr("目標"));
     target_->setMaximumWidth(100);
     caption->setBuddy(target_);
-    auto* kindCaption = new QLabel(Texts::tr("種類(&I):"), this);
+    auto* kindCaption = new QLabel(Texts::tr("種類:"), this);
     kind_ = new QComboBox(this);
     kindCaption->setBuddy(kind_);
     kind_->setObjectName(QStringLiteral("targetKind"));

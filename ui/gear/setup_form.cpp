@@ -51,6 +51,50 @@ QString Sorted(std::vector<int> teeth, bool ascending) {
     return TeethText(teeth);
 }
 
+// Access keys. Alt with a letter or a digit gives 36 keys, fewer than the
+// window has controls, so a key is unique among the controls in view
+// together: Qt fires the key of a label, a button or a tab only while that
+// widget is shown. Always in view are the menus' titles, the side panels'
+// tabs, set-up A and the look-up's target; while comparing, set-up B's five
+// typed fields too, on letters of their own. A side panel's page takes the
+// keys left, digits first, and may reuse another page's, since one page is
+// shown at a time. The catalogue lists that fill a field, the view's other
+// controls and the comparison's buttons go without: Tab reaches each from a
+// control with a key. An English caption holds a letter of its own words or
+// a digit in front; no caption in view together has a J or a Q, so English
+// is two keys short, and A's crankset and cassette lists go without there.
+// tests/widgets/gear_window_layout_test.cpp holds the window to this.
+struct Captions {
+    QString chainrings, cranksets, sprockets, cassettes, circumference, tyres, crank, hub, cadence,
+        speed, unit;
+};
+
+Captions CaptionsOf(SetupSide side) {
+    if (side == SetupSide::A)
+        return {Texts::tr("チェーンリング(&C) (T):"),
+                Texts::tr("クランクセット(&N):"),
+                Texts::tr("スプロケット(&S) (T):"),
+                Texts::tr("カセット(&A):"),
+                Texts::tr("タイヤ周長(&W) (mm):"),
+                Texts::tr("タイヤ(&Y):"),
+                Texts::tr("クランク長(&K) (mm):"),
+                Texts::tr("内装変速(&J):"),
+                Texts::tr("ケイデンス(&D) (rpm):"),
+                Texts::tr("速度(&P):"),
+                Texts::tr("単位(&U):")};
+    return {Texts::tr("チェーンリング(&B) (T):"),
+            Texts::tr("クランクセット:"),
+            Texts::tr("スプロケット(&O) (T):"),
+            Texts::tr("カセット:"),
+            Texts::tr("タイヤ周長(&R) (mm):"),
+            Texts::tr("タイヤ:"),
+            Texts::tr("クランク長 (mm):"),
+            Texts::tr("内装変速:"),
+            Texts::tr("ケイデンス(&X) (rpm):"),
+            Texts::tr("速度(&Z):"),
+            Texts::tr("単位:")};
+}
+
 // Marks a field and its message as the text is valid or not; a screen
 // reader says the message with the field.
 void ShowValidity(QLineEdit* edit, QLabel* message, bool valid) {
@@ -61,40 +105,41 @@ void ShowValidity(QLineEdit* edit, QLabel* message, bool valid) {
 
 }  // namespace
 
-SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
+SetupForm::SetupForm(char separator, SetupSide side, QWidget* parent)
+    : QWidget(parent), separator_(separator) {
+    const Captions captions = CaptionsOf(side);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(kSpareColumn, 1);
 
     using namespace velra::gear;
-    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"),
-                           Texts::tr("チェーンリング(&C) (T):"), Texts::tr("チェーンリングの歯数"));
+    chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"), captions.chainrings,
+                           Texts::tr("チェーンリングの歯数"));
     chainrings_.message->setText(SetupFieldMessage(SetupField::Chainrings));
     cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
-                          Texts::tr("クランクセット(&N):"), Texts::tr("クランクセットのカタログ"));
+                          captions.cranksets, Texts::tr("クランクセットのカタログ"));
 
-    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), Texts::tr("スプロケット(&S) (T):"),
+    sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), captions.sprockets,
                           Texts::tr("スプロケットの歯数"));
     sprockets_.message->setText(SetupFieldMessage(SetupField::Sprockets));
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
-                          Texts::tr("カセット(&A):"), Texts::tr("カセットのカタログ"));
+                          captions.cassettes, Texts::tr("カセットのカタログ"));
 
     // The circumference's message and the tyre box's share the row under
     // them, side by side.
-    circumference_ =
-        AddField(grid, 2, QStringLiteral("circumference"), Texts::tr("タイヤ周長(&W) (mm):"),
-                 Texts::tr("タイヤ周長 (mm)"), kChoiceCaptionColumn - kEditColumn + 1);
-    tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"),
-                      Texts::tr("タイヤ(&Y):"), Texts::tr("タイヤサイズ"));
+    circumference_ = AddField(grid, 2, QStringLiteral("circumference"), captions.circumference,
+                              Texts::tr("タイヤ周長 (mm)"), kChoiceCaptionColumn - kEditColumn + 1);
+    tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"), captions.tyres,
+                      Texts::tr("タイヤサイズ"));
     auto* tyreMessage = new QLabel(this);
     tyreMessage->setObjectName(QStringLiteral("tyresMessage"));
     grid->addWidget(tyreMessage, MessageRow(2), kChoiceCaptionColumn + 1, 1, -1);
     tyreBox_ = new TyreBox(*tyres_, *tyreMessage, separator_);
 
-    crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"),
-                      Texts::tr("クランク長(&K) (mm):"), Texts::tr("クランク長 (mm)"));
-    hub_ = AddCombo(grid, 3, kChoiceCaptionColumn, QStringLiteral("hub"),
-                    Texts::tr("内装変速(&J):"), Texts::tr("内装変速ハブ"));
+    crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"), captions.crank,
+                      Texts::tr("クランク長 (mm)"));
+    hub_ = AddCombo(grid, 3, kChoiceCaptionColumn, QStringLiteral("hub"), captions.hub,
+                    Texts::tr("内装変速ハブ"));
     hubMessage_ = new QLabel(SetupFieldMessage(SetupField::HubRatios), this);
     hubMessage_->setObjectName(QStringLiteral("hubMessage"));
     LookLikeProblemMessage(hubMessage_);
@@ -104,11 +149,11 @@ SetupForm::SetupForm(char separator, QWidget* parent) : QWidget(parent), separat
         crank_->addItem(FigureText({tenths, 1}, separator_), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
 
-    cadence_ = AddField(grid, 4, QStringLiteral("cadence"), Texts::tr("ケイデンス(&D) (rpm):"),
+    cadence_ = AddField(grid, 4, QStringLiteral("cadence"), captions.cadence,
                         Texts::tr("ケイデンス (rpm)"));
 
-    speed_ = AddField(grid, 5, QStringLiteral("speed"), Texts::tr("速度(&P):"), Texts::tr("速度"));
-    unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), Texts::tr("単位(&U):"),
+    speed_ = AddField(grid, 5, QStringLiteral("speed"), captions.speed, Texts::tr("速度"));
+    unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), captions.unit,
                      Texts::tr("速度の単位"));
     for (const SpeedUnit unit : {SpeedUnit::Kmh, SpeedUnit::Mph})
         unit_->addItem(UnitText(unit), static_cast<int>(unit));

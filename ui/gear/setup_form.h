@@ -23,12 +23,16 @@ namespace velra::ui::gear {
 
 class TyreBox;
 
+// Which set-up a form holds: A, the window's own, or B, compared with it.
+// The two forms look alike; their captions' access keys differ.
+enum class SetupSide { A, B };
+
 class SetupForm : public QWidget {
     Q_OBJECT
   public:
     // Numbers are shown, and read, with `separator`, the window's decimal
     // separator; a point is read as well.
-    explicit SetupForm(char separator, QWidget* parent = nullptr);
+    SetupForm(char separator, SetupSide side, QWidget* parent = nullptr);
 
     // The set-up of the fields, when every one is valid.
     std::optional<velra::gear::Setup> CurrentSetup() const;

@@ -17,9 +17,9 @@ SortControls::SortControls(QTableView& table, GearSortProxy& proxy, QWidget* par
     : QWidget(parent), table_(table), proxy_(proxy) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    grouped_ = new QCheckBox(Texts::tr("チェーンリングごとにまとめる(&R)"), this);
+    grouped_ = new QCheckBox(Texts::tr("チェーンリングごとにまとめる"), this);
     grouped_->setObjectName(QStringLiteral("groupByChainring"));
-    auto* sortCaption = new QLabel(Texts::tr("並べ替え(&O):"), this);
+    auto* sortCaption = new QLabel(Texts::tr("並べ替え:"), this);
     column_ = new QComboBox(this);
     column_->setObjectName(QStringLiteral("sortColumn"));
     column_->setAccessibleName(Texts::tr("並べ替える列"));

@@ -34,10 +34,6 @@
         <translation>Duplicate</translation>
     </message>
     <message>
-        <source>登坂</source>
-        <translation>Climbing</translation>
-    </message>
-    <message>
         <source>%1（%2 m²）</source>
         <translation>%1 (%2 m²)</translation>
     </message>
@@ -148,14 +144,6 @@
     <message>
         <source>設定 B</source>
         <translation>Set-up B</translation>
-    </message>
-    <message>
-        <source>A を B にコピー(&amp;B)</source>
-        <translation>Copy A to &amp;B</translation>
-    </message>
-    <message>
-        <source>A と B を入れ替え(&amp;X)</source>
-        <translation>E&amp;xchange A and B</translation>
     </message>
     <message>
         <source>比較表</source>
@@ -315,7 +303,7 @@
     </message>
     <message>
         <source>出力(&amp;E)</source>
-        <translation>Pow&amp;er</translation>
+        <translation>&amp;1 Power</translation>
     </message>
     <message>
         <source>上体を起こす</source>
@@ -508,14 +496,6 @@
         <translation>Summary</translation>
     </message>
     <message>
-        <source>チェーンリングごとにまとめる(&amp;R)</source>
-        <translation>Group by chain&amp;ring</translation>
-    </message>
-    <message>
-        <source>並べ替え(&amp;O):</source>
-        <translation>S&amp;ort by:</translation>
-    </message>
-    <message>
         <source>並べ替える列</source>
         <translation>Sort column</translation>
     </message>
@@ -534,10 +514,6 @@
     <message>
         <source>降順</source>
         <translation>Descending</translation>
-    </message>
-    <message>
-        <source>横軸(&amp;H):</source>
-        <translation>Hori&amp;zontal axis:</translation>
     </message>
     <message>
         <source>グラフの横軸</source>
@@ -574,10 +550,6 @@
     <message>
         <source>目標</source>
         <translation>Target</translation>
-    </message>
-    <message>
-        <source>種類(&amp;I):</source>
-        <translation>K&amp;ind:</translation>
     </message>
     <message>
         <source>目標の種類</source>
@@ -685,7 +657,7 @@ Its internal-gear hub ratios are not in the catalogue</translation>
     </message>
     <message>
         <source>クランクセット(&amp;N):</source>
-        <translation>Cra&amp;nkset:</translation>
+        <translation>Crankset:</translation>
     </message>
     <message>
         <source>クランクセットのカタログ</source>
@@ -701,7 +673,7 @@ Its internal-gear hub ratios are not in the catalogue</translation>
     </message>
     <message>
         <source>カセット(&amp;A):</source>
-        <translation>C&amp;assette:</translation>
+        <translation>Cassette:</translation>
     </message>
     <message>
         <source>カセットのカタログ</source>
@@ -717,7 +689,7 @@ Its internal-gear hub ratios are not in the catalogue</translation>
     </message>
     <message>
         <source>タイヤ(&amp;Y):</source>
-        <translation>T&amp;yre:</translation>
+        <translation>Tyre si&amp;ze:</translation>
     </message>
     <message>
         <source>タイヤサイズ</source>
@@ -1033,11 +1005,7 @@ This session&apos;s settings will not be there the next time the window opens. T
     </message>
     <message>
         <source>リアディレイラー(&amp;E):</source>
-        <translation>R&amp;ear derailleur:</translation>
-    </message>
-    <message>
-        <source>最大スプロケット(&amp;Z) (T):</source>
-        <translation>Largest sprocket si&amp;ze (T):</translation>
+        <translation>&amp;1 Rear derailleur:</translation>
     </message>
     <message>
         <source>ディレイラーの最大スプロケット (T)</source>
@@ -1344,10 +1312,6 @@ This session&apos;s settings will not be there the next time the window opens. T
         <translation>Candidates</translation>
     </message>
     <message>
-        <source>B に入れて比較(&amp;Z)</source>
-        <translation>Compar&amp;e as set-up B</translation>
-    </message>
-    <message>
         <source>最高速(&amp;2) (%1):</source>
         <translation>&amp;2 Top speed (%1):</translation>
     </message>
@@ -1435,16 +1399,156 @@ This session&apos;s settings will not be there the next time the window opens. T
         <translation>Enter a largest step of %1 to %2 %, or leave it empty</translation>
     </message>
     <message>
-        <source>キャパシティ(&amp;1) (T):</source>
-        <translation>&amp;Quoted capacity (T):</translation>
-    </message>
-    <message>
         <source>A にする(&amp;G)</source>
         <translation>Chan&amp;ge set-up A to it</translation>
     </message>
     <message>
         <source>選ぶ(&amp;Q)</source>
         <translation>Se&amp;lect</translation>
+    </message>
+    <message>
+        <source>体重(&amp;1)</source>
+        <translation>&amp;2 Rider mass</translation>
+    </message>
+    <message>
+        <source>車体重量(&amp;2)</source>
+        <translation>&amp;Bicycle mass</translation>
+    </message>
+    <message>
+        <source>向かい風(&amp;3)</source>
+        <translation>&amp;3 Head wind</translation>
+    </message>
+    <message>
+        <source>標高(&amp;4)</source>
+        <translation>&amp;4 Altitude</translation>
+    </message>
+    <message>
+        <source>気温(&amp;5)</source>
+        <translation>&amp;5 Temperature</translation>
+    </message>
+    <message>
+        <source>CdA(&amp;7)</source>
+        <translation>&amp;7 CdA</translation>
+    </message>
+    <message>
+        <source>Crr(&amp;9)</source>
+        <translation>&amp;8 Crr</translation>
+    </message>
+    <message>
+        <source>ケイデンス下限(&amp;0)</source>
+        <translation>&amp;9 Lowest cadence</translation>
+    </message>
+    <message>
+        <source>ケイデンス上限(&amp;H)</source>
+        <translation>&amp;0 Highest cadence</translation>
+    </message>
+    <message>
+        <source>姿勢(&amp;6)</source>
+        <translation>&amp;6 Position</translation>
+    </message>
+    <message>
+        <source>タイヤと路面(&amp;8)</source>
+        <translation>T&amp;yre and surface</translation>
+    </message>
+    <message>
+        <source>A を B にコピー</source>
+        <translation>Copy A to B</translation>
+    </message>
+    <message>
+        <source>A と B を入れ替え</source>
+        <translation>Exchange A and B</translation>
+    </message>
+    <message>
+        <source>最大スプロケット(&amp;1) (T):</source>
+        <translation>&amp;2 Largest sprocket size (T):</translation>
+    </message>
+    <message>
+        <source>キャパシティ(&amp;2) (T):</source>
+        <translation>&amp;Quoted capacity (T):</translation>
+    </message>
+    <message>
+        <source>チェーンステー長(&amp;3) (mm):</source>
+        <translation>&amp;3 Chainstay length (mm):</translation>
+    </message>
+    <message>
+        <source>リアディレイラー(&amp;4):</source>
+        <translation>&amp;4 Rear derailleur:</translation>
+    </message>
+    <message>
+        <source>最大スプロケット(&amp;5) (T):</source>
+        <translation>&amp;5 Largest sprocket size (T):</translation>
+    </message>
+    <message>
+        <source>キャパシティ(&amp;6) (T):</source>
+        <translation>&amp;6 Quoted capacity (T):</translation>
+    </message>
+    <message>
+        <source>B に入れて比較(&amp;E)</source>
+        <translation>Compare as set-up &amp;B</translation>
+    </message>
+    <message>
+        <source>登坂(&amp;I)</source>
+        <translation>Cl&amp;imbing</translation>
+    </message>
+    <message>
+        <source>横軸:</source>
+        <translation>Horizontal axis:</translation>
+    </message>
+    <message>
+        <source>種類:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>チェーンリング(&amp;B) (T):</source>
+        <translation>Chai&amp;nrings (T):</translation>
+    </message>
+    <message>
+        <source>クランクセット:</source>
+        <translation>Crankset:</translation>
+    </message>
+    <message>
+        <source>スプロケット(&amp;O) (T):</source>
+        <translation>Spr&amp;ockets (T):</translation>
+    </message>
+    <message>
+        <source>カセット:</source>
+        <translation>Cassette:</translation>
+    </message>
+    <message>
+        <source>タイヤ周長(&amp;R) (mm):</source>
+        <translation>Wheel ci&amp;rcumference (mm):</translation>
+    </message>
+    <message>
+        <source>タイヤ:</source>
+        <translation>Tyre size:</translation>
+    </message>
+    <message>
+        <source>クランク長 (mm):</source>
+        <translation>Crank length (mm):</translation>
+    </message>
+    <message>
+        <source>内装変速:</source>
+        <translation>Internal hub:</translation>
+    </message>
+    <message>
+        <source>ケイデンス(&amp;X) (rpm):</source>
+        <translation>C&amp;adence (rpm):</translation>
+    </message>
+    <message>
+        <source>速度(&amp;Z):</source>
+        <translation>Sp&amp;eed:</translation>
+    </message>
+    <message>
+        <source>単位:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>チェーンリングごとにまとめる</source>
+        <translation>Group by chainring</translation>
+    </message>
+    <message>
+        <source>並べ替え:</source>
+        <translation>Sort by:</translation>
     </message>
     <message>
         <source>ディレイラーの種類の一覧にありません</source>
