@@ -131,7 +131,7 @@ def journey(velra, shots):
     keys(window, "alt+f", "a")
     type_path("名前を付けて保存", path, program)
     document = wait_until("the saved file", lambda: os.path.exists(path) and json.load(open(path, encoding="utf-8")))
-    expect_equal("format", (document["format"], document["version"]), ("velra-gear-setups", 3))
+    expect_equal("format", (document["format"], document["version"]), ("velra-gear-setups", 4))
     # The main window's circumference is a typed roll-out: no tyre size.
     expect_equal("set-up A", (document["A"]["chainrings"], document["A"]["circumferenceMm"], "tyre" in document["A"]),
                  ([52, 42, 30], 2090, False))
