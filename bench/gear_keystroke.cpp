@@ -1,10 +1,11 @@
 // A keystroke in a set-up field of the gear window until the window has
 // repainted: a 3 × 13 set-up A compared with the same set-up B, the chart
 // and the comparison shown and the find panel's tab in front, on the
-// offscreen platform. Two keys, each completing a valid set-up: a chainring
-// (the table, chart, comparison and climbing figures change; the find
-// panel's inputs do not) and the wheel circumference (the find panel
-// searches again, off the window's thread). Target 10 ms. Beside each, a
+// offscreen platform. Three keys, each completing a valid set-up other than
+// the one shown before: a chainring (the table, chart, comparison and
+// climbing figures change; the find panel's inputs do not), the cadence (the
+// speeds change, nothing is searched) and the wheel circumference (the find
+// panel searches again, off the window's thread). Target 10 ms. Beside each, a
 // full repaint of the unchanged window in the same run, and the keystroke
 // as a number of those repaints.
 #include "ui/gear/find_panel.h"
@@ -98,7 +99,9 @@ class Window {
 
 // Each iteration takes the field's last character away (a text that is not
 // valid, untimed) and types one of `keys` in turn, timed until the window
-// has repainted.
+// has repainted. The keys alternate so that each completes a set-up other
+// than the last one shown: typing back the character just taken away would
+// give the set-up already on show, which changes nothing but the field.
 void RunKeystroke(benchmark::State& state, const char* field, const char* keys) {
     Window window;
     QLineEdit* edit = window.Field(field);
@@ -126,9 +129,13 @@ void RunKeystroke(benchmark::State& state, const char* field, const char* keys) 
         total / static_cast<double>(state.iterations()) / repaint;
 }
 
-// "50-39-3" → "50-39-30".
-void BM_KeystrokeChainring(benchmark::State& state) { RunKeystroke(state, "chainrings", "0"); }
+// "50-39-3" → "50-39-30", "50-39-36", ...
+void BM_KeystrokeChainring(benchmark::State& state) { RunKeystroke(state, "chainrings", "06"); }
 BENCHMARK(BM_KeystrokeChainring)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "9" → "90", "91", ...
+void BM_KeystrokeCadence(benchmark::State& state) { RunKeystroke(state, "cadence", "01"); }
+BENCHMARK(BM_KeystrokeCadence)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "209" → "2096", "2097", ...: the find panel searches for each.
 void BM_KeystrokeCircumference(benchmark::State& state) {

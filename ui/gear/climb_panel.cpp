@@ -1,6 +1,7 @@
 #include "ui/gear/climb_panel.h"
 
 #include "ui/common/utf8_text.h"
+#include "ui/common/wrapped_label.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
 
@@ -162,9 +163,8 @@ void ClimbPanel::BuildFigures() {
     auto* box = static_cast<QVBoxLayout*>(layout());
     speed_ = new QLabel(this);
     speed_->setAccessibleDescription(Texts::tr("登坂速度"));
-    answer_ = new QLabel(this);
+    answer_ = new WrappedLabel(this);
     answer_->setAccessibleDescription(Texts::tr("答え"));
-    answer_->setWordWrap(true);
     answer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     speed_->setTextInteractionFlags(answer_->textInteractionFlags());
     box->addWidget(speed_);

@@ -5,6 +5,7 @@
 #include "core/gear/fit/derailleur.h"
 #include "core/gear/setup_text.h"
 #include "ui/common/utf8_text.h"
+#include "ui/common/wrapped_label.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
 
@@ -147,14 +148,13 @@ void FindPanel::BuildChoices(QGridLayout* grid) {
 
 void FindPanel::BuildList() {
     auto* box = static_cast<QVBoxLayout*>(layout());
-    counts_ = new QLabel(this);
+    counts_ = new WrappedLabel(this);
     counts_->setObjectName(QStringLiteral("findCounts"));
     counts_->setAccessibleDescription(Texts::tr("探した結果"));
-    ranking_ = new QLabel(this);
+    ranking_ = new WrappedLabel(this);
     ranking_->setObjectName(QStringLiteral("findRanking"));
     ranking_->setAccessibleDescription(Texts::tr("並び順"));
     for (QLabel* line : {counts_, ranking_}) {
-        line->setWordWrap(true);
         line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         box->addWidget(line);
     }

@@ -2,6 +2,7 @@
 
 #include "core/gear/catalogue/derailleurs.h"
 #include "ui/common/utf8_text.h"
+#include "ui/common/wrapped_label.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
 
@@ -67,12 +68,11 @@ FitColumn::FitColumn(const QString& name, const Captions& captions, char separat
                          Texts::tr("ディレイラーのキャパシティ (T)"));
     grid_->setColumnStretch(1, 1);
 
-    figures_ = new QLabel(this);
+    figures_ = new WrappedLabel(this);
     figures_->setObjectName(QStringLiteral("fitFigures"));
     // Read out by its text; the description says what it is.
     figures_->setAccessibleDescription(
         Texts::tr("%1: %2", "set-up, field").arg(name_, Texts::tr("取り付けの結果")));
-    figures_->setWordWrap(true);
     figures_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     layout->addWidget(figures_);
     ShowInputs();

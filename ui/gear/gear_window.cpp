@@ -2,6 +2,7 @@
 #include "ui/common/utf8_text.h"
 
 #include "ui/common/event_guard.h"
+#include "ui/common/wrapped_label.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/compare_panel.h"
@@ -85,12 +86,11 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Rows as high as their text, so that a 3 × 13 drivetrain fits in view.
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    summary_ = new QLabel(client);
+    summary_ = new WrappedLabel(client);
     summary_->setObjectName(QStringLiteral("summary"));
     // Announced by its text; the description says what the line is.
     summary_->setAccessibleDescription(Texts::tr("まとめ"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    summary_->setWordWrap(true);
 
     // The climbing panel runs the window's full height beside the rest. It
     // is made after the view controls so that Tab reaches it after them.
