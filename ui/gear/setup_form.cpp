@@ -61,8 +61,9 @@ QString Sorted(std::vector<int> teeth, bool ascending) {
 // shown at a time. The catalogue lists that fill a field, the view's other
 // controls and the comparison's buttons go without: Tab reaches each from a
 // control with a key. An English caption holds a letter of its own words or
-// a digit in front; no caption in view together has a J or a Q, so English
-// is two keys short, and A's crankset and cassette lists go without there.
+// a digit in front; beside the climbing page, the fullest view, no caption
+// has a J or a Q, so English is two keys short there, and A's crankset and
+// cassette lists go without.
 // tests/widgets/gear_window_layout_test.cpp holds the window to this.
 struct Captions {
     QString chainrings, cranksets, sprockets, cassettes, circumference, tyres, crank, hub, cadence,
