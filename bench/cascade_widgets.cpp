@@ -64,14 +64,3 @@ void BM_WidgetsSwitchRearMode(benchmark::State& state) {
 BENCHMARK(BM_WidgetsSwitchRearMode)->ArgName("paint")->Arg(0)->Arg(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The window is never seen; the offscreen platform needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
