@@ -68,8 +68,10 @@ ComparePanel::ComparePanel(char separator, QWidget* parent)
     swap->setObjectName(QStringLiteral("swapAB"));
     gears_ = MakeTable(this, QStringLiteral("compareTable"), Texts::tr("比較表"));
     gears_->setModel(&gearsModel_);
+    gearsColumns_.emplace(*gears_);
     summary_ = MakeTable(this, QStringLiteral("compareSummary"), Texts::tr("比較のまとめ"));
     summary_->setModel(&summaryModel_);
+    summaryColumns_.emplace(*summary_);
     // The summary is read whole at a glance: as high as its lines, never
     // squeezed into a scrolling box by the gears' table.
     summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -121,8 +123,8 @@ void ComparePanel::ShowComparison(velra::gear::GearTable a, velra::gear::GearTab
                                   velra::gear::Comparison comparison) {
     summaryModel_.SetSummary(comparison.summary);
     gearsModel_.SetComparison(std::move(a), std::move(b), std::move(comparison.matches));
-    gears_->resizeColumnsToContents();
-    summary_->resizeColumnsToContents();
+    gearsColumns_->SizeToContents();
+    summaryColumns_->SizeToContents();
 }
 
 void ComparePanel::ShowFit(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b) {

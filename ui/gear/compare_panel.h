@@ -4,9 +4,12 @@
 // and the summary of both with the differences.
 #include "core/gear/fit/figures.h"
 #include "core/gear/table/compare.h"
+#include "ui/common/column_sizer.h"
 #include "ui/gear/compare_models.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QTableView;
@@ -40,6 +43,8 @@ class ComparePanel : public QWidget {
     SetupForm* formB_ = nullptr;
     QTableView* gears_ = nullptr;
     QTableView* summary_ = nullptr;
+    std::optional<velra::ui::ColumnSizer> gearsColumns_;
+    std::optional<velra::ui::ColumnSizer> summaryColumns_;
     QLabel* fit_ = nullptr;
     CompareGearsModel gearsModel_;
     CompareSummaryModel summaryModel_;

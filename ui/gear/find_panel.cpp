@@ -164,6 +164,7 @@ void FindPanel::BuildList() {
     rows_->setAccessibleName(Texts::tr("候補"));
     caption->setBuddy(rows_);
     rows_->setModel(&model_);
+    rowsColumns_.emplace(*rows_);
     rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);
     rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -336,7 +337,7 @@ void FindPanel::ShowFound(const velra::gear::FindInputs& inputs,
     model_.SetDrivetrains(result.drivetrains, inputs.unit);
     counts_->setText(CountsText(result, inputs.unit));
     ranking_->setText(RankingText(result));
-    rows_->resizeColumnsToContents();
+    rowsColumns_->SizeToContents();
     for (QPushButton* button : {toB_, toA_}) button->setEnabled(false);
     emit ListShown();
 }

@@ -10,6 +10,7 @@
 #include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
 #include "core/gear/setup_text.h"
+#include "ui/common/column_sizer.h"
 #include "ui/gear/find_rows_model.h"
 #include "ui/gear/find_search.h"
 
@@ -108,6 +109,7 @@ class FindPanel : public QWidget {
     QLabel* counts_ = nullptr;
     QLabel* ranking_ = nullptr;
     QTableView* rows_ = nullptr;
+    std::optional<velra::ui::ColumnSizer> rowsColumns_;
     QPushButton* toB_ = nullptr;
     QPushButton* toA_ = nullptr;
 };

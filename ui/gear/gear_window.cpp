@@ -77,6 +77,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     table_->setObjectName(QStringLiteral("gearTable"));
     table_->setAccessibleName(Texts::tr("ギア表"));
     table_->setModel(&proxy_);
+    tableColumns_.emplace(*table_);
     table_->setSortingEnabled(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
@@ -372,7 +373,7 @@ void GearWindow::SizeColumns() {
     // by them. A reset of the model forgets hidden sections and sizes.
     for (const int column : {GearTableModel::Chainring, GearTableModel::Sprocket})
         table_->setColumnHidden(column, true);
-    table_->resizeColumnsToContents();
+    tableColumns_->SizeToContents();
     // The marks take the room that is left.
     table_->horizontalHeader()->setSectionResizeMode(GearTableModel::Marks, QHeaderView::Stretch);
 }

@@ -9,6 +9,7 @@
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/view/view.h"
+#include "ui/common/column_sizer.h"
 #include "ui/gear/gear_settings.h"
 #include "ui/gear/gear_sort_proxy.h"
 #include "ui/gear/gear_table_model.h"
@@ -114,6 +115,7 @@ class GearWindow : public QMainWindow {
     FindPanel* find_ = nullptr;
     SortControls* sorting_ = nullptr;
     QTableView* table_ = nullptr;
+    std::optional<velra::ui::ColumnSizer> tableColumns_;
     QLabel* summary_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QSplitter* tableChartSplit_ = nullptr;
