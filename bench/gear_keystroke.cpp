@@ -1,12 +1,14 @@
 // A keystroke in a set-up field of the gear window until the window has
 // repainted: a 3 × 13 set-up A compared with the same set-up B, the chart
 // and the comparison shown and the find panel's tab in front, on the
-// offscreen platform. Three keys, each completing a valid set-up other than
-// the one shown before: a chainring (the table, chart, comparison and
+// offscreen platform. Three fields, each key completing a valid set-up other
+// than the one shown before: a chainring (the table, chart, comparison and
 // climbing figures change; the find panel's inputs do not), the cadence (the
 // speeds change, nothing is searched) and the wheel circumference (the find
-// panel searches again, off the window's thread). Target 10 ms. Beside each, a
-// full repaint of the unchanged window in the same run, and the keystroke
+// panel searches again, off the window's thread). Each is typed twice: over
+// a selected character, the set-up valid throughout, and after a refused
+// text, the key also hiding the field's message. Target 10 ms. Beside each,
+// a full repaint of the unchanged window in the same run, and the keystroke
 // as a number of those repaints.
 #include "ui/gear/find_panel.h"
 #include "ui/gear/gear_window.h"
@@ -78,12 +80,14 @@ class Window {
         Settle();
     }
 
-    // Seconds of one full repaint of the window as it is.
+    // Seconds of one full repaint of the window as it is, every widget in
+    // it painted into a pixmap (repaint() of the window paints only what its
+    // backing store lacks, which left the scroll area's contents out).
     double RepaintSeconds() {
         constexpr int kRepaints = 50;
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < kRepaints; ++i) window_->repaint();
+        for (int i = 0; i < kRepaints; ++i) window_->grab();
         return static_cast<double>(timer.nsecsElapsed()) / 1e9 / kRepaints;
     }
 
@@ -97,12 +101,23 @@ class Window {
     FindPanel* find_ = nullptr;
 };
 
-// Each iteration takes the field's last character away (a text that is not
-// valid, untimed) and types one of `keys` in turn, timed until the window
-// has repainted. The keys alternate so that each completes a set-up other
-// than the last one shown: typing back the character just taken away would
-// give the set-up already on show, which changes nothing but the field.
-void RunKeystroke(benchmark::State& state, const char* field, const char* keys) {
+// How the untimed step before each key leaves the field.
+enum class Before {
+    // The last character selected: the key replaces it, so the set-up stays
+    // valid throughout, as when a rider corrects a figure.
+    LastSelected,
+    // The last character taken away: the text is then refused and the
+    // field's message shows, so the timed key also hides the message and
+    // moves everything under the form.
+    LastTakenAway,
+};
+
+// Each iteration prepares the field as `before` says (untimed) and types one
+// of `keys` in turn, timed until the window has repainted. The keys
+// alternate so that each completes a set-up other than the last one shown:
+// typing back the character just taken away would give the set-up already
+// on show, which changes nothing but the field.
+void RunKeystroke(benchmark::State& state, const char* field, const char* keys, Before before) {
     Window window;
     QLineEdit* edit = window.Field(field);
     edit->setFocus();
@@ -110,7 +125,12 @@ void RunKeystroke(benchmark::State& state, const char* field, const char* keys) 
     int next = 0;
     double total = 0;
     for (auto _ : state) {
-        QTest::keyClick(edit, Qt::Key_Backspace);
+        if (before == Before::LastTakenAway) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            edit->end(false);
+            edit->cursorBackward(true);
+        }
         Settle();
         const char key = keys[next];
         next = keys[next + 1] == '\0' ? 0 : next + 1;
@@ -129,18 +149,40 @@ void RunKeystroke(benchmark::State& state, const char* field, const char* keys) 
         total / static_cast<double>(state.iterations()) / repaint;
 }
 
-// "50-39-3" → "50-39-30", "50-39-36", ...
-void BM_KeystrokeChainring(benchmark::State& state) { RunKeystroke(state, "chainrings", "06"); }
+// "50-39-30" → "50-39-36", "50-39-30", ...
+void BM_KeystrokeChainring(benchmark::State& state) {
+    RunKeystroke(state, "chainrings", "60", Before::LastSelected);
+}
 BENCHMARK(BM_KeystrokeChainring)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// "9" → "90", "91", ...
-void BM_KeystrokeCadence(benchmark::State& state) { RunKeystroke(state, "cadence", "01"); }
+// "90" → "91", "90", ...
+void BM_KeystrokeCadence(benchmark::State& state) {
+    RunKeystroke(state, "cadence", "10", Before::LastSelected);
+}
 BENCHMARK(BM_KeystrokeCadence)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// "209" → "2096", "2097", ...: the find panel searches for each.
+// "2096" → "2097", "2096", ...: the find panel searches for each.
 void BM_KeystrokeCircumference(benchmark::State& state) {
-    RunKeystroke(state, "circumference", "67");
+    RunKeystroke(state, "circumference", "76", Before::LastSelected);
 }
 BENCHMARK(BM_KeystrokeCircumference)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "50-39-3" → "50-39-30", "50-39-36", ...
+void BM_KeystrokeAfterRefusedChainring(benchmark::State& state) {
+    RunKeystroke(state, "chainrings", "06", Before::LastTakenAway);
+}
+BENCHMARK(BM_KeystrokeAfterRefusedChainring)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "9" → "90", "91", ...
+void BM_KeystrokeAfterRefusedCadence(benchmark::State& state) {
+    RunKeystroke(state, "cadence", "01", Before::LastTakenAway);
+}
+BENCHMARK(BM_KeystrokeAfterRefusedCadence)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "209" → "2096", "2097", ...: the find panel searches for each.
+void BM_KeystrokeAfterRefusedCircumference(benchmark::State& state) {
+    RunKeystroke(state, "circumference", "67", Before::LastTakenAway);
+}
+BENCHMARK(BM_KeystrokeAfterRefusedCircumference)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
