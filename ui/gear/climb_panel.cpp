@@ -1,5 +1,6 @@
 #include "ui/gear/climb_panel.h"
 
+#include "ui/common/one_line_delegate.h"
 #include "ui/common/utf8_text.h"
 #include "ui/common/wrapped_label.h"
 #include "ui/gear/problem_look.h"
@@ -172,6 +173,7 @@ void ClimbPanel::BuildFigures() {
 
     // The table's cells are made once; a refresh only changes their texts.
     gradients_ = new QTableWidget(velra::gear::kGradientTableRows, kGradientColumns, this);
+    gradients_->setItemDelegate(new velra::ui::OneLineDelegate(gradients_));
     gradients_->setAccessibleName(Texts::tr("勾配ごとの速度とケイデンス"));
     gradients_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the table for the next control; the arrow keys move inside.

@@ -1,6 +1,7 @@
 #include "ui/gear/compare_panel.h"
 
 #include "core/gear/table/compare.h"
+#include "ui/common/one_line_delegate.h"
 #include "ui/gear/setup_form.h"
 #include "ui/gear/texts.h"
 
@@ -20,6 +21,7 @@ QTableView* MakeTable(QWidget* parent, const QString& name, const QString& acces
     auto* table = new QTableView(parent);
     table->setObjectName(name);
     table->setAccessibleName(accessibleName);
+    table->setItemDelegate(new velra::ui::OneLineDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false);

@@ -4,6 +4,7 @@
 #include "core/gear/find/step_text.h"
 #include "core/gear/fit/derailleur.h"
 #include "core/gear/setup_text.h"
+#include "ui/common/one_line_delegate.h"
 #include "ui/common/utf8_text.h"
 #include "ui/common/wrapped_label.h"
 #include "ui/gear/problem_look.h"
@@ -164,6 +165,7 @@ void FindPanel::BuildList() {
     rows_->setAccessibleName(Texts::tr("候補"));
     caption->setBuddy(rows_);
     rows_->setModel(&model_);
+    rows_->setItemDelegate(new velra::ui::OneLineDelegate(rows_));
     rowsColumns_.emplace(*rows_);
     rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);

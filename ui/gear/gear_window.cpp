@@ -2,6 +2,7 @@
 #include "ui/common/utf8_text.h"
 
 #include "ui/common/event_guard.h"
+#include "ui/common/one_line_delegate.h"
 #include "ui/common/wrapped_label.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
@@ -77,6 +78,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     table_->setObjectName(QStringLiteral("gearTable"));
     table_->setAccessibleName(Texts::tr("ギア表"));
     table_->setModel(&proxy_);
+    table_->setItemDelegate(new velra::ui::OneLineDelegate(table_));
     tableColumns_.emplace(*table_);
     table_->setSortingEnabled(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
