@@ -146,6 +146,42 @@ TEST_F(GearChartTest, FollowsThePaletteAtFractionalScales) {
     }
 }
 
+// On screen each dot is copied from a picture of its kind; printed, it is
+// drawn as an outline. Both show every dot, and the legend's, in the same
+// colours: the centre of each filled dot in its mark's colour, of each hollow
+// one in the base.
+TEST_F(GearChartTest, TheScreenShowsTheDotsAsPrinted) {
+    ui::gear::ChartView* chart = ShowChart();
+    const QImage onScreen = chart->grab().toImage();
+    QImage printed(chart->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&printed);
+    chart->Render(painter, chart->size());
+    painter.end();
+    ASSERT_EQ(onScreen.size(), printed.size());
+    const QColor base = chart->palette().color(QPalette::Base);
+    int filled = 0;
+    int hollow = 0;
+    for (int dot = 0; dot < static_cast<int>(chart->Chart().dots.size()); ++dot) {
+        const QPoint centre = chart->DotRect(dot).center().toPoint();
+        const QColor colour = printed.pixelColor(centre);
+        EXPECT_EQ(onScreen.pixelColor(centre), colour) << "dot " << dot;
+        ++(colour == base ? hollow : filled);
+    }
+    // The set-up has cross-chained gears, drawn hollow, and others.
+    EXPECT_GT(filled, 0);
+    EXPECT_GT(hollow, 0);
+    // The legend's dots, and everything else, differ by no more than the
+    // half pixel a copied dot may move: as many pixels of the mark colours.
+    const auto marked = [&](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).saturation() > 200) ++count;
+        return count;
+    };
+    EXPECT_NEAR(marked(onScreen), marked(printed), marked(printed) / 10);
+}
+
 // A screen reader hears a dot in the window's language: set-up B's third
 // gear of a hub on 40×18 is "3速" in Japanese and "gear 3" in English.
 TEST(GearChartDotNames, InTheWindowsLanguage) {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,36 @@ void PaintDot(QPainter& painter, QPointF centre, double radius, bool nearDuplica
     painter.setPen(QPen(colour, radius * 0.45));
     painter.setBrush(crossChained ? base : colour);
     painter.drawPath(DotShape(centre, crossChained ? radius * 0.8 : radius, nearDuplicate));
+}
+
+// A dot drawn once into a picture at the device's scale, kept in the
+// application's pixmap cache.
+QPixmap DotPicture(double radius, bool nearDuplicate, bool crossChained, const MarkColours& colours,
+                   const QColor& base, qreal scale) {
+    const QString key = QStringLiteral("velra-chart-dot/%1/%2/%3/%4/%5/%6/%7/%8")
+                            .arg(radius)
+                            .arg(nearDuplicate)
+                            .arg(crossChained)
+                            .arg(colours.plain.rgba())
+                            .arg(colours.nearDuplicate.rgba())
+                            .arg(colours.crossChained.rgba())
+                            .arg(base.rgba())
+                            .arg(scale);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) return picture;
+    // The diamond reaches 1.3 radii from the centre, its outline half a pen
+    // further, and antialiasing one device pixel more.
+    const int side = static_cast<int>(std::ceil(2 * radius * (1.3 + 0.45 / 2) * scale)) + 2;
+    picture = QPixmap(side, side);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double middle = side / scale / 2;
+    PaintDot(painter, QPointF(middle, middle), radius, nearDuplicate, crossChained, colours, base);
+    painter.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 }  // namespace
@@ -165,16 +196,35 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
 
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Render(painter, size());
+    // Stroking and filling every dot's antialiased outline took half of the
+    // chart's repaint, and the chart repaints at every keystroke.
+    Render(painter, size(), Dots::Pictures);
 }
 
 void ChartView::Render(QPainter& painter, QSizeF size) const {
+    Render(painter, size, Dots::Outlines);
+}
+
+void ChartView::Render(QPainter& painter, QSizeF size, Dots dots) const {
     const QPalette& pal = palette();
     const QColor base = pal.color(QPalette::Base);
     const QColor text = pal.color(QPalette::Text);
     QColor grid = pal.color(QPalette::Mid);
     grid.setAlphaF(0.6F);
     const MarkColours colours = ColoursFor(pal);
+    const auto drawDot = [&](QPointF centre, double radius, bool nearDuplicate, bool crossChained) {
+        if (dots == Dots::Outlines)
+            return PaintDot(painter, centre, radius, nearDuplicate, crossChained, colours, base);
+        const qreal scale = painter.device()->devicePixelRatioF();
+        const QPixmap picture =
+            DotPicture(radius, nearDuplicate, crossChained, colours, base, scale);
+        // At whole device pixels: a picture placed between them would be
+        // resampled. The dot moves by half a device pixel at most.
+        const double half = picture.width() / scale / 2;
+        painter.drawPixmap(QPointF(std::round((centre.x() - half) * scale) / scale,
+                                   std::round((centre.y() - half) * scale) / scale),
+                           picture);
+    };
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -244,7 +294,7 @@ void ChartView::Render(QPainter& painter, QSizeF size) const {
     for (int dot = 0; dot < static_cast<int>(chart_.dots.size()); ++dot) {
         const velra::gear::ChartDot& d = chart_.dots[static_cast<std::size_t>(dot)];
         const QPointF centre = DotCentre(dot, plot);
-        PaintDot(painter, centre, radius, d.nearDuplicate, d.crossChained, colours, base);
+        drawDot(centre, radius, d.nearDuplicate, d.crossChained);
         const bool found = d.setupIndex == 0 && std::find(highlighted_.begin(), highlighted_.end(),
                                                           d.row) != highlighted_.end();
         const bool selected = selected_ == ChartGear{d.setupIndex, d.row};
@@ -269,8 +319,7 @@ void ChartView::Render(QPainter& painter, QSizeF size) const {
         painter.setPen(text);
         painter.drawText(QRectF(x, legendY - line / 2, width, line), Qt::AlignVCenter, caption);
         x -= radius * 2 + 4;
-        PaintDot(painter, QPointF(x + radius, legendY), radius, marks.first, marks.second, colours,
-                 base);
+        drawDot(QPointF(x + radius, legendY), radius, marks.first, marks.second);
         x -= line;
     }
     painter.restore();

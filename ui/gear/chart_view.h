@@ -57,6 +57,10 @@ class ChartView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // How the dots are drawn: as outlines for any device, or copied from a
+    // picture of each kind of dot, for the screen.
+    enum class Dots { Outlines, Pictures };
+    void Render(QPainter& painter, QSizeF size, Dots dots) const;
     QRectF PlotRect(QSizeF size) const;
     QPointF DotCentre(int dot, const QRectF& plot) const;
     double DotRadius() const;
