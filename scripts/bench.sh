@@ -5,7 +5,8 @@
 #    (Google Benchmark, offscreen platform), the whole gear table of a
 #    3 × 13 set-up and the chart geometry of a 3 × 13 comparison in the core,
 #    a keystroke in the gear window's set-up until it has repainted (3 × 13
-#    compared, chart and find panel shown),
+#    compared, chart and find panel shown; three fields, each typed over a
+#    selected character and after a refused text),
 #    the climbing figures in the core: one speed solve and the climbing
 #    panel's refresh for 3 × 13 gears, and the drivetrain finder over the
 #    whole catalogue against one 3 × 13 gear table;
@@ -58,7 +59,8 @@ echo "== Gear chart repaint, 3 × 13 against 1 × 13 at 1000 × 420 (median of 5
 build-bench/bench/gear_chart_repaint_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Keystroke in set-up A of the gear window, 3 × 13 compared, chart and find panel shown"
-echo "   (median of 5 runs; target <= 10 ms; keystroke_per_repaint: over a full repaint of the window)"
+echo "   (median of 5 runs; target <= 10 ms; AfterRefused: the key also hides the field's message;"
+echo "   keystroke_per_repaint: over a full repaint of every widget of the window)"
 QT_QPA_PLATFORM=offscreen build-bench/bench/gear_keystroke_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Climbing in the core (median of 5 runs; target: one solve <= 2 us)"
