@@ -53,12 +53,15 @@ class GearFilesTest : public GearWindowTest {
         return file.readAll();
     }
 
-    // Answers the next message box with `button` and keeps its text.
-    void AnswerBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
-        ExpectModal([text, button](QWidget* modal) {
+    // Answers the next message box with `button` and keeps its text and, when
+    // asked, how the box takes its text (plain or marked up).
+    void AnswerBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok,
+                   Qt::TextFormat* format = nullptr) {
+        ExpectModal([text, button, format](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr) << modal->metaObject()->className();
             *text = box->text();
+            if (format != nullptr) *format = box->textFormat();
             if (QAbstractButton* b = box->button(button)) return b->click();
             box->close();
         });

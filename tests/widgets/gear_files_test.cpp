@@ -162,6 +162,36 @@ TEST_F(GearFilesTest, NewAsksAboutUnsavedChangesThenStartsFromTheDefaults) {
     EXPECT_NE(Read(PathOf("road.velragear")).indexOf("\"cadenceRpm\": 95"), -1);
 }
 
+// A file's name is shown as it reads wherever the window names it: "<i>" is
+// not taken for markup in the boxes, nor "&" for an access key in the list of
+// recent files.
+TEST_F(GearFilesTest, AFilesNameIsShownAsItReads) {
+    const QString path = PathOf("<i>tour&race.velragear");
+    ASSERT_TRUE(Files().SaveTo(path));
+    auto* recent = Window()->findChild<QMenu*>(QStringLiteral("recentFiles"));
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_FALSE(recent->actions().isEmpty());
+    EXPECT_EQ(recent->actions().front()->text(), S("&1 <i>tour&&race.velragear"));
+
+    Type("cadence", S("85"));
+    QString question;
+    Qt::TextFormat format = Qt::AutoText;
+    AnswerBox(&question, QMessageBox::Cancel, &format);
+    Window()->findChild<QAction*>(QStringLiteral("fileNew"))->trigger();
+    EXPECT_EQ(question, S("<i>tour&race.velragear への変更を保存しますか?"));
+    EXPECT_EQ(format, Qt::PlainText);
+
+    Write(path, "not json");
+    QString message;
+    format = Qt::AutoText;
+    AnswerBox(&message, QMessageBox::Ok, &format);
+    EXPECT_FALSE(Files().OpenFile(path));
+    EXPECT_TRUE(message.startsWith(S("<i>tour&race.velragear は読み込めません。\n")))
+        << message.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 // With no file open, set-ups typed but never saved are asked about before New
 // replaces them; a new document's own set-up is not.
 TEST_F(GearFilesTest, NewAsksAboutSetUpsThatWereNeverSaved) {

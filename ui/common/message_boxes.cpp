@@ -29,6 +29,8 @@ int ShowWarning(const std::string& message) {
     // Parentless, so that QDialog centres it on the screen and exec() makes it
     // application modal.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), ToQString(message));
+    // As it reads: a file's name may hold "<i>", which Qt would take for markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* ok = AddOkButton(box);
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
     // QMessageBox treats its close box like the escape button, so only a real
@@ -46,6 +48,7 @@ void ShowErrorBox(const std::exception& failure, SilentFailures silent) {
     const std::string title = ApplicationTitle(ToUtf8(QCoreApplication::applicationFilePath()));
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(text));
+    box.setTextFormat(Qt::PlainText);
     AddOkButton(box);
     box.exec();
     if (previouslyActive != nullptr) previouslyActive->activateWindow();

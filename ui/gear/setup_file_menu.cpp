@@ -26,6 +26,16 @@ constexpr QLatin1StringView kSuffix{"velragear"};
 
 QString FileFilter() { return Texts::tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }
 
+// Save, Discard or Cancel; the text is shown as it reads, with whatever the
+// file's name holds ("<i>" is not taken for markup).
+QMessageBox::StandardButton AskToSave(QWidget* window, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 }  // namespace
 
 SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& settings,
@@ -81,10 +91,9 @@ void SetupFileMenu::ShowTitle() {
 
 bool SetupFileMenu::MaySetAside() {
     if (!HasUnsavedChanges()) return true;
-    const auto answer = QMessageBox::question(
-        window_, WindowTitle(),
-        Texts::tr("%1 への変更を保存しますか?").arg(QFileInfo(path_).fileName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const auto answer =
+        AskToSave(window_, WindowTitle(),
+                  Texts::tr("%1 への変更を保存しますか?").arg(QFileInfo(path_).fileName()));
     if (answer == QMessageBox::Cancel) return false;
     return answer == QMessageBox::Discard || SaveTo(path_);
 }
@@ -92,9 +101,8 @@ bool SetupFileMenu::MaySetAside() {
 bool SetupFileMenu::MayReplace() {
     if (!path_.isEmpty()) return MaySetAside();
     if (current_() == velra::gear::SetupDocument{}) return true;
-    const auto answer = QMessageBox::question(
-        window_, WindowTitle(), Texts::tr("保存していない設定を保存しますか?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const auto answer =
+        AskToSave(window_, WindowTitle(), Texts::tr("保存していない設定を保存しますか?"));
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Discard) return true;
     SaveAs();
@@ -197,8 +205,10 @@ void SetupFileMenu::FillRecent() {
     const std::vector<std::string> recent = settings_.Read().read.settings.recentFiles;
     for (std::size_t i = 0; i < recent.size(); ++i) {
         const QString path = ToQString(recent[i]);
-        QAction* action =
-            recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        // A "&" of the name is shown, not taken for an access key.
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, path] {
             Guarded([&] {
