@@ -85,8 +85,19 @@ TEST_F(ColumnSizerTest, GivesTheWidthsOfMeasuringEveryColumn) {
          [&] {
              Fill({{"50×11", "4.55", "35.2"},
                    {"34×34", "1.00", "7.8"},
-                   {"53×10", "5.30", "41.0"},
+                   {"53×10", "1234.567", "41.0"},
                    {"39×28", "1.39", "10.8"}});
+         }},
+        // The ratio column's widest cell.
+        {"the widest row hidden",
+         [&] {
+             sized_.setRowHidden(2, true);
+             reference_.setRowHidden(2, true);
+         }},
+        {"the grid off",
+         [&] {
+             sized_.setShowGrid(false);
+             reference_.setShowGrid(false);
          }},
         {"the sort arrow on a column",
          [&] {
@@ -120,14 +131,29 @@ TEST_F(ColumnSizerTest, MeasuresOnlyTheColumnsWhoseTextsChanged) {
     EXPECT_EQ(counting_.measured[1], 0);
     EXPECT_GT(counting_.measured[2], 0);
 
-    // A reset forgets every width; the unchanged columns take theirs back
-    // without being measured.
+    // A model cleared and filled again forgets every width; the unchanged
+    // columns take theirs back without being measured.
     Fill({{"50×11", "4.55", "35.2"}, {"50×12", "4.17", "32.3"}, {"39×28", "1.39", "108.0"}});
-    ASSERT_NE(sized_.columnWidth(1), ratioWidth) << "the reset kept the width: nothing is shown";
+    ASSERT_NE(sized_.columnWidth(1), ratioWidth) << "the model kept the width: nothing is shown";
     counting_.measured.clear();
     sizer_.SizeToContents();
     EXPECT_TRUE(counting_.measured.empty());
     EXPECT_EQ(sized_.columnWidth(1), ratioWidth);
+}
+
+// Sized one by one, a last section that stretches keeps filling the shown
+// view, and is never narrower than its contents.
+TEST_F(ColumnSizerTest, AStretchingLastColumnStaysAtLeastAsWideAsItsContents) {
+    for (QTableView* view : {&sized_, &reference_}) {
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->show();
+    }
+    SizeBoth();
+    const int last = model_.columnCount() - 1;
+    for (int column = 0; column < last; ++column)
+        EXPECT_EQ(sized_.columnWidth(column), reference_.columnWidth(column)) << column;
+    EXPECT_GE(sized_.columnWidth(last), reference_.columnWidth(last));
+    EXPECT_EQ(sized_.horizontalHeader()->length(), sized_.viewport()->width());
 }
 
 TEST_F(ColumnSizerTest, LeavesAHiddenColumnHidden) {

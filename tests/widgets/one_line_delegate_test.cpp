@@ -5,11 +5,11 @@
 
 #include <QCommonStyle>
 #include <QImage>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTableView>
 
-#include <functional>
 #include <memory>
 
 namespace velra::ui {
@@ -100,9 +100,56 @@ TEST_F(OneLineDelegateTest, PaintsEveryCellAsTheStandardDelegate) {
          {std::pair{fusion.get(), "fusion"}, std::pair{windows.get(), "windows"},
           std::pair{application.get(), "application"}}) {
         ExpectSamePicture(style, name);
-        // Only the two cells too narrow went the standard way (the empty one
-        // has no text to draw).
+        // The standard way: the two cells too narrow and the empty one.
         EXPECT_EQ(counting_.asStyle, 3) << name;
+    }
+}
+
+// One cell painted by either delegate in every state a view gives it: the
+// cell with the keyboard focus (its frame tints the text in Fusion) and a
+// selection under the text alone go the standard way, every other one the
+// quick way, and all look the same.
+TEST_F(OneLineDelegateTest, PaintsACellInEveryStateAsTheStandardDelegate) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    quick_.setStyle(fusion.get());
+    QStyledItemDelegate standard;
+    const QModelIndex figure = model_.index(0, 1);
+    const auto paint = [&](const QStyledItemDelegate& delegate, QStyleOptionViewItem option) {
+        QImage image(option.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, figure);
+        return image;
+    };
+    using S = QStyle::StateFlag;
+    const std::pair<QStyle::State, const char*> states[] = {
+        {S::State_Enabled, "plain"},
+        {S::State_Enabled | S::State_Active, "active"},
+        {S::State_Enabled | S::State_Selected, "selected"},
+        {S::State_Enabled | S::State_Selected | S::State_Active, "selected, active"},
+        {S::State_None, "disabled"},
+        {S::State_Enabled | S::State_HasFocus, "focused"},
+        {S::State_Enabled | S::State_HasFocus | S::State_Selected | S::State_Active,
+         "focused, selected, active"},
+    };
+    for (const bool wholeCellSelected : {true, false}) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            for (const auto& [state, name] : states) {
+                QStyleOptionViewItem option;
+                option.initFrom(&quick_);
+                option.widget = &quick_;
+                option.rect = QRect(0, 0, 80, 24);
+                option.state = state;
+                option.direction = direction;
+                option.features = QStyleOptionViewItem::WrapText;
+                option.showDecorationSelected = wholeCellSelected;
+                counting_.asStyle = 0;
+                EXPECT_EQ(paint(counting_, option), paint(standard, option))
+                    << name << ", " << direction << ", whole cell " << wholeCellSelected;
+                const bool standardWay = (state & S::State_HasFocus) || !wholeCellSelected;
+                EXPECT_EQ(counting_.asStyle, standardWay ? 1 : 0) << name;
+            }
+        }
     }
 }
 

@@ -11,34 +11,45 @@ namespace {
 // Between two texts of a column: a character no figure or caption has.
 constexpr QChar kSeparator(0x1F);
 
+// QFont::toString leaves the hinting out, which moves a text's width too.
+QString FontKey(const QFont& font) {
+    return font.toString() + kSeparator + QString::number(font.hintingPreference());
+}
+
 }  // namespace
 
 ColumnSizer::ColumnSizer(QTableView& view) : view_(view) {}
 
 QString ColumnSizer::Contents(int column) const {
     const QAbstractItemModel* model = view_.model();
-    const QHeaderView* header = view_.horizontalHeader();
     QString contents = model->headerData(column, Qt::Horizontal).toString();
-    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == column) {
-        contents += kSeparator;
-        contents += header->sortIndicatorOrder() == Qt::AscendingOrder ? u'+' : u'-';
-    }
     const int rows = model->rowCount();
     for (int row = 0; row < rows; ++row) {
+        // Qt measures the rows shown only.
+        if (view_.isRowHidden(row)) continue;
         contents += kSeparator;
         contents += model->index(row, column).data().toString();
     }
     return contents;
 }
 
+QString ColumnSizer::Looks() const {
+    const QHeaderView* header = view_.horizontalHeader();
+    // A style behind a proxy, or set anew under the same name, is told
+    // apart by its object.
+    return FontKey(view_.font()) + kSeparator + FontKey(header->font()) + kSeparator +
+           QString::number(reinterpret_cast<quintptr>(view_.style())) + kSeparator +
+           view_.style()->name() + kSeparator + QString::number(view_.devicePixelRatioF()) +
+           kSeparator + QString::number(view_.showGrid()) + kSeparator +
+           // Qt leaves room for the sort arrow in every header once it is shown.
+           QString::number(header->isSortIndicatorShown());
+}
+
 void ColumnSizer::SizeToContents() {
-    // Qt leaves room for the sort arrow in every header once it is shown.
-    const QString measuredIn = view_.font().toString() + kSeparator + view_.style()->name() +
-                               kSeparator +
-                               QString::number(view_.horizontalHeader()->isSortIndicatorShown());
-    if (measuredIn != measuredIn_) {
+    const QString looks = Looks();
+    if (looks != measuredIn_) {
         measured_.clear();
-        measuredIn_ = measuredIn;
+        measuredIn_ = looks;
     }
     const int columns = view_.model()->columnCount();
     measured_.resize(static_cast<std::size_t>(columns));

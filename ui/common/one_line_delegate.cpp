@@ -10,7 +10,9 @@ namespace velra::ui {
 namespace {
 
 // Qt's own styles draw an item's text through the common style; a desktop
-// style (a plug-in) may place or colour it otherwise.
+// style (a plug-in) may place or colour it otherwise. A proxy is taken at its
+// base's word: the program's own proxy leaves items alone, and a test paints
+// under it.
 bool DrawsItemTextAsCommonStyle(const QStyle* style) {
     while (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
     const QString name = style->name();
@@ -33,8 +35,13 @@ void OneLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     constexpr auto kOwnDrawing =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+    // The focus frame is drawn over the text, tinting it in Fusion: only the
+    // style can draw the current cell, one cell of the view. A selection that
+    // is drawn under the text alone (tables draw it under the whole cell)
+    // needs the text's place too.
     if (!DrawsItemTextAsCommonStyle(style) || (item.features & kOwnDrawing) ||
-        (item.state & QStyle::State_Editing) || item.text.isEmpty())
+        (item.state & (QStyle::State_Editing | QStyle::State_HasFocus)) ||
+        !item.showDecorationSelected || item.text.isEmpty())
         return PaintAsStyle(painter, option, index);
 
     // The text's place and options as the common style sets them.
@@ -70,7 +77,7 @@ void OneLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment & Qt::AlignVertical_Mask,
                             layoutSize, textRect);
     painter->save();
-    painter->setClipRect(item.rect);
+    painter->setClipRect(item.rect, Qt::IntersectClip);
     painter->setPen(item.palette.color(
         group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     layout.draw(painter, QPointF(textRect.x(), layoutRect.top()));

@@ -9,8 +9,8 @@
 // paint the cell without its text (background, selection, focus) and lays
 // the text out once, with the same options, position and pen as the style's
 // own drawing. Any other cell (a text too wide or on two lines, an icon, a
-// check box), and every cell under a style that draws its items' texts its
-// own way, goes to the standard delegate.
+// check box, the cell with the keyboard focus), and every cell under a style
+// that draws its items' texts its own way, goes to the standard delegate.
 
 #include <QStyledItemDelegate>
 
