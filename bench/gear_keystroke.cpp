@@ -7,7 +7,8 @@
 // speeds change, nothing is searched) and the wheel circumference (the find
 // panel searches again, off the window's thread). Each is typed twice: over
 // a selected character, the set-up valid throughout, and after a refused
-// text, the key also hiding the field's message. Target 10 ms. Beside each,
+// text, the key also hiding the field's message; the circumference once more
+// until the find panel shows the list it found. Target 10 ms. Beside each,
 // a full repaint of the unchanged window in the same run, and the keystroke
 // as a number of those repaints.
 #include "ui/gear/find_panel.h"
@@ -40,7 +41,8 @@ void Settle() {
 }
 
 void WaitForSearch(const FindPanel& find) {
-    while (find.Searching()) QTest::qWait(1);
+    // The search's end is posted to the window's thread, which wakes it.
+    while (find.Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Settle();
 }
 
@@ -117,7 +119,11 @@ enum class Before {
 // alternate so that each completes a set-up other than the last one shown:
 // typing back the character just taken away would give the set-up already
 // on show, which changes nothing but the field.
-void RunKeystroke(benchmark::State& state, const char* field, const char* keys, Before before) {
+// With `untilListShown`, the time runs on until the find panel has shown the
+// list its search found; without it the list, found off the window's thread,
+// is mostly shown after the timed key.
+void RunKeystroke(benchmark::State& state, const char* field, const char* keys, Before before,
+                  bool untilListShown = false) {
     Window window;
     QLineEdit* edit = window.Field(field);
     edit->setFocus();
@@ -137,6 +143,7 @@ void RunKeystroke(benchmark::State& state, const char* field, const char* keys, 
         const auto start = std::chrono::steady_clock::now();
         QTest::keyClick(edit, key);
         Settle();
+        if (untilListShown) WaitForSearch(window.Find());
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += seconds;
@@ -167,21 +174,27 @@ void BM_KeystrokeCircumference(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeCircumference)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// "50-39-3" → "50-39-30", "50-39-36", ...
+// "2096" → "2097", "2096", ..., until the find panel shows its new list.
+void BM_KeystrokeCircumferenceUntilListShown(benchmark::State& state) {
+    RunKeystroke(state, "circumference", "76", Before::LastSelected, true);
+}
+BENCHMARK(BM_KeystrokeCircumferenceUntilListShown)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "50-39-3" → "50-39-36", "50-39-30", ...
 void BM_KeystrokeAfterRefusedChainring(benchmark::State& state) {
-    RunKeystroke(state, "chainrings", "06", Before::LastTakenAway);
+    RunKeystroke(state, "chainrings", "60", Before::LastTakenAway);
 }
 BENCHMARK(BM_KeystrokeAfterRefusedChainring)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// "9" → "90", "91", ...
+// "9" → "91", "90", ...
 void BM_KeystrokeAfterRefusedCadence(benchmark::State& state) {
-    RunKeystroke(state, "cadence", "01", Before::LastTakenAway);
+    RunKeystroke(state, "cadence", "10", Before::LastTakenAway);
 }
 BENCHMARK(BM_KeystrokeAfterRefusedCadence)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// "209" → "2096", "2097", ...: the find panel searches for each.
+// "209" → "2097", "2096", ...: the find panel searches for each.
 void BM_KeystrokeAfterRefusedCircumference(benchmark::State& state) {
-    RunKeystroke(state, "circumference", "67", Before::LastTakenAway);
+    RunKeystroke(state, "circumference", "76", Before::LastTakenAway);
 }
 BENCHMARK(BM_KeystrokeAfterRefusedCircumference)->UseManualTime()->Unit(benchmark::kMillisecond);
 
