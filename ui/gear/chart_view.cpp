@@ -110,10 +110,13 @@ ChartView::~ChartView() { ForgetDotInterfaces(); }
 void ChartView::SetChart(velra::gear::ChartGeometry chart, velra::gear::SpeedUnit unit,
                          int cadenceRpm) {
     ForgetDotInterfaces();
+    // The chart's size hints follow its number of lanes alone; asking the
+    // window's layouts again for every new set-up would lay it out twice.
+    const bool lanesChanged = chart.lanes.size() != chart_.lanes.size();
     chart_ = std::move(chart);
     unit_ = unit;
     cadenceRpm_ = cadenceRpm;
-    updateGeometry();
+    if (lanesChanged) updateGeometry();
     update();
     QAccessibleEvent changed(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&changed);

@@ -356,7 +356,6 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     // A target speed converts to the set-up's unit before the look-up.
     lookup_->ShowSpeedUnit(setup.unit);
     Compute();
-    summary_->setText(SummaryLine(view_.tableA.summary, setup.unit, separator_));
     model_.SetTable(view_.tableA, setup.unit);
     sorting_->RefreshColumnNames();
     ShowNearest();
@@ -366,6 +365,9 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     ShowFit();
     ShowFindContext();
     SizeColumns();
+    // Last, so that the panels' own layouts, asked for before the window's,
+    // settle before it and the window is laid out once.
+    summary_->setText(SummaryLine(view_.tableA.summary, setup.unit, separator_));
 }
 
 void GearWindow::SizeColumns() {
