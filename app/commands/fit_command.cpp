@@ -5,7 +5,6 @@
 #include "app/commands/output.h"
 
 #include "core/gear/file/setup_file.h"
-#include "core/gear/find/table_figures.h"
 #include "core/gear/fit/chain.h"
 #include "core/gear/fit/derailleur.h"
 #include "core/gear/fit/figures.h"
