@@ -1,16 +1,19 @@
 // A keystroke in a set-up field of the gear window until the window has
 // repainted: a 3 × 13 set-up A compared with the same set-up B, the chart
-// and the comparison shown and the find panel's tab in front, on the
-// offscreen platform. Three fields, each key completing a valid set-up other
-// than the one shown before: a chainring (the table, chart, comparison and
-// climbing figures change; the find panel's inputs do not), the cadence (the
-// speeds change, nothing is searched) and the wheel circumference (the find
-// panel searches again, off the window's thread). Each is typed twice: over
-// a selected character, the set-up valid throughout, and after a refused
-// text, the key also hiding the field's message; the circumference once more
-// until the find panel shows the list it found. Target 10 ms. Beside each,
-// a full repaint of the unchanged window in the same run, and the keystroke
-// as a number of those repaints.
+// and the comparison shown, on the offscreen platform. The side panels share
+// one place, so one is in front: the find panel, whose search the inputs may
+// start, and for a chainring key also the climbing panel (in front when the
+// window opens) and the fit panel. Three fields, each key completing a valid
+// set-up other than the one shown before (the bench stops with an error when
+// a key leaves the gear table as it was): a chainring (the table, chart,
+// comparison, climbing and fit figures change; the find panel's inputs do
+// not), the cadence (the speeds change, nothing is searched) and the wheel
+// circumference (the find panel searches again, off the window's thread).
+// Each is typed over a selected character, the set-up valid throughout, and
+// after a refused text, the key also hiding the field's message; the
+// circumference once more until the find panel shows the list it found.
+// Target 10 ms. Beside each, a full repaint of the unchanged window in the
+// same run, and the keystroke as a number of those repaints.
 #include "ui/gear/find_panel.h"
 #include "ui/gear/gear_window.h"
 
@@ -21,11 +24,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -48,7 +53,8 @@ void WaitForSearch(const FindPanel& find) {
 
 class Window {
   public:
-    Window() {
+    // `panel`: the side panel in front, "climb", "fit" or "find".
+    explicit Window(const char* panel) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         velra::ui::gear::MainWindowLink link;
         link.owner = &owner_;
@@ -64,7 +70,8 @@ class Window {
         window_->findChild<QAction*>(QStringLiteral("showCompare"))->setChecked(true);
         window_->findChild<QPushButton*>(QStringLiteral("copyAToB"))->click();
         find_ = window_->findChild<FindPanel*>(QStringLiteral("find"));
-        window_->findChild<QTabWidget*>(QStringLiteral("sidePanels"))->setCurrentWidget(find_);
+        window_->findChild<QTabWidget*>(QStringLiteral("sidePanels"))
+            ->setCurrentWidget(window_->findChild<QWidget*>(QString::fromLatin1(panel)));
         WaitForSearch(*find_);
     }
 
@@ -94,6 +101,17 @@ class Window {
     }
 
     GearWindow& Get() { return *window_; }
+    // What the gear table shows, every cell of its first rows: a key that
+    // completes a new set-up changes it.
+    QString TableTexts() const {
+        const auto* table = window_->findChild<QTableView*>(QStringLiteral("gearTable"));
+        const QAbstractItemModel* model = table->model();
+        QString texts;
+        for (int row = 0; row < std::min(model->rowCount(), 3); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                texts += model->index(row, column).data().toString() + QLatin1Char('|');
+        return texts;
+    }
     const FindPanel& Find() const { return *find_; }
 
   private:
@@ -123,13 +141,14 @@ enum class Before {
 // list its search found; without it the list, found off the window's thread,
 // is mostly shown after the timed key.
 void RunKeystroke(benchmark::State& state, const char* field, const char* keys, Before before,
-                  bool untilListShown = false) {
-    Window window;
+                  bool untilListShown = false, const char* panel = "find") {
+    Window window(panel);
     QLineEdit* edit = window.Field(field);
     edit->setFocus();
     edit->end(false);
     int next = 0;
     double total = 0;
+    QString lastShown = window.TableTexts();
     for (auto _ : state) {
         if (before == Before::LastTakenAway) {
             QTest::keyClick(edit, Qt::Key_Backspace);
@@ -148,6 +167,13 @@ void RunKeystroke(benchmark::State& state, const char* field, const char* keys, 
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += seconds;
         state.SetIterationTime(seconds);
+        // A key that changed nothing would time nothing.
+        const QString shown = window.TableTexts();
+        if (shown == lastShown) {
+            state.SkipWithError("a key left the gear table as it was");
+            break;
+        }
+        lastShown = shown;
     }
     WaitForSearch(window.Find());
     const double repaint = window.RepaintSeconds();
@@ -173,6 +199,19 @@ void BM_KeystrokeCircumference(benchmark::State& state) {
     RunKeystroke(state, "circumference", "76", Before::LastSelected);
 }
 BENCHMARK(BM_KeystrokeCircumference)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "50-39-30" → "50-39-36", ..., the climbing panel in front (as the window
+// opens): its table of gradients changes with the ring.
+void BM_KeystrokeChainringClimbingShown(benchmark::State& state) {
+    RunKeystroke(state, "chainrings", "60", Before::LastSelected, false, "climb");
+}
+BENCHMARK(BM_KeystrokeChainringClimbingShown)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same, the fit panel in front: the chain and the capacity change.
+void BM_KeystrokeChainringFitShown(benchmark::State& state) {
+    RunKeystroke(state, "chainrings", "60", Before::LastSelected, false, "fit");
+}
+BENCHMARK(BM_KeystrokeChainringFitShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "2096" → "2097", "2096", ..., until the find panel shows its new list.
 void BM_KeystrokeCircumferenceUntilListShown(benchmark::State& state) {
