@@ -6,8 +6,12 @@
 // 300–600 mm, capacity 0 to (80 − 10) + (60 − 9) = 121 t, 1–3 rings and 7–13
 // speeds to find, step 1–100 %, limit 1–100.
 #include "tests/app/commands/run.h"
+#include "ui/common/utf8_text.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -355,6 +359,39 @@ TEST(Refuses, InTheTerminalsLanguage) {
 TEST(Refuses, AValueShownOnOneLine) {
     const Ran ran = command_testing::RunCommand(kTable, {SETUP, "--unit", "km/h\nmph"}, false);
     EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;
+}
+
+// A set-up file the window would refuse is refused with the window's
+// message for it, after the file's name.
+TEST(Refuses, ASetupFileTheWindowRefuses) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&dir](const char* name, const char* bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return ui::ToUtf8(path);
+    };
+    const std::string eight =
+        write("eight.velragear", R"({"format": "velra-gear-setups", "version": 2,
+ "A": {"chainrings": [47], "sprockets": [8], "circumferenceMm": 2096, "crankTenthMm": 1700,
+       "cadenceRpm": 90, "speedMilli": 30000, "unit": "km/h"}})");
+    Ran ran = command_testing::RunCommand(kTable, {"--file", eight.c_str()}, true);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err,
+              "velra table: --file '" + eight +
+                  "': A.sprockets[0] = 8: スプロケットの歯数は9～60の範囲で入力してください\n");
+
+    const std::string text = write("text.velragear", "not json");
+    ran = command_testing::RunCommand(kFit, {"--file", text.c_str(), "--chainstay", "410"}, false);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    const std::string start = "velra fit: --file '" + text + "': ";
+    EXPECT_EQ(ran.err.substr(0, start.size()), start) << ran.err;
+    EXPECT_GT(ran.err.size(), start.size() + 1) << "says what is wrong";
     EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;
 }
 
