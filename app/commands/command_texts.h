@@ -1,12 +1,13 @@
 #pragma once
 // What the gear commands say in the terminal that the gear window does not:
-// their help, the refusals of their options, and the headings of the fit
-// checks and the finder, which have no panel in the window yet. Whatever the
-// window already words (the table's headings, a set-up field's range, a
-// climbing input's range, a tyre size, a set-up file's problem, a file that
-// cannot be read) is taken from the window's own texts, translated with its
-// catalogue, so that a fact is worded once. Japanese when the terminal
-// speaks it, English otherwise, as for --help.
+// their help, the refusals of their options, and the headings and rows of
+// the fit checks and the finder, laid out as tables where the window's
+// panels write lines. Whatever the window already words (the table's
+// headings, a set-up field's range, a climbing input's range, a tyre size, a
+// set-up file's problem, a file that cannot be read, a drivetrain's caption)
+// is taken from the window's own texts, translated with its catalogue, so
+// that a fact is worded once. Japanese when the terminal speaks it, English
+// otherwise, as for --help.
 #include "app/commands/options.h"
 #include "core/gear/find/find.h"
 
@@ -28,12 +29,14 @@ struct CommandTexts {
     const char* defaultIs;  // %1: the default value
     const char* required;
     const char* requiredWithoutFile;
-    const char* notChecked;   // for a limit that is not checked unless given
-    const char* anyDefault;   // for a filter that passes everything unless given
-    const char* decimalMark;  // why "." and only "." is the decimal mark
-    const char* hubsHeading;  // the hubs' list in the table's help
-    const char* fileNote;     // --file and the options beside it
-    const char* helpOption;   // the line of -h, --help
+    const char* requiredUnlessInFile;  // for a value a set-up file may hold
+    const char* notChecked;            // for a limit that is not checked unless given
+    const char* bothFigures;           // for fit's derailleur figures, which go together
+    const char* anyDefault;            // for a filter that passes everything unless given
+    const char* decimalMark;           // why "." and only "." is the decimal mark
+    const char* hubsHeading;           // the hubs' list in the table's help
+    const char* fileNote;              // --file and the options beside it
+    const char* helpOption;            // the line of -h, --help
 
     // Refusals, one line each. %1: the command; %2: the option as typed.
     const char* unknownOption;
@@ -49,6 +52,7 @@ struct CommandTexts {
     const char* hubAccepted;    // %1, %2: the hubs' numbers; %3: an example label
     const char* fileAccepted;
     const char* derailleurOnly;  // %1: the option; a set-up without a rear derailleur
+    const char* derailleurPair;  // %1: the other figure's option; %2: what it accepts
     const char* noPedalling;     // the climb is not pedalled at the power given
 
     // The fit checks: headings, rows, units and results.
@@ -58,7 +62,6 @@ struct CommandTexts {
     const char* fitResult;
     const char* chainByWrap;
     const char* chainByFormula;
-    const char* chainFormulaExact;
     const char* chainForSingleSpeed;
     const char* axleMoveBack;
     const char* capacityNeeded;
@@ -95,8 +98,10 @@ inline constexpr CommandTexts kEnglishCommandTexts{
             "       velra table --file FILE [OPTION]...\n"
             "The gear table of a set-up, with the gear window's figures and rounding.\n",
             "Usage: velra fit --rings LIST --sprockets LIST --chainstay MM [OPTION]...\n"
-            "       velra fit --file FILE --chainstay MM [OPTION]...\n"
-            "Chain length, rear-derailleur capacity and, for a fixed gear, skid patches.\n",
+            "       velra fit --file FILE [--chainstay MM] [OPTION]...\n"
+            "What the gear window's fit panel shows: for a derailleur drivetrain the chain\n"
+            "length and the rear derailleur's capacity, for one ring and one sprocket the\n"
+            "shortest chain and the axle's move for it, for a fixed gear its skid patches.\n",
             "Usage: velra find --gradient % --power W --rider KG --bicycle KG --min-cadence RPM\n"
             "                  --top-speed SPEED --top-cadence RPM [OPTION]...\n"
             "Drivetrains of the catalogues whose easiest gear turns at least the lowest cadence\n"
@@ -143,7 +148,10 @@ inline constexpr CommandTexts kEnglishCommandTexts{
     .defaultIs = " (default %1)",
     .required = " (required)",
     .requiredWithoutFile = " (required without --file)",
+    .requiredUnlessInFile = " (required unless the --file set-up holds it)",
     .notChecked = " (not checked unless given)",
+    .bothFigures =
+        " (give both; without them the --file set-up's derailleur is checked, if it has one)",
     .anyDefault = " (default any)",
     .decimalMark =
         "Numbers take \".\" as the decimal mark whatever the locale, so that a script means\n"
@@ -167,6 +175,9 @@ inline constexpr CommandTexts kEnglishCommandTexts{
         "a hub's number, %1 to %2, or its label such as \"%3\" (velra table --help lists them)",
     .fileAccepted = "accepted: the path of a set-up file saved by the gear window",
     .derailleurOnly = "%1 needs a set-up with a rear derailleur: more than one gear and no hub",
+    .derailleurPair =
+        "give %1 with it, since a derailleur is rated by both figures (unless the --file "
+        "set-up holds a typed derailleur): %2",
     .noPedalling =
         "at this power the rider does not pedal the climb: accepted: a power that moves the "
         "rider uphill",
@@ -176,7 +187,6 @@ inline constexpr CommandTexts kEnglishCommandTexts{
     .fitResult = "Result",
     .chainByWrap = "Chain, wrapped round the largest ring and sprocket",
     .chainByFormula = "Chain, by the formula",
-    .chainFormulaExact = "Formula's length before rounding",
     .chainForSingleSpeed = "Shortest chain that fits",
     .axleMoveBack = "Axle moved back for it",
     .capacityNeeded = "Derailleur capacity needed",
@@ -222,8 +232,10 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
             "        velra table --file ファイル [オプション]...\n"
             "設定のギア表を、ギア表ウィンドウと同じ数値と丸めで表示します。\n",
             "使い方: velra fit --rings リスト --sprockets リスト --chainstay MM [オプション]...\n"
-            "        velra fit --file ファイル --chainstay MM [オプション]...\n"
-            "チェーンの長さ、リアディレイラーの容量、固定ギアのスキッドパッチを表示します。\n",
+            "        velra fit --file ファイル [--chainstay MM] [オプション]...\n"
+            "ギア表ウィンドウの取り付けパネルと同じ結果を表示します。外装変速ではチェーンの長さと\n"
+            "リアディレイラーの容量、チェーンリングとスプロケットが1枚ずつなら最短のチェーンと\n"
+            "そのための後輪の軸の移動、固定ギアではスキッドパッチです。\n",
             "使い方: velra find --gradient % --power W --rider KG --bicycle KG --min-cadence RPM\n"
             "                   --top-speed SPEED --top-cadence RPM [オプション]...\n"
             "最も軽いギアが登りで最低ケイデンス以上を回せ、最も重いギアが最高ケイデンスで\n"
@@ -269,7 +281,9 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
     .defaultIs = " (既定値 %1)",
     .required = " (必須)",
     .requiredWithoutFile = " (--file がなければ必須)",
+    .requiredUnlessInFile = " (--file の設定に値がなければ必須)",
     .notChecked = " (指定しなければ調べません)",
+    .bothFigures = " (両方を指定します。指定しなければ --file の設定のディレイラーを調べます)",
     .anyDefault = " (既定値 any)",
     .decimalMark =
         "数値の小数点はロケールにかかわらず「.」です。スクリプトがどの環境でも同じ意味に\n"
@@ -294,6 +308,9 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
     .fileAccepted = "指定できる値: ギア表ウィンドウで保存した設定ファイルのパス",
     .derailleurOnly =
         "%1 はリアディレイラーのある設定 (ギアが2つ以上で内装変速なし) にだけ指定できます",
+    .derailleurPair =
+        "%1 も一緒に指定してください。ディレイラーは両方の値で決まります (--file の設定に"
+        "入力したディレイラーの値があれば片方だけでも可): %2",
     .noPedalling = "この出力では登りでペダルを回しません: 指定できる値: 登れる出力",
     .fitItem = "項目",
     .fitValue = "値",
@@ -301,7 +318,6 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
     .fitResult = "判定",
     .chainByWrap = "チェーン (最大のリングとスプロケットに巻いて)",
     .chainByFormula = "チェーン (計算式)",
-    .chainFormulaExact = "計算式の丸める前の長さ",
     .chainForSingleSpeed = "掛けられる最短のチェーン",
     .axleMoveBack = "そのための後輪の軸の後退",
     .capacityNeeded = "必要なディレイラー容量",

@@ -3,15 +3,23 @@
 // functions and writes its answer in the format asked for. A refusal is
 // thrown as a UsageError.
 #include "app/commands/option_values.h"
+#include "core/gear/fit/inputs.h"
 #include "core/gear/setup.h"
 
+#include <optional>
 #include <string>
 
 namespace velra::app {
 
 // The set-up that `table` and `fit` take: set-up A of --file, or the new
 // set-up with --rings and --sprockets, and every set-up option given put in.
-gear::Setup ReadSetup(const OptionValues& values);
+// With --file, also set-up A's fit inputs where the file holds them.
+struct SetupAndFit {
+    gear::Setup setup;
+    std::optional<gear::FitInputs> fileFit;
+};
+SetupAndFit ReadSetupAndFit(const OptionValues& values);
+inline gear::Setup ReadSetup(const OptionValues& values) { return ReadSetupAndFit(values).setup; }
 
 // `separator`: the locale's decimal mark, which text output shows as the
 // window does; the other formats are for programs and keep ".".

@@ -8,8 +8,8 @@
 #include "core/gear/file/setup_file.h"
 #include "core/gear/find/find.h"
 #include "core/gear/fit/chain.h"
-#include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/find_rows_model.h"
 #include "ui/gear/texts.h"
 
 #include <nlohmann/json.hpp>
@@ -75,17 +75,11 @@ gear::FindInputs ReadInputs(const OptionValues& values) {
     return in;
 }
 
-// "2× 50-34 / 11-12-…-34", "1× 42 / 10-12-…-51", "42×18 / 8s 0.527～1.615":
-// the catalogue's own labels, and every sprocket, since cassettes of one
-// label differ within.
+// "2× 50-34 / 12s 11～34", "42×18 / 8s 0.527～1.615": the caption the
+// window's find list writes. Two cassettes of one label differ in their
+// steps; json gives every tooth besides.
 std::string Caption(const gear::FoundDrivetrain& found, char separator) {
-    const gear::Setup& setup = found.setup;
-    if (found.hub)
-        return gear::TeethText(setup.chainrings) + "×" + gear::TeethText(setup.sprockets) + " / " +
-               gear::Label(*found.hub, separator);
-    const std::string rings =
-        found.crankset ? gear::Label(*found.crankset) : "1× " + gear::TeethText(setup.chainrings);
-    return rings + " / " + gear::TeethText(setup.sprockets);
+    return ToUtf8(ui::gear::FindRowsModel::Caption(found, separator));
 }
 
 std::string Optional(const std::optional<Decimal>& figure, char separator) {

@@ -1,21 +1,22 @@
 // velra fit: will the chain and the rear derailleur take the set-up, and
-// where does a fixed gear's tyre wear. Every figure comes from the core's
-// fit checks.
+// where does a fixed gear's tyre wear. The figures are the window's fit
+// panel's, from the same FitFiguresOf with the same kind of inputs, so each
+// kind of set-up shows what the panel shows for it: a derailleur drivetrain
+// its chains by the wrap and the formula and its capacity, one ring and one
+// sprocket the shortest chain with the axle's move, a fixed gear its skid
+// patches.
 #include "app/commands/commands.h"
 #include "app/commands/output.h"
 
 #include "core/gear/file/setup_file.h"
-#include "core/gear/fit/chain.h"
-#include "core/gear/fit/derailleur.h"
 #include "core/gear/fit/figures.h"
-#include "core/gear/fit/skid.h"
 #include "ui/common/utf8_text.h"
 
 #include <QString>
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <variant>
 
 namespace velra::app {
 
@@ -23,74 +24,79 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// Every figure of the checks, those that do not apply left out.
-struct FitFigures {
-    gear::WrapChain wrap;
-    gear::FormulaChain formula;
-    std::optional<gear::SingleSpeedChain> singleSpeed;
-    // A set-up with a rear derailleur: more than one gear and no hub.
-    std::optional<int> capacityNeeded;
-    gear::DerailleurFit derailleur;
-    std::optional<gear::SkidPatches> skid;
-};
+// The chainstay typed, else the file's; without either the option is
+// missing, as it always was.
+int ReadChainstay(const OptionValues& values, const SetupAndFit& read) {
+    if (const auto typed = values.Number(Option::Chainstay, 1, gear::kChainstayTenthMm))
+        return *typed;
+    if (!read.fileFit) values.RefuseMissing(Option::Chainstay, read.setup.unit);
+    return read.fileFit->chainstayTenthMm;
+}
 
-FitFigures FiguresOf(const gear::Setup& setup, int chainstayTenthMm,
-                     const gear::DerailleurLimits& limits) {
-    const gear::ChainDrive drive{
-        chainstayTenthMm, *std::max_element(setup.chainrings.begin(), setup.chainrings.end()),
-        *std::max_element(setup.sprockets.begin(), setup.sprockets.end())};
-    FitFigures figures{gear::ChainByWrap(drive), gear::ChainByFormula(drive), {}, {}, {}, {}};
-    const bool oneGear = setup.chainrings.size() == 1 && setup.sprockets.size() == 1;
-    if (oneGear) figures.singleSpeed = gear::ChainForSingleSpeed(drive);
-    if (!oneGear) {
-        figures.capacityNeeded = gear::NeededCapacity(setup);
-        figures.derailleur = gear::CheckDerailleur(setup.chainrings, setup.sprockets, limits);
+// The derailleur typed on the command line is the window's typed derailleur,
+// which is rated by both figures; one alone replaces that figure of a typed
+// derailleur the file holds. Without either, the file's choice stands: a
+// class, typed figures or none.
+gear::DerailleurChoice ReadDerailleur(const OptionValues& values, const SetupAndFit& read) {
+    const auto capacity = values.Number(Option::DerailleurCapacity, 0, gear::kCapacityTeeth);
+    const auto sprocket = values.Number(Option::DerailleurSprocket, 0, gear::kSprocketTeeth);
+    const gear::DerailleurChoice filed =
+        read.fileFit ? read.fileFit->derailleur : gear::DerailleurChoice{};
+    if (!capacity && !sprocket) return filed;
+    // The first option given is the one refused.
+    const Option given = capacity ? Option::DerailleurCapacity : Option::DerailleurSprocket;
+    if (gear::IsSingleChainLine(read.setup))
+        values.Refuse(
+            given, ui::ToQString(values.Texts().derailleurOnly).arg(ui::ToQString(NameOf(given))));
+    const auto* typed = std::get_if<gear::TypedDerailleur>(&filed);
+    if (typed == nullptr && !(capacity && sprocket)) {
+        const Option other = capacity ? Option::DerailleurSprocket : Option::DerailleurCapacity;
+        values.Refuse(given, ui::ToQString(values.Texts().derailleurPair)
+                                 .arg(ui::ToQString(NameOf(other)),
+                                      AcceptedBy(other, values.Texts(), read.setup.unit)));
     }
-    // Skid patches are a fixed gear's, which a hub is not.
-    if (oneGear && setup.hubRatioMilli.empty())
-        figures.skid = gear::SkidPatchesOf(drive.ring, drive.sprocket);
-    return figures;
+    return gear::TypedDerailleur{
+        .largestSprocketMax = sprocket ? *sprocket : typed->largestSprocketMax,
+        .capacity = capacity ? *capacity : typed->capacity};
 }
 
 std::string Number(int value) { return std::to_string(value); }
 
-std::string Figure(Decimal figure, char separator) { return DecimalText(figure, separator); }
-
-// The formula's length before rounding, to two decimals of a link.
-Decimal FormulaExact(const gear::FormulaChain& formula) {
-    return RoundedDecimal(formula.exactLinks, 2);
-}
-
 Decimal AxleMoveMm(const gear::SingleSpeedChain& chain) { return {chain.axleMoveTenthMm, 1}; }
 
-Sheet FitSheet(const FitFigures& figures, const CommandTexts& texts, char separator) {
+Sheet FitSheet(const gear::FitFigures& figures, const CommandTexts& texts, char separator) {
     const auto result = [&texts](const gear::LimitCheck& check) {
         return check.fits ? std::string(texts.fits)
                           : ui::ToUtf8(ui::ToQString(texts.overBy).arg(check.overBy));
+    };
+    const auto checked = [&](const char* what, const gear::LimitCheck& check) {
+        return std::vector<std::string>{what, Number(check.needed), texts.teeth,
+                                        Number(check.limit), result(check)};
     };
     Sheet sheet{{texts.fitItem, texts.fitValue, "", texts.fitLimit, texts.fitResult},
                 {},
                 {true, false, true, false, true}};
     const std::string links = texts.links;
-    sheet.rows.push_back({texts.chainByWrap, Number(figures.wrap.links), links, "", ""});
-    sheet.rows.push_back({texts.chainByFormula, Number(figures.formula.links), links, "", ""});
-    sheet.rows.push_back(
-        {texts.chainFormulaExact, Figure(FormulaExact(figures.formula), separator), links, "", ""});
+    if (const auto& wrap = figures.wrap)
+        sheet.rows.push_back({texts.chainByWrap, Number(wrap->links), links, "", ""});
+    if (const auto& formula = figures.formula)
+        sheet.rows.push_back({texts.chainByFormula, Number(formula->links), links, "", ""});
     if (const auto& chain = figures.singleSpeed) {
         sheet.rows.push_back({texts.chainForSingleSpeed, Number(chain->links), links, "", ""});
         sheet.rows.push_back(
-            {texts.axleMoveBack, Figure(AxleMoveMm(*chain), separator), "mm", "", ""});
+            {texts.axleMoveBack, DecimalText(AxleMoveMm(*chain), separator), "mm", "", ""});
     }
-    if (figures.capacityNeeded) {
-        const auto& capacity = figures.derailleur.capacity;
-        sheet.rows.push_back({texts.capacityNeeded, Number(*figures.capacityNeeded), texts.teeth,
-                              capacity ? Number(capacity->limit) : std::string(),
-                              capacity ? result(*capacity) : std::string()});
-    }
-    if (const auto& sprocket = figures.derailleur.largestSprocket)
-        sheet.rows.push_back({texts.largestSprocket, Number(sprocket->needed),
-                              std::string(texts.teeth), Number(sprocket->limit),
-                              result(*sprocket)});
+    const gear::DerailleurFit fit = figures.derailleur.value_or(gear::DerailleurFit{});
+    // The capacity needed, against the derailleur's where it has one.
+    if (fit.capacity)
+        sheet.rows.push_back(checked(texts.capacityNeeded, *fit.capacity));
+    else if (figures.capacityNeeded)
+        sheet.rows.push_back(
+            {texts.capacityNeeded, Number(*figures.capacityNeeded), texts.teeth, "", ""});
+    if (fit.largestSprocket)
+        sheet.rows.push_back(checked(texts.largestSprocket, *fit.largestSprocket));
+    if (fit.frontDifference)
+        sheet.rows.push_back(checked(texts.frontDifference, *fit.frontDifference));
     if (const auto& skid = figures.skid) {
         sheet.rows.push_back({texts.skidPatches, Number(skid->single), "", "", ""});
         sheet.rows.push_back(
@@ -106,26 +112,29 @@ ordered_json Check(const gear::LimitCheck& check) {
             {"overBy", Number(check.overBy)}};
 }
 
-std::string FitJson(const gear::Setup& setup, int chainstayTenthMm, const FitFigures& figures) {
+// The set-up is echoed with its fit inputs, in the set-up file's own form.
+std::string FitJson(const gear::Setup& setup, const gear::FitInputs& inputs,
+                    const gear::FitFigures& figures) {
     ordered_json answer;
-    answer["setup"] = gear::SetupJson(setup);
-    answer["chainstayMm"] = Figure(WithoutTrailingZeros({chainstayTenthMm, 1}), '.');
+    answer["setup"] = gear::SetupJson(setup, inputs);
+    answer["chainstayMm"] =
+        DecimalText(WithoutTrailingZeros({inputs.chainstayTenthMm, 1}), kCommandLineSeparator);
     ordered_json chain;
-    chain["wrapLinks"] = Number(figures.wrap.links);
-    chain["formulaLinks"] = Number(figures.formula.links);
-    chain["formulaExactLinks"] = Figure(FormulaExact(figures.formula), '.');
+    if (const auto& wrap = figures.wrap) chain["wrapLinks"] = Number(wrap->links);
+    if (const auto& formula = figures.formula) chain["formulaLinks"] = Number(formula->links);
     if (const auto& single = figures.singleSpeed) {
         chain["singleSpeedLinks"] = Number(single->links);
-        chain["axleMoveBackMm"] = Figure(AxleMoveMm(*single), '.');
+        chain["axleMoveBackMm"] = DecimalText(AxleMoveMm(*single), kCommandLineSeparator);
     }
     answer["chain"] = std::move(chain);
     if (figures.capacityNeeded) {
         ordered_json derailleur;
         derailleur["capacityNeeded"] = Number(*figures.capacityNeeded);
-        if (const auto& capacity = figures.derailleur.capacity)
-            derailleur["capacity"] = Check(*capacity);
-        if (const auto& sprocket = figures.derailleur.largestSprocket)
-            derailleur["largestSprocket"] = Check(*sprocket);
+        if (const auto& fit = figures.derailleur) {
+            if (fit->capacity) derailleur["capacity"] = Check(*fit->capacity);
+            if (fit->largestSprocket) derailleur["largestSprocket"] = Check(*fit->largestSprocket);
+            if (fit->frontDifference) derailleur["frontDifference"] = Check(*fit->frontDifference);
+        }
         answer["derailleur"] = std::move(derailleur);
     }
     if (const auto& skid = figures.skid)
@@ -138,26 +147,17 @@ std::string FitJson(const gear::Setup& setup, int chainstayTenthMm, const FitFig
 
 std::string RunFit(const OptionValues& values, char separator) {
     const OutputFormat format = values.Named(Option::Format, kFormats).value_or(OutputFormat::Text);
-    const gear::Setup setup = ReadSetup(values);
-    const auto chainstay = values.Number(Option::Chainstay, 1, gear::kChainstayTenthMm);
-    if (!chainstay) values.RefuseMissing(Option::Chainstay, setup.unit);
-    const gear::DerailleurLimits limits{
-        .capacity = values.Number(Option::DerailleurCapacity, 0, gear::kCapacityTeeth),
-        .largestSprocketMax = values.Number(Option::DerailleurSprocket, 0, gear::kSprocketTeeth)};
-    const FitFigures figures = FiguresOf(setup, *chainstay, limits);
-    if (!figures.capacityNeeded) {
-        for (const Option option : {Option::DerailleurCapacity, Option::DerailleurSprocket})
-            if (values.Has(option))
-                values.Refuse(option, ui::ToQString(values.Texts().derailleurOnly)
-                                          .arg(ui::ToQString(NameOf(option))));
-    }
+    const SetupAndFit read = ReadSetupAndFit(values);
+    const gear::FitInputs inputs{.chainstayTenthMm = ReadChainstay(values, read),
+                                 .derailleur = ReadDerailleur(values, read)};
+    const gear::FitFigures figures = gear::FitFiguresOf(read.setup, inputs);
     switch (format) {
         case OutputFormat::Json:
-            return FitJson(setup, *chainstay, figures);
+            return FitJson(read.setup, inputs, figures);
         case OutputFormat::Text:
             return AlignedText(FitSheet(figures, values.Texts(), separator));
         default:
-            return DelimitedSheet(FitSheet(figures, values.Texts(), '.'), format);
+            return DelimitedSheet(FitSheet(figures, values.Texts(), kCommandLineSeparator), format);
     }
 }
 

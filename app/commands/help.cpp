@@ -57,9 +57,10 @@ QString NoteOf(GearCommand command, Option option, const CommandTexts& texts) {
         case Option::Unit:
             return defaultIs(ToQString(gear::UnitName(setup.unit)));
         case Option::Chainstay:
-            return ToQString(finding ? texts.notChecked : texts.required);
+            return ToQString(finding ? texts.notChecked : texts.requiredUnlessInFile);
         case Option::DerailleurCapacity:
         case Option::DerailleurSprocket:
+            return ToQString(finding ? texts.notChecked : texts.bothFigures);
         case Option::MaxStep:
             return ToQString(texts.notChecked);
         case Option::Gradient:

@@ -16,9 +16,10 @@ namespace {
 
 using gear::SetupField;
 
-// Set-up A of the file named, read as the window opens a file: a regular
-// file of at most a set-up file's size, never waiting on a pipe.
-gear::Setup SetupOfFile(const OptionValues& values, const std::string& name) {
+// Set-up A of the file named and its fit inputs, read as the window opens a
+// file: a regular file of at most a set-up file's size, never waiting on a
+// pipe.
+SetupAndFit SetupOfFile(const OptionValues& values, const std::string& name) {
     const QByteArray path = QFile::encodeName(ui::ToQString(name));
     const ui::FileRead read = ui::ReadFileSafely(path.constData(), gear::kSetupFileMaxBytes);
     if (const auto* problem = std::get_if<ui::FileProblem>(&read))
@@ -27,7 +28,7 @@ gear::Setup SetupOfFile(const OptionValues& values, const std::string& name) {
     if (!file.document)
         values.Refuse(Option::File,
                       ui::gear::SetupFileProblemText(*file.problem, kCommandLineSeparator));
-    return file.document->a;
+    return {file.document->a, file.document->fitA};
 }
 
 // The option that gave the value a set-up's problem is about.
@@ -55,10 +56,11 @@ Option OptionOf(const gear::SetupProblem& problem, const OptionValues& values) {
 
 }  // namespace
 
-gear::Setup ReadSetup(const OptionValues& values) {
-    gear::Setup setup;
+SetupAndFit ReadSetupAndFit(const OptionValues& values) {
+    SetupAndFit read;
+    gear::Setup& setup = read.setup;
     if (const std::string* file = values.Text(Option::File)) {
-        setup = SetupOfFile(values, *file);
+        read = SetupOfFile(values, *file);
     } else {
         if (!values.Has(Option::Rings)) values.RefuseMissing(Option::Rings, setup.unit);
         if (!values.Has(Option::Sprockets)) values.RefuseMissing(Option::Sprockets, setup.unit);
@@ -89,7 +91,7 @@ gear::Setup ReadSetup(const OptionValues& values) {
     if (const auto problem = gear::Validate(setup))
         values.Refuse(OptionOf(*problem, values),
                       ui::gear::SetupProblemText(*problem, kCommandLineSeparator));
-    return setup;
+    return read;
 }
 
 }  // namespace velra::app

@@ -167,11 +167,10 @@ TEST(TableCommand, DelimitedAsTheWindowExportsWithAPointWhateverTheLocale) {
 // pitch radius 1/(2 sin(π/N)): 47 → 7.4860, 17 → 2.7211; offset 4.7649;
 // β = asin(4.7649/32.2835) = 0.14814; spans 2 × √(32.2835² − 4.7649²) = 63.860;
 // on the wheels (47(π + 2β) + 17(π − 2β)) / 2π = 33.414; snug 97.274 links.
-//   wrap: 97.274 + 2 = 99.27 → even above: 100
-//   formula: 2 × (2 × 410/25.4 + (47 + 17)/4 + 1) = 2 × 49.2835 = 98.567
-//            → 98.57, even above: 100
 //   single speed: 98 links, snug when the centre grows by 0.726 links ÷
 //            d(links)/d(centre) 1.978 = 0.367 pitches = 4.66 mm → 4.7
+// As in the fit panel, one ring and one sprocket have no derailleur's chain
+// by the wrap method or the formula.
 // Skid patches 47 × 17: gcd 1, 17 patches; 47 odd, so 34 with either foot.
 TEST(FitCommand, SingleSpeedChainAndSkidPatches) {
     const json answer =
@@ -179,9 +178,8 @@ TEST(FitCommand, SingleSpeedChainAndSkidPatches) {
                                              "410", "--format", "json"}));
     EXPECT_EQ(answer["chainstayMm"], "410");
     const json& chain = answer["chain"];
-    EXPECT_EQ(chain["wrapLinks"], "100");
-    EXPECT_EQ(chain["formulaLinks"], "100");
-    EXPECT_EQ(chain["formulaExactLinks"], "98.57");
+    EXPECT_FALSE(chain.contains("wrapLinks"));
+    EXPECT_FALSE(chain.contains("formulaLinks"));
     EXPECT_EQ(chain["singleSpeedLinks"], "98");
     EXPECT_EQ(chain["axleMoveBackMm"], "4.7");
     EXPECT_EQ(answer["skidPatches"]["single"], "17");
@@ -230,13 +228,12 @@ TEST(FitCommand, DerailleurCapacityAndLargestSprocketAgainstTheLimits) {
               (json{{"needed", "34"}, {"limit", "32"}, {"fits", false}, {"overBy", "2"}}));
     EXPECT_EQ(answer["chain"]["wrapLinks"], "110");
     EXPECT_EQ(answer["chain"]["formulaLinks"], "110");
-    EXPECT_EQ(answer["chain"]["formulaExactLinks"], "108.57");
     EXPECT_FALSE(answer["chain"].contains("singleSpeedLinks"));
     EXPECT_FALSE(answer.contains("skidPatches"));
 
-    const Ran text =
-        RunCommand(GearCommand::Fit, {"--rings", "50-34", "--sprockets", "11-34", "--chainstay",
-                                      "410", "--derailleur-capacity", "39"});
+    const Ran text = RunCommand(GearCommand::Fit,
+                                {"--rings", "50-34", "--sprockets", "11-34", "--chainstay", "410",
+                                 "--derailleur-capacity", "39", "--derailleur-sprocket", "34"});
     ASSERT_EQ(text.status, 0) << text.err;
     // A 39 t derailleur takes exactly 39 t.
     bool capacityFits = false;
@@ -255,6 +252,7 @@ TEST(FitCommand, AHubHasAChainOnly) {
         Answer(RunCommand(GearCommand::Fit, {"--rings", "47", "--sprockets", "17", "--hub", "1",
                                              "--chainstay", "410", "--format", "json"}));
     EXPECT_EQ(answer["chain"]["singleSpeedLinks"], "98");
+    EXPECT_FALSE(answer["chain"].contains("wrapLinks"));
     EXPECT_FALSE(answer.contains("skidPatches"));
     EXPECT_FALSE(answer.contains("derailleur"));
 }

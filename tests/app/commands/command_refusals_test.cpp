@@ -210,6 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "--derailleur-capacity", "30"},
                     "velra fit: --derailleur-capacity '30': --derailleur-capacity needs a set-up "
                     "with a rear derailleur: more than one gear and no hub"},
+        // A derailleur is rated by both figures, as the window types it.
+        RefusalCase{"DerailleurCapacityAlone",
+                    kFit,
+                    {SETUP, "--chainstay", "410", "--derailleur-capacity", "39"},
+                    "velra fit: --derailleur-capacity '39': give --derailleur-sprocket with it, "
+                    "since a derailleur is rated by both figures (unless the --file set-up holds "
+                    "a typed derailleur): accepted: 9 to 60 T"},
+        RefusalCase{"DerailleurSprocketAlone",
+                    kFit,
+                    {SETUP, "--chainstay", "410", "--derailleur-sprocket", "34"},
+                    "velra fit: --derailleur-sprocket '34': give --derailleur-capacity with it, "
+                    "since a derailleur is rated by both figures (unless the --file set-up holds "
+                    "a typed derailleur): accepted: 0 to 121 T"},
         // What to find.
         RefusalCase{"NothingToFind",
                     kFind,

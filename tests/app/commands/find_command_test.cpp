@@ -11,12 +11,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace velra::app {
 namespace {
 
+using command_testing::Cells;
 using command_testing::Ran;
 using command_testing::RunCommand;
 using nlohmann::json;
@@ -175,6 +178,183 @@ TEST(FindCommand, TextSaysHowManyQualifyAndListsThem) {
     EXPECT_TRUE(lines[0].contains(QStringLiteral(" drivetrains qualify; climbing at ")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Drivetrain")));
     EXPECT_TRUE(lines[5].isEmpty());
+}
+
+// What the window's find list writes for a drivetrain, worked out from its
+// teeth: "2× 50-34 / 12s 11～34" (the crankset's rings, the cassette's
+// speeds, smallest and largest sprocket), "1× 44 / 12s 10～51", and for a hub
+// "42×18 / 8s 0.527～1.615" (its gears, lowest and highest ratio).
+std::string ExpectedCaption(const json& found, char separator) {
+    const std::vector<int> rings = found["chainrings"];
+    const std::vector<int> sprockets = found["sprockets"];
+    if (found.contains("hubRatioMilli")) {
+        const std::vector<int> ratios = found["hubRatioMilli"];
+        const auto ratio = [separator](int milli) {
+            const std::string thousandths = std::to_string(1000 + milli % 1000).substr(1);
+            return std::to_string(milli / 1000) + separator + thousandths;
+        };
+        return std::to_string(rings.front()) + "×" + std::to_string(sprockets.front()) + " / " +
+               std::to_string(ratios.size()) + "s " +
+               ratio(*std::min_element(ratios.begin(), ratios.end())) + "～" +
+               ratio(*std::max_element(ratios.begin(), ratios.end()));
+    }
+    std::string caption = std::to_string(rings.size()) + "× ";
+    for (std::size_t i = 0; i < rings.size(); ++i)
+        caption += (i > 0 ? "-" : "") + std::to_string(rings[i]);
+    return caption + " / " + std::to_string(sprockets.size()) + "s " +
+           std::to_string(*std::min_element(sprockets.begin(), sprockets.end())) + "～" +
+           std::to_string(*std::max_element(sprockets.begin(), sprockets.end()));
+}
+
+// The hardest gear at 110 rpm on the 2096 mm wheel in km/h, to a tenth:
+// largest ring ÷ smallest sprocket (× a hub's highest ratio) × 2.096 m ×
+// 110 × 60 ÷ 1000.
+std::string TopSpeedByHand(const json& found, char separator) {
+    const std::vector<int> rings = found["chainrings"];
+    const std::vector<int> sprockets = found["sprockets"];
+    double ratio = static_cast<double>(*std::max_element(rings.begin(), rings.end())) /
+                   *std::min_element(sprockets.begin(), sprockets.end());
+    if (found.contains("hubRatioMilli")) {
+        const std::vector<int> hub = found["hubRatioMilli"];
+        ratio *= *std::max_element(hub.begin(), hub.end()) / 1000.0;
+    }
+    std::string text = Tenths(std::llround(ratio * 2.096 * 110 * 60 / 1000 * 10));
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
+// The chain round the largest ring and sprocket at a 410 mm chainstay, its
+// spans tangent to both pitch circles (radius 1/(2 sin(π/N)) pitches):
+// a derailleur's is the snug length plus two links, a hub's the snug length,
+// either rounded up to an even count.
+std::string ChainLinksByHand(const json& found) {
+    const std::vector<int> rings = found["chainrings"];
+    const std::vector<int> sprockets = found["sprockets"];
+    const int ring = *std::max_element(rings.begin(), rings.end());
+    const int sprocket = *std::max_element(sprockets.begin(), sprockets.end());
+    const auto radius = [](int teeth) { return 0.5 / std::sin(std::numbers::pi / teeth); };
+    const double centres = 410 / 12.7;
+    const int large = std::max(ring, sprocket);
+    const int small = std::min(ring, sprocket);
+    const double offset = radius(large) - radius(small);
+    const double beta = std::asin(offset / centres);
+    const double snug =
+        2 * std::sqrt(centres * centres - offset * offset) +
+        (large * (std::numbers::pi + 2 * beta) + small * (std::numbers::pi - 2 * beta)) /
+            (2 * std::numbers::pi);
+    const bool hub = found.contains("hubRatioMilli");
+    const int links = static_cast<int>(std::ceil(snug + (hub ? 0 : 2)));
+    return std::to_string(links + links % 2);
+}
+
+// (largest − smallest ring) + (largest − smallest sprocket); none for a hub.
+std::string CapacityByHand(const json& found) {
+    if (found.contains("hubRatioMilli")) return "";
+    const std::vector<int> rings = found["chainrings"];
+    const std::vector<int> sprockets = found["sprockets"];
+    const auto [ringMin, ringMax] = std::minmax_element(rings.begin(), rings.end());
+    const auto [sprocketMin, sprocketMax] = std::minmax_element(sprockets.begin(), sprockets.end());
+    return std::to_string(*ringMax - *ringMin + *sprocketMax - *sprocketMin);
+}
+
+std::vector<std::string> Split(const std::string& line, char delimiter) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, delimiter);) fields.push_back(field);
+    if (!line.empty() && line.back() == delimiter) fields.emplace_back();
+    return fields;
+}
+
+std::vector<std::string> CrLfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+struct CaptionCase {
+    const char* name;
+    std::vector<const char*> narrowing;
+    bool japanese;
+    char separator;
+};
+
+// Each kind of drivetrain, in each language and with either decimal mark:
+// the text, tsv, csv and json answers of one search write each drivetrain
+// with the window's caption and the figures worked from its teeth.
+TEST(FindCommand, EachFormatCaptionsAsTheWindowsFindList) {
+    const std::vector<CaptionCase> cases{
+        {"two rings, English", {"--rings", "2"}, false, '.'},
+        {"two rings, Japanese", {"--rings", "2"}, true, '.'},
+        {"one ring, Japanese", {"--rings", "1"}, true, '.'},
+        {"hubs, English with a comma", {"--drive", "hub"}, false, ','},
+        {"hubs, Japanese", {"--drive", "hub"}, true, '.'},
+    };
+    for (const CaptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> words{
+            "--gradient",    "8",   "--power",       "250", "--rider",     "75",
+            "--bicycle",     "9",   "--min-cadence", "70",  "--top-speed", "55",
+            "--top-cadence", "110", "--chainstay",   "410", "--limit",     "3"};
+        words.insert(words.end(), c.narrowing.begin(), c.narrowing.end());
+        const auto run = [&](const char* format) {
+            std::vector<const char*> all = words;
+            all.insert(all.end(), {"--format", format});
+            const Ran ran = RunCommand(GearCommand::Find, all, c.japanese, c.separator);
+            EXPECT_EQ(ran.status, 0) << ran.err;
+            return ran.out;
+        };
+        const json answer = json::parse(run("json"));
+        ASSERT_FALSE(answer["nearest"]) << "the search is meant to find drivetrains";
+        const json& found = answer["drivetrains"];
+        ASSERT_FALSE(found.empty());
+
+        const auto text = Cells(run("text"));
+        ASSERT_EQ(text.size(), found.size() + 3);  // head line, blank line, headings
+        std::string climbing = answer["climbSpeed"];
+        std::replace(climbing.begin(), climbing.end(), '.', c.separator);
+        EXPECT_NE(text[0].front().find(c.japanese ? "件が条件を満たします。登りの速度 " + climbing
+                                                  : "qualify; climbing at " + climbing),
+                  std::string::npos)
+            << text[0].front();
+        EXPECT_EQ(text[2].front(), c.japanese ? "ドライブトレイン" : "Drivetrain");
+
+        const std::string tsv = run("tsv");
+        const std::string csv = run("csv");
+        ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+        const auto tsvLines = CrLfLines(tsv);
+        const auto csvLines = CrLfLines(csv.substr(3));
+        ASSERT_EQ(tsvLines.size(), found.size() + 1);
+        ASSERT_EQ(csvLines.size(), found.size() + 1);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            SCOPED_TRACE("drivetrain " + std::to_string(i));
+            const json& each = found[i];
+            EXPECT_EQ(each["caption"], ExpectedCaption(each, '.'));
+            EXPECT_EQ(each["topSpeed"], TopSpeedByHand(each, '.'));
+
+            const auto& row = text[i + 3];
+            ASSERT_GE(row.size(), 3u);
+            EXPECT_EQ(row[0], ExpectedCaption(each, c.separator));
+            EXPECT_EQ(row[2], TopSpeedByHand(each, c.separator));
+            EXPECT_EQ(row.back(), ChainLinksByHand(each));
+
+            const auto fields = Split(tsvLines[i + 1], '\t');
+            ASSERT_EQ(fields.size(), 9u) << tsvLines[i + 1];
+            EXPECT_EQ(fields[0], ExpectedCaption(each, '.'));
+            EXPECT_EQ(fields[1], each["climbCadenceRpm"]);
+            EXPECT_EQ(fields[2], TopSpeedByHand(each, '.'));
+            EXPECT_EQ(fields[7], CapacityByHand(each));
+            EXPECT_EQ(fields[8], ChainLinksByHand(each));
+            // The same cells between commas: no caption holds a comma.
+            std::string commas = tsvLines[i + 1];
+            std::replace(commas.begin(), commas.end(), '\t', ',');
+            EXPECT_EQ(csvLines[i + 1], commas);
+        }
+    }
 }
 
 }  // namespace
