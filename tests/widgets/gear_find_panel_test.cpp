@@ -4,6 +4,7 @@
 // window a row goes into set-up B with the comparison shown, or into A.
 #include "core/gear/find/find.h"
 #include "core/gear/fit/figures.h"
+#include "tests/widgets/find_panel_fixture.h"
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/compare_panel.h"
 #include "ui/gear/find_panel.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,9 +23,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <numbers>
 #include <vector>
 
 namespace velra::ui::gear {
@@ -35,30 +38,6 @@ using namespace Qt::Literals::StringLiterals;
 using velra::gear::DriveKind;
 using velra::gear::FindInputs;
 using velra::gear::Use;
-
-template <class Widget>
-Widget* Named(const QWidget& panel, const QString& name) {
-    for (Widget* w : panel.findChildren<Widget*>())
-        if (w->accessibleName() == name) return w;
-    ADD_FAILURE() << "no control named " << name.toStdString();
-    return nullptr;
-}
-
-// Replaces a field's text key by key, as a rider types it.
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-// Waits until no search runs, at most 20 s (a debug build under load).
-void WaitForSearch(const FindPanel& panel) {
-    QElapsedTimer timer;
-    timer.start();
-    while (panel.Searching() && timer.elapsed() < 20000) QTest::qWait(5);
-    EXPECT_FALSE(panel.Searching()) << "the search did not finish";
-}
 
 // The one 7-speed mountain-bike cassette of the catalogue, 12-14-16-18-21-
 // 26-32, with one ring of 28 to 56 teeth, on the flat: 29 candidates. The
@@ -77,20 +56,6 @@ velra::gear::ClimbInputs Flat() {
     climb.gradientPercent = 0;
     return climb;
 }
-
-class FindPanelTest : public ::testing::Test {
-  protected:
-    explicit FindPanelTest(FindSearch::Function search = &velra::gear::FindDrivetrains)
-        : panel('.', nullptr, std::move(search)) {}
-
-    QLineEdit* Field(const QString& name) { return Named<QLineEdit>(panel, name); }
-    QTableView* Rows() { return panel.findChild<QTableView*>(u"findRows"_s); }
-    QString Cell(int row, int column) {
-        return Rows()->model()->index(row, column).data().toString();
-    }
-
-    FindPanel panel;
-};
 
 TEST_F(FindPanelTest, ListsTheSearchOfTheTypedInputsWithTheFiguresOfTheTable) {
     panel.SetChoices(SevenSpeedMtb());
@@ -347,28 +312,73 @@ TEST_F(GearWindowFindTest, ARowGoesIntoSetupBWithTheComparisonAndOnCommandIntoA)
     EXPECT_EQ(FormA()->CurrentSetup(), second);
 }
 
-// Every row's chain and capacity are what the fit panel shows for the same
-// set-up at set-up A's chainstay, which follows the fit panel as typed.
+// The wrap method of the fit panel, written out on its own: the chain snug
+// round the largest ring and sprocket, each carrying teeth × wrapped angle ÷
+// 360° links, with the two spans tangent to both pitch circles of radius
+// 12.7 ÷ (2 sin(180° ÷ N)) mm; two links more, up to an even count.
+int WrapLinks(int ring, int sprocket, double chainstayMm) {
+    constexpr double pitchMm = 12.7;
+    constexpr double pi = std::numbers::pi;
+    const int large = std::max(ring, sprocket);
+    const int small = std::min(ring, sprocket);
+    const double offsetMm =
+        pitchMm / (2 * std::sin(pi / large)) - pitchMm / (2 * std::sin(pi / small));
+    const double tilt = std::asin(offsetMm / chainstayMm);
+    const double spans = 2 * std::sqrt(chainstayMm * chainstayMm - offsetMm * offsetMm) / pitchMm;
+    const double onWheels = (large * (pi + 2 * tilt) + small * (pi - 2 * tilt)) / (2 * pi);
+    return 2 * static_cast<int>(std::ceil((spans + onWheels + 2) / 2));
+}
+
+// Every row's chain and capacity at set-up A's chainstay, which follows the
+// fit panel as typed: what the fit panel works out for the same set-up, and
+// the wrap and the teeth worked out here, which a fault shared by the list
+// and the fit panel cannot pass.
+//
+// The first row, 48-35 × 12–23, at 446.0 mm by hand: pitch radii 12.7 ÷
+// (2 sin 3.75°) = 97.0902 and 12.7 ÷ (2 sin 7.8261°) = 46.6340 mm, 50.4561
+// apart; β = asin(50.4561 ÷ 446) = 6.4958°; spans 2 × √(446² − 50.4561²) =
+// 2 × 443.1368 mm = 69.7853 links; 48 × (180 + 12.9916) ÷ 360 = 25.7322 and
+// 23 × (180 − 12.9916) ÷ 360 = 10.6700 on the wheels: snug 106.1875, + 2 =
+// 108.19 → 110. The published formula says 4 × 446 ÷ 25.4 + 71 ÷ 2 + 2 =
+// 107.74 → 108 here, so the column shows the wrap.
 TEST_F(GearWindowFindTest, ARowsChainIsTheFitPanelsAtSetupAsChainstay) {
     Open();
     auto* fit = Child<ui::gear::FitPanel>("fit");
     Child<QTabWidget>("sidePanels")->setCurrentWidget(fit);
-    ui::gear::Type(fit->A().findChild<QLineEdit*>(u"chainstay"_s), u"430"_s);
-    ASSERT_EQ(fit->A().Inputs().chainstayTenthMm, 4300);
+    ui::gear::Type(fit->A().findChild<QLineEdit*>(u"chainstay"_s), u"446"_s);
+    ASSERT_EQ(fit->A().Inputs().chainstayTenthMm, 4460);
+    // Derailleur drivetrains only: a hub's chain is the snug one.
+    velra::gear::FindChoices choices = Find()->Choices();
+    choices.drive = velra::gear::DriveKind::Derailleur;
+    Find()->SetChoices(choices);
     QTableView* rows = ShownRows();
     ASSERT_NE(rows, nullptr);
     ASSERT_GT(rows->model()->rowCount(), 0);
+    ASSERT_TRUE(Find()->ShownInputs().has_value());
+    EXPECT_EQ(Find()->ShownInputs()->drive, velra::gear::DriveKind::Derailleur);
+    EXPECT_EQ(Find()->ShownInputs()->chainstayTenthMm, 4460);
     auto* model = static_cast<ui::gear::FindRowsModel*>(rows->model());
+    const auto cell = [&](int row, int column) {
+        return model->index(row, column).data().toString();
+    };
+    ASSERT_EQ(cell(0, ui::gear::FindRowsModel::Drivetrain), u"2× 48-35 / 10s 12～23"_s);
+    EXPECT_EQ(cell(0, ui::gear::FindRowsModel::ChainLinks), u"110"_s);
     for (int row = 0; row < model->rowCount(); ++row) {
-        const velra::gear::FitFigures figures =
-            velra::gear::FitFiguresOf(model->At(row).setup, fit->A().Inputs());
-        const auto cell = [&](int column) { return model->index(row, column).data().toString(); };
-        EXPECT_EQ(cell(ui::gear::FindRowsModel::ChainLinks),
-                  QString::number(velra::gear::ChainLinks(figures)));
-        if (figures.capacityNeeded) {
-            EXPECT_EQ(cell(ui::gear::FindRowsModel::Capacity),
-                      QString::number(*figures.capacityNeeded));
-        }
+        SCOPED_TRACE(cell(row, ui::gear::FindRowsModel::Drivetrain).toStdString());
+        const velra::gear::Setup& setup = model->At(row).setup;
+        ASSERT_TRUE(setup.hubRatioMilli.empty());
+        const auto [ringMin, ringMax] =
+            std::minmax_element(setup.chainrings.begin(), setup.chainrings.end());
+        const auto [sprocketMin, sprocketMax] =
+            std::minmax_element(setup.sprockets.begin(), setup.sprockets.end());
+        const QString links = cell(row, ui::gear::FindRowsModel::ChainLinks);
+        const QString capacity = cell(row, ui::gear::FindRowsModel::Capacity);
+        EXPECT_EQ(links, QString::number(WrapLinks(*ringMax, *sprocketMax, 446.0)));
+        // (largest − smallest ring) + (largest − smallest sprocket).
+        EXPECT_EQ(capacity, QString::number(*ringMax - *ringMin + *sprocketMax - *sprocketMin));
+        const velra::gear::FitFigures figures = velra::gear::FitFiguresOf(setup, fit->A().Inputs());
+        EXPECT_EQ(links, QString::number(velra::gear::ChainLinks(figures)));
+        EXPECT_EQ(capacity, QString::number(figures.capacityNeeded.value_or(-1)));
     }
 }
 
