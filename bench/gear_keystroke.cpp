@@ -17,6 +17,7 @@
 #include "ui/gear/find_panel.h"
 #include "ui/gear/gear_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,10 +40,15 @@ namespace {
 using velra::ui::gear::FindPanel;
 using velra::ui::gear::GearWindow;
 
-// Every posted event handled, the repaint among them.
+// Until the window has nothing left to do: every posted event handled, and
+// every zero-time timer that they started (a table view moves its columns
+// and repaints them again on one), and whatever those posted in turn. One
+// round of the event loop leaves the requests that a round made for the
+// next, and a keystroke in a tab page makes one per level of nesting.
 void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+    }
 }
 
 void WaitForSearch(const FindPanel& find) {

@@ -1,12 +1,16 @@
 #include "ui/common/column_sizer.h"
 
+#include "tests/widgets/event_counter.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -154,6 +158,31 @@ TEST_F(ColumnSizerTest, AStretchingLastColumnStaysAtLeastAsWideAsItsContents) {
         EXPECT_EQ(sized_.columnWidth(column), reference_.columnWidth(column)) << column;
     EXPECT_GE(sized_.columnWidth(last), reference_.columnWidth(last));
     EXPECT_EQ(sized_.horizontalHeader()->length(), sized_.viewport()->width());
+}
+
+// Qt's view answers each column it is told of on a zero-time timer, which
+// comes round after the repaint of the new figures: it would paint them a
+// second time. Sized here, the view's scroll range is right at once and one
+// paint shows the new widths.
+TEST_F(ColumnSizerTest, TheViewTakesTheNewWidthsAtOnceAndPaintsOnce) {
+    sized_.resize(120, 200);
+    sized_.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    sized_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sized_));
+    sizer_.SizeToContents();
+    RunUntilIdle();
+    EventCounter paints(QEvent::Paint);
+    paints.Watch(*sized_.viewport());
+
+    model_.item(2, 2)->setText(QStringLiteral("a speed far wider than the view"));
+    sizer_.SizeToContents();
+    const QHeaderView& header = *sized_.horizontalHeader();
+    EXPECT_EQ(sized_.horizontalScrollBar()->maximum(),
+              header.length() - sized_.viewport()->width());
+    RunUntilIdle();
+    EXPECT_EQ(paints.Of(*sized_.viewport()), 1);
+    reference_.resizeColumnsToContents();
+    EXPECT_EQ(sized_.columnWidth(2), reference_.columnWidth(2));
 }
 
 TEST_F(ColumnSizerTest, LeavesAHiddenColumnHidden) {

@@ -1,6 +1,7 @@
 #include "ui/common/column_sizer.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 
@@ -53,17 +54,29 @@ void ColumnSizer::SizeToContents() {
     }
     const int columns = view_.model()->columnCount();
     measured_.resize(static_cast<std::size_t>(columns));
-    for (int column = 0; column < columns; ++column) {
-        if (view_.isColumnHidden(column)) continue;
-        Measured& measured = measured_[static_cast<std::size_t>(column)];
-        QString contents = Contents(column);
-        if (contents == measured.contents) {
-            view_.setColumnWidth(column, measured.width);
-            continue;
+    // The view answers each column the header reports resized on a
+    // zero-time timer, after the repaint of the new figures, and paints them
+    // again then. Told nothing, it is laid out once below, and the figures'
+    // one repaint shows the new widths.
+    QHeaderView* header = view_.horizontalHeader();
+    bool resized = false;
+    {
+        const QSignalBlocker quiet(header);
+        for (int column = 0; column < columns; ++column) {
+            if (view_.isColumnHidden(column)) continue;
+            Measured& measured = measured_[static_cast<std::size_t>(column)];
+            const int before = view_.columnWidth(column);
+            QString contents = Contents(column);
+            if (contents == measured.contents) {
+                view_.setColumnWidth(column, measured.width);
+            } else {
+                view_.resizeColumnToContents(column);
+                measured = {std::move(contents), view_.columnWidth(column)};
+            }
+            resized = resized || view_.columnWidth(column) != before;
         }
-        view_.resizeColumnToContents(column);
-        measured = {std::move(contents), view_.columnWidth(column)};
     }
+    if (resized) view_.doItemsLayout();
 }
 
 }  // namespace velra::ui

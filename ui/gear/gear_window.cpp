@@ -3,6 +3,8 @@
 
 #include "ui/common/event_guard.h"
 #include "ui/common/one_line_delegate.h"
+#include "ui/common/settle_layouts.h"
+#include "ui/common/steady_tab_widget.h"
 #include "ui/common/wrapped_label.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
@@ -113,7 +115,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     gears->addWidget(summary_);
     // The panels that answer a rider's further questions share one column
     // beside the table, a tab each, so that the window fits a small screen.
-    sidePanels_ = new QTabWidget(client);
+    sidePanels_ = new SteadyTabWidget(client);
     sidePanels_->setObjectName(QStringLiteral("sidePanels"));
     sidePanels_->setAccessibleName(Texts::tr("パネル"));
     climb_ = new ClimbPanel(separator_, sidePanels_);
@@ -313,6 +315,7 @@ void GearWindow::ClimbChanged() {
     Compute();
     ShowClimb();
     ShowFindContext();
+    SettleLayouts(*this);
     velra::gear::KeptSettings kept;
     kept.climb = climb_->Inputs();
     settings_.Write(kept, velra::gear::SettingsPart::Climb);
@@ -325,6 +328,7 @@ void GearWindow::FitChanged() {
     ShowComparison();
     // The find panel works out chains at set-up A's chainstay.
     ShowFindContext();
+    SettleLayouts(*this);
     velra::gear::KeptSettings kept;
     kept.fitA = fit_->A().Inputs();
     kept.fitB = fit_->B().Inputs();
@@ -365,9 +369,8 @@ void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
     ShowFit();
     ShowFindContext();
     SizeColumns();
-    // Last, so that the panels' own layouts, asked for before the window's,
-    // settle before it and the window is laid out once.
     summary_->setText(SummaryLine(view_.tableA.summary, setup.unit, separator_));
+    SettleLayouts(*this);
 }
 
 void GearWindow::SizeColumns() {
