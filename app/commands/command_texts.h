@@ -1,23 +1,21 @@
 #pragma once
 // What the gear commands say in the terminal that the gear window does not:
-// their help, the refusals of their options, and the headings and rows of
-// the fit checks and the finder, laid out as tables where the window's
-// panels write lines. Whatever the window already words (the table's
-// headings, a set-up field's range, a climbing input's range, a tyre size, a
-// set-up file's problem, a file that cannot be read, a drivetrain's caption)
-// is taken from the window's own texts, translated with its catalogue, so
-// that a fact is worded once. Japanese when the terminal speaks it, English
-// otherwise, as for --help.
+// their help, the refusals of their options, and the parts of the fit table
+// the fit panel has no words of their own for (its headings, a figure the
+// panel gives only inside another line, the units of a column). Whatever
+// the window already words (the table's headings, the fit panel's names of
+// its figures and its verdicts, the find list's headings, captions and
+// misses and the lines over it, a set-up field's, a fit input's or a
+// climbing input's range, a tyre size, a set-up file's problem, a file that
+// cannot be read) is taken from the window's own texts, translated with its
+// catalogue, so that a fact is worded once. Japanese when the terminal
+// speaks it, English otherwise, as for --help.
 #include "app/commands/options.h"
-#include "core/gear/find/find.h"
 
 #include <array>
 #include <cstddef>
 
 namespace velra::app {
-
-inline constexpr std::size_t kFindConstraintCount =
-    static_cast<std::size_t>(gear::FindConstraint::FrontDifference) + 1;
 
 struct CommandTexts {
     // Each command's first help lines, by GearCommand.
@@ -55,40 +53,16 @@ struct CommandTexts {
     const char* derailleurPair;  // %1: the other figure's option; %2: what it accepts
     const char* noPedalling;     // the climb is not pedalled at the power given
 
-    // The fit checks: headings, rows, units and results.
+    // The fit table's headings, the rows the fit panel words only inside
+    // another line, and the units of its column.
     const char* fitItem;
     const char* fitValue;
     const char* fitLimit;
     const char* fitResult;
-    const char* chainByWrap;
-    const char* chainByFormula;
-    const char* chainForSingleSpeed;
     const char* axleMoveBack;
-    const char* capacityNeeded;
-    const char* largestSprocket;
-    const char* frontDifference;
-    const char* skidPatches;
     const char* skidPatchesAmbidextrous;
     const char* links;
     const char* teeth;
-    const char* fits;
-    const char* overBy;  // %1: teeth over the limit
-
-    // The finder: the line above the list, the headings and the misses.
-    const char* qualifying;  // %1 of %2; %3 %4 the climb's speed; %5 the range needed
-    const char* nearest;     // %1 candidates; %2 listed; %3 %4 the climb's speed; %5 the range
-    const char* drivetrain;
-    const char* climbCadence;
-    const char* topSpeed;  // %1: the unit
-    const char* rangePercent;
-    const char* largestStep;
-    const char* meanStep;
-    const char* distinctGears;
-    const char* capacity;
-    const char* chainLinks;
-    const char* misses;
-    // %1 the drivetrain's figure, %2 the limit, %3 the unit where there is one.
-    std::array<const char*, kFindConstraintCount> shortfalls;
 };
 
 inline constexpr CommandTexts kEnglishCommandTexts{
@@ -185,44 +159,10 @@ inline constexpr CommandTexts kEnglishCommandTexts{
     .fitValue = "Value",
     .fitLimit = "Limit",
     .fitResult = "Result",
-    .chainByWrap = "Chain, wrapped round the largest ring and sprocket",
-    .chainByFormula = "Chain, by the formula",
-    .chainForSingleSpeed = "Shortest chain that fits",
-    .axleMoveBack = "Axle moved back for it",
-    .capacityNeeded = "Derailleur capacity needed",
-    .largestSprocket = "Largest sprocket",
-    .frontDifference = "Chainring difference",
-    .skidPatches = "Skid patches",
-    .skidPatchesAmbidextrous = "Skid patches, either foot forward",
+    .axleMoveBack = "Axle further back",
+    .skidPatchesAmbidextrous = "Skidding with either foot forward",
     .links = "links",
-    .teeth = "T",
-    .fits = "fits",
-    .overBy = "over by %1 T",
-    .qualifying =
-        "%1 of %2 drivetrains qualify; climbing at %3 %4. Best first: the smallest largest "
-        "step, then the least range beyond the %5 % needed, then the fewest teeth.\n",
-    .nearest =
-        "None of %1 drivetrains qualifies; climbing at %3 %4, %5 % of range needed. "
-        "The %2 nearest, nearest first:\n",
-    .drivetrain = "Drivetrain",
-    .climbCadence = "Climb cadence (rpm)",
-    .topSpeed = "Top speed (%1)",
-    .rangePercent = "Range (%)",
-    .largestStep = "Largest step (%)",
-    .meanStep = "Mean step (%)",
-    .distinctGears = "Distinct gears",
-    .capacity = "Capacity (T)",
-    .chainLinks = "Chain (links)",
-    .misses = "Misses",
-    .shortfalls =
-        {
-            "climb cadence %1 below %2 rpm",
-            "top speed %1 below %2 %3",
-            "largest step %1 above %2 %",
-            "capacity %1 above %2 T",
-            "largest sprocket %1 above %2 T",
-            "chainring difference %1 above %2 T",
-        },
+    .teeth = "t",
 };
 
 inline constexpr CommandTexts kJapaneseCommandTexts{
@@ -234,8 +174,8 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
             "使い方: velra fit --rings リスト --sprockets リスト --chainstay MM [オプション]...\n"
             "        velra fit --file ファイル [--chainstay MM] [オプション]...\n"
             "ギア表ウィンドウの取り付けパネルと同じ結果を表示します。外装変速ではチェーンの長さと\n"
-            "リアディレイラーの容量、チェーンリングとスプロケットが1枚ずつなら最短のチェーンと\n"
-            "そのための後輪の軸の移動、固定ギアではスキッドパッチです。\n",
+            "リアディレイラーのキャパシティ、チェーンリングとスプロケットが1枚ずつなら最短の\n"
+            "チェーンとそのために後ろ軸を後ろへ移す距離、固定ギアではスキッドパッチです。\n",
             "使い方: velra find --gradient % --power W --rider KG --bicycle KG --min-cadence RPM\n"
             "                   --top-speed SPEED --top-cadence RPM [オプション]...\n"
             "最も軽いギアが登りで最低ケイデンス以上を回せ、最も重いギアが最高ケイデンスで\n"
@@ -316,44 +256,10 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
     .fitValue = "値",
     .fitLimit = "上限",
     .fitResult = "判定",
-    .chainByWrap = "チェーン (最大のリングとスプロケットに巻いて)",
-    .chainByFormula = "チェーン (計算式)",
-    .chainForSingleSpeed = "掛けられる最短のチェーン",
-    .axleMoveBack = "そのための後輪の軸の後退",
-    .capacityNeeded = "必要なディレイラー容量",
-    .largestSprocket = "最大スプロケット",
-    .frontDifference = "チェーンリングの歯数差",
-    .skidPatches = "スキッドパッチ",
-    .skidPatchesAmbidextrous = "スキッドパッチ (左右どちらの足でも)",
+    .axleMoveBack = "後ろ軸を後ろへ",
+    .skidPatchesAmbidextrous = "左右どちらの足でも",
     .links = "リンク",
     .teeth = "T",
-    .fits = "適合",
-    .overBy = "%1 T 超過",
-    .qualifying =
-        "%2 件中 %1 件が条件を満たします。登りの速度 %3 %4。最大ステップが小さい順、"
-        "次に必要なレンジ %5 % を超える分が少ない順、次に歯数の合計が少ない順です。\n",
-    .nearest =
-        "%1 件のどれも条件を満たしません。登りの速度 %3 %4、必要なレンジ %5 %。"
-        "近い %2 件を近い順に表示します:\n",
-    .drivetrain = "ドライブトレイン",
-    .climbCadence = "登坂ケイデンス (rpm)",
-    .topSpeed = "最高速度 (%1)",
-    .rangePercent = "レンジ (%)",
-    .largestStep = "最大ステップ (%)",
-    .meanStep = "平均ステップ (%)",
-    .distinctGears = "実質段数",
-    .capacity = "容量 (T)",
-    .chainLinks = "チェーン (リンク)",
-    .misses = "足りない条件",
-    .shortfalls =
-        {
-            "登坂ケイデンス %1 が %2 rpm 未満",
-            "最高速度 %1 が %2 %3 未満",
-            "最大ステップ %1 が %2 % 超",
-            "容量 %1 が %2 T 超",
-            "最大スプロケット %1 が %2 T 超",
-            "チェーンリングの歯数差 %1 が %2 T 超",
-        },
 };
 
 inline const CommandTexts& CommandTextsFor(bool japanese) {

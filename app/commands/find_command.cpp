@@ -9,6 +9,7 @@
 #include "core/gear/find/find.h"
 #include "core/gear/fit/chain.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/find_panel.h"
 #include "ui/gear/find_rows_model.h"
 #include "ui/gear/texts.h"
 
@@ -20,7 +21,6 @@ namespace velra::app {
 
 namespace {
 
-using gear::FindConstraint;
 using nlohmann::ordered_json;
 using ui::ToQString;
 using ui::ToUtf8;
@@ -82,78 +82,63 @@ std::string Caption(const gear::FoundDrivetrain& found, char separator) {
     return ToUtf8(ui::gear::FindRowsModel::Caption(found, separator));
 }
 
-std::string Optional(const std::optional<Decimal>& figure, char separator) {
-    return figure ? DecimalText(*figure, separator) : std::string();
-}
+using ui::gear::FindRowsModel;
 
-std::string Optional(const std::optional<int>& count) {
-    return count ? std::to_string(*count) : std::string();
-}
-
-// The value and limit of a miss, as the window shows them: the limit of a
-// typed speed without the zeros its thousandths add.
-std::string ShortfallText(const gear::Shortfall& miss, gear::SpeedUnit unit,
-                          const CommandTexts& texts, char separator) {
-    QString text = ToQString(texts.shortfalls[static_cast<std::size_t>(miss.constraint)])
-                       .arg(ToQString(DecimalText(miss.value, separator)),
-                            ToQString(DecimalText(WithoutTrailingZeros(miss.limit), separator)));
-    // Only a speed's unit is not fixed.
-    if (miss.constraint == FindConstraint::TopSpeed) text = text.arg(ui::gear::UnitText(unit));
-    return ToUtf8(text);
-}
-
-Sheet FindSheet(const gear::FindResult& result, gear::SpeedUnit unit, const CommandTexts& texts,
-                char separator) {
-    Sheet sheet{
-        {texts.drivetrain, texts.climbCadence,
-         ToUtf8(ToQString(texts.topSpeed).arg(ui::gear::UnitText(unit))), texts.rangePercent,
-         texts.largestStep, texts.meanStep, texts.distinctGears, texts.capacity, texts.chainLinks},
-        {},
-        {true, false, false, false, false, false, false, false, false}};
-    if (result.nearest) {
-        sheet.headings.push_back(texts.misses);
-        sheet.wordColumns.push_back(true);
+// A figure a drivetrain lacks: a hub's steps, a hub's capacity, the chain
+// without a chainstay. Text shows the list's "—" there; tsv and csv leave
+// the cell empty, as the window's export leaves a first gear's step.
+bool Lacks(const gear::ShownFigures& f, int column) {
+    switch (column) {
+        case FindRowsModel::LargestStep:
+            return !f.largestStep;
+        case FindRowsModel::MeanStep:
+            return !f.meanStep;
+        case FindRowsModel::Capacity:
+            return !f.capacityNeeded;
+        case FindRowsModel::ChainLinks:
+            return !f.chainLinks;
+        default:
+            return false;
     }
-    for (const gear::FoundDrivetrain& found : result.drivetrains) {
-        const gear::ShownFigures& f = found.figures;
-        std::vector<std::string> row{Caption(found, separator),
-                                     DecimalText(f.climbCadence, separator),
-                                     DecimalText(f.topSpeed, separator),
-                                     DecimalText(f.rangePercent, separator),
-                                     Optional(f.largestStep, separator),
-                                     Optional(f.meanStep, separator),
-                                     std::to_string(f.distinctGears),
-                                     Optional(f.capacityNeeded),
-                                     Optional(f.chainLinks)};
-        if (result.nearest) {
-            std::string misses;
-            for (const gear::Shortfall& miss : found.shortfalls)
-                misses += (misses.empty() ? "" : texts.listSeparator) +
-                          ShortfallText(miss, unit, texts, separator);
-            row.push_back(std::move(misses));
-        }
+}
+
+// The window's find list as a sheet: its headings and its cells, misses
+// and all, from its own model; the misses' column only for the nearest, as
+// no drivetrain that qualifies misses anything.
+Sheet FindSheet(const gear::FindResult& result, gear::SpeedUnit unit, char separator, bool blanks) {
+    FindRowsModel model(separator);
+    model.SetDrivetrains(result.drivetrains, unit);
+    const int columns = result.nearest ? FindRowsModel::ColumnCount : FindRowsModel::Misses;
+    Sheet sheet;
+    for (int c = 0; c < columns; ++c) {
+        sheet.headings.push_back(
+            ToUtf8(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+        sheet.wordColumns.push_back(c == FindRowsModel::Drivetrain || c == FindRowsModel::Misses);
+    }
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const gear::ShownFigures& figures = model.At(r).figures;
+        std::vector<std::string> row;
+        for (int c = 0; c < columns; ++c)
+            row.push_back(blanks && Lacks(figures, c)
+                              ? std::string()
+                              : ToUtf8(model.index(r, c).data(Qt::DisplayRole).toString()));
         sheet.rows.push_back(std::move(row));
     }
     return sheet;
 }
 
-std::string HeadLine(const gear::FindResult& result, gear::SpeedUnit unit,
-                     const CommandTexts& texts, char separator) {
-    const QString speed = ToQString(DecimalText(result.climbSpeed, separator));
-    const QString range = ToQString(DecimalText(result.neededRangePercent, separator));
-    if (result.nearest)
-        return ToUtf8(ToQString(texts.nearest)
-                          .arg(QString::number(result.candidates),
-                               QString::number(result.drivetrains.size()), speed,
-                               ui::gear::UnitText(unit), range));
-    return ToUtf8(ToQString(texts.qualifying)
-                      .arg(QString::number(result.qualifying), QString::number(result.candidates),
-                           speed, ui::gear::UnitText(unit), range));
+// The find panel's two lines over its list: what was found, and how it is
+// ranked or why these are listed.
+std::string HeadLines(const gear::FindResult& result, gear::SpeedUnit unit, char separator) {
+    return ToUtf8(ui::gear::FindPanel::CountsText(result, unit, separator)) + '\n' +
+           ToUtf8(ui::gear::FindPanel::RankingText(result)) + '\n';
 }
 
-// The constraints as JSON names them.
-constexpr std::array<std::string_view, kFindConstraintCount> kConstraintKeys{
-    "climbCadence", "topSpeed", "largestStep", "capacity", "largestSprocket", "frontDifference"};
+// The constraints as JSON names them, in FindConstraint order.
+constexpr std::array<std::string_view,
+                     static_cast<std::size_t>(gear::FindConstraint::FrontDifference) + 1>
+    kConstraintKeys{"climbCadence", "topSpeed",        "largestStep",
+                    "capacity",     "largestSprocket", "frontDifference"};
 
 ordered_json Figure(Decimal figure) { return DecimalText(figure, kCommandLineSeparator); }
 
@@ -256,11 +241,11 @@ std::string RunFind(const OptionValues& values, char separator) {
         case OutputFormat::Json:
             return FindJson(inputs, result, values);
         case OutputFormat::Text:
-            return HeadLine(result, inputs.unit, values.Texts(), separator) + '\n' +
-                   AlignedText(FindSheet(result, inputs.unit, values.Texts(), separator));
+            return HeadLines(result, inputs.unit, separator) + '\n' +
+                   AlignedText(FindSheet(result, inputs.unit, separator, false));
         default:
-            return DelimitedSheet(
-                FindSheet(result, inputs.unit, values.Texts(), kCommandLineSeparator), format);
+            return DelimitedSheet(FindSheet(result, inputs.unit, kCommandLineSeparator, true),
+                                  format);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/gear/file/setup_file.h"
 #include "core/gear/fit/figures.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/texts.h"
 
 #include <QString>
 
@@ -64,41 +65,46 @@ std::string Number(int value) { return std::to_string(value); }
 
 Decimal AxleMoveMm(const gear::SingleSpeedChain& chain) { return {chain.axleMoveTenthMm, 1}; }
 
+// The fit panel's lines as a table: each row named as the panel names the
+// figure, and each limit judged in its words ("fits", "over by 2 t"); the
+// figure, its unit and the limit in columns of their own.
 Sheet FitSheet(const gear::FitFigures& figures, const CommandTexts& texts, char separator) {
-    const auto result = [&texts](const gear::LimitCheck& check) {
-        return check.fits ? std::string(texts.fits)
-                          : ui::ToUtf8(ui::ToQString(texts.overBy).arg(check.overBy));
-    };
-    const auto checked = [&](const char* what, const gear::LimitCheck& check) {
-        return std::vector<std::string>{what, Number(check.needed), texts.teeth,
-                                        Number(check.limit), result(check)};
+    using ui::gear::FitItem;
+    const auto name = [](FitItem item) { return ui::ToUtf8(ui::gear::FitItemName(item)); };
+    const auto checked = [&](FitItem item, const gear::LimitCheck& check) {
+        return std::vector<std::string>{name(item), Number(check.needed), texts.teeth,
+                                        Number(check.limit),
+                                        ui::ToUtf8(ui::gear::FitVerdict(check))};
     };
     Sheet sheet{{texts.fitItem, texts.fitValue, "", texts.fitLimit, texts.fitResult},
                 {},
                 {true, false, true, false, true}};
     const std::string links = texts.links;
     if (const auto& wrap = figures.wrap)
-        sheet.rows.push_back({texts.chainByWrap, Number(wrap->links), links, "", ""});
+        sheet.rows.push_back({name(FitItem::WrapChain), Number(wrap->links), links, "", ""});
     if (const auto& formula = figures.formula)
-        sheet.rows.push_back({texts.chainByFormula, Number(formula->links), links, "", ""});
+        sheet.rows.push_back({name(FitItem::FormulaChain), Number(formula->links), links, "", ""});
     if (const auto& chain = figures.singleSpeed) {
-        sheet.rows.push_back({texts.chainForSingleSpeed, Number(chain->links), links, "", ""});
+        sheet.rows.push_back({name(FitItem::ShortestChain), Number(chain->links), links, "", ""});
+        // Written as the panel writes it: "9", not "9.0".
         sheet.rows.push_back(
-            {texts.axleMoveBack, DecimalText(AxleMoveMm(*chain), separator), "mm", "", ""});
+            {texts.axleMoveBack,
+             gear::FitValueText(gear::FitField::Chainstay, chain->axleMoveTenthMm, separator), "mm",
+             "", ""});
     }
     const gear::DerailleurFit fit = figures.derailleur.value_or(gear::DerailleurFit{});
     // The capacity needed, against the derailleur's where it has one.
     if (fit.capacity)
-        sheet.rows.push_back(checked(texts.capacityNeeded, *fit.capacity));
+        sheet.rows.push_back(checked(FitItem::Capacity, *fit.capacity));
     else if (figures.capacityNeeded)
         sheet.rows.push_back(
-            {texts.capacityNeeded, Number(*figures.capacityNeeded), texts.teeth, "", ""});
+            {name(FitItem::CapacityNeeded), Number(*figures.capacityNeeded), texts.teeth, "", ""});
     if (fit.largestSprocket)
-        sheet.rows.push_back(checked(texts.largestSprocket, *fit.largestSprocket));
+        sheet.rows.push_back(checked(FitItem::LargestSprocket, *fit.largestSprocket));
     if (fit.frontDifference)
-        sheet.rows.push_back(checked(texts.frontDifference, *fit.frontDifference));
+        sheet.rows.push_back(checked(FitItem::FrontDifference, *fit.frontDifference));
     if (const auto& skid = figures.skid) {
-        sheet.rows.push_back({texts.skidPatches, Number(skid->single), "", "", ""});
+        sheet.rows.push_back({name(FitItem::SkidPatches), Number(skid->single), "", "", ""});
         sheet.rows.push_back(
             {texts.skidPatchesAmbidextrous, Number(skid->ambidextrous), "", "", ""});
     }

@@ -70,6 +70,10 @@ std::optional<SetupField> SetupFieldOf(Option option) {
     }
 }
 
+QString FitRangeText(gear::FitField field, IntRange valid) {
+    return ui::gear::FitProblemText({.field = field, .valid = valid}, kCommandLineSeparator);
+}
+
 // The hub's label as a terminal takes it: "~" for the fullwidth tilde.
 std::string TypedLabel(const gear::Hub& hub) {
     const std::string label = gear::Label(hub, kCommandLineSeparator);
@@ -111,12 +115,13 @@ QString AcceptedBy(Option option, const CommandTexts& texts, SpeedUnit unit) {
                                 ToQString(gear::UnitName(SpeedUnit::Mph)));
         case Option::File:
             return ToQString(texts.fileAccepted);
+        // As the fit panel's fields say their ranges.
         case Option::Chainstay:
-            return accepted.arg(RangeText(texts, gear::kChainstayTenthMm, 1, "mm"));
+            return FitRangeText(gear::FitField::Chainstay, gear::kChainstayTenthMm);
         case Option::DerailleurCapacity:
-            return accepted.arg(RangeText(texts, gear::kCapacityTeeth, 0, texts.teeth));
+            return FitRangeText(gear::FitField::Capacity, gear::kCapacityTeeth);
         case Option::DerailleurSprocket:
-            return accepted.arg(RangeText(texts, gear::kSprocketTeeth, 0, texts.teeth));
+            return FitRangeText(gear::FitField::LargestSprocketMax, gear::kSprocketTeeth);
         case Option::RingCount:
             return accepted.arg(RangeText(texts, gear::kFindRingCount, 0, nullptr) + any);
         case Option::Speeds:

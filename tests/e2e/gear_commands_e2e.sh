@@ -89,13 +89,13 @@ assert (row["ratio"], row["gearInches"], row["speed"]) == ("2.76", "72.6", "31.3
 run LC_ALL=C.UTF-8 fit "${setup[@]}" --chainstay 410
 expect_answer "fit skid"
 grep -q '^Skid patches  *17$' "$work/out" || fail "fit skid: '$(cat "$work/out")'"
-grep -q '^Skid patches, either foot forward  *34$' "$work/out" || fail "fit skid: '$(cat "$work/out")'"
+grep -q '^Skidding with either foot forward  *34$' "$work/out" || fail "fit skid: '$(cat "$work/out")'"
 run LC_ALL=C.UTF-8 fit --rings 50-34 --sprockets 11-12-13-14-15-17-19-21-24-27-30-34 \
     --chainstay 410 --derailleur-capacity 38 --derailleur-sprocket 34
 expect_answer "fit capacity"
-grep -q '^Derailleur capacity needed  *39  *T  *38  *over by 1 T$' "$work/out" ||
+grep -q '^Capacity  *39  *t  *38  *over by 1 t$' "$work/out" ||
     fail "fit capacity: '$(cat "$work/out")'"
-grep -q '^Largest sprocket  *34  *T  *34  *fits$' "$work/out" ||
+grep -q '^Largest sprocket  *34  *t  *34  *fits$' "$work/out" ||
     fail "fit capacity: '$(cat "$work/out")'"
 
 run LC_ALL=C.UTF-8 find --gradient 8 --power 250 --rider 75 --bicycle 9 --min-cadence 70 \

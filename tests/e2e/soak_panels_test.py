@@ -169,9 +169,9 @@ class Window:
                      + [f"B {gear_b} {inches_b} in" for gear_b, inches_b, *_rest in self.compare])
         # Capacity needed: (50 − 34) + (15 − 11) = 20 T. The chains are only
         # held to an even number of links.
-        self.fit = [("チェーン（巻き付け法）: %1", [("%1 リンク", "100")]),
-                    ("チェーン（公式）: %1", [("%1 リンク", "102")]),
-                    ("必要なキャパシティ: %1 T", ["20"])]
+        self.fit = [("%1: %2", [("チェーン（巻き付け法）",), ("%1 リンク", "100")]),
+                    ("%1: %2", [("チェーン（公式）",), ("%1 リンク", "102")]),
+                    ("%1: %2", [("必要なキャパシティ",), ("%1 T", "20")])]
         self.teeth = ([50, 34], [11, 15])
         # [drivetrain, largest step, misses]; the largest steps of the
         # cassettes: 11-12-13-14-15-17-19-21-23-25-28: 17/15 − 1 = 13.3 %;
@@ -429,16 +429,17 @@ class FitCheck(PanelCheck):
         def broken(w):
             w.teeth = None
         self.assert_passes(Window, "fit (set-up broken)", broken)
-        self.assert_fails([("odd chain", lambda w: (broken(w), put(w.fit, 0, (w.fit[0][0], [("%1 リンク", "99")]))),
+        self.assert_fails([("odd chain", lambda w: (broken(w), put(w.fit, 0, (w.fit[0][0], [w.fit[0][1][0], ("%1 リンク", "99")]))),
                             lambda words: say(words, "%1 リンク", "99"))])
 
     def test_a_changed_figure_fails(self):
         self.assert_fails([
-            ("odd chain by wrap", lambda w: put(w.fit, 0, (w.fit[0][0], [("%1 リンク", "101")])),
+            ("odd chain by wrap", lambda w: put(w.fit, 0, (w.fit[0][0], [w.fit[0][1][0], ("%1 リンク", "101")])),
              lambda words: say(words, "%1 リンク", "101")),
-            ("odd chain by formula", lambda w: put(w.fit, 1, (w.fit[1][0], [("%1 リンク", "103")])),
+            ("odd chain by formula", lambda w: put(w.fit, 1, (w.fit[1][0], [w.fit[1][1][0], ("%1 リンク", "103")])),
              lambda words: say(words, "%1 リンク", "103")),
-            ("capacity needed", lambda w: put(w.fit, 2, (w.fit[2][0], ["21"])), "capacity needed 21"),
+            ("capacity needed", lambda w: put(w.fit, 2, (w.fit[2][0], [w.fit[2][1][0], ("%1 T", "21")])),
+             "capacity needed 21"),
             ("capacity at the derailleur", lambda w: put(w.fit, 2, ("%1 %2 T / 上限 %3 T: %4",
                                                                    [("キャパシティ",), "19", "37", ("収まる",)])),
              "capacity needed 19"),

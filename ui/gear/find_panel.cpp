@@ -337,7 +337,7 @@ void FindPanel::ShowFound(const velra::gear::FindInputs& inputs,
                           const velra::gear::FindResult& result) {
     shownInputs_ = inputs;
     model_.SetDrivetrains(result.drivetrains, inputs.unit);
-    counts_->setText(CountsText(result, inputs.unit));
+    counts_->setText(CountsText(result, inputs.unit, separator_));
     ranking_->setText(RankingText(result));
     rowsColumns_->SizeToContents();
     for (QPushButton* button : {toB_, toA_}) button->setEnabled(false);

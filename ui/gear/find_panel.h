@@ -51,6 +51,13 @@ class FindPanel : public QWidget {
     const std::optional<velra::gear::FindInputs>& ShownInputs() const { return shownInputs_; }
     bool Searching() const { return search_.Busy(); }
 
+    // The two lines over the list (find_panel_texts.cpp), which the command
+    // line's find writes over its table as well: what was found, with the
+    // climb's speed written with `separator`, and how the list is ranked.
+    static QString CountsText(const velra::gear::FindResult& result, velra::gear::SpeedUnit unit,
+                              char separator);
+    static QString RankingText(const velra::gear::FindResult& result);
+
   signals:
     // The rider changed a choice, and every field is valid.
     void ChoicesChanged(const velra::gear::FindChoices& choices);
@@ -68,8 +75,6 @@ class FindPanel : public QWidget {
 
     // The panel's texts (find_panel_texts.cpp).
     static QString UseName(velra::gear::Use use);
-    QString CountsText(const velra::gear::FindResult& result, velra::gear::SpeedUnit unit) const;
-    static QString RankingText(const velra::gear::FindResult& result);
     static QString ProblemText(const velra::gear::FindProblem& problem);
 
     Field AddField(QGridLayout* grid, int row, const QString& caption, const QString& name);

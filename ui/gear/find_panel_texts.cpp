@@ -23,11 +23,11 @@ QString FindPanel::UseName(velra::gear::Use use) {
     return {};
 }
 
-QString FindPanel::CountsText(const velra::gear::FindResult& result,
-                              velra::gear::SpeedUnit unit) const {
+QString FindPanel::CountsText(const velra::gear::FindResult& result, velra::gear::SpeedUnit unit,
+                              char separator) {
     return Texts::tr("登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。")
-        .arg(FigureText(result.climbSpeed, separator_), UnitText(unit),
-             FigureText(result.neededRangePercent, separator_))
+        .arg(FigureText(result.climbSpeed, separator), UnitText(unit),
+             FigureText(result.neededRangePercent, separator))
         .arg(result.candidates)
         .arg(result.qualifying);
 }

@@ -86,14 +86,17 @@ QString CageText(velra::gear::Cage cage) {
     return {};
 }
 
-QString CheckText(const QString& what, const velra::gear::LimitCheck& check) {
-    const QString verdict =
-        check.fits ? Texts::tr("収まる") : Texts::tr("%1 T 超過").arg(check.overBy);
+QString CheckText(FitItem item, const velra::gear::LimitCheck& check) {
     return Texts::tr("%1 %2 T / 上限 %3 T: %4")
-        .arg(what)
+        .arg(FitItemName(item))
         .arg(check.needed)
         .arg(check.limit)
-        .arg(verdict);
+        .arg(FitVerdict(check));
+}
+
+// "チェーン（公式）: 110 リンク": a figure after its name.
+QString NamedLine(FitItem item, const QString& figure) {
+    return Texts::tr("%1: %2").arg(FitItemName(item), figure);
 }
 
 QString LinksText(int links) { return Texts::tr("%1 リンク").arg(links); }
@@ -166,30 +169,56 @@ QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur) {
     return caption;
 }
 
+QString FitItemName(FitItem item) {
+    switch (item) {
+        case FitItem::WrapChain:
+            return Texts::tr("チェーン（巻き付け法）");
+        case FitItem::FormulaChain:
+            return Texts::tr("チェーン（公式）");
+        case FitItem::ShortestChain:
+            return Texts::tr("最短のチェーン");
+        case FitItem::CapacityNeeded:
+            return Texts::tr("必要なキャパシティ");
+        case FitItem::Capacity:
+            return Texts::tr("キャパシティ");
+        case FitItem::LargestSprocket:
+            return Texts::tr("最大スプロケット");
+        case FitItem::FrontDifference:
+            return Texts::tr("前の歯数差");
+        case FitItem::SkidPatches:
+            return Texts::tr("スキッドパッチ");
+    }
+    return {};
+}
+
+QString FitVerdict(const velra::gear::LimitCheck& check) {
+    return check.fits ? Texts::tr("収まる") : Texts::tr("%1 T 超過").arg(check.overBy);
+}
+
 QStringList FitFigureLines(const velra::gear::FitFigures& figures, char separator) {
     QStringList lines;
-    if (figures.wrap)
-        lines << Texts::tr("チェーン（巻き付け法）: %1").arg(LinksText(figures.wrap->links));
+    if (figures.wrap) lines << NamedLine(FitItem::WrapChain, LinksText(figures.wrap->links));
     if (figures.formula)
-        lines << Texts::tr("チェーン（公式）: %1").arg(LinksText(figures.formula->links));
+        lines << NamedLine(FitItem::FormulaChain, LinksText(figures.formula->links));
     if (const auto& chain = figures.singleSpeed) {
         const QString move = FitValue(FitField::Chainstay, chain->axleMoveTenthMm, separator);
-        lines << Texts::tr("最短のチェーン: %1（後ろ軸を %2 mm 後ろへ）")
-                     .arg(LinksText(chain->links), move);
+        lines << NamedLine(
+            FitItem::ShortestChain,
+            Texts::tr("%1（後ろ軸を %2 mm 後ろへ）").arg(LinksText(chain->links), move));
     }
     if (figures.capacityNeeded && !(figures.derailleur && figures.derailleur->capacity))
-        lines << Texts::tr("必要なキャパシティ: %1 T").arg(*figures.capacityNeeded);
+        lines << NamedLine(FitItem::CapacityNeeded, Texts::tr("%1 T").arg(*figures.capacityNeeded));
     if (const auto& fit = figures.derailleur) {
-        if (fit->capacity) lines << CheckText(Texts::tr("キャパシティ"), *fit->capacity);
+        if (fit->capacity) lines << CheckText(FitItem::Capacity, *fit->capacity);
         if (fit->largestSprocket)
-            lines << CheckText(Texts::tr("最大スプロケット"), *fit->largestSprocket);
+            lines << CheckText(FitItem::LargestSprocket, *fit->largestSprocket);
         if (fit->frontDifference)
-            lines << CheckText(Texts::tr("前の歯数差"), *fit->frontDifference);
+            lines << CheckText(FitItem::FrontDifference, *fit->frontDifference);
     }
     if (const auto& skid = figures.skid)
-        lines << Texts::tr("スキッドパッチ: %1 か所（左右どちらの足でも %2 か所）")
-                     .arg(skid->single)
-                     .arg(skid->ambidextrous);
+        lines << NamedLine(FitItem::SkidPatches, Texts::tr("%1 か所（左右どちらの足でも %2 か所）")
+                                                     .arg(skid->single)
+                                                     .arg(skid->ambidextrous));
     return lines;
 }
 

@@ -84,6 +84,21 @@ QString FitProblemText(const velra::gear::FitProblem& problem, char separator);
 // A derailleur class as its list names it: "12速 MTB 1×、ロングケージ:
 // スプロケット ≤ 52 T、キャパシティ 42 T", and "（目安）" for typical figures.
 QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur);
+// The names the fit panel gives its figures ("チェーン（公式）") and its
+// verdict on a limit ("収まる", "2 T 超過"), which the command line's fit
+// table also labels its rows and words its results with.
+enum class FitItem {
+    WrapChain,
+    FormulaChain,
+    ShortestChain,
+    CapacityNeeded,
+    Capacity,
+    LargestSprocket,
+    FrontDifference,
+    SkidPatches,
+};
+QString FitItemName(FitItem item);
+QString FitVerdict(const velra::gear::LimitCheck& check);
 // The figures of one set-up, a line each, in the panel's order: the chain by
 // the wrap and by the formula or the snug single-speed chain, the
 // derailleur's checks, the skid patches.

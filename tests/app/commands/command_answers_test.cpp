@@ -238,10 +238,9 @@ TEST(FitCommand, DerailleurCapacityAndLargestSprocketAgainstTheLimits) {
     // A 39 t derailleur takes exactly 39 t.
     bool capacityFits = false;
     for (const std::string& line : Lines(text.out))
-        if (line.rfind("Derailleur capacity needed", 0) == 0)
+        if (line.rfind("Capacity ", 0) == 0)
             capacityFits =
-                Words(line) == std::vector<std::string>{"Derailleur", "capacity", "needed", "39",
-                                                        "T",          "39",       "fits"};
+                Words(line) == std::vector<std::string>{"Capacity", "39", "t", "39", "fits"};
     EXPECT_TRUE(capacityFits) << text.out;
 }
 

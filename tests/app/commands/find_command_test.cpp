@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -173,11 +174,16 @@ TEST(FindCommand, TextSaysHowManyQualifyAndListsThem) {
                                        "--top-cadence", "110", "--limit", "2"});
     ASSERT_EQ(ran.status, 0) << ran.err;
     const QStringList lines = ui::ToQString(ran.out).split(QLatin1Char('\n'));
-    // The head line, a blank line, the headings, two drivetrains, the end.
-    ASSERT_EQ(lines.size(), 6) << ran.out;
-    EXPECT_TRUE(lines[0].contains(QStringLiteral(" drivetrains qualify; climbing at ")));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Drivetrain")));
-    EXPECT_TRUE(lines[5].isEmpty());
+    // The find panel's two lines, a blank line, the headings, two
+    // drivetrains, the end.
+    ASSERT_EQ(lines.size(), 7) << ran.out;
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Climbing at ")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" drivetrains qualify.")));
+    EXPECT_EQ(lines[1], QStringLiteral("Ranked by the smallest largest step, then the least range "
+                                       "beyond what is needed, then the fewest teeth in all."));
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Drivetrain")));
+    EXPECT_TRUE(lines[6].isEmpty());
 }
 
 // What the window's find list writes for a drivetrain, worked out from its
@@ -276,6 +282,18 @@ std::vector<std::string> CrLfLines(const std::string& text) {
     return lines;
 }
 
+// The find list's headings, speeds in km/h.
+const std::vector<std::string> kEnglishHeadings{
+    "Drivetrain",       "Lowest gear on the climb (rpm)",
+    "Top speed (km/h)", "Range (%)",
+    "Largest step (%)", "Mean step (%)",
+    "Distinct gears",   "Capacity needed (T)",
+    "Chain (links)"};
+const std::vector<std::string> kJapaneseHeadings{
+    "ドライブトレイン", "登坂の最も軽いギア (rpm)", "最高速 (km/h)",
+    "レンジ (%)",       "最大ステップ (%)",         "平均ステップ (%)",
+    "実質段数",         "必要キャパシティ (T)",     "チェーン (リンク)"};
+
 struct CaptionCase {
     const char* name;
     std::vector<const char*> narrowing;
@@ -314,14 +332,29 @@ TEST(FindCommand, EachFormatCaptionsAsTheWindowsFindList) {
         ASSERT_FALSE(found.empty());
 
         const auto text = Cells(run("text"));
-        ASSERT_EQ(text.size(), found.size() + 3);  // head line, blank line, headings
-        std::string climbing = answer["climbSpeed"];
-        std::replace(climbing.begin(), climbing.end(), '.', c.separator);
-        EXPECT_NE(text[0].front().find(c.japanese ? "件が条件を満たします。登りの速度 " + climbing
-                                                  : "qualify; climbing at " + climbing),
-                  std::string::npos)
-            << text[0].front();
-        EXPECT_EQ(text[2].front(), c.japanese ? "ドライブトレイン" : "Drivetrain");
+        // The find panel's two lines, a blank line, the headings.
+        ASSERT_EQ(text.size(), found.size() + 4);
+        const auto shown = [&c](std::string figure) {
+            std::replace(figure.begin(), figure.end(), '.', c.separator);
+            return figure;
+        };
+        const std::string climbing = shown(answer["climbSpeed"]);
+        const std::string range = shown(answer["neededRangePercent"]);
+        const std::string candidates = answer["candidates"];
+        const std::string qualifying = answer["qualifying"];
+        EXPECT_EQ(text[0], (std::vector<std::string>{
+                               c.japanese ? "登坂 " + climbing + " km/h、必要なレンジ " + range +
+                                                " %。" + candidates + " 通りのうち " + qualifying +
+                                                " 通りが条件を満たします。"
+                                          : "Climbing at " + climbing + " km/h, range needed " +
+                                                range + " %. " + qualifying + " of " + candidates +
+                                                " drivetrains qualify."}));
+        EXPECT_EQ(text[1].front(),
+                  c.japanese ? "並び順: 最大ステップの小さい順、次に必要なレンジを超える分の少ない"
+                               "順、次に歯数の合計の少ない順。"
+                             : "Ranked by the smallest largest step, then the least range beyond "
+                               "what is needed, then the fewest teeth in all.");
+        EXPECT_EQ(text[3], c.japanese ? kJapaneseHeadings : kEnglishHeadings);
 
         const std::string tsv = run("tsv");
         const std::string csv = run("csv");
@@ -330,17 +363,21 @@ TEST(FindCommand, EachFormatCaptionsAsTheWindowsFindList) {
         const auto csvLines = CrLfLines(csv.substr(3));
         ASSERT_EQ(tsvLines.size(), found.size() + 1);
         ASSERT_EQ(csvLines.size(), found.size() + 1);
+        EXPECT_EQ(Split(tsvLines[0], '\t'), c.japanese ? kJapaneseHeadings : kEnglishHeadings);
         for (std::size_t i = 0; i < found.size(); ++i) {
             SCOPED_TRACE("drivetrain " + std::to_string(i));
             const json& each = found[i];
             EXPECT_EQ(each["caption"], ExpectedCaption(each, '.'));
             EXPECT_EQ(each["topSpeed"], TopSpeedByHand(each, '.'));
 
-            const auto& row = text[i + 3];
-            ASSERT_GE(row.size(), 3u);
+            const auto& row = text[i + 4];
+            ASSERT_EQ(row.size(), 9u);
             EXPECT_EQ(row[0], ExpectedCaption(each, c.separator));
             EXPECT_EQ(row[2], TopSpeedByHand(each, c.separator));
-            EXPECT_EQ(row.back(), ChainLinksByHand(each));
+            // A hub needs no capacity: the list's dash, where tsv is empty.
+            const std::string capacity = CapacityByHand(each);
+            EXPECT_EQ(row[7], capacity.empty() ? "—" : capacity);
+            EXPECT_EQ(row[8], ChainLinksByHand(each));
 
             const auto fields = Split(tsvLines[i + 1], '\t');
             ASSERT_EQ(fields.size(), 9u) << tsvLines[i + 1];
@@ -353,6 +390,109 @@ TEST(FindCommand, EachFormatCaptionsAsTheWindowsFindList) {
             std::string commas = tsvLines[i + 1];
             std::replace(commas.begin(), commas.end(), '\t', ',');
             EXPECT_EQ(csvLines[i + 1], commas);
+        }
+    }
+}
+
+// What a nearest drivetrain misses, worded as the find list's last column:
+// each constraint with the drivetrain's figure, the limit and by how much,
+// joined as the list joins them. The figures are the json's, which the
+// reference checks above; the top speed is checked by hand besides.
+std::string MissText(const json& miss, bool japanese,
+                     const std::function<std::string(std::string)>& shown) {
+    const std::string constraint = miss["constraint"];
+    const std::string value = shown(miss["value"]);
+    const std::string limit = shown(miss["limit"]);
+    const std::string by = shown(miss["by"]);
+    if (constraint == "climbCadence")
+        return japanese ? "登坂 " + value + " rpm（" + limit + " rpm に " + by + " 足りない）"
+                        : "climb " + value + " rpm (" + by + " short of " + limit + " rpm)";
+    if (constraint == "topSpeed")
+        return japanese ? "最高速 " + value + " km/h（" + limit + " に " + by + " 足りない）"
+                        : "top speed " + value + " km/h (" + by + " short of " + limit + ")";
+    if (constraint == "largestStep")
+        return japanese ? "最大ステップ " + value + " %（" + limit + " % を " + by + " 超える）"
+                        : "largest step " + value + " % (" + by + " over " + limit + " %)";
+    if (constraint == "capacity")
+        return japanese ? "キャパシティ " + value + "T（" + limit + "T を " + by + " 超える）"
+                        : "capacity " + value + "T (" + by + " over " + limit + "T)";
+    // The command takes no derailleur class, so no front difference.
+    EXPECT_EQ(constraint, "largestSprocket");
+    return japanese ? "最大スプロケット " + value + "T（" + limit + "T を " + by + " 超える）"
+                    : "largest sprocket " + value + "T (" + by + " over " + limit + "T)";
+}
+
+TEST(FindCommand, TheNearestSayWhatEachMissesAsTheFindList) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> narrowing;
+        bool japanese;
+        char separator;
+    };
+    // 1× with steps of 5 % at most: no cassette has them, so every
+    // drivetrain misses its largest step, and some the climb or the speed.
+    // Two rings on a derailleur of 20 t capacity and a 19 t sprocket: no
+    // double's cassette stops at 19 t, and few come within 20 t.
+    const std::vector<const char*> oneBy{"--rings", "1", "--max-step", "5"};
+    const std::vector<const char*> small{
+        "--rings", "2", "--derailleur-capacity", "20", "--derailleur-sprocket", "19"};
+    const std::vector<Case> cases{{"1×, English", oneBy, false, '.'},
+                                  {"1×, Japanese with a comma", oneBy, true, ','},
+                                  {"a small derailleur, English", small, false, '.'},
+                                  {"a small derailleur, Japanese", small, true, '.'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> words{
+            "--gradient",    "8",  "--power",     "250", "--rider",       "75", "--bicycle", "9",
+            "--min-cadence", "70", "--top-speed", "55",  "--top-cadence", "110"};
+        words.insert(words.end(), c.narrowing.begin(), c.narrowing.end());
+        const auto run = [&](const char* format) {
+            std::vector<const char*> all = words;
+            all.insert(all.end(), {"--format", format});
+            const Ran ran = RunCommand(GearCommand::Find, all, c.japanese, c.separator);
+            EXPECT_EQ(ran.status, 0) << ran.err;
+            return ran.out;
+        };
+        const json answer = json::parse(run("json"));
+        ASSERT_TRUE(answer["nearest"]);
+        const json& found = answer["drivetrains"];
+        ASSERT_FALSE(found.empty());
+        const std::string listed = std::to_string(found.size());
+        const auto text = Cells(run("text"));
+        ASSERT_EQ(text.size(), found.size() + 4);
+        EXPECT_EQ(text[1].front(),
+                  c.japanese ? "条件を満たすものがないため、最も近い " + listed +
+                                   " 通りを近い順に示します。満たさない条件とその差は右端の列に"
+                                   "あります。"
+                             : "None qualifies: the " + listed +
+                                   " nearest, nearest first; the last column says what each "
+                                   "misses and by how much.");
+        EXPECT_EQ(text[3].back(), c.japanese ? "満たさない条件" : "Misses");
+        const auto tsvLines = CrLfLines(run("tsv"));
+        ASSERT_EQ(tsvLines.size(), found.size() + 1);
+        EXPECT_EQ(Split(tsvLines[0], '\t').back(), c.japanese ? "満たさない条件" : "Misses");
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            SCOPED_TRACE("drivetrain " + std::to_string(i));
+            const json& misses = found[i]["shortfalls"];
+            ASSERT_FALSE(misses.empty());
+            const auto joined = [&](char separator) {
+                const auto shown = [separator](std::string figure) {
+                    std::replace(figure.begin(), figure.end(), '.', separator);
+                    return figure;
+                };
+                const std::string comma = c.japanese ? "、" : ", ";
+                std::string all;
+                for (const json& miss : misses)
+                    all += (all.empty() ? "" : comma) + MissText(miss, c.japanese, shown);
+                return all;
+            };
+            EXPECT_EQ(text[i + 4].back(), joined(c.separator));
+            EXPECT_EQ(Split(tsvLines[i + 1], '\t').back(), joined('.'));
+            for (const json& miss : misses) {
+                if (miss["constraint"] == "topSpeed") {
+                    EXPECT_EQ(miss["value"], TopSpeedByHand(found[i], '.'));
+                }
+            }
         }
     }
 }

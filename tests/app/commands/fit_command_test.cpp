@@ -69,47 +69,65 @@ Rows Headed(const Rows& headings, const Rows& rows) {
     return all;
 }
 
+// The rows are named as the fit panel names its figures and judged in its
+// words; the axle's move and the patches with either foot forward, which the
+// panel writes inside another line, have rows of their own.
 std::vector<TextCase> TextCases() {
     return {
         // A derailleur drivetrain: both chains and the capacity, 39 t against
         // a 38 t derailleur (over by 1), its 34 t sprocket against 34 t.
         {"derailleur, English",
          Compact({"--derailleur-capacity", "38", "--derailleur-sprocket", "34"}), false, '.',
-         Headed(kEnglishHeadings,
-                {{"Chain, wrapped round the largest ring and sprocket", "110", "links"},
-                 {"Chain, by the formula", "110", "links"},
-                 {"Derailleur capacity needed", "39", "T", "38", "over by 1 T"},
-                 {"Largest sprocket", "34", "T", "34", "fits"}})},
+         Headed(kEnglishHeadings, {{"Chain (wrap)", "110", "links"},
+                                   {"Chain (formula)", "110", "links"},
+                                   {"Capacity", "39", "t", "38", "over by 1 t"},
+                                   {"Largest sprocket", "34", "t", "34", "fits"}})},
         {"derailleur, Japanese",
          Compact({"--derailleur-capacity", "38", "--derailleur-sprocket", "34"}), true, '.',
-         Headed(kJapaneseHeadings,
-                {{"チェーン (最大のリングとスプロケットに巻いて)", "110", "リンク"},
-                 {"チェーン (計算式)", "110", "リンク"},
-                 {"必要なディレイラー容量", "39", "T", "38", "1 T 超過"},
-                 {"最大スプロケット", "34", "T", "34", "適合"}})},
+         Headed(kJapaneseHeadings, {{"チェーン（巻き付け法）", "110", "リンク"},
+                                    {"チェーン（公式）", "110", "リンク"},
+                                    {"キャパシティ", "39", "T", "38", "1 T 超過"},
+                                    {"最大スプロケット", "34", "T", "34", "収まる"}})},
         // Without a derailleur the capacity stands alone, as the panel's
         // "capacity needed" line.
+        {"derailleur without limits, English", Compact({}), false, '.',
+         Headed(kEnglishHeadings, {{"Chain (wrap)", "110", "links"},
+                                   {"Chain (formula)", "110", "links"},
+                                   {"Capacity needed", "39", "t"}})},
         {"derailleur without limits, Japanese", Compact({}), true, '.',
-         Headed(kJapaneseHeadings,
-                {{"チェーン (最大のリングとスプロケットに巻いて)", "110", "リンク"},
-                 {"チェーン (計算式)", "110", "リンク"},
-                 {"必要なディレイラー容量", "39", "T"}})},
+         Headed(kJapaneseHeadings, {{"チェーン（巻き付け法）", "110", "リンク"},
+                                    {"チェーン（公式）", "110", "リンク"},
+                                    {"必要なキャパシティ", "39", "T"}})},
         // A fixed gear: the shortest chain with the axle's move and the skid
         // patches; no wrap, no formula, no capacity.
         {"fixed gear, English with a comma", Fixed({}), false, ',',
-         Headed(kEnglishHeadings, {{"Shortest chain that fits", "98", "links"},
-                                   {"Axle moved back for it", "4,7", "mm"},
+         Headed(kEnglishHeadings, {{"Shortest chain", "98", "links"},
+                                   {"Axle further back", "4,7", "mm"},
                                    {"Skid patches", "17"},
-                                   {"Skid patches, either foot forward", "34"}})},
+                                   {"Skidding with either foot forward", "34"}})},
         {"fixed gear, Japanese", Fixed({}), true, '.',
-         Headed(kJapaneseHeadings, {{"掛けられる最短のチェーン", "98", "リンク"},
-                                    {"そのための後輪の軸の後退", "4.7", "mm"},
+         Headed(kJapaneseHeadings, {{"最短のチェーン", "98", "リンク"},
+                                    {"後ろ軸を後ろへ", "4.7", "mm"},
                                     {"スキッドパッチ", "17"},
-                                    {"スキッドパッチ (左右どちらの足でも)", "34"}})},
+                                    {"左右どちらの足でも", "34"}})},
+        // 48 × 16 at 405 mm, C = 4050/127 = 31.8898: r 7.6449 and 2.5629,
+        // d 5.0820, β 0.16005; spans 62.964, on the wheels 32 + 32β/π =
+        // 33.630; snug 96.595 → 98 links, snug when the centres grow by
+        // about 1.405 ÷ 2cos β (1.9744) = 0.7116 pitches = 9.04 mm → 9.0,
+        // written "9" as the panel writes it. gcd(48, 16) = 16: one patch;
+        // 48 ÷ 16 = 3 is odd, so two with either foot forward.
+        {"a whole millimetre, English",
+         {"--rings", "48", "--sprockets", "16", "--chainstay", "405"},
+         false,
+         '.',
+         Headed(kEnglishHeadings, {{"Shortest chain", "98", "links"},
+                                   {"Axle further back", "9", "mm"},
+                                   {"Skid patches", "1"},
+                                   {"Skidding with either foot forward", "2"}})},
         // A hub freewheels: the chain alone.
         {"hub, Japanese", Fixed({"--hub", "1"}), true, '.',
-         Headed(kJapaneseHeadings, {{"掛けられる最短のチェーン", "98", "リンク"},
-                                    {"そのための後輪の軸の後退", "4.7", "mm"}})},
+         Headed(kJapaneseHeadings,
+                {{"最短のチェーン", "98", "リンク"}, {"後ろ軸を後ろへ", "4.7", "mm"}})},
     };
 }
 
@@ -136,33 +154,42 @@ std::vector<DelimitedCase> DelimitedCases() {
          Compact({"--derailleur-capacity", "41", "--derailleur-sprocket", "32", "--format", "tsv"}),
          false,
          "Item\tValue\t\tLimit\tResult\r\n"
-         "Chain, wrapped round the largest ring and sprocket\t110\tlinks\t\t\r\n"
-         "Chain, by the formula\t110\tlinks\t\t\r\n"
-         "Derailleur capacity needed\t39\tT\t41\tfits\r\n"
-         "Largest sprocket\t34\tT\t32\tover by 2 T\r\n"},
-        {"derailleur as csv: the mark, quotes round a comma", Compact({"--format", "csv"}), false,
+         "Chain (wrap)\t110\tlinks\t\t\r\n"
+         "Chain (formula)\t110\tlinks\t\t\r\n"
+         "Capacity\t39\tt\t41\tfits\r\n"
+         "Largest sprocket\t34\tt\t32\tover by 2 t\r\n"},
+        {"derailleur as csv", Compact({"--format", "csv"}), false,
          "\xEF\xBB\xBF"
          "Item,Value,,Limit,Result\r\n"
-         "\"Chain, wrapped round the largest ring and sprocket\",110,links,,\r\n"
-         "\"Chain, by the formula\",110,links,,\r\n"
-         "Derailleur capacity needed,39,T,,\r\n"},
+         "Chain (wrap),110,links,,\r\n"
+         "Chain (formula),110,links,,\r\n"
+         "Capacity needed,39,t,,\r\n"},
+        {"derailleur as csv in Japanese, over its limits",
+         Compact({"--derailleur-capacity", "38", "--derailleur-sprocket", "32", "--format", "csv"}),
+         true,
+         "\xEF\xBB\xBF"
+         "項目,値,,上限,判定\r\n"
+         "チェーン（巻き付け法）,110,リンク,,\r\n"
+         "チェーン（公式）,110,リンク,,\r\n"
+         "キャパシティ,39,T,38,1 T 超過\r\n"
+         "最大スプロケット,34,T,32,2 T 超過\r\n"},
         {"fixed gear as tsv, a point under a comma locale", Fixed({"--format", "tsv"}), false,
          "Item\tValue\t\tLimit\tResult\r\n"
-         "Shortest chain that fits\t98\tlinks\t\t\r\n"
-         "Axle moved back for it\t4.7\tmm\t\t\r\n"
+         "Shortest chain\t98\tlinks\t\t\r\n"
+         "Axle further back\t4.7\tmm\t\t\r\n"
          "Skid patches\t17\t\t\t\r\n"
-         "Skid patches, either foot forward\t34\t\t\t\r\n"},
+         "Skidding with either foot forward\t34\t\t\t\r\n"},
         {"fixed gear as csv in Japanese", Fixed({"--format", "csv"}), true,
          "\xEF\xBB\xBF"
          "項目,値,,上限,判定\r\n"
-         "掛けられる最短のチェーン,98,リンク,,\r\n"
-         "そのための後輪の軸の後退,4.7,mm,,\r\n"
+         "最短のチェーン,98,リンク,,\r\n"
+         "後ろ軸を後ろへ,4.7,mm,,\r\n"
          "スキッドパッチ,17,,,\r\n"
-         "スキッドパッチ (左右どちらの足でも),34,,,\r\n"},
+         "左右どちらの足でも,34,,,\r\n"},
         {"hub as tsv in Japanese", Fixed({"--hub", "1", "--format", "tsv"}), true,
          "項目\t値\t\t上限\t判定\r\n"
-         "掛けられる最短のチェーン\t98\tリンク\t\t\r\n"
-         "そのための後輪の軸の後退\t4.7\tmm\t\t\r\n"},
+         "最短のチェーン\t98\tリンク\t\t\r\n"
+         "後ろ軸を後ろへ\t4.7\tmm\t\t\r\n"},
     };
 }
 
@@ -256,7 +283,7 @@ TEST_F(FitFromFile, TheFilesChainstayAndDerailleurClassAreUsed) {
     const Ran text = RunCommand(GearCommand::Fit, {"--file", name.c_str()});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(Cells(text.out).back(),
-              (std::vector<std::string>{"Chainring difference", "16", "T", "14", "over by 2 T"}))
+              (std::vector<std::string>{"Front difference", "16", "t", "14", "over by 2 t"}))
         << text.out;
 }
 
@@ -314,26 +341,28 @@ TEST_F(FitFromFile, WhatNeitherTheFileNorTheCommandLineGivesIsRefused) {
          "",
          2,
          {},
-         "velra fit: option '--chainstay' is missing: accepted: 300 to 600 mm\n"},
+         "velra fit: option '--chainstay' is missing: Enter a chainstay length from 300 to 600 "
+         "mm\n"},
         {"a set-up without fit",
          "",
          4,
          {},
-         "velra fit: option '--chainstay' is missing: accepted: 300 to 600 mm\n"},
+         "velra fit: option '--chainstay' is missing: Enter a chainstay length from 300 to 600 "
+         "mm\n"},
         {"a class and one figure",
          R"({"chainstayTenthMm": 4050, "derailleurClass": "7-8s-road-2x-short-cap28"})",
          4,
          {"--derailleur-sprocket", "30"},
          "velra fit: --derailleur-sprocket '30': give --derailleur-capacity with it, since a "
          "derailleur is rated by both figures (unless the --file set-up holds a typed "
-         "derailleur): accepted: 0 to 121 T\n"},
+         "derailleur): Enter a capacity of 0 to 121 teeth\n"},
         {"no derailleur and one figure",
          R"({"chainstayTenthMm": 4050})",
          4,
          {"--derailleur-capacity", "30"},
          "velra fit: --derailleur-capacity '30': give --derailleur-sprocket with it, since a "
          "derailleur is rated by both figures (unless the --file set-up holds a typed "
-         "derailleur): accepted: 9 to 60 T\n"},
+         "derailleur): Enter a largest sprocket of 9 to 60 teeth\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1160,20 +1160,24 @@ This session&apos;s settings will not be there the next time the window opens. T
         <translation> (typical)</translation>
     </message>
     <message>
-        <source>チェーン（巻き付け法）: %1</source>
-        <translation>Chain (wrap): %1</translation>
+        <source>チェーン（巻き付け法）</source>
+        <translation>Chain (wrap)</translation>
     </message>
     <message>
-        <source>チェーン（公式）: %1</source>
-        <translation>Chain (formula): %1</translation>
+        <source>チェーン（公式）</source>
+        <translation>Chain (formula)</translation>
     </message>
     <message>
-        <source>最短のチェーン: %1（後ろ軸を %2 mm 後ろへ）</source>
-        <translation>Shortest chain: %1 (axle %2 mm further back)</translation>
+        <source>最短のチェーン</source>
+        <translation>Shortest chain</translation>
     </message>
     <message>
-        <source>必要なキャパシティ: %1 T</source>
-        <translation>Capacity needed: %1 t</translation>
+        <source>%1（後ろ軸を %2 mm 後ろへ）</source>
+        <translation>%1 (axle %2 mm further back)</translation>
+    </message>
+    <message>
+        <source>必要なキャパシティ</source>
+        <translation>Capacity needed</translation>
     </message>
     <message>
         <source>キャパシティ</source>
@@ -1188,8 +1192,12 @@ This session&apos;s settings will not be there the next time the window opens. T
         <translation>Front difference</translation>
     </message>
     <message>
-        <source>スキッドパッチ: %1 か所（左右どちらの足でも %2 か所）</source>
-        <translation>Skid patches: %1 (%2 skidding with either foot forward)</translation>
+        <source>スキッドパッチ</source>
+        <translation>Skid patches</translation>
+    </message>
+    <message>
+        <source>%1 か所（左右どちらの足でも %2 か所）</source>
+        <translation>%1 (%2 skidding with either foot forward)</translation>
     </message>
     <message>
         <source>%1 T</source>
