@@ -1,4 +1,4 @@
-// The drivetrain finder over the whole catalogue (every filter "any": 13,514
+// The drivetrain finder over the whole catalogue (every filter "any": 13,728
 // drivetrains), once where some qualify and once where none does and the
 // nearest are ranked instead. The finder panel reruns the search as its
 // inputs change, so it must stay well within a keystroke (target 30 ms).
@@ -37,7 +37,7 @@ void RunSearch(benchmark::State& state, const FindInputs& inputs, bool nearest) 
         result = FindDrivetrains(inputs);
         benchmark::DoNotOptimize(result);
     }
-    if (result.candidates != 13514) state.SkipWithError("not the whole catalogue");
+    if (result.candidates != 13728) state.SkipWithError("not the whole catalogue");
     if (result.nearest != nearest) state.SkipWithError("not the intended list");
 
     const Setup setup = ThreeByThirteen();

@@ -1,24 +1,20 @@
 // The find panel with real widgets and typed keys: its list is the core's
 // search for the inputs typed, a text that is not valid is marked and keeps
-// the list, a search whose inputs were superseded is never shown, and in the
-// window a row goes into set-up B with the comparison shown, or into A.
+// the list, a search whose inputs were superseded or refused is never shown,
+// and in the window the rows' chains are the fit panel's.
 #include "core/gear/find/find.h"
 #include "core/gear/fit/figures.h"
 #include "tests/widgets/find_panel_fixture.h"
-#include "tests/widgets/gear_window_fixture.h"
-#include "ui/gear/compare_panel.h"
+#include "tests/widgets/gear_window_find_fixture.h"
 #include "ui/gear/find_panel.h"
 #include "ui/gear/fit_panel.h"
-#include "ui/gear/setup_form.h"
 #include "ui/gear/texts.h"
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -40,8 +36,9 @@ using velra::gear::FindInputs;
 using velra::gear::Use;
 
 // The one 7-speed mountain-bike cassette of the catalogue, 12-14-16-18-21-
-// 26-32, with one ring of 28 to 56 teeth, on the flat: 29 candidates. The
-// set-up's wheel of 2096 mm, crank 170 mm, in km/h.
+// 26-32, with one ring of 28 to 56 teeth or the catalogue's 1× 24 and 26,
+// on the flat: 31 candidates. The set-up's wheel of 2096 mm, crank 170 mm,
+// in km/h.
 velra::gear::FindChoices SevenSpeedMtb() {
     velra::gear::FindChoices choices;
     choices.rings = 1;
@@ -116,7 +113,7 @@ TEST_F(FindPanelTest, ListsTheSearchOfTheTypedInputsWithTheFiguresOfTheTable) {
     EXPECT_EQ(Cell(0, FindRowsModel::ChainLinks), u"—"_s);
     EXPECT_EQ(Cell(0, FindRowsModel::Misses), QString());
     EXPECT_TRUE(
-        panel.findChild<QLabel*>(u"findCounts"_s)->text().contains(u"29 通りのうち 4 通り"_s));
+        panel.findChild<QLabel*>(u"findCounts"_s)->text().contains(u"31 通りのうち 4 通り"_s));
     EXPECT_TRUE(panel.findChild<QLabel*>(u"findRanking"_s)->text().startsWith(u"並び順"_s));
 }
 
@@ -268,6 +265,43 @@ TEST_F(FindPanelStaleTest, ASupersededSearchIsNeverShown) {
     EXPECT_EQ(calls.load(), 3);
 }
 
+// The climb refused while the search for 40 runs: that search, for a climb
+// no longer asked about, never fills the emptied list. Pedalled again, the
+// same inputs are searched anew.
+TEST_F(FindPanelStaleTest, ASearchForARefusedClimbIsNeverShown) {
+    panel.SetChoices(SevenSpeedMtb());
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    WaitForSearch(panel);
+    ASSERT_GT(Rows()->model()->rowCount(), 0);
+    std::vector<int> shownCadences;
+    QObject::connect(&panel, &FindPanel::ListShown, &panel,
+                     [&] { shownCadences.push_back(panel.ShownInputs()->lowestCadenceRpm); });
+
+    Type(Field(u"登坂の最低ケイデンス (rpm)"_s), u"40"_s);
+    QTest::qWait(50);
+    ASSERT_TRUE(panel.Searching());
+    velra::gear::ClimbInputs noPower = Flat();
+    noPower.powerW = 0;
+    panel.SetContext(noPower, velra::gear::Setup{});
+    EXPECT_EQ(Rows()->model()->rowCount(), 0);
+    EXPECT_EQ(panel.ShownInputs(), std::nullopt);
+    Open();
+    WaitForSearch(panel);
+    EXPECT_TRUE(shownCadences.empty());
+    EXPECT_EQ(Rows()->model()->rowCount(), 0);
+    EXPECT_EQ(panel.ShownInputs(), std::nullopt);
+    EXPECT_EQ(
+        panel.findChild<QLabel*>(u"findCounts"_s)->text(),
+        u"この登坂の出力ではペダルをこがないため、探せません。登坂タブの出力を確かめてください。"_s);
+
+    panel.SetContext(Flat(), velra::gear::Setup{});
+    WaitForSearch(panel);
+    EXPECT_EQ(shownCadences, std::vector<int>{40});
+    EXPECT_GT(Rows()->model()->rowCount(), 0);
+    // The first list, 40 refused unseen, 40 again.
+    EXPECT_EQ(calls.load(), 3);
+}
+
 }  // namespace
 }  // namespace velra::ui::gear
 
@@ -275,42 +309,6 @@ namespace velra::test {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-class GearWindowFindTest : public GearWindowTest {
-  protected:
-    ui::gear::FindPanel* Find() { return Child<ui::gear::FindPanel>("find"); }
-    // Shows the find tab and waits for its list.
-    QTableView* ShownRows() {
-        Child<QTabWidget>("sidePanels")->setCurrentWidget(Find());
-        ui::gear::WaitForSearch(*Find());
-        return Find()->findChild<QTableView*>(u"findRows"_s);
-    }
-    ui::gear::SetupForm* FormA() {
-        for (auto* form : Window()->findChildren<ui::gear::SetupForm*>())
-            if (form->objectName() != u"setupB"_s) return form;
-        return nullptr;
-    }
-};
-
-TEST_F(GearWindowFindTest, ARowGoesIntoSetupBWithTheComparisonAndOnCommandIntoA) {
-    Open();
-    QTableView* rows = ShownRows();
-    ASSERT_NE(rows, nullptr);
-    ASSERT_GT(rows->model()->rowCount(), 1);
-    auto* model = static_cast<ui::gear::FindRowsModel*>(rows->model());
-    const velra::gear::Setup second = model->At(1).setup;
-
-    rows->setFocus();
-    rows->setCurrentIndex(model->index(1, 0));
-    QTest::keyClick(rows, Qt::Key_Return);
-    EXPECT_TRUE(Child<QAction>("showCompare")->isChecked());
-    EXPECT_TRUE(Child("comparePanel")->isVisible());
-    EXPECT_EQ(Child<ui::gear::SetupForm>("setupB")->CurrentSetup(), second);
-    EXPECT_NE(FormA()->CurrentSetup(), second);
-
-    QTest::mouseClick(Child<QPushButton>("findToA"), Qt::LeftButton);
-    EXPECT_EQ(FormA()->CurrentSetup(), second);
-}
 
 // The wrap method of the fit panel, written out on its own: the chain snug
 // round the largest ring and sprocket, each carrying teeth × wrapped angle ÷

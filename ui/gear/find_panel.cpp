@@ -326,11 +326,23 @@ void FindPanel::Refresh() {
     inputs.circumferenceMm = setupA_.circumferenceMm;
     inputs.crankTenthMm = setupA_.crankTenthMm;
     inputs.chainstayTenthMm = chainstayTenthMm_;
-    if (const auto problem = velra::gear::Validate(inputs)) {
-        counts_->setText(ProblemText(*problem));
-        return;
-    }
+    if (const auto problem = velra::gear::Validate(inputs)) return Refuse(*problem);
+    // After a refusal the problem stays said until the list comes back.
+    if (!shownInputs_) counts_->clear();
     search_.Request(inputs);
+}
+
+void FindPanel::Refuse(const velra::gear::FindProblem& problem) {
+    // Rows found for other inputs, such as a climb the rider pedalled, are
+    // no answer to these: none is left to put into a set-up, and no search
+    // still running brings them back.
+    search_.Withdraw();
+    counts_->setText(ProblemText(problem));
+    if (!shownInputs_) return;
+    shownInputs_.reset();
+    model_.SetDrivetrains({}, setupA_.unit);
+    for (QPushButton* button : {toB_, toA_}) button->setEnabled(false);
+    ranking_->clear();
 }
 
 void FindPanel::ShowFound(const velra::gear::FindInputs& inputs,

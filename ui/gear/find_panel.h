@@ -4,7 +4,9 @@
 // search. The climb is the climbing panel's and the wheel, crank and speed
 // unit are set-up A's: the window hands them over. A row goes into set-up B
 // or A on command. Every keystroke stays in its field; a field whose text is
-// not valid says why under it and the list stays as it was.
+// not valid says why under it and the list stays as it was. Inputs the
+// search refuses, such as a climb without power, empty the list, and the
+// line over it says why.
 #include "core/gear/climb/inputs.h"
 #include "core/gear/find/find.h"
 #include "core/gear/settings/settings.h"
@@ -47,7 +49,8 @@ class FindPanel : public QWidget {
     // setting may be, keep the panel's.
     void SetChoices(const velra::gear::FindChoices& choices);
 
-    // The inputs of the list shown; none before the first search.
+    // The inputs of the list shown; none before the first search and while
+    // the inputs are refused.
     const std::optional<velra::gear::FindInputs>& ShownInputs() const { return shownInputs_; }
     bool Searching() const { return search_.Busy(); }
 
@@ -61,6 +64,7 @@ class FindPanel : public QWidget {
   signals:
     // The rider changed a choice, and every field is valid.
     void ChoicesChanged(const velra::gear::FindChoices& choices);
+    // A row chosen: its gears, as the search judged them, for set-up B or A.
     void SetupBChosen(const velra::gear::Setup& setup);
     void SetupAChosen(const velra::gear::Setup& setup);
     // The list shows the result of a search.
@@ -87,6 +91,8 @@ class FindPanel : public QWidget {
     // valid, takes them and searches.
     void ReadControls();
     void Refresh();
+    // The inputs are no search's: the list empties and says why.
+    void Refuse(const velra::gear::FindProblem& problem);
     void ShowFound(const velra::gear::FindInputs& inputs, const velra::gear::FindResult& result);
     std::optional<velra::gear::Setup> ChosenSetup() const;
 

@@ -22,10 +22,13 @@ void FindSearch::Start() {
     watcher_.setFuture(QtConcurrent::run(search_, *running_));
 }
 
+void FindSearch::Withdraw() { wanted_.reset(); }
+
 void FindSearch::Finished() {
     const velra::gear::FindInputs searched = *running_;
-    if (searched != *wanted_) return Start();
     running_.reset();
+    if (!wanted_) return;
+    if (searched != *wanted_) return Start();
     emit Found(searched, watcher_.result());
 }
 

@@ -1,6 +1,8 @@
 #include "ui/gear/gear_window.h"
 #include "ui/common/utf8_text.h"
 
+#include "core/gear/find/chosen_setup.h"
+
 #include "ui/common/event_guard.h"
 #include "ui/common/one_line_delegate.h"
 #include "ui/common/settle_layouts.h"
@@ -250,14 +252,28 @@ void GearWindow::WireEvents() {
                 kept.find = choices;
                 settings_.Write(kept, velra::gear::SettingsPart::Find);
             });
-    connect(find_, &FindPanel::SetupBChosen, this, [this](const velra::gear::Setup& setup) {
+    // A found row brings its gears only: the search judged it on set-up A's
+    // wheel and crank, and the cadence and speed stay the set-up's own.
+    connect(find_, &FindPanel::SetupBChosen, this, [this](const velra::gear::Setup& found) {
         Guarded([&] {
-            compare_->FormB().Show(setup);
+            if (!shown_) return;
+            // B as its form holds it, or A's when the form holds no set-up,
+            // as copying A into B gives.
+            const velra::gear::Setup target = compare_->FormB().CurrentSetup().value_or(*shown_);
+            // The row's chain was worked out at A's chainstay: the frame and
+            // derailleur go with the row, so that B shows the same links.
+            const bool fitChanged = fit_->B().Inputs() != fit_->A().Inputs();
+            fit_->B().SetInputs(fit_->A().Inputs());
+            compare_->FormB().Show(velra::gear::WithFoundGears(target, found, *shown_));
             showCompare_->setChecked(true);
+            if (fitChanged) FitChanged();
         });
     });
-    connect(find_, &FindPanel::SetupAChosen, this,
-            [this](const velra::gear::Setup& setup) { Guarded([&] { form_->Show(setup); }); });
+    connect(find_, &FindPanel::SetupAChosen, this, [this](const velra::gear::Setup& found) {
+        Guarded([&] {
+            if (shown_) form_->Show(velra::gear::WithFoundGears(*shown_, found, *shown_));
+        });
+    });
     connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
     connect(showChart_, &QAction::toggled, this, [this](bool shown) {
         chartPane_->setVisible(shown);

@@ -1,5 +1,6 @@
 #include "core/gear/find/candidates.h"
 
+#include <map>
 #include <numeric>
 
 namespace velra::gear {
@@ -24,14 +25,32 @@ ToothList OneTooth(int teeth) {
 bool Allows(const std::optional<int>& filter, int value) { return !filter || *filter == value; }
 bool Allows(const std::optional<Use>& filter, Use value) { return !filter || *filter == value; }
 
+// Each single ring once, smallest first: every ring of the range, and the
+// catalogue's 1× cranksets that the use allows, which reach below it (24 and
+// 26 teeth for a mountain bike's easiest gears). A crankset whose ring lies
+// in the range takes that ring's place rather than adding the same
+// drivetrain twice, so that the list names the catalogue's entry; its
+// figures, teeth and place in the order are the ring's either way.
+std::map<int, const Crankset*> SingleRings(const FindInputs& in) {
+    std::map<int, const Crankset*> rings;
+    for (int ring = kSingleRingTeeth.min; ring <= kSingleRingTeeth.max; ++ring)
+        rings.emplace(ring, nullptr);
+    for (const Crankset& crankset : Cranksets())
+        if (crankset.rings == 1 && Allows(in.use, crankset.use))
+            rings[crankset.teeth.front()] = &crankset;
+    return rings;
+}
+
 void AddDerailleurDrives(const FindInputs& in, std::vector<Candidate>& out) {
     std::vector<const Cassette*> cassettes;
     for (const Cassette& c : Cassettes())
         if (Allows(in.speeds, c.speeds) && Allows(in.use, c.use)) cassettes.push_back(&c);
     if (Allows(in.rings, 1)) {
-        for (int ring = kSingleRingTeeth.min; ring <= kSingleRingTeeth.max; ++ring)
-            for (const Cassette* c : cassettes) out.push_back({.ring = ring, .cassette = c});
+        for (const auto& [ring, crankset] : SingleRings(in))
+            for (const Cassette* c : cassettes)
+                out.push_back({.crankset = crankset, .ring = ring, .cassette = c});
     }
+    // The 1× cranksets are among the single rings.
     for (const Crankset& crankset : Cranksets()) {
         if (crankset.rings == 1 || !Allows(in.rings, crankset.rings) ||
             !Allows(in.use, crankset.use))

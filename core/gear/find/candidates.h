@@ -1,9 +1,9 @@
 #pragma once
 // The drivetrains a search looks at, as the filters allow them, in one fixed
-// order: 1× rings from the range with each cassette, then the catalogue's
-// 2× and 3× cranksets with each cassette, then each hub with each ring and
-// sprocket of the ranges. The catalogue's 1× cranksets are not taken: the
-// ring range stands for them.
+// order: single rings (the range and the catalogue's 1× cranksets, each
+// size once, smallest first) with each cassette, then the catalogue's 2× and
+// 3× cranksets with each cassette, then each hub with each ring and sprocket
+// of the ranges.
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/setup.h"
@@ -25,7 +25,8 @@ struct ToothList {
 };
 
 struct Candidate {
-    // The crankset of a 2× or 3×; none for a single ring.
+    // The catalogue's crankset, 1× ones included; none for a ring of the
+    // range or a hub.
     const Crankset* crankset = nullptr;
     // The single ring of a 1× or a hub drivetrain.
     int ring = 0;

@@ -69,11 +69,12 @@ struct Shortfall {
 };
 
 struct FoundDrivetrain {
-    // Ready to become set-up B.
+    // Its gears on set-up A's wheel and crank; WithFoundGears puts them into
+    // a set-up of the window.
     Setup setup;
-    // What it is made of, for its caption: the crankset of a 2× or 3×, the
-    // cassette of a derailleur drivetrain, the hub; a single ring is in
-    // `setup`.
+    // What it is made of, for its caption: the catalogue's crankset (1× ones
+    // included), the cassette of a derailleur drivetrain, the hub; a ring of
+    // the range is in `setup`.
     const Crankset* crankset = nullptr;
     const Cassette* cassette = nullptr;
     const Hub* hub = nullptr;

@@ -17,10 +17,11 @@ namespace {
 using reference::ClimbSpeed;
 
 // One ring on the 7-speed 12-32 mountain-bike cassette, the only 7-speed
-// mountain-bike cassette of the catalogue: 29 rings, 29 candidates. On the
-// flat at 200 W the rider rolls at well over 8 m/s, and a lowest cadence of
-// 30 rpm (at most 56 × 32, 1.75 × 2.096 m = 3.67 m a turn, 30 rpm is 1.8 m/s)
-// is met by every ring.
+// mountain-bike cassette of the catalogue: the 29 rings of 28 to 56 teeth and
+// the catalogue's 1× mountain-bike rings below them, 24 and 26, 31
+// candidates. On the flat at 200 W the rider rolls at well over 8 m/s, and a
+// lowest cadence of 30 rpm (at most 56 × 32, 1.75 × 2.096 m = 3.67 m a turn,
+// 30 rpm is 1.8 m/s) is met by every ring.
 FindInputs SevenSpeedMtb() {
     FindInputs in;
     in.rings = 1;
@@ -42,7 +43,7 @@ TEST(FindNearest, TenRingsNearestTheTopSpeedWithWhatEachMissesByHand) {
     in.maxStepTenthPercent = 200;
     in.derailleur = DerailleurLimits{.capacity = 18};
     const FindResult found = FindDrivetrains(in);
-    EXPECT_EQ(found.candidates, 29);
+    EXPECT_EQ(found.candidates, 31);
     EXPECT_EQ(found.qualifying, 0);
     ASSERT_TRUE(found.nearest);
     ASSERT_EQ(found.drivetrains.size(), 10u);
@@ -118,8 +119,9 @@ TEST(FindBoundary, AClimbCadenceShownAtTheLimitMeetsIt) {
     in.circumferenceMm = *wheel;
     in.lowestCadenceRpm = static_cast<int>(std::ceil(rpmAt(*wheel)));
     const FindResult found = FindDrivetrains(in);
-    // Smaller rings turn faster and qualify too; 41 turns slower.
-    EXPECT_EQ(found.qualifying, 40 - 28 + 1);
+    // Smaller rings turn faster and qualify too, 28 to 40 and the
+    // catalogue's 24 and 26; 41 turns slower.
+    EXPECT_EQ(found.qualifying, 40 - 28 + 1 + 2);
     bool fortyListed = false;
     for (const FoundDrivetrain& f : found.drivetrains) {
         EXPECT_LE(f.setup.chainrings[0], 40);
@@ -144,20 +146,32 @@ TEST(FindCandidates, TheFiltersAllowTheCountedDrivetrains) {
         int expected;
     };
     const Case cases[] = {
-        // 29 rings × the one 7-speed mountain-bike cassette.
-        {"1× 7-speed mtb", 1, 7, Use::Mtb, DriveKind::Derailleur, 29},
+        // 28 to 56 and the catalogue's 1× mountain-bike 24 and 26: 31 rings
+        // × the one 7-speed mountain-bike cassette.
+        {"1× 7-speed mtb", 1, 7, Use::Mtb, DriveKind::Derailleur, 31},
         // The same with hubs: a hub carries no use, so the three 7-gear hubs
-        // come in, each with 29 rings × 14 sprockets.
-        {"1× 7-speed mtb or hub", 1, 7, Use::Mtb, DriveKind::Any, 29 + 3 * 29 * 14},
+        // come in, each with 29 rings of 28 to 56 × 14 sprockets.
+        {"1× 7-speed mtb or hub", 1, 7, Use::Mtb, DriveKind::Any, 31 + 3 * 29 * 14},
+        // The catalogue's 1× rings of a use are counted once where the range
+        // has them too: 31 rings × 5 mountain-bike 12-speed cassettes; the
+        // gravel 38 to 46 are all in the range, 29 × 2; the road cassettes
+        // take no 1× crankset of the catalogue, none being for the road,
+        // 29 × 15.
+        {"1× 12-speed mtb", 1, 12, Use::Mtb, DriveKind::Derailleur, 31 * 5},
+        {"1× 12-speed gravel", 1, 12, Use::Gravel, DriveKind::Derailleur, 29 * 2},
+        {"1× 12-speed road", 1, 12, Use::Road, DriveKind::Derailleur, 29 * 15},
+        // Every use: 28 to 56 with 24 and 26, 31 rings × the 22 12-speed
+        // cassettes.
+        {"1× 12-speed", 1, 12, std::nullopt, DriveKind::Derailleur, 31 * 22},
         // 12 road doubles × 12 road 11-speed cassettes; no hub has 2 rings.
         {"road 2× 11-speed", 2, 11, Use::Road, DriveKind::Any, 144},
         // Two 8-gear hubs.
         {"8-gear hubs", std::nullopt, 8, std::nullopt, DriveKind::Hub, 2 * 29 * 14},
         {"hubs with 3 rings", 3, std::nullopt, std::nullopt, DriveKind::Hub, 0},
-        // 107 cassettes with 29 single rings and 29 double and triple
+        // 107 cassettes with 31 single rings and 29 double and triple
         // cranksets; 18 hubs with 29 × 14.
         {"everything", std::nullopt, std::nullopt, std::nullopt, DriveKind::Any,
-         29 * 107 + 29 * 107 + 18 * 29 * 14},
+         31 * 107 + 29 * 107 + 18 * 29 * 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,8 +22,10 @@ Int MmPer(SpeedUnit unit) { return unit == SpeedUnit::Kmh ? 1'000'000 : 1'609'34
 
 bool Takes(std::optional<int> filter, int value) { return !filter || *filter == value; }
 
-// 1× rings 28–56 with every cassette, the 2× and 3× cranksets with every
-// cassette, every hub with rings 28–56 and sprockets 13–26, in that order.
+// 1× rings with every cassette: 28–56 and the catalogue's 1× rings of the
+// use asked, each size once, smallest first. Then the 2× and 3× cranksets
+// with every cassette, every hub with rings 28–56 and sprockets 13–26, in
+// that order.
 std::vector<RefDrive> RefCandidates(const FindInputs& in) {
     std::vector<RefDrive> out;
     if (in.drive != DriveKind::Hub) {
@@ -31,9 +33,16 @@ std::vector<RefDrive> RefCandidates(const FindInputs& in) {
         for (const Cassette& c : Cassettes())
             if (Takes(in.speeds, c.speeds) && (!in.use || *in.use == c.use))
                 cassettes.emplace_back(c.teeth.begin(), c.teeth.begin() + c.speeds);
-        if (Takes(in.rings, 1))
-            for (int ring = 28; ring <= 56; ++ring)
+        if (Takes(in.rings, 1)) {
+            std::vector<int> singles;
+            for (int ring = 28; ring <= 56; ++ring) singles.push_back(ring);
+            for (const Crankset& k : Cranksets())
+                if (k.rings == 1 && (!in.use || *in.use == k.use)) singles.push_back(k.teeth[0]);
+            std::sort(singles.begin(), singles.end());
+            singles.erase(std::unique(singles.begin(), singles.end()), singles.end());
+            for (const int ring : singles)
                 for (const auto& s : cassettes) out.push_back({{ring}, s, {}});
+        }
         for (const Crankset& k : Cranksets()) {
             if (k.rings == 1 || !Takes(in.rings, k.rings) || (in.use && *in.use != k.use)) continue;
             const std::vector<int> rings(k.teeth.begin(), k.teeth.begin() + k.rings);
