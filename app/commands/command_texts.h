@@ -5,8 +5,9 @@
 // panel gives only inside another line, the units of a column). Whatever
 // the window already words (the table's headings, the fit panel's names of
 // its figures and its verdicts, the find list's headings, captions and
-// misses and the lines over it, a set-up field's, a fit input's or a
-// climbing input's range, a tyre size, a set-up file's problem, a file that
+// misses and the lines over it, a set-up field's, a fit input's, the largest
+// step's or a climbing input's range, why a typed number is not read, a
+// climb not pedalled, a tyre size, a set-up file's problem, a file that
 // cannot be read) is taken from the window's own texts, translated with its
 // catalogue, so that a fact is worded once. Japanese when the terminal
 // speaks it, English otherwise, as for --help.
@@ -35,6 +36,10 @@ struct CommandTexts {
     const char* hubsHeading;           // the hubs' list in the table's help
     const char* fileNote;              // --file and the options beside it
     const char* helpOption;            // the line of -h, --help
+    const char* chainOnly;             // for find's chainstay, which narrows nothing
+    // For find's --limit. %1: the default; %2: how many of the nearest are
+    // listed when none qualifies.
+    const char* limitOrNearest;
 
     // Refusals, one line each. %1: the command; %2: the option as typed.
     const char* unknownOption;
@@ -51,7 +56,9 @@ struct CommandTexts {
     const char* fileAccepted;
     const char* derailleurOnly;  // %1: the option; a set-up without a rear derailleur
     const char* derailleurPair;  // %1: the other figure's option; %2: what it accepts
-    const char* noPedalling;     // the climb is not pedalled at the power given
+    // The climb is not pedalled at the power given. %1: why, as the find
+    // panel says it.
+    const char* noPedalling;
 
     // The fit table's headings, the rows the fit panel words only inside
     // another line, and the units of its column.
@@ -115,7 +122,7 @@ inline constexpr CommandTexts kEnglishCommandTexts{
             "what the parts are made for",
             "rear derailleur or internal-gear hub",
             "the largest step accepted between neighbouring gears",
-            "most drivetrains listed",
+            "most qualifying drivetrains listed",
             "output",
         },
     .range = "%1 to %2",
@@ -133,6 +140,9 @@ inline constexpr CommandTexts kEnglishCommandTexts{
     .hubsHeading = "Hubs, by the number --hub takes (or give the label, \"~\" for \"～\"):\n",
     .fileNote = "Options given beside --file replace the file's values.\n",
     .helpOption = "show this help and exit",
+    .chainOnly = " (only adds each drivetrain's chain length in links; it narrows nothing)",
+    .limitOrNearest =
+        " (default %1; when none qualifies, the %2 nearest are listed whatever the limit)",
     .unknownOption = "velra %1: unknown option '%2' (velra %1 --help lists the options)\n",
     .missingValue = "velra %1: option '%2' needs a value: %3\n",
     .valueForHelp = "velra %1: option '%2' takes no value\n",
@@ -152,9 +162,7 @@ inline constexpr CommandTexts kEnglishCommandTexts{
     .derailleurPair =
         "give %1 with it, since a derailleur is rated by both figures (unless the --file "
         "set-up holds a typed derailleur): %2",
-    .noPedalling =
-        "at this power the rider does not pedal the climb: accepted: a power that moves the "
-        "rider uphill",
+    .noPedalling = "%1: accepted: a power that moves the rider uphill",
     .fitItem = "Item",
     .fitValue = "Value",
     .fitLimit = "Limit",
@@ -214,7 +222,7 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
             "用途",
             "リアディレイラーか内装変速か",
             "隣り合うギアの差の上限",
-            "表示するドライブトレインの最大数",
+            "表示する、条件を満たすドライブトレインの最大数",
             "出力形式",
         },
     .range = "%1～%2",
@@ -231,6 +239,9 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
     .hubsHeading = "内装変速ハブ (--hub には番号かラベルを指定します。「～」は「~」でも可):\n",
     .fileNote = "--file と一緒に指定したオプションはファイルの値に代わります。\n",
     .helpOption = "この使い方を表示して終了します",
+    .chainOnly = " (各ドライブトレインにチェーンのリンク数を加えるだけで、絞り込みには使いません)",
+    .limitOrNearest =
+        " (既定値 %1。条件を満たすものがなければ、この値にかかわらず最も近い %2 通りを表示します)",
     .unknownOption = "velra %1: 不明なオプション '%2' です (velra %1 --help で一覧を表示します)\n",
     .missingValue = "velra %1: オプション '%2' に値がありません: %3\n",
     .valueForHelp = "velra %1: オプション '%2' には値を指定できません\n",
@@ -251,7 +262,7 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
     .derailleurPair =
         "%1 も一緒に指定してください。ディレイラーは両方の値で決まります (--file の設定に"
         "入力したディレイラーの値があれば片方だけでも可): %2",
-    .noPedalling = "この出力では登りでペダルを回しません: 指定できる値: 登れる出力",
+    .noPedalling = "%1: 指定できる値: 登れる出力",
     .fitItem = "項目",
     .fitValue = "値",
     .fitLimit = "上限",

@@ -7,7 +7,6 @@
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/file/setup_file.h"
 #include "core/gear/find/find.h"
-#include "core/gear/fit/chain.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/find_panel.h"
 #include "ui/gear/find_rows_model.h"
@@ -50,14 +49,14 @@ gear::FindInputs ReadInputs(const OptionValues& values) {
     in.lowestCadenceRpm = required(Option::MinCadence, gear::SetupField::Cadence);
     in.topSpeedMilli = required(Option::TopSpeed, gear::SetupField::Speed);
     in.topCadenceRpm = required(Option::TopCadence, gear::SetupField::Cadence);
-    in.rings = values.NumberOrAny(Option::RingCount, gear::kFindRingCount);
-    in.speeds = values.NumberOrAny(Option::Speeds, gear::kFindSpeeds);
+    in.rings = values.WholeNumberOrAny(Option::RingCount, gear::kFindRingCount);
+    in.speeds = values.WholeNumberOrAny(Option::Speeds, gear::kFindSpeeds);
     in.use = values.Named(Option::Use, kUses).value_or(std::nullopt);
     in.drive = values.Named(Option::Drive, kDrives).value_or(in.drive);
-    in.maxStepTenthPercent = values.Number(Option::MaxStep, 1, gear::kMaxStepTenthPercent);
+    in.maxStepTenthPercent = values.MaxStep();
     const gear::DerailleurLimits limits{
-        .capacity = values.Number(Option::DerailleurCapacity, 0, gear::kCapacityTeeth),
-        .largestSprocketMax = values.Number(Option::DerailleurSprocket, 0, gear::kSprocketTeeth)};
+        .capacity = values.FitValue(Option::DerailleurCapacity),
+        .largestSprocketMax = values.FitValue(Option::DerailleurSprocket)};
     if (limits.capacity || limits.largestSprocketMax) in.derailleur = limits;
     values.RefuseBoth(Option::Tyre, Option::Circumference);
     if (const auto tyre = values.Tyre()) in.circumferenceMm = gear::TyreCircumferenceMm(*tyre);
@@ -66,12 +65,13 @@ gear::FindInputs ReadInputs(const OptionValues& values) {
             .value_or(in.circumferenceMm);
     in.crankTenthMm = values.SetupValue(Option::Crank, gear::SetupField::Crank, in.unit)
                           .value_or(in.crankTenthMm);
-    in.chainstayTenthMm = values.Number(Option::Chainstay, 1, gear::kChainstayTenthMm);
-    in.limit = values.Number(Option::Limit, 0, gear::kFindLimit).value_or(in.limit);
+    in.chainstayTenthMm = values.FitValue(Option::Chainstay);
+    in.limit = values.WholeNumber(Option::Limit, gear::kFindLimit).value_or(in.limit);
     // Every value is in its range by now; what is left is a climb that is
     // not pedalled at the power given.
     if (const auto problem = gear::Validate(in))
-        values.Refuse(Option::Power, ToQString(values.Texts().noPedalling));
+        values.Refuse(Option::Power,
+                      ToQString(values.Texts().noPedalling).arg(ui::gear::NoPedallingText()));
     return in;
 }
 

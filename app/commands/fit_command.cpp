@@ -28,8 +28,7 @@ using nlohmann::ordered_json;
 // The chainstay typed, else the file's; without either the option is
 // missing, as it always was.
 int ReadChainstay(const OptionValues& values, const SetupAndFit& read) {
-    if (const auto typed = values.Number(Option::Chainstay, 1, gear::kChainstayTenthMm))
-        return *typed;
+    if (const auto typed = values.FitValue(Option::Chainstay)) return *typed;
     if (!read.fileFit) values.RefuseMissing(Option::Chainstay, read.setup.unit);
     return read.fileFit->chainstayTenthMm;
 }
@@ -39,8 +38,8 @@ int ReadChainstay(const OptionValues& values, const SetupAndFit& read) {
 // derailleur the file holds. Without either, the file's choice stands: a
 // class, typed figures or none.
 gear::DerailleurChoice ReadDerailleur(const OptionValues& values, const SetupAndFit& read) {
-    const auto capacity = values.Number(Option::DerailleurCapacity, 0, gear::kCapacityTeeth);
-    const auto sprocket = values.Number(Option::DerailleurSprocket, 0, gear::kSprocketTeeth);
+    const auto capacity = values.FitValue(Option::DerailleurCapacity);
+    const auto sprocket = values.FitValue(Option::DerailleurSprocket);
     const gear::DerailleurChoice filed =
         read.fileFit ? read.fileFit->derailleur : gear::DerailleurChoice{};
     if (!capacity && !sprocket) return filed;

@@ -6,6 +6,7 @@
 #include "app/commands/option_values.h"
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/climb/inputs.h"
+#include "core/gear/find/find.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/setup_text.h"
 #include "ui/common/utf8_text.h"
@@ -57,7 +58,7 @@ QString NoteOf(GearCommand command, Option option, const CommandTexts& texts) {
         case Option::Unit:
             return defaultIs(ToQString(gear::UnitName(setup.unit)));
         case Option::Chainstay:
-            return ToQString(finding ? texts.notChecked : texts.requiredUnlessInFile);
+            return ToQString(finding ? texts.chainOnly : texts.requiredUnlessInFile);
         case Option::DerailleurCapacity:
         case Option::DerailleurSprocket:
             return ToQString(finding ? texts.notChecked : texts.bothFigures);
@@ -83,7 +84,7 @@ QString NoteOf(GearCommand command, Option option, const CommandTexts& texts) {
         case Option::Drive:
             return ToQString(texts.anyDefault);
         case Option::Limit:
-            return defaultIs(QString::number(find.limit));
+            return ToQString(texts.limitOrNearest).arg(find.limit).arg(gear::kNearestCount);
         case Option::Format:
             return defaultIs(ToQString(kFormats[0].name));
         case Option::Tyre:

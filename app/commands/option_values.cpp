@@ -2,7 +2,8 @@
 
 #include "core/common/preview.h"
 #include "core/gear/catalogue/tyres.h"
-#include "core/gear/fit/chain.h"
+#include "core/gear/find/step_text.h"
+#include "core/gear/fit/inputs.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
 #include "ui/common/utf8_text.h"
@@ -20,15 +21,9 @@ using ui::ToQString;
 // A value from the command line, shown short, escaped and on one line.
 QString Shown(std::string_view text) { return ToQString(Preview(text)); }
 
-QString NumberText(int scaled, int decimals) {
-    return ToQString(DecimalText(WithoutTrailingZeros({scaled, decimals}), kCommandLineSeparator));
-}
-
-QString RangeText(const CommandTexts& texts, IntRange valid, int decimals, const char* unit) {
-    QString range = ToQString(texts.range)
-                        .arg(NumberText(valid.min, decimals), NumberText(valid.max, decimals));
-    if (unit != nullptr) range += QLatin1Char(' ') + ToQString(unit);
-    return range;
+// A range of whole numbers: "1 to 100".
+QString RangeText(const CommandTexts& texts, IntRange valid) {
+    return ToQString(texts.range).arg(valid.min).arg(valid.max);
 }
 
 template <class T, std::size_t N>
@@ -70,8 +65,18 @@ std::optional<SetupField> SetupFieldOf(Option option) {
     }
 }
 
-QString FitRangeText(gear::FitField field, IntRange valid) {
-    return ui::gear::FitProblemText({.field = field, .valid = valid}, kCommandLineSeparator);
+// The fit panel's field that an option types.
+std::optional<gear::FitField> FitFieldOf(Option option) {
+    switch (option) {
+        case Option::Chainstay:
+            return gear::FitField::Chainstay;
+        case Option::DerailleurCapacity:
+            return gear::FitField::Capacity;
+        case Option::DerailleurSprocket:
+            return gear::FitField::LargestSprocketMax;
+        default:
+            return std::nullopt;
+    }
 }
 
 // The hub's label as a terminal takes it: "~" for the fullwidth tilde.
@@ -93,6 +98,10 @@ QString AcceptedBy(Option option, const CommandTexts& texts, SpeedUnit unit) {
             return ui::gear::SetupFieldMessage(*field);
         return ui::gear::SetupProblemText(RangeProblem(*field, unit), kCommandLineSeparator);
     }
+    // As the fit panel's fields say their ranges.
+    if (const auto field = FitFieldOf(option))
+        return ui::gear::FitProblemText({.field = *field, .valid = gear::FitFieldRange(*field)},
+                                        kCommandLineSeparator);
     if (option >= Option::Gradient && option <= Option::HeadWind) {
         const auto field = static_cast<gear::ClimbField>(static_cast<int>(option) -
                                                          static_cast<int>(Option::Gradient));
@@ -115,25 +124,18 @@ QString AcceptedBy(Option option, const CommandTexts& texts, SpeedUnit unit) {
                                 ToQString(gear::UnitName(SpeedUnit::Mph)));
         case Option::File:
             return ToQString(texts.fileAccepted);
-        // As the fit panel's fields say their ranges.
-        case Option::Chainstay:
-            return FitRangeText(gear::FitField::Chainstay, gear::kChainstayTenthMm);
-        case Option::DerailleurCapacity:
-            return FitRangeText(gear::FitField::Capacity, gear::kCapacityTeeth);
-        case Option::DerailleurSprocket:
-            return FitRangeText(gear::FitField::LargestSprocketMax, gear::kSprocketTeeth);
         case Option::RingCount:
-            return accepted.arg(RangeText(texts, gear::kFindRingCount, 0, nullptr) + any);
+            return accepted.arg(RangeText(texts, gear::kFindRingCount) + any);
         case Option::Speeds:
-            return accepted.arg(RangeText(texts, gear::kFindSpeeds, 0, nullptr) + any);
+            return accepted.arg(RangeText(texts, gear::kFindSpeeds) + any);
         case Option::Use:
             return accepted.arg(NamesText(texts, kUses));
         case Option::Drive:
             return accepted.arg(NamesText(texts, kDrives));
         case Option::MaxStep:
-            return accepted.arg(RangeText(texts, gear::kMaxStepTenthPercent, 1, "%"));
+            return ui::gear::MaxStepProblemText({.outOfRange = true}, kCommandLineSeparator);
         case Option::Limit:
-            return accepted.arg(RangeText(texts, gear::kFindLimit, 0, nullptr));
+            return accepted.arg(RangeText(texts, gear::kFindLimit));
         case Option::Format:
             return accepted.arg(NamesText(texts, kFormats));
         default:
@@ -212,19 +214,43 @@ std::optional<double> OptionValues::ClimbValue(Option option, gear::ClimbField f
     return read.value;
 }
 
-std::optional<int> OptionValues::Number(Option option, int decimals, IntRange valid) const {
+std::optional<int> OptionValues::FitValue(Option option) const {
     const std::string* text = Text(option);
     if (text == nullptr) return std::nullopt;
-    const ParsedDecimal read = ParseDecimal(*text, kCommandLineSeparator, decimals);
-    if (read.problem || read.value.scaled < valid.min || read.value.scaled > valid.max)
-        Refuse(option, AcceptedBy(option, texts_, SpeedUnit::Kmh));
+    const gear::FitFieldValue read =
+        gear::ReadFitField(*FitFieldOf(option), *text, kCommandLineSeparator);
+    if (read.problem)
+        Refuse(option, ui::gear::FitProblemText(*read.problem, kCommandLineSeparator));
+    return read.value;
+}
+
+std::optional<int> OptionValues::MaxStep() const {
+    const std::string* text = Text(Option::MaxStep);
+    if (text == nullptr) return std::nullopt;
+    const gear::MaxStepValue read = gear::ReadMaxStep(*text, kCommandLineSeparator);
+    if (!read.Valid())
+        Refuse(Option::MaxStep, ui::gear::MaxStepProblemText(read, kCommandLineSeparator));
+    return read.tenthPercent;
+}
+
+std::optional<int> OptionValues::WholeNumber(Option option, IntRange valid) const {
+    const std::string* text = Text(option);
+    if (text == nullptr) return std::nullopt;
+    const ParsedDecimal read = ParseDecimal(*text, kCommandLineSeparator, 0);
+    // Compared before narrowing; a number too long to read is out of the
+    // range, as the fit panel's fields take it.
+    if (read.problem || read.value.scaled < valid.min || read.value.scaled > valid.max) {
+        const auto reading = read.problem == NumberProblem::TooLarge ? std::nullopt : read.problem;
+        Refuse(option,
+               ui::gear::NumberProblemText(reading, 0, AcceptedBy(option, texts_, SpeedUnit::Kmh)));
+    }
     return static_cast<int>(read.value.scaled);
 }
 
-std::optional<int> OptionValues::NumberOrAny(Option option, IntRange valid) const {
+std::optional<int> OptionValues::WholeNumberOrAny(Option option, IntRange valid) const {
     const std::string* text = Text(option);
     if (text == nullptr || *text == kAny) return std::nullopt;
-    return Number(option, 0, valid);
+    return WholeNumber(option, valid);
 }
 
 std::optional<gear::TyreSize> OptionValues::Tyre() const {

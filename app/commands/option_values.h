@@ -87,10 +87,16 @@ class OptionValues {
     std::optional<int> SetupValue(Option option, gear::SetupField field,
                                   gear::SpeedUnit unit) const;
     std::optional<double> ClimbValue(Option option, gear::ClimbField field) const;
-    // A number in units of its last place (`decimals` places) within `valid`.
-    std::optional<int> Number(Option option, int decimals, gear::IntRange valid) const;
-    // A number within `valid`, or none for "any".
-    std::optional<int> NumberOrAny(Option option, gear::IntRange valid) const;
+    // The chainstay in tenths of a millimetre, or a derailleur's capacity or
+    // largest sprocket in teeth, read as the fit panel reads its fields.
+    std::optional<int> FitValue(Option option) const;
+    // The largest step in tenths of a per cent, read as the find panel reads
+    // it; none as well for an empty text, which accepts every step.
+    std::optional<int> MaxStep() const;
+    // A whole number within `valid`.
+    std::optional<int> WholeNumber(Option option, gear::IntRange valid) const;
+    // A whole number within `valid`, or none for "any".
+    std::optional<int> WholeNumberOrAny(Option option, gear::IntRange valid) const;
     std::optional<gear::TyreSize> Tyre() const;
     const gear::Hub* Hub() const;
     std::optional<gear::SpeedUnit> Unit() const;

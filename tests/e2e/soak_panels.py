@@ -302,9 +302,10 @@ def check_fit(words, parts, teeth):
     return "fit"
 
 
-# What names a constraint in a miss: the words its text begins with.
-MISSES = ("登坂 ", "最高速 ", "最大ステップ ", "キャパシティ ", "最大スプロケット ", "フロント歯数差 ",
-          "climb ", "top speed ", "largest step ", "capacity ", "largest sprocket ", "front difference ")
+# What names a constraint in a miss: the words its text begins with, a
+# derailleur's limits named as the fit panel names them.
+MISSES = ("登坂 ", "最高速 ", "最大ステップ ", "キャパシティ ", "最大スプロケット ", "前の歯数差 ",
+          "Climb ", "Top speed ", "Largest step ", "Capacity ", "Largest sprocket ", "Front difference ")
 
 
 def check_find(words, separator, parts):

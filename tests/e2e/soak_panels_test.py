@@ -466,9 +466,9 @@ class FindCheck(PanelCheck):
     def test_a_changed_figure_fails(self):
         self.assert_fails([
             ("step out of order", lambda w: put(w.found[1], 1, "12.0"), "12.0"),
-            ("a miss in a ranked row", lambda w: put(w.found[2], 2, [("最大スプロケット %1T（%2T を %3 超える）",
-                                                                   "32", "30", "2")]),
-             lambda words: say(words, "最大スプロケット %1T（%2T を %3 超える）", "32", "30", "2")),
+            ("a miss in a ranked row", lambda w: put(w.found[2], 2, [("%1 %2 T（%3 T を %4 T 超える）",
+                                                                   ("最大スプロケット",), "32", "30", "2")]),
+             lambda words: say(words, "%1 %2 T（%3 T を %4 T 超える）", words.tr("最大スプロケット"), "32", "30", "2")),
             ("no find panel", lambda w: setattr(w, "find_shown", False), "no find panel"),
         ])
         self.assert_fails([

@@ -4,9 +4,12 @@
 // misses. The limits are the derailleur data's, read by hand.
 #include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/find/find.h"
+#include "core/gear/fit/figures.h"
 #include "tests/widgets/find_panel_fixture.h"
 #include "ui/gear/find_panel.h"
 #include "ui/gear/find_rows_model.h"
+#include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 
 #include <gtest/gtest.h>
 
@@ -200,9 +203,9 @@ TEST_F(FindDerailleurTest, WhenNoneFitsTheNearestSayWhichLimitEachIsOver) {
         // Every one misses something: where it fits, the climb or the speed.
         EXPECT_FALSE(misses.isEmpty());
         const QString sprocket =
-            u"最大スプロケット %1T（34T を %2 超える）"_s.arg(needs.largestSprocket)
+            u"最大スプロケット %1 T（34 T を %2 T 超える）"_s.arg(needs.largestSprocket)
                 .arg(needs.largestSprocket - limits.largestSprocket);
-        const QString capacity = u"キャパシティ %1T（39T を %2 超える）"_s.arg(needs.capacity)
+        const QString capacity = u"キャパシティ %1 T（39 T を %2 T 超える）"_s.arg(needs.capacity)
                                      .arg(needs.capacity - limits.capacity);
         EXPECT_EQ(misses.contains(sprocket), needs.largestSprocket > limits.largestSprocket)
             << misses.toStdString();
@@ -212,6 +215,52 @@ TEST_F(FindDerailleurTest, WhenNoneFitsTheNearestSayWhichLimitEachIsOver) {
     }
     // The list reaches past the class's limits for its nearest.
     EXPECT_GT(over, 0);
+}
+
+// The find list's misses of a derailleur's limits name each limit as the
+// fit panel names the same check, and write its teeth as the panel does.
+// 50-34 × 11-34 needs (50 − 34) + (34 − 11) = 39 T of capacity, takes a
+// 34 T sprocket and has a front difference of 16 T: against 36 T, 32 T and
+// 12 T it is over by 3, 2 and 4 T.
+TEST(FindMisses, NameADerailleursLimitsAsTheFitPanel) {
+    using velra::gear::FindConstraint;
+    velra::gear::FoundDrivetrain found;
+    found.shortfalls = {{FindConstraint::Capacity, {39, 0}, {36, 0}, {3, 0}},
+                        {FindConstraint::LargestSprocket, {34, 0}, {32, 0}, {2, 0}},
+                        {FindConstraint::FrontDifference, {16, 0}, {12, 0}, {4, 0}}};
+    velra::gear::Setup setup;
+    setup.chainrings = {50, 34};
+    setup.sprockets = {11, 34};
+    const velra::gear::FitFigures fit = velra::gear::FitFiguresOf(
+        setup,
+        {.chainstayTenthMm = 4100,
+         .derailleur = velra::gear::TypedDerailleur{.largestSprocketMax = 32, .capacity = 36}});
+    struct Case {
+        bool english;
+        QString misses;
+        QStringList fitChecks;
+    };
+    const Case cases[] = {
+        {false,
+         u"キャパシティ 39 T（36 T を 3 T 超える）、最大スプロケット 34 T（32 T を 2 T 超える）、"
+         u"前の歯数差 16 T（12 T を 4 T 超える）"_s,
+         {u"キャパシティ 39 T / 上限 36 T: 3 T 超過"_s,
+          u"最大スプロケット 34 T / 上限 32 T: 2 T 超過"_s}},
+        {true,
+         u"Capacity 39 t (3 t over 36 t), Largest sprocket 34 t (2 t over 32 t), "
+         u"Front difference 16 t (4 t over 12 t)"_s,
+         {u"Capacity 39 t / limit 36 t: over by 3 t"_s,
+          u"Largest sprocket 34 t / limit 32 t: over by 2 t"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english ? "English" : "Japanese");
+        UseTranslation(c.english);
+        EXPECT_EQ(FindRowsModel::MissesText(found, velra::gear::SpeedUnit::Kmh, '.'), c.misses);
+        const QStringList lines = FitFigureLines(fit, '.');
+        for (const QString& check : c.fitChecks)
+            EXPECT_TRUE(lines.contains(check)) << lines.join(u" | "_s).toStdString();
+    }
+    UseTranslationOfLocale();
 }
 
 }  // namespace

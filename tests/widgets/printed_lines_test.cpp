@@ -1,5 +1,9 @@
-// The printed page's header lines: broken to the page's width, never cut.
+// The printed page's header lines: broken to the page's width, never cut;
+// and the fit line that goes under each set-up, in both languages.
 #include "ui/gear/printed_lines.h"
+#include "core/gear/fit/figures.h"
+#include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,64 @@ INSTANTIATE_TEST_SUITE_P(
         // A word wider than the line is broken inside.
         WrapCase{"OneLongWord", "10-11-12-13-14-15-17-19-21-24-28-32-36-40-45-51", 60}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// The fit figures of a set-up in the one line that the printed page (and
+// its PDF) lists under the set-up, worked by hand:
+// - 50-34 × 11-34 at a 410 mm chainstay. The formula: 2 × 410 / 25.4 +
+//   (50 + 34) / 4 + 1 = 54.283 in, 108.57 links, 110. The wrap: pitch radii
+//   12.7 / (2 sin(180° / N)) of 101.13 and 68.82 mm, 32.31 mm apart; the
+//   spans √(410² − 32.31²) = 408.72 mm, 4.52° off square, so 50 × 189.04 /
+//   360 + 34 × 170.96 / 360 + 2 × 408.72 / 12.7 = 106.77 links snug, + 2 =
+//   108.77, 110. Capacity (50 − 34) + (34 − 11) = 39 T: over a typed
+//   derailleur's 36 T by 3, and its 34 T sprocket over a 32 T limit by 2.
+// - 47 × 17 at 410 mm, a fixed gear: 97.27 links snug, so 98, for which the
+//   axle moves back 4.66 mm, 4.7; 17 ÷ gcd(47, 17) = 17 skid patches, and
+//   34 with either foot forward as 47 is odd.
+TEST(PrintedFitLine, GivesTheFitFiguresUnderTheSetUp) {
+    gear::Setup compact;
+    compact.chainrings = {50, 34};
+    compact.sprockets = {11, 34};
+    gear::Setup fixed;
+    fixed.chainrings = {47};
+    fixed.sprockets = {17};
+    const gear::FitInputs plain{.chainstayTenthMm = 4100};
+    const gear::FitInputs typed{
+        .chainstayTenthMm = 4100,
+        .derailleur = gear::TypedDerailleur{.largestSprocketMax = 32, .capacity = 36}};
+    struct Case {
+        const char* name;
+        gear::Setup setup;
+        gear::FitInputs inputs;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"compact", compact, plain,
+         "A: チェーン（巻き付け法）: 110 リンク / チェーン（公式）: 110 リンク / "
+         "必要なキャパシティ: 39 T",
+         "A: Chain (wrap): 110 links / Chain (formula): 110 links / Capacity needed: 39 t"},
+        {"compact with a typed derailleur", compact, typed,
+         "A: チェーン（巻き付け法）: 110 リンク / チェーン（公式）: 110 リンク / "
+         "キャパシティ 39 T / 上限 36 T: 3 T 超過 / 最大スプロケット 34 T / 上限 32 T: 2 T 超過",
+         "A: Chain (wrap): 110 links / Chain (formula): 110 links / Capacity 39 t / limit 36 t: "
+         "over by 3 t / Largest sprocket 34 t / limit 32 t: over by 2 t"},
+        {"fixed gear", fixed, plain,
+         "A: 最短のチェーン: 98 リンク（後ろ軸を 4.7 mm 後ろへ） / スキッドパッチ: 17 か所（左右"
+         "どちらの足でも 34 か所）",
+         "A: Shortest chain: 98 links (axle 4.7 mm further back) / Skid patches: 17 (34 "
+         "skidding with either foot forward)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const gear::FitFigures figures = gear::FitFiguresOf(c.setup, c.inputs);
+        for (const bool english : {false, true}) {
+            ui::gear::UseTranslation(english);
+            EXPECT_EQ(ui::gear::FitLine(QStringLiteral("A"), figures, '.'),
+                      S(english ? c.english : c.japanese));
+        }
+        ui::gear::UseTranslationOfLocale();
+    }
+}
 
 }  // namespace
 }  // namespace velra::test

@@ -45,11 +45,13 @@ QString FindPanel::RankingText(const velra::gear::FindResult& result) {
         "次に歯数の合計の少ない順。");
 }
 
+QString NoPedallingText() {
+    return Texts::tr("この登坂の出力ではペダルをこがないため、探せません");
+}
+
 QString FindPanel::ProblemText(const velra::gear::FindProblem& problem) {
     if (problem.kind == velra::gear::FindProblem::Kind::NoPedalling)
-        return Texts::tr(
-            "この登坂の出力ではペダルをこがないため、探せません。登坂タブの出力を確かめてください"
-            "。");
+        return Texts::tr("%1。登坂タブの出力を確かめてください。").arg(NoPedallingText());
     return Texts::tr("登坂タブと設定 A の入力を確かめてください。");
 }
 

@@ -26,6 +26,12 @@ QString Shortest(Decimal figure, char separator) {
     return FigureText(WithoutTrailingZeros(figure), separator);
 }
 
+// A derailleur's limit missed, named as the fit panel names the same check
+// and with its teeth written as the panel writes them.
+QString TeethOverText(FitItem item, const QString& value, const QString& limit, const QString& by) {
+    return Texts::tr("%1 %2 T（%3 T を %4 T 超える）").arg(FitItemName(item), value, limit, by);
+}
+
 QString ShortfallText(const Shortfall& s, velra::gear::SpeedUnit unit, char separator) {
     const QString value = FigureText(s.value, separator);
     const QString limit = Shortest(s.limit, separator);
@@ -39,11 +45,11 @@ QString ShortfallText(const Shortfall& s, velra::gear::SpeedUnit unit, char sepa
         case FindConstraint::LargestStep:
             return Texts::tr("最大ステップ %1 %（%2 % を %3 超える）").arg(value, limit, by);
         case FindConstraint::Capacity:
-            return Texts::tr("キャパシティ %1T（%2T を %3 超える）").arg(value, limit, by);
+            return TeethOverText(FitItem::Capacity, value, limit, by);
         case FindConstraint::LargestSprocket:
-            return Texts::tr("最大スプロケット %1T（%2T を %3 超える）").arg(value, limit, by);
+            return TeethOverText(FitItem::LargestSprocket, value, limit, by);
         case FindConstraint::FrontDifference:
-            return Texts::tr("フロント歯数差 %1T（%2T を %3 超える）").arg(value, limit, by);
+            return TeethOverText(FitItem::FrontDifference, value, limit, by);
     }
     return {};
 }

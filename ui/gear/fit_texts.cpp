@@ -13,16 +13,16 @@ QString FitValue(FitField field, int value, char separator) {
     return ToQString(velra::gear::FitValueText(field, value, separator));
 }
 
-QString ReadingOf(NumberProblem reading, FitField field) {
+QString ReadingOf(NumberProblem reading, int decimals) {
     switch (reading) {
         case NumberProblem::Empty:
             return {};
         case NumberProblem::NotANumber:
-            return field == FitField::Chainstay ? Texts::tr("数として読めません")
-                                                : Texts::tr("整数として読めません");
+            return decimals > 0 ? Texts::tr("数として読めません")
+                                : Texts::tr("整数として読めません");
         case NumberProblem::TooManyDecimals:
-            return field == FitField::Chainstay ? Texts::tr("小数は%n桁までです", nullptr, 1)
-                                                : Texts::tr("小数は入力できません");
+            return decimals > 0 ? Texts::tr("小数は%n桁までです", nullptr, decimals)
+                                : Texts::tr("小数は入力できません");
         case NumberProblem::TooLarge:
             return Texts::tr("桁が多すぎます");
     }
@@ -136,7 +136,13 @@ QString FitProblemText(const velra::gear::FitProblem& problem, char separator) {
             valid = Texts::tr("スプロケットの数は%1～%2の範囲で入力してください").arg(min, max);
             break;
     }
-    const QString reason = problem.reading ? ReadingOf(*problem.reading, problem.field) : QString();
+    const int decimals = problem.field == FitField::Chainstay ? velra::gear::kChainstayDecimals : 0;
+    return NumberProblemText(problem.reading, decimals, valid);
+}
+
+QString NumberProblemText(std::optional<NumberProblem> reading, int decimals,
+                          const QString& valid) {
+    const QString reason = reading ? ReadingOf(*reading, decimals) : QString();
     if (reason.isEmpty()) return valid;
     return Texts::tr("%1。%2", "a reason, then what the field takes").arg(reason, valid);
 }

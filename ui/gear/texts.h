@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace velra::ui::gear {
@@ -74,6 +75,9 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator);
 // Why the find panel's largest step is not taken; empty for a valid one.
 QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separator);
+// Why nothing can be found for a climb that is not pedalled at the power
+// given, as the find panel says it and the command line refuses the power.
+QString NoPedallingText();
 QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator);
 // Why a text is not a tyre size, as the tyre box and a refused file say it.
 QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem);
@@ -81,6 +85,11 @@ QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem);
 // The fit checks' words (fit_texts.cpp). A fit input the core refuses, with
 // its range written with `separator`.
 QString FitProblemText(const velra::gear::FitProblem& problem, char separator);
+// Why a typed number of `decimals` places (0 or 1) was not read, then
+// `valid`, what it takes, as the fit panel's fields say it: "小数は入力できません。
+// …"; `valid` alone when nothing was typed or there is no reading problem.
+// The command line words its own whole numbers with it.
+QString NumberProblemText(std::optional<NumberProblem> reading, int decimals, const QString& valid);
 // A derailleur class as its list names it: "12速 MTB 1×、ロングケージ:
 // スプロケット ≤ 52 T、キャパシティ 42 T", and "（目安）" for typical figures.
 QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur);

@@ -312,5 +312,48 @@ TEST(Help, EachCommandListsEveryOptionItTakes) {
     }
 }
 
+// What find's help says of the options that do not narrow as the others
+// do: the chainstay only adds the chain, the limit caps only the list that
+// qualifies (the ten nearest are listed whatever it is), and the largest
+// step as the find panel's field takes it.
+TEST(Help, FindSaysWhatTheChainstayAndTheLimitDo) {
+    struct Case {
+        bool japanese;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {false,
+         {"  --max-step %                 the largest step accepted between neighbouring gears: "
+          "Enter a largest step of 1 to 100 %, or leave it empty (not checked unless given)\n",
+          "  --chainstay MM               chainstay, bottom-bracket centre to rear axle: Enter a "
+          "chainstay length from 300 to 600 mm (only adds each drivetrain's chain length in "
+          "links; it narrows nothing)\n",
+          "  --limit N                    most qualifying drivetrains listed: accepted: 1 to 100 "
+          "(default 10; when none qualifies, the 10 nearest are listed whatever the limit)\n"}},
+        {true,
+         {"  --max-step %                 隣り合うギアの差の上限: 最大ステップは1～100 %の範囲で"
+          "入力するか、空欄にしてください (指定しなければ調べません)\n",
+          "  --chainstay MM               チェーンステー長 (BB の中心から後輪の軸まで): チェーン"
+          "ステー長は300～600 mmの範囲で入力してください (各ドライブトレインにチェーンのリンク数"
+          "を加えるだけで、絞り込みには使いません)\n",
+          "  --limit N                    表示する、条件を満たすドライブトレインの最大数: 指定で"
+          "きる値: 1～100 (既定値 10。条件を満たすものがなければ、この値にかかわらず最も近い 10 "
+          "通りを表示します)\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.japanese ? "Japanese" : "English");
+        const Ran help = RunCommand(GearCommand::Find, {"--help"}, c.japanese);
+        EXPECT_EQ(help.status, 0);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(help.out.find(line), std::string::npos) << line << help.out;
+    }
+    // fit still needs the chainstay: it is what the chain is worked out for.
+    EXPECT_NE(RunCommand(GearCommand::Fit, {"--help"})
+                  .out.find("  --chainstay MM               chainstay, bottom-bracket centre to "
+                            "rear axle: Enter a chainstay length from 300 to 600 mm (required "
+                            "unless the --file set-up holds it)\n"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace velra::app

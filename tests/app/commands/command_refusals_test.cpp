@@ -189,10 +189,32 @@ INSTANTIATE_TEST_SUITE_P(
                     kFit,
                     {SETUP, "--chainstay", "299.9"},
                     "velra fit: --chainstay '299.9': Enter a chainstay length from 300 to 600 mm"},
+        // A value that is no number of its field says why, as the fit
+        // panel's field does.
         RefusalCase{"ChainstayHundredths",
                     kFit,
-                    {SETUP, "--chainstay", "410.05"},
-                    "velra fit: --chainstay '410.05': Enter a chainstay length from 300 to 600 mm"},
+                    {SETUP, "--chainstay", "410.55"},
+                    "velra fit: --chainstay '410.55': At most 1 decimal. Enter a chainstay "
+                    "length from 300 to 600 mm"},
+        RefusalCase{"ChainstayNotANumber",
+                    kFit,
+                    {SETUP, "--chainstay", "abc"},
+                    "velra fit: --chainstay 'abc': Not a number. Enter a chainstay length from "
+                    "300 to 600 mm"},
+        RefusalCase{"ChainstayEmpty",
+                    kFit,
+                    {SETUP, "--chainstay", ""},
+                    "velra fit: --chainstay '': Enter a chainstay length from 300 to 600 mm"},
+        RefusalCase{"CapacityWithDecimals",
+                    kFit,
+                    {SETUP, "--chainstay", "410", "--derailleur-capacity", "39.5"},
+                    "velra fit: --derailleur-capacity '39.5': No decimals. Enter a capacity of 0 "
+                    "to 121 teeth"},
+        RefusalCase{"SprocketLimitNotANumber",
+                    kFit,
+                    {SETUP, "--chainstay", "410", "--derailleur-sprocket", "3x"},
+                    "velra fit: --derailleur-sprocket '3x': Not a whole number. Enter a largest "
+                    "sprocket of 9 to 60 teeth"},
         RefusalCase{"CapacityNegative",
                     kFit,
                     {SETUP, "--chainstay", "410", "--derailleur-capacity", "-1"},
@@ -245,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kFind,
                     {"--gradient", "8", "--power", "0", "--rider", "75", "--bicycle", "9",
                      "--min-cadence", "70", "--top-speed", "55", "--top-cadence", "110"},
-                    "velra find: --power '0': at this power the rider does not pedal the climb: "
-                    "accepted: a power that moves the rider uphill"},
+                    "velra find: --power '0': At this power the rider does not pedal the climb, "
+                    "so there is nothing to search for: accepted: a power that moves the rider "
+                    "uphill"},
         RefusalCase{"Cda",
                     kFind,
                     {CLIMB, "--cda", "2"},
@@ -263,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"RingCountFraction",
                     kFind,
                     {CLIMB, "--rings", "1.5"},
-                    "velra find: --rings '1.5': accepted: 1 to 3, any"},
+                    "velra find: --rings '1.5': No decimals. accepted: 1 to 3, any"},
         RefusalCase{"Speeds",
                     kFind,
                     {CLIMB, "--speeds", "6"},
@@ -272,14 +295,39 @@ INSTANTIATE_TEST_SUITE_P(
                     kFind,
                     {CLIMB, "--use", "bmx"},
                     "velra find: --use 'bmx': accepted: road, gravel, mtb, any"},
+        // The largest step as the find panel's field says it.
         RefusalCase{"MaxStep",
                     kFind,
                     {CLIMB, "--max-step", "0.5"},
-                    "velra find: --max-step '0.5': accepted: 1 to 100 %"},
+                    "velra find: --max-step '0.5': Enter a largest step of 1 to 100 %, or leave "
+                    "it empty"},
+        RefusalCase{"MaxStepHundredths",
+                    kFind,
+                    {CLIMB, "--max-step", "12.25"},
+                    "velra find: --max-step '12.25': At most 1 decimal. Enter a largest step of "
+                    "1 to 100 %, or leave it empty"},
+        RefusalCase{"MaxStepWithAComma",
+                    kFind,
+                    {CLIMB, "--max-step", "12,5"},
+                    "velra find: --max-step '12,5': Not a number (decimal mark \".\"). Enter a "
+                    "largest step of 1 to 100 %, or leave it empty"},
         RefusalCase{"Limit",
                     kFind,
                     {CLIMB, "--limit", "101"},
                     "velra find: --limit '101': accepted: 1 to 100"},
+        RefusalCase{"LimitFraction",
+                    kFind,
+                    {CLIMB, "--limit", "2.5"},
+                    "velra find: --limit '2.5': No decimals. accepted: 1 to 100"},
+        RefusalCase{"LimitNotANumber",
+                    kFind,
+                    {CLIMB, "--limit", "ten"},
+                    "velra find: --limit 'ten': Not a whole number. accepted: 1 to 100"},
+        // Too many digits to read is out of the range, as in the fit panel.
+        RefusalCase{"LimitTooLong",
+                    kFind,
+                    {CLIMB, "--limit", "1000000000000000000000"},
+                    "velra find: --limit '1000000000000000000000': accepted: 1 to 100"},
         RefusalCase{"FindCrank",
                     kFind,
                     {CLIMB, "--crank", "171"},
@@ -340,10 +388,20 @@ INSTANTIATE_TEST_SUITE_P(
                     kFind,
                     {CLIMB, "--chainstay", "601"},
                     "velra find: --chainstay '601': Enter a chainstay length from 300 to 600 mm"},
+        RefusalCase{"FindChainstayNotANumber",
+                    kFind,
+                    {CLIMB, "--chainstay", "41o"},
+                    "velra find: --chainstay '41o': Not a number. Enter a chainstay length from "
+                    "300 to 600 mm"},
         RefusalCase{"FindCapacity",
                     kFind,
                     {CLIMB, "--derailleur-capacity", "122"},
                     "velra find: --derailleur-capacity '122': Enter a capacity of 0 to 121 teeth"},
+        RefusalCase{"FindCapacityWithDecimals",
+                    kFind,
+                    {CLIMB, "--derailleur-capacity", "38.5"},
+                    "velra find: --derailleur-capacity '38.5': No decimals. Enter a capacity of 0 "
+                    "to 121 teeth"},
         RefusalCase{
             "FindDerailleurSprocket",
             kFind,
@@ -363,13 +421,72 @@ INSTANTIATE_TEST_SUITE_P(
                     "velra find: --format 'yaml': accepted: text, tsv, csv, json"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(Refuses, InTheTerminalsLanguage) {
-    const Ran ran = command_testing::RunCommand(kTable, {SETUP, "--cadence", "29"}, true);
+// The same refusals in Japanese: the reasons and ranges are the window's
+// own Japanese sentences.
+class RefusesInJapanese : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusesInJapanese, WithStatusTwoAndOneLine) {
+    const RefusalCase& tested = GetParam();
+    const Ran ran = command_testing::RunCommand(tested.command, tested.words, true);
     EXPECT_EQ(ran.status, 2);
     EXPECT_EQ(ran.out, "");
-    EXPECT_EQ(ran.err,
-              "velra table: --cadence '29': ケイデンスは30～200 rpmの範囲で入力してください\n");
+    EXPECT_EQ(ran.err, std::string(tested.line) + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, RefusesInJapanese,
+    ::testing::Values(
+        RefusalCase{"Cadence",
+                    kTable,
+                    {SETUP, "--cadence", "29"},
+                    "velra table: --cadence '29': ケイデンスは30～200 rpmの範囲で入力してください"},
+        RefusalCase{"ChainstayHundredths",
+                    kFit,
+                    {SETUP, "--chainstay", "410.55"},
+                    "velra fit: --chainstay '410.55': 小数は1桁までです。チェーンステー長は300～"
+                    "600 mmの範囲で入力してください"},
+        RefusalCase{"ChainstayNotANumber",
+                    kFind,
+                    {CLIMB, "--chainstay", "abc"},
+                    "velra find: --chainstay 'abc': 数として読めません。チェーンステー長は300～"
+                    "600 mmの範囲で入力してください"},
+        RefusalCase{"CapacityWithDecimals",
+                    kFit,
+                    {SETUP, "--chainstay", "410", "--derailleur-capacity", "39.5"},
+                    "velra fit: --derailleur-capacity '39.5': 小数は入力できません。キャパシティ"
+                    "は0～121 Tの範囲で入力してください"},
+        RefusalCase{"SprocketLimitNotANumber",
+                    kFind,
+                    {CLIMB, "--derailleur-sprocket", "3x"},
+                    "velra find: --derailleur-sprocket '3x': 整数として読めません。最大スプロケッ"
+                    "トは9～60 Tの範囲で入力してください"},
+        RefusalCase{"MaxStepWithAComma",
+                    kFind,
+                    {CLIMB, "--max-step", "12,5"},
+                    "velra find: --max-step '12,5': 数として読めません（小数点は「.」）。最大ステ"
+                    "ップは1～100 %の範囲で入力するか、空欄にしてください"},
+        RefusalCase{"MaxStepOver",
+                    kFind,
+                    {CLIMB, "--max-step", "100.1"},
+                    "velra find: --max-step '100.1': 最大ステップは1～100 %の範囲で入力するか、"
+                    "空欄にしてください"},
+        RefusalCase{"LimitFraction",
+                    kFind,
+                    {CLIMB, "--limit", "2.5"},
+                    "velra find: --limit '2.5': 小数は入力できません。指定できる値: 1～100"},
+        RefusalCase{"SpeedsNotANumber",
+                    kFind,
+                    {CLIMB, "--speeds", "eleven"},
+                    "velra find: --speeds 'eleven': 整数として読めません。指定できる値: 7～13、"
+                    "any"},
+        // The find panel's own words for a climb not pedalled.
+        RefusalCase{"NoPower",
+                    kFind,
+                    {"--gradient", "8", "--power", "0", "--rider", "75", "--bicycle", "9",
+                     "--min-cadence", "70", "--top-speed", "55", "--top-cadence", "110"},
+                    "velra find: --power '0': この登坂の出力ではペダルをこがないため、探せません"
+                    ": 指定できる値: 登れる出力"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A value shown in a refusal is cut short and kept on one line.
 TEST(Refuses, AValueShownOnOneLine) {

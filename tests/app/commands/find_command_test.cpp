@@ -108,7 +108,31 @@ std::vector<FindCase> Cases() {
     gravel.inputs.crankTenthMm = 1725;
     gravel.inputs.chainstayTenthMm = 4250;
     gravel.inputs.limit = 3;
-    return {road, oneByStepped, gravel};
+    // An empty largest step accepts every step, as the find panel's empty
+    // field does.
+    FindCase anyStep{
+        "an empty largest step, 2 listed",
+        {"--gradient",    "8",  "--power",     "250", "--rider",       "75",  "--bicycle",  "9",
+         "--min-cadence", "70", "--top-speed", "55",  "--top-cadence", "110", "--max-step", "",
+         "--limit",       "2",  "--format",    "json"},
+        Climb(8, 250, 75, 9)};
+    anyStep.inputs.limit = 2;
+    return {road, oneByStepped, gravel, anyStep};
+}
+
+// The limit caps the list of those that qualify; when none does, the ten
+// nearest are listed whatever it is, as the help says.
+TEST(FindCommand, TheLimitCapsOnlyTheQualifying) {
+    const Ran ran = RunCommand(
+        GearCommand::Find,
+        {"--gradient",    "8",  "--power",     "250", "--rider",       "75",  "--bicycle", "9",
+         "--min-cadence", "70", "--top-speed", "55",  "--top-cadence", "110", "--rings",   "1",
+         "--max-step",    "5",  "--limit",     "3",   "--format",      "json"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const json answer = json::parse(ran.out);
+    EXPECT_EQ(answer["qualifying"], "0");
+    EXPECT_TRUE(answer["nearest"]);
+    EXPECT_EQ(answer["drivetrains"].size(), 10u);
 }
 
 TEST(FindCommand, TheReferencesDrivetrainsInItsOrderWithItsFigures) {
@@ -205,8 +229,12 @@ std::string ExpectedCaption(const json& found, char separator) {
                ratio(*std::max_element(ratios.begin(), ratios.end()));
     }
     std::string caption = std::to_string(rings.size()) + "× ";
-    for (std::size_t i = 0; i < rings.size(); ++i)
-        caption += (i > 0 ? "-" : "") + std::to_string(rings[i]);
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        // Appended one by one: GCC 12 at -O3 warns of an overlapping copy
+        // inside the concatenation of a literal and a string.
+        if (i > 0) caption += '-';
+        caption += std::to_string(rings[i]);
+    }
     return caption + " / " + std::to_string(sprockets.size()) + "s " +
            std::to_string(*std::min_element(sprockets.begin(), sprockets.end())) + "～" +
            std::to_string(*std::max_element(sprockets.begin(), sprockets.end()));
@@ -406,20 +434,22 @@ std::string MissText(const json& miss, bool japanese,
     const std::string by = shown(miss["by"]);
     if (constraint == "climbCadence")
         return japanese ? "登坂 " + value + " rpm（" + limit + " rpm に " + by + " 足りない）"
-                        : "climb " + value + " rpm (" + by + " short of " + limit + " rpm)";
+                        : "Climb " + value + " rpm (" + by + " short of " + limit + " rpm)";
     if (constraint == "topSpeed")
         return japanese ? "最高速 " + value + " km/h（" + limit + " に " + by + " 足りない）"
-                        : "top speed " + value + " km/h (" + by + " short of " + limit + ")";
+                        : "Top speed " + value + " km/h (" + by + " short of " + limit + ")";
     if (constraint == "largestStep")
         return japanese ? "最大ステップ " + value + " %（" + limit + " % を " + by + " 超える）"
-                        : "largest step " + value + " % (" + by + " over " + limit + " %)";
+                        : "Largest step " + value + " % (" + by + " over " + limit + " %)";
+    // A derailleur's limits are named as the fit panel names its checks,
+    // their teeth written as it writes them.
     if (constraint == "capacity")
-        return japanese ? "キャパシティ " + value + "T（" + limit + "T を " + by + " 超える）"
-                        : "capacity " + value + "T (" + by + " over " + limit + "T)";
+        return japanese ? "キャパシティ " + value + " T（" + limit + " T を " + by + " T 超える）"
+                        : "Capacity " + value + " t (" + by + " t over " + limit + " t)";
     // The command takes no derailleur class, so no front difference.
     EXPECT_EQ(constraint, "largestSprocket");
-    return japanese ? "最大スプロケット " + value + "T（" + limit + "T を " + by + " 超える）"
-                    : "largest sprocket " + value + "T (" + by + " over " + limit + "T)";
+    return japanese ? "最大スプロケット " + value + " T（" + limit + " T を " + by + " T 超える）"
+                    : "Largest sprocket " + value + " t (" + by + " t over " + limit + " t)";
 }
 
 TEST(FindCommand, TheNearestSayWhatEachMissesAsTheFindList) {

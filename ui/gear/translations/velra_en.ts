@@ -1347,8 +1347,12 @@ This session&apos;s settings will not be there the next time the window opens. T
         <translation>Ranked by the smallest largest step, then the least range beyond what is needed, then the fewest teeth in all.</translation>
     </message>
     <message>
-        <source>この登坂の出力ではペダルをこがないため、探せません。登坂タブの出力を確かめてください。</source>
-        <translation>At this power the rider does not pedal the climb, so there is nothing to search for: check the power on the Climbing tab.</translation>
+        <source>この登坂の出力ではペダルをこがないため、探せません</source>
+        <translation>At this power the rider does not pedal the climb, so there is nothing to search for</translation>
+    </message>
+    <message>
+        <source>%1。登坂タブの出力を確かめてください。</source>
+        <translation>%1: check the power on the Climbing tab.</translation>
     </message>
     <message>
         <source>登坂タブと設定 A の入力を確かめてください。</source>
@@ -1356,27 +1360,19 @@ This session&apos;s settings will not be there the next time the window opens. T
     </message>
     <message>
         <source>登坂 %1 rpm（%2 rpm に %3 足りない）</source>
-        <translation>climb %1 rpm (%3 short of %2 rpm)</translation>
+        <translation>Climb %1 rpm (%3 short of %2 rpm)</translation>
     </message>
     <message>
         <source>最高速 %1 %2（%3 に %4 足りない）</source>
-        <translation>top speed %1 %2 (%4 short of %3)</translation>
+        <translation>Top speed %1 %2 (%4 short of %3)</translation>
     </message>
     <message>
         <source>最大ステップ %1 %（%2 % を %3 超える）</source>
-        <translation>largest step %1 % (%3 over %2 %)</translation>
+        <translation>Largest step %1 % (%3 over %2 %)</translation>
     </message>
     <message>
-        <source>キャパシティ %1T（%2T を %3 超える）</source>
-        <translation>capacity %1T (%3 over %2T)</translation>
-    </message>
-    <message>
-        <source>最大スプロケット %1T（%2T を %3 超える）</source>
-        <translation>largest sprocket %1T (%3 over %2T)</translation>
-    </message>
-    <message>
-        <source>フロント歯数差 %1T（%2T を %3 超える）</source>
-        <translation>front difference %1T (%3 over %2T)</translation>
+        <source>%1 %2 T（%3 T を %4 T 超える）</source>
+        <translation>%1 %2 t (%4 t over %3 t)</translation>
     </message>
     <message>
         <source>ドライブトレイン</source>
