@@ -10,7 +10,7 @@
 // not), the cadence (the speeds change, nothing is searched) and the wheel
 // circumference (the find panel searches again, off the window's thread).
 // Each is typed over a selected character, the set-up valid throughout, and
-// after a refused text, the key also hiding the field's message; the
+// after a refused text, the key also taking the field's message away; the
 // circumference once more until the find panel shows the list it found.
 // Target 10 ms. Beside each, a full repaint of the unchanged window in the
 // same run, and the keystroke as a number of those repaints.
@@ -133,8 +133,8 @@ enum class Before {
     // valid throughout, as when a rider corrects a figure.
     LastSelected,
     // The last character taken away: the text is then refused and the
-    // field's message shows, so the timed key also hides the message and
-    // moves everything under the form.
+    // field's message shows, so the timed key also takes the message away
+    // (its line stays empty while the field has the focus).
     LastTakenAway,
 };
 

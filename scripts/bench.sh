@@ -59,7 +59,7 @@ echo "== Gear chart repaint, 3 × 13 against 1 × 13 at 1000 × 420 (median of 5
 build-bench/bench/gear_chart_repaint_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 
 echo "== Keystroke in set-up A of the gear window, 3 × 13 compared, chart and find panel shown"
-echo "   (median of 5 runs; target <= 10 ms; AfterRefused: the key also hides the field's message;"
+echo "   (median of 5 runs; target <= 10 ms; AfterRefused: the key also takes the field's message away;"
 echo "   keystroke_per_repaint: over a full repaint of every widget of the window)"
 QT_QPA_PLATFORM=offscreen build-bench/bench/gear_keystroke_bench "${repeat[@]}" | grep -E '^(Benchmark|-+$|.*_median)'
 

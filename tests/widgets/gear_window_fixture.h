@@ -85,6 +85,12 @@ class GearWindowTest : public ::testing::Test {
         return w;
     }
     QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
+    // A field's message says nothing: hidden, or the empty line that a
+    // message mended while the rider types in its field leaves until the
+    // field is left.
+    static bool SaysNothing(const QLabel& message) {
+        return !message.isVisible() || message.text().isEmpty();
+    }
     QTableView* Table() { return Child<QTableView>("gearTable"); }
 
     // Replaces a field's text as typing does.

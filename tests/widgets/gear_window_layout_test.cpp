@@ -1,6 +1,7 @@
 // The gear window's layout: everything in view on a small screen, in both
 // of its languages, the chart shown from the first run and no control
 // covering another.
+#include "tests/widgets/event_counter.h"
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/translation.h"
 
@@ -8,6 +9,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -127,6 +130,72 @@ std::string Describe(const QWidget* w) {
 
 // Every message of the set-up form and the climbing panel shown at once, as
 // a rider who typed wrong everywhere sees them.
+// A message mended while the rider types in its field leaves its line empty
+// until the field is left: what lies under it stays where it is with each
+// key that breaks or mends the text, and moves up once, when the rider goes
+// on to another field.
+TEST_F(GearWindowTest, AMendedFieldKeepsItsMessageLineUntilItIsLeft) {
+    ui::gear::GearWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QLineEdit* chainrings = Edit("chainrings");
+    auto* message = Child<QLabel>("chainringsMessage");
+    // The field under it, in the same form.
+    QLineEdit* below = Edit("sprockets");
+    // Typed anew, the field passes through refused texts ("", "5"): its
+    // message's line stays until it is left.
+    Type("chainrings", S("50-34"));
+    ASSERT_TRUE(chainrings->hasFocus());
+    ui::RunUntilIdle();
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().isEmpty());
+    below->setFocus();
+    chainrings->setFocus();
+    ui::RunUntilIdle();
+    EXPECT_FALSE(message->isVisible());
+    const int belowTop = below->y();
+
+    QTest::keyClicks(chainrings, S("-5"));  // "50-34-5": no ring of 5 teeth
+    ui::RunUntilIdle();
+    ASSERT_TRUE(message->isVisible());
+    EXPECT_FALSE(message->text().isEmpty());
+    const int messageHeight = message->height();
+    const int belowWithMessage = below->y();
+    EXPECT_GT(belowWithMessage, belowTop);
+
+    const std::vector<QString> ratios = ColumnTexts(ui::gear::GearTableModel::Ratio);
+    QTest::keyClicks(chainrings, S("2"));  // "50-34-52"
+    ui::RunUntilIdle();
+    EXPECT_NE(ColumnTexts(ui::gear::GearTableModel::Ratio), ratios) << "the new set-up is shown";
+    EXPECT_TRUE(message->text().isEmpty());
+    EXPECT_TRUE(chainrings->accessibleDescription().isEmpty());
+    EXPECT_EQ(message->height(), messageHeight);
+    EXPECT_EQ(below->y(), belowWithMessage);
+
+    // Broken again, the message comes back in its line.
+    QTest::keyClicks(chainrings, S("x"));
+    ui::RunUntilIdle();
+    EXPECT_FALSE(message->text().isEmpty());
+    EXPECT_EQ(chainrings->accessibleDescription(), message->text());
+    EXPECT_EQ(below->y(), belowWithMessage);
+    QTest::keyClick(chainrings, Qt::Key_Backspace);
+    ui::RunUntilIdle();
+    EXPECT_TRUE(message->text().isEmpty());
+
+    // Left, the empty line closes; a message still to be read stays.
+    QTest::keyClick(chainrings, Qt::Key_Tab);
+    ui::RunUntilIdle();
+    EXPECT_FALSE(chainrings->hasFocus());
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_EQ(below->y(), belowTop);
+    Type("chainrings", S("50-x"));
+    below->setFocus();
+    ui::RunUntilIdle();
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_FALSE(message->text().isEmpty());
+}
+
 TEST_F(GearWindowTest, NoMessageLiesOverAnotherControl) {
     ui::gear::GearWindow* window = Open();
     ASSERT_NE(window, nullptr);

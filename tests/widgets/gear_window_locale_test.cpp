@@ -186,7 +186,7 @@ TEST_P(GearWindowInLocale, TypedNumbersReadTheLocalesMarkAndAPointAndNothingElse
         ASSERT_NE(message, nullptr);
         if (expected) {
             EXPECT_EQ(taken(), *expected);
-            EXPECT_FALSE(message->isVisible()) << message->text().toStdString();
+            EXPECT_TRUE(SaysNothing(*message)) << message->text().toStdString();
         } else {
             // The field says why; the window keeps what it showed.
             EXPECT_TRUE(message->isVisible());

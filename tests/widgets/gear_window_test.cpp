@@ -165,7 +165,7 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     Type(bad.field, S(bad.valid));
     const QString message = QString::fromLatin1(bad.field) + QStringLiteral("Message");
     auto* label = Child<QLabel>(message.toLatin1().constData());
-    EXPECT_FALSE(label->isVisible());
+    EXPECT_TRUE(SaysNothing(*label));
     std::vector<std::vector<QString>> before;
     for (int c = 0; c < Column::ColumnCount; ++c) before.push_back(ColumnTexts(c));
     const QString summary = Child<QLabel>("summary")->text();
@@ -191,9 +191,10 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
         choicesAfter.push_back(list->currentText());
     EXPECT_EQ(choicesAfter, choices);
 
-    // Undoing the last key makes the field valid again and hides the message.
+    // Undoing the last key makes the field valid again and takes the
+    // message away.
     Type(bad.field, S(bad.valid));
-    EXPECT_FALSE(label->isVisible());
+    EXPECT_TRUE(SaysNothing(*label));
 }
 
 INSTANTIATE_TEST_SUITE_P(

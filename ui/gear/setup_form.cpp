@@ -9,6 +9,7 @@
 #include "ui/gear/tyre_box.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,15 +97,38 @@ Captions CaptionsOf(SetupSide side) {
             Texts::tr("単位:")};
 }
 
-// Marks a field and its message as the text is valid or not; a screen
-// reader says the message with the field.
-void ShowValidity(QLineEdit* edit, QLabel* message, bool valid) {
-    message->setVisible(!valid);
-    edit->setAccessibleDescription(valid ? QString() : message->text());
-    LookLikeProblem(edit, !valid);
+}  // namespace
+
+void SetupForm::ShowValidity(const Field& field, const QString& problem) {
+    field.edit->setAccessibleDescription(problem);
+    LookLikeProblem(field.edit, !problem.isEmpty());
+    QLabel& message = *field.message;
+    if (!problem.isEmpty()) {
+        message.setMinimumHeight(0);
+        message.setText(problem);
+        message.show();
+    } else if (!message.isHidden() && field.edit->hasFocus()) {
+        // Mended while the rider is typing in it: the message goes, and its
+        // line stays empty until the field is left, so that the form and
+        // everything under it do not jump with each key that mends or
+        // breaks the text.
+        message.setMinimumHeight(message.height());
+        message.clear();
+    } else {
+        message.hide();
+    }
 }
 
-}  // namespace
+bool SetupForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (const Field* field : {&chainrings_, &sprockets_, &circumference_, &cadence_, &speed_}) {
+            if (field->edit != watched || !field->message->text().isEmpty()) continue;
+            field->message->hide();
+            field->message->setMinimumHeight(0);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 SetupForm::SetupForm(char separator, SetupSide side, QWidget* parent)
     : QWidget(parent), separator_(separator) {
@@ -116,13 +140,11 @@ SetupForm::SetupForm(char separator, SetupSide side, QWidget* parent)
     using namespace velra::gear;
     chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"), captions.chainrings,
                            Texts::tr("チェーンリングの歯数"));
-    chainrings_.message->setText(SetupFieldMessage(SetupField::Chainrings));
     cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
                           captions.cranksets, Texts::tr("クランクセットのカタログ"));
 
     sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), captions.sprockets,
                           Texts::tr("スプロケットの歯数"));
-    sprockets_.message->setText(SetupFieldMessage(SetupField::Sprockets));
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
                           captions.cassettes, Texts::tr("カセットのカタログ"));
 
@@ -201,6 +223,7 @@ SetupForm::Field SetupForm::AddField(QGridLayout* grid, int row, const QString& 
     grid->addWidget(label, ControlRow(row), kCaptionColumn);
     grid->addWidget(field.edit, ControlRow(row), kEditColumn);
     grid->addWidget(field.message, MessageRow(row), kEditColumn, 1, messageColumns);
+    field.edit->installEventFilter(this);
     return field;
 }
 
@@ -294,13 +317,14 @@ std::optional<Setup> SetupForm::CurrentSetup() const {
 void SetupForm::FieldEdited() {
     if (settingFields_) return;
     const Readings read = Read();
-    ShowValidity(chainrings_.edit, chainrings_.message, read.chainrings.has_value());
-    ShowValidity(sprockets_.edit, sprockets_.message, read.sprockets.has_value());
+    ShowValidity(chainrings_,
+                 read.chainrings ? QString() : SetupFieldMessage(SetupField::Chainrings));
+    ShowValidity(sprockets_,
+                 read.sprockets ? QString() : SetupFieldMessage(SetupField::Sprockets));
     // A number field's message says what is wrong with its text.
     const auto showNumber = [this](const Field& field, const SetupFieldValue& value) {
-        field.message->setText(value.problem ? SetupProblemText(*value.problem, separator_)
-                                             : QString());
-        ShowValidity(field.edit, field.message, !value.problem);
+        ShowValidity(field, value.problem ? SetupProblemText(*value.problem, separator_)
+                                          : QString());
     };
     showNumber(circumference_, read.circumference);
     showNumber(cadence_, read.cadence);

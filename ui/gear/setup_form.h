@@ -55,11 +55,18 @@ class SetupForm : public QWidget {
     void Edited();
     void ImportRequested();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     struct Field {
         QLineEdit* edit = nullptr;
         QLabel* message = nullptr;
     };
+
+    // Marks a field and its message as its text is valid (no problem) or
+    // not; a screen reader says the message with the field.
+    static void ShowValidity(const Field& field, const QString& problem);
 
     // What each field's text reads as, on its own.
     struct Readings {
