@@ -204,15 +204,22 @@ TEST_F(GearWindowFitTest, TheInputsAreRememberedWithTheWindow) {
 
 // The first class of the list is rated "26 or 28" teeth: the caption joins
 // the two as the window's language joins a range's ends.
-TEST(GearFitCaptions, ARangeOfSprocketsInTheWindowsLanguage) {
+// The catalogue's first row, "7-8 road 2x short, largest sprocket 26-28,
+// capacity 28, front difference 14", from a single source: every limit it
+// gives, its range of sprockets in the window's language, and the word
+// "typical".
+TEST(GearFitCaptions, ReadAsTheCatalogueRowInTheWindowsLanguage) {
     const gear::DerailleurClass& older = gear::DerailleurClasses()[0];
     ui::gear::UseTranslation(true);
     const QString english = ui::gear::DerailleurClassCaption(older);
     ui::gear::UseTranslation(false);
     const QString japanese = ui::gear::DerailleurClassCaption(older);
-    EXPECT_TRUE(english.contains(u"26–28"_s)) << english.toStdString();
-    EXPECT_FALSE(english.contains(u"～"_s)) << english.toStdString();
-    EXPECT_TRUE(japanese.contains(u"26～28"_s)) << japanese.toStdString();
+    EXPECT_EQ(english,
+              u"7–8s road 2×, short cage: sprocket ≤ 26–28 t, capacity 28 t, "
+              u"front difference ≤ 14 t (typical)"_s);
+    EXPECT_EQ(japanese,
+              u"7～8速 ロード 2×、ショートケージ: スプロケット ≤ 26～28 T、キャパシティ 28 T、"
+              u"前の歯数差 ≤ 14 T（目安）"_s);
 }
 
 }  // namespace
