@@ -25,7 +25,7 @@ declare -A groups=(
   [run]="libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic qt6-translations-l10n"
   [test]="googletest libgtest-dev libgmock-dev
           xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
-          locales fontconfig clang libclang-rt-14-dev llvm gdb xclip"
+          locales fontconfig clang libclang-rt-14-dev llvm gdb xclip poppler-utils"
   [package]="dpkg-dev file lintian appstream desktop-file-utils man-db"
   [bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 )

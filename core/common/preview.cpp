@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace velra {
 
@@ -139,6 +140,40 @@ std::size_t CodePointsFrom(const std::string& shown, std::size_t from) {
 }
 
 }  // namespace
+
+std::string ShownFileName(std::string_view bytes, std::size_t maxCharacters) {
+    if (maxCharacters == 0) return {};
+    // Each unit is one character or escape, kept or cut whole; an escape is
+    // as wide as its ASCII text.
+    std::string shown;
+    std::vector<std::size_t> unitStarts;
+    std::vector<std::size_t> widths;
+    std::size_t total = 0;
+    for (std::size_t read = 0; read < bytes.size();) {
+        unitStarts.push_back(shown.size());
+        read += AppendShown(shown, bytes.substr(read));
+        widths.push_back(CodePointsFrom(shown, unitStarts.back()));
+        total += widths.back();
+    }
+    unitStarts.push_back(shown.size());
+    const std::size_t units = widths.size();
+    if (total <= maxCharacters) return shown;
+
+    // The end gets the smaller half of the room beside the "…": the start
+    // says where a path lies, the end which file it is.
+    const std::size_t room = maxCharacters - 1;
+    const std::size_t tailRoom = room / 2;
+    std::size_t tailWidth = 0;
+    std::size_t tailUnit = units;
+    while (tailUnit > 0 && tailWidth + widths[tailUnit - 1] <= tailRoom)
+        tailWidth += widths[--tailUnit];
+    std::size_t headWidth = 0;
+    std::size_t headUnit = 0;
+    while (headUnit < tailUnit && headWidth + widths[headUnit] <= room - tailWidth)
+        headWidth += widths[headUnit++];
+    return shown.substr(0, unitStarts[headUnit]) + std::string(kEllipsis) +
+           shown.substr(unitStarts[tailUnit]);
+}
 
 std::string Preview(std::string_view utf8, std::size_t maxCharacters) {
     if (maxCharacters == 0) return {};

@@ -20,4 +20,16 @@ namespace velra {
 // longer fits, so the work does not grow with the length of the text.
 std::string Preview(std::string_view utf8, std::size_t maxCharacters = 60);
 
+// How a file's name or path is shown wherever the program names a file (a
+// window title, a menu, a question, a message, a printed page, the command
+// line's messages): every character and byte escaped as Preview escapes it,
+// so that a right-to-left override cannot turn "…exe.velragear" into
+// "…raeglarev.exe" and a name that is not UTF-8 still shows what it holds,
+// and a name wider than `maxCharacters` code points shortened in the middle
+// with "…", keeping its start and its end (the suffix tells what it is). The
+// bytes themselves are the system's: any byte string, UTF-8 or not.
+inline constexpr std::size_t kShownFileNameCharacters = 80;
+std::string ShownFileName(std::string_view bytes,
+                          std::size_t maxCharacters = kShownFileNameCharacters);
+
 }  // namespace velra

@@ -1,8 +1,10 @@
 #include "ui/gear/export_menu.h"
 #include "ui/common/utf8_text.h"
 
+#include "core/gear/file/printed_pages.h"
 #include "core/gear/file/table_export.h"
 #include "ui/common/event_guard.h"
+#include "ui/common/file_names.h"
 #include "ui/common/message_boxes.h"
 #include "ui/common/safe_file.h"
 #include "ui/gear/chart_view.h"
@@ -14,7 +16,6 @@
 #include <QAbstractProxyModel>
 #include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -25,7 +26,9 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace velra::ui::gear {
 
@@ -36,9 +39,17 @@ namespace {
 constexpr int kPngScale = 2;
 // Points per inch of the 96 dpi that the page is laid out in.
 constexpr double kLayoutDpi = 96;
+// The printed page in the layout's pixels: the text's size, the title's, and
+// the chart's least and most height (it is not drawn smaller, and a larger
+// one would only stretch).
+constexpr int kTextPixels = 11;
+constexpr int kTitlePixels = 16;
+constexpr double kTitleLine = 24;
+constexpr double kChartLeast = 160;
+constexpr double kChartMost = 420;
 
 bool Report(const QString& path, const QString& why) {
-    ShowWarning(ToUtf8(Texts::tr("%1 に書き出せません: %2").arg(path, why)));
+    ShowWarning(ToUtf8(Texts::tr("%1 に書き出せません: %2").arg(ShownPath(PathBytes(path)), why)));
     return false;
 }
 
@@ -46,7 +57,7 @@ bool Report(const QString& path, const QString& why) {
 // a full disk or a missing folder leaves no cut-off file, and the old file
 // whole.
 bool WriteSafely(const QString& path, std::string_view bytes) {
-    if (const auto problem = WriteFileSafely(QFile::encodeName(path).constData(), bytes))
+    if (const auto problem = WriteFileSafely(PathBytes(path), bytes))
         return Report(path, FileProblemText(*problem));
     return true;
 }
@@ -101,7 +112,9 @@ ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& mod
                        [this](const QString& path) { return WriteSvg(path); });
     });
     menu->addSeparator();
-    add(Texts::tr("印刷(&R)..."), "print", [this] { Print(); })->setShortcut(QKeySequence::Print);
+    add(Texts::tr("印刷(&R)..."), "print", [this] {
+        ChooseAndPrint();
+    })->setShortcut(QKeySequence::Print);
     add(Texts::tr("PDF で書き出し(&D)..."), "exportPdf", [this] {
         ChooseAndWrite(Texts::tr("PDF で書き出し"), Texts::tr("PDF (*.pdf)"), QStringLiteral("pdf"),
                        [this](const QString& path) { return WritePdf(path); });
@@ -201,74 +214,171 @@ bool ExportMenu::WritePdf(const QString& path, const QPrinter& layout) const {
         // The document is complete once the writer is gone.
         QPdfWriter pdf(&buffer);
         pdf.setResolution(layout.resolution());
-        made = pdf.setPageLayout(layout.pageLayout()) && PaintPage(pdf);
+        if (!pdf.setPageLayout(layout.pageLayout())) return Report(path, Texts::tr("ファイルを作れません"));
+        // A page that cannot hold the table has been said; nothing is written.
+        made = PaintPages(pdf, Texts::tr("%1 に書き出せません: %2")
+                                   .arg(ShownPath(PathBytes(path)), Texts::tr("ファイルを作れません")));
+        if (!made) return false;
     }
-    return WriteMade(path, made, buffer);
+    return WriteSafely(path, buffer.data());
 }
 
-void ExportMenu::Print() const {
+void ExportMenu::ChooseAndPrint() const {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    // Printing to a file is an export like the others.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        WritePdf(printer.outputFileName(), printer);
-        return;
-    }
-    if (!PaintPage(printer))
-        ShowWarning(ToUtf8(Texts::tr("印刷できません: %1").arg(printer.printerName())));
+    Print(printer);
 }
 
-bool ExportMenu::PaintPage(QPagedPaintDevice& device) const {
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
+bool ExportMenu::Print(QPrinter& printer) const {
+    // Printing to a file is an export like the others.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return WritePdf(printer.outputFileName(), printer);
+    return PaintPages(printer, Texts::tr("印刷できません: %1").arg(printer.printerName()));
+}
+
+namespace {
+
+// The page's texts and heights, in the layout's pixels.
+struct PageLayout {
+    double width = 0;
+    QFont text;
+    QFont title;
+    double line = 0;
+    QStringList titleLines;
+    QStringList setupLines;
+    velra::gear::PrintedHeights heights;
+};
+
+// The window's title as it reads on screen, without Qt's place for the mark
+// of unsaved changes: "[*][*]" is a "[*]" of the name, a lone "[*]" the mark.
+QString TitleAsShown(const QString& title) {
+    static const QString mark = QStringLiteral("[*]");
+    QString shown;
+    bool markTaken = false;
+    for (qsizetype at = 0; at < title.size();) {
+        if (!title.mid(at).startsWith(mark)) {
+            shown += title[at++];
+            continue;
+        }
+        qsizetype marks = 0;
+        while (title.mid(at).startsWith(mark)) {
+            ++marks;
+            at += mark.size();
+        }
+        shown += mark.repeated(marks / 2);
+        if (marks % 2 == 1 && markTaken) shown += mark;
+        markTaken = markTaken || marks % 2 == 1;
+    }
+    return shown;
+}
+
+}  // namespace
+
+bool ExportMenu::PaintPages(QPagedPaintDevice& device, const QString& failure) const {
     // The page is laid out at 96 dpi, the chart's own scale, and scaled to
     // the device's resolution, so the vector output stays sharp.
     const double scale = device.logicalDpiX() / kLayoutDpi;
+    PageLayout layout;
+    layout.width = device.width() / scale;
+    layout.text = chart_.font();
+    layout.text.setPixelSize(kTextPixels);
+    layout.title = layout.text;
+    layout.title.setPixelSize(kTitlePixels);
+    layout.title.setBold(true);
+    layout.line = QFontMetricsF(layout.text).height() * 1.25;
+    // The title names the open file as the window's title does; its lines
+    // run on to further lines rather than off the page.
+    layout.titleLines = WrappedLines(TitleAsShown(window_->windowTitle()), layout.title, layout.width);
+    for (const QString& text : setupsText_())
+        layout.setupLines << WrappedLines(text, layout.text, layout.width);
+    const std::vector<std::vector<std::string>> rows = PrintedTable();
+    velra::gear::PrintedHeights& heights = layout.heights;
+    heights.page = device.height() / scale;
+    heights.title = static_cast<double>(layout.titleLines.size()) * kTitleLine + 6;
+    heights.setups = static_cast<double>(layout.setupLines.size()) * layout.line + layout.line / 2;
+    heights.tableHeader = layout.line * 2;
+    heights.row = layout.line;
+    heights.footer = layout.line * 1.5;
+    heights.rows = rows.size() - 1;
+    // A line's gap above the chart.
+    heights.chartLeast = kChartLeast + layout.line;
+    heights.chartMost = kChartMost + layout.line;
+
+    const auto planned = velra::gear::PlanPrintedPages(heights);
+    if (const auto* problem = std::get_if<velra::gear::PrintProblem>(&planned)) {
+        ShowWarning(ToUtf8(PrintProblemText(*problem)));
+        return false;
+    }
+    const auto& pages = std::get<std::vector<velra::gear::PrintedPage>>(planned);
+
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        ShowWarning(ToUtf8(failure));
+        return false;
+    }
     painter.scale(scale, scale);
-    const double width = device.width() / scale;
-    QFont font = chart_.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
-    const double line = QFontMetricsF(font).height() * 1.25;
-    double y = 0;
-    // The header's lines run on to further lines rather than off the page.
-    const auto drawWrapped = [&](const QString& text, double height) {
-        for (const QString& part : WrappedLines(text, painter.font(), width)) {
-            painter.drawText(QRectF(0, y, width, height), Qt::AlignLeft | Qt::AlignVCenter, part);
+    const double width = layout.width;
+    const double columnWidth = width / static_cast<double>(rows.front().size());
+    const auto drawLines = [&](const QStringList& lines, double height, double& y) {
+        for (const QString& text : lines) {
+            painter.drawText(QRectF(0, y, width, height), Qt::AlignLeft | Qt::AlignVCenter, text);
             y += height;
         }
     };
-    QFont title = font;
-    title.setPixelSize(16);
-    title.setBold(true);
-    painter.setFont(title);
-    drawWrapped(WindowTitle(), 24);
-    y += 6;
-    painter.setFont(font);
-    for (const QString& text : setupsText_()) drawWrapped(text, line);
-    y += line / 2;
-
-    // The table as the window shows it: header, then each gear.
-    const std::vector<std::vector<std::string>> rows = PrintedTable();
-    const double columnWidth = width / static_cast<double>(rows.front().size());
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        QFont cellFont = font;
-        cellFont.setBold(r == 0);
+    const auto drawRow = [&](const std::vector<std::string>& cells, double y, bool header) {
+        QFont cellFont = layout.text;
+        cellFont.setBold(header);
         painter.setFont(cellFont);
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const QRectF cell(static_cast<double>(c) * columnWidth, y, columnWidth - 4, line);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const QRectF cell(static_cast<double>(c) * columnWidth, y, columnWidth - 4, layout.line);
             painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
-                             ToQString(rows[r][c]));
+                             ToQString(cells[c]));
         }
-        y += r == 0 ? line * 2 : line;
-        if (r == 0) painter.drawLine(QPointF(0, y - 2), QPointF(width, y - 2));
+    };
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const velra::gear::PrintedPage& page = pages[p];
+        if (p > 0 && !device.newPage()) {
+            painter.end();
+            ShowWarning(ToUtf8(failure));
+            return false;
+        }
+        double y = 0;
+        painter.setFont(layout.title);
+        drawLines(layout.titleLines, kTitleLine, y);
+        y += 6;
+        painter.setFont(layout.text);
+        if (page.setups) {
+            drawLines(layout.setupLines, layout.line, y);
+            y += layout.line / 2;
+        }
+        if (page.rowCount > 0) {
+            // The table as the window shows it: its header, then the gears.
+            drawRow(rows.front(), y, true);
+            y += heights.tableHeader;
+            painter.drawLine(QPointF(0, y - 2), QPointF(width, y - 2));
+            for (std::size_t r = 0; r < page.rowCount; ++r) {
+                drawRow(rows[page.firstRow + r + 1], y, false);
+                y += heights.row;
+            }
+        }
+        if (page.chartHeight > 0) {
+            painter.save();
+            painter.translate(0, y + layout.line);
+            chart_.Render(painter, QSizeF(width, page.chartHeight - layout.line));
+            painter.restore();
+        }
+        // "1/2" at the foot of the page.
+        painter.setFont(layout.text);
+        painter.drawText(QRectF(0, heights.page - layout.line, width, layout.line),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1/%2").arg(p + 1).arg(pages.size()));
     }
-    y += line;
-    painter.translate(0, y);
-    const double chartHeight = std::min(device.height() / scale - y, 420.0);
-    if (chartHeight > 100) chart_.Render(painter, QSizeF(width, chartHeight));
-    return painter.end();
+    if (!painter.end()) {
+        ShowWarning(ToUtf8(failure));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace velra::ui::gear

@@ -1,7 +1,8 @@
 #pragma once
 // The gear table window's Export menu: the table copied as tab-separated
-// text or written as CSV, the chart as PNG or SVG, and one printed (or PDF)
-// page with the set-ups, the table and the chart. Every text comes from the
+// text or written as CSV, the chart as PNG or SVG, and the printed (or PDF)
+// pages with the set-ups, every gear of the table and the chart, laid out on
+// the paper, orientation and margins chosen (core/gear/file/printed_pages.h). Every text comes from the
 // core or from the table's model; a failure is reported, never silent. Each
 // file is made in memory and written by WriteFileSafely, whole or not at all.
 // The text that other programs read keeps "." as the decimal point; the
@@ -42,6 +43,10 @@ class ExportMenu : public QObject {
     bool WritePng(const QString& path) const;
     bool WriteSvg(const QString& path) const;
     bool WritePdf(const QString& path) const;
+    // Prints as `printer` is set up after the print dialog: to its PDF file
+    // when it prints to one, else to the printer. What cannot fit within its
+    // margins is said before anything is printed, and false returned.
+    bool Print(QPrinter& printer) const;
 
     // The chart's size in an exported image, in pixels at a scale of 1.
     static QSize ChartExportSize();
@@ -50,10 +55,13 @@ class ExportMenu : public QObject {
     // The table as rows of texts, figures with `separator` before their
     // decimals.
     std::vector<std::vector<std::string>> TableTexts(char separator) const;
-    void Print() const;
-    // One page as `layout` sets it out (paper, margins, resolution), as PDF.
+    void ChooseAndPrint() const;
+    // The pages as `layout` sets them out (paper, orientation, margins,
+    // resolution), as PDF.
     bool WritePdf(const QString& path, const QPrinter& layout) const;
-    bool PaintPage(QPagedPaintDevice& device) const;
+    // Paints every page on `device`, whose layout is set; false, after
+    // saying why, when the pages cannot fit or the device fails.
+    bool PaintPages(QPagedPaintDevice& device, const QString& failure) const;
     template <class Writer>
     void ChooseAndWrite(const QString& caption, const QString& filter, const QString& suffix,
                         Writer writer);

@@ -1,7 +1,6 @@
 #include "ui/gear/setup_file_menu.h"
 #include "ui/common/utf8_text.h"
 
-#include "core/gear/catalogue/catalogue.h"
 #include "ui/common/event_guard.h"
 #include "ui/common/message_boxes.h"
 #include "ui/common/safe_file.h"
@@ -140,16 +139,6 @@ bool SetupFileMenu::OpenFile(const QString& path) {
             Texts::tr("%1 は読み込めません。\n%2")
                 .arg(QFileInfo(path).fileName(), SetupFileProblemText(*read.problem, separator_))));
         return false;
-    }
-    // The set-up fields offer the hubs of the catalogue; a hub of other
-    // ratios would be shown without it, so the file is refused whole.
-    for (const auto* setup : {&read.document->a, read.document->b ? &*read.document->b : nullptr}) {
-        if (setup && !setup->hubRatioMilli.empty() && !velra::gear::FindHub(setup->hubRatioMilli)) {
-            ShowWarning(ToUtf8(
-                Texts::tr("%1 は読み込めません。\n内装変速ハブのギア比がカタログにありません")
-                    .arg(QFileInfo(path).fileName())));
-            return false;
-        }
     }
     show_(*read.document);
     path_ = path;

@@ -205,6 +205,9 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
         case Kind::MissingKey:
             return QStringLiteral("%1: %2").arg(ToQString(problem.path),
                                                 Texts::tr("項目がありません"));
+        case Kind::UnknownHub:
+            // The set-up's hub as a whole: its ratios are not the catalogue's.
+            return Texts::tr("内装変速ハブのギア比がカタログにありません");
         case Kind::NotAnObject:
             reason = Texts::tr("JSONのオブジェクトではありません");
             break;
@@ -217,6 +220,11 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
             break;
         case Kind::NotAVersion:
             reason = Texts::tr("版の番号ではありません");
+            break;
+        case Kind::VersionOutOfRange:
+            reason = Texts::tr("範囲外です（%1）")
+                         .arg(QString::number(1) + RangeDash() +
+                              QString::number(velra::gear::kSetupFileVersion));
             break;
         case Kind::UnknownKey:
             reason = Texts::tr("知らない項目です");
@@ -250,6 +258,9 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
             break;
         case Kind::UnknownDerailleurClass:
             reason = Texts::tr("ディレイラーの種類の一覧にありません");
+            break;
+        case Kind::ClassAndTypedDerailleur:
+            reason = Texts::tr("ディレイラーの種類と、入力したディレイラーの値は同時に指定できません");
             break;
         case Kind::TooPrecise:
             // A reason after the value, not a sentence of its own as under a
@@ -390,6 +401,14 @@ QString FileProblemText(const velra::ui::FileProblem& problem) {
     const QString text = Texts::tr(wording->text);
     if (wording->kind == FileKind::Other) return text.arg(problem.error);
     return text;
+}
+
+QString PrintProblemText(velra::gear::PrintProblem problem) {
+    if (problem == velra::gear::PrintProblem::TableDoesNotFit)
+        return Texts::tr("印刷しませんでした: 余白の内側に表の1行が収まりません。"
+                         "余白を小さくするか、大きい用紙を選んでください。");
+    return Texts::tr("印刷しませんでした: 余白の内側にグラフが収まりません。"
+                     "余白を小さくするか、大きい用紙を選んでください。");
 }
 
 QString SettingsUnreadableText(const QString& path, const velra::ui::FileProblem& problem) {

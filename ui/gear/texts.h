@@ -8,6 +8,7 @@
 #include "core/gear/chart/chart.h"
 #include "core/gear/climb/inputs.h"
 #include "core/gear/climb/report.h"
+#include "core/gear/file/printed_pages.h"
 #include "core/gear/file/setup_file.h"
 #include "core/gear/find/step_text.h"
 #include "core/gear/fit/figures.h"
@@ -124,7 +125,10 @@ QStringList FitComparisonLines(const velra::gear::FitFigures& a, const velra::ge
 // are English whatever the window speaks.
 QString FileProblemText(const velra::ui::FileProblem& problem);
 
-// Why the window's settings file at `path` cannot be read, or written, and
+// Why nothing was printed: what does not fit within the margins chosen.
+QString PrintProblemText(velra::gear::PrintProblem problem);
+
+// Why the window's settings file, shown as `path`, cannot be read, or written, and
 // what the rider may do so as not to lose the set-up: save it to a file.
 QString SettingsUnreadableText(const QString& path, const velra::ui::FileProblem& problem);
 QString SettingsUnwritableText(const QString& path, const velra::ui::FileProblem& problem);

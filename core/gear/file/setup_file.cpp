@@ -1,12 +1,14 @@
 #include "core/gear/file/setup_file.h"
 
 #include "core/common/preview.h"
+#include "core/gear/catalogue/catalogue.h"
 #include "core/gear/climb/field_units.h"
 #include "core/gear/file/strict_json.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace velra::gear {
@@ -114,9 +116,20 @@ void RefuseUnknownKeys(const Json& object, const std::string& path,
     }
 }
 
+// A JSON number too large for 64 bits is read as a floating-point number;
+// one that is whole is still a whole number, out of every range, rather
+// than not a whole number.
+bool IsWholeBeyond64Bits(const Json& value) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (!value.is_number_float()) return false;
+    const double number = value.get<double>();
+    return std::isfinite(number) && std::trunc(number) == number && std::fabs(number) >= kTwoTo63;
+}
+
 // An integer of the file as an int; values beyond int are out of every
 // range, so they are clamped for Validate to name the range.
 int Integer(const Json& value, const std::string& field) {
+    if (IsWholeBeyond64Bits(value)) return value.get<double>() > 0 ? INT_MAX : INT_MIN;
     if (!value.is_number_integer()) Refuse(Kind::NotAnInteger, field, value);
     if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
@@ -202,12 +215,12 @@ FitInputs ReadFit(const Json& object, const std::string& name, int version) {
     const bool typed =
         object.contains(kDerailleurSprocketKey) || object.contains(kDerailleurCapacityKey);
     if (object.contains(kDerailleurClassKey)) {
-        // A class and typed limits at once: the typed ones have no place.
+        // A class and typed limits at once: one of them would be dropped.
         if (typed) {
             const std::string_view extra = object.contains(kDerailleurSprocketKey)
                                                ? kDerailleurSprocketKey
                                                : kDerailleurCapacityKey;
-            Refuse(Kind::UnknownKey, path + std::string(extra), object.at(extra));
+            Refuse(Kind::ClassAndTypedDerailleur, path + std::string(extra), object.at(extra));
         }
         fit.derailleur = ChosenClass(object.at(kDerailleurClassKey),
                                      path + std::string(kDerailleurClassKey), version);
@@ -255,6 +268,10 @@ SetupAndFit ReadSetup(const Json& object, const std::string& name, int version) 
                        .shownValue = Shown(ValueOf(object, *problem)),
                        .setup = problem}};
     }
+    // The set-up form offers the catalogue's hubs only; a hub of other
+    // ratios could be neither shown nor kept, so the file is refused whole.
+    if (!setup.hubRatioMilli.empty() && FindHub(setup.hubRatioMilli) == nullptr)
+        Refuse(Kind::UnknownHub, path + std::string(kHubKey), object.at(kHubKey));
     std::optional<FitInputs> fit;
     if (const auto found = object.find(kFitKey); found != object.end())
         fit = ReadFit(*found, path + std::string(kFitKey), version);
@@ -340,6 +357,8 @@ SetupDocument ReadDocument(std::string_view bytes) {
     if (!format.is_string() || format.get_ref<const std::string&>() != kSetupFileFormat)
         Refuse(Kind::OtherFormat, std::string(kFormatKey), format);
     const Json& version = Member(root, "", kVersionKey);
+    if (IsWholeBeyond64Bits(version))
+        Refuse(Kind::VersionOutOfRange, std::string(kVersionKey), version);
     const int number = Integer(version, std::string(kVersionKey));
     if (number > kSetupFileVersion) Refuse(Kind::NewerVersion, std::string(kVersionKey), version);
     if (number < 1) Refuse(Kind::NotAVersion, std::string(kVersionKey), version);

@@ -77,6 +77,9 @@ struct SetupFileProblem {
         OtherFormat,       // "format" names no file of this program
         NewerVersion,      // "version" is above kSetupFileVersion
         NotAVersion,       // "version" is below 1
+        // "version" is a whole number beyond 64 bits, far out of 1 to
+        // kSetupFileVersion either way
+        VersionOutOfRange,
         MissingKey,        // `path` is missing
         UnknownKey,        // `path` is no key of the format
         NotAnInteger,      // `path` holds no integer
@@ -89,6 +92,10 @@ struct SetupFileProblem {
         TooPrecise,        // `path` has more than `limit` decimals
         InvalidFit,        // the fit input at `path` is refused by Validate: `fit`
         UnknownDerailleurClass,  // `path` names no class of DerailleurClasses() by its key
+        // `path`, a typed derailleur figure, is given beside a derailleur
+        // class: the two exclude each other
+        ClassAndTypedDerailleur,
+        UnknownHub,  // `path` holds hub ratios of no hub of Hubs()
     };
     Kind kind = Kind::NotJson;
     std::string path{};                 // "B.sprockets[2]"; empty for the whole document
@@ -112,7 +119,8 @@ struct SetupFileResult {
 // zero byte, nests deeper than a set-up needs by far, repeats a key in one
 // object, has another format name or a newer version, lacks a field, has one
 // it does not know (in its version), or holds a value of the wrong type,
-// outside Validate's ranges or more precise than its field.
+// outside Validate's ranges or more precise than its field, or hub ratios
+// that no hub of the catalogue has (the window offers only those).
 SetupFileResult ReadSetupFile(std::string_view bytes);
 
 // Where a set-up's problem stands in the file, within the set-up:

@@ -518,6 +518,18 @@ TEST(Refuses, ASetupFileTheWindowRefuses) {
               "velra table: --file '" + eight +
                   "': A.sprockets[0] = 8: スプロケットの歯数は9～60の範囲で入力してください\n");
 
+    // Hub ratios the catalogue has no hub for: the window refuses the file,
+    // and so does the command line, in the same words.
+    const std::string hub =
+        write("hub.velragear", R"({"format": "velra-gear-setups", "version": 1,
+ "A": {"chainrings": [40], "sprockets": [18], "circumferenceMm": 2096, "crankTenthMm": 1700,
+       "cadenceRpm": 90, "speedMilli": 30000, "unit": "km/h", "hubRatioMilli": [500, 1000]}})");
+    ran = command_testing::RunCommand(kTable, {"--file", hub.c_str()}, true);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err,
+              "velra table: --file '" + hub + "': 内装変速ハブのギア比がカタログにありません\n");
+
     const std::string text = write("text.velragear", "not json");
     ran = command_testing::RunCommand(kFit, {"--file", text.c_str(), "--chainstay", "410"}, false);
     EXPECT_EQ(ran.status, 2);

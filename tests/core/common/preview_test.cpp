@@ -201,5 +201,47 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeFill{"InvalidBytes", "\xFF", Repeat("\\xFF", 14) + "…"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+struct FileNameCase {
+    const char* name;
+    std::string bytes;
+    std::size_t maxCharacters;
+    std::string expected;
+};
+
+void PrintTo(const FileNameCase& c, std::ostream* os) { *os << c.name; }
+
+class ShownFileNameTest : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(ShownFileNameTest, EscapesAndShortensInTheMiddle) {
+    const FileNameCase& c = GetParam();
+    EXPECT_EQ(ShownFileName(c.bytes, c.maxCharacters), c.expected);
+}
+
+// A name of 3,000 bytes is wider than any title: 80 wide keeps 40 at the
+// start, the "…" and 39 at the end, where the suffix is.
+const std::string kLongName = std::string(2990, 'a') + ".velragear";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ShownFileNameTest,
+    ::testing::Values(
+        FileNameCase{"Plain", "road.velragear", 80, "road.velragear"},
+        FileNameCase{"Japanese", "峠.velragear", 80, "峠.velragear"},
+        // The override that makes "…exe.velragear" read as "…raeglarev.exe" is
+        // shown as its code point; the name reads in its order.
+        FileNameCase{"RightToLeftOverride", "tour\u202Eraeglarev.exe.velragear", 80,
+                     "tour\\u202Eraeglarev.exe.velragear"},
+        FileNameCase{"LineBreak", "a\nb.velragear", 80, "a\\nb.velragear"},
+        // Latin-1 "café": the byte that is no UTF-8 is shown as its value.
+        FileNameCase{"Latin1", "caf\xE9.velragear", 80, "caf\\xE9.velragear"},
+        FileNameCase{"ExactlyTheWidth", std::string(80, 'n'), 80, std::string(80, 'n')},
+        FileNameCase{"ThreeThousandBytes", kLongName, 80,
+                     std::string(40, 'a') + "…" + std::string(29, 'a') + ".velragear"},
+        // An escape is kept or cut whole: 36 + 6 + 50 = 92 wide; the end
+        // takes 39 b, the start 36 a, as the escape would make it 42 > 40.
+        FileNameCase{"EscapeAtTheCut", std::string(36, 'a') + "\xE2\x80\xAE" + std::string(50, 'b'),
+                     80, std::string(36, 'a') + "…" + std::string(39, 'b')},
+        FileNameCase{"Nothing", "", 80, ""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace velra

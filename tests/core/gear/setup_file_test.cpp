@@ -295,7 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
             "ClassAndTyped",
             DocumentV3(SetupAWithFit(
                 R"("chainstayTenthMm": 4150, "derailleurClass": 3, "derailleurCapacity": 41)")),
-            {.kind = Kind::UnknownKey, .path = "A.fit.derailleurCapacity", .shownValue = "41"}},
+            {.kind = Kind::ClassAndTypedDerailleur,
+             .path = "A.fit.derailleurCapacity",
+             .shownValue = "41"}},
         RefusalCase{
             "TypedCapacityAlone",
             DocumentV3(SetupAWithFit(R"("chainstayTenthMm": 4150, "derailleurCapacity": 41)")),
@@ -394,6 +396,54 @@ INSTANTIATE_TEST_SUITE_P(
                      .path = "climb.altitudeM",
                      .shownValue = "365.76",
                      .limit = 1}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Whole numbers beyond 64 bits, which JSON readers hold as floating-point
+// numbers, are whole numbers out of range, not "not an integer"; hub ratios
+// the catalogue has no hub for are refused as the window refuses them.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, GearSetupFileRefusal,
+    ::testing::Values(
+        RefusalCase{"VersionTwoTo64",
+                    R"({"format": "velra-gear-setups", "version": 18446744073709551616, "A": {}})",
+                    {.kind = Kind::VersionOutOfRange,
+                     .path = "version",
+                     .shownValue = "1.8446744073709552e+19"}},
+        RefusalCase{
+            "VersionBelowMinus2To63",
+            R"({"format": "velra-gear-setups", "version": -9223372036854775809, "A": {}})",
+            {.kind = Kind::VersionOutOfRange,
+             .path = "version",
+             .shownValue = "-9.223372036854776e+18"}},
+        RefusalCase{"ChainringTwoTo64",
+                    Document(SetupAWith("[50, 34]", "[18446744073709551616, 34]")),
+                    {.kind = Kind::InvalidSetup,
+                     .path = "A.chainrings[0]",
+                     .shownValue = "1.8446744073709552e+19",
+                     .setup = SetupProblem{.field = SetupField::Chainrings,
+                                           .kind = SetupProblem::Kind::OutOfRange,
+                                           .index = 0,
+                                           .valid = {10, 80}}}},
+        RefusalCase{"SprocketBelowMinus2To63",
+                    Document(SetupAWith("[11, 12,", "[-9223372036854775809, 12,")),
+                    {.kind = Kind::InvalidSetup,
+                     .path = "A.sprockets[0]",
+                     .shownValue = "-9.223372036854776e+18",
+                     .setup = SetupProblem{.field = SetupField::Sprockets,
+                                           .kind = SetupProblem::Kind::OutOfRange,
+                                           .index = 0,
+                                           .valid = {9, 60}}}},
+        // 5.0 is no larger than 64 bits: written with a point, it is still
+        // not the integer the file keeps.
+        RefusalCase{"CadenceWithAPoint",
+                    Document(SetupAWith("90", "90.0")),
+                    {.kind = Kind::NotAnInteger, .path = "A.cadenceRpm", .shownValue = "90.0"}},
+        RefusalCase{"HubNotInTheCatalogue",
+                    Document(SetupAWith(R"("chainrings": [50, 34], "sprockets": [11, 12, 13, 14, 15, 17, 19, 21, 24, 28])",
+                                        R"("chainrings": [40], "sprockets": [18], "hubRatioMilli": [500, 1000])")),
+                    {.kind = Kind::UnknownHub,
+                     .path = "A.hubRatioMilli",
+                     .shownValue = "[500,1000]"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The climbing inputs take as many decimals as their fields, and no more is

@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Hub",
             Document(SetupAWith(
                 R"("chainrings": [50, 34], "sprockets": [11, 12, 13, 14, 15, 17, 19, 21, 24, 28])",
-                R"("chainrings": [40], "sprockets": [18], "hubRatioMilli": [527, 1000])")),
+                R"("chainrings": [40], "sprockets": [18], )"
+                R"("hubRatioMilli": [527, 644, 748, 851, 1000, 1223, 1419, 1615])")),
             ""},
         FileCase{"ByteOrderMark", "\xEF\xBB\xBF" + Document(kSetupA), ""},
         FileCase{"NotJson", "velra", "JSONとして読めません（1バイト目）"},
@@ -217,6 +218,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "チェーンステー長は300～600 mmの範囲で入力してください"},
         FileCase{"VersionZero", R"({"format": "velra-gear-setups", "version": 0, "A": {}})",
                  "version = 0: 版の番号ではありません"},
+        // Whole numbers beyond 64 bits are out of range, not "not an integer".
+        FileCase{"VersionTwoTo64",
+                 R"({"format": "velra-gear-setups", "version": 18446744073709551616, "A": {}})",
+                 "version = 1.8446744073709552e+19: 範囲外です（1～4）"},
+        FileCase{"ChainringTwoTo64",
+                 Document(SetupAWith("[50, 34]", "[18446744073709551616, 34]")),
+                 "A.chainrings[0] = 1.8446744073709552e+19: "
+                 "チェーンリングの歯数は10～80の範囲で入力してください"},
+        FileCase{"DerailleurClassAndTypedFigures",
+                 test::DocumentV4(test::SetupAWithFit(
+                     R"("chainstayTenthMm": 4150, "derailleurClass": "7-8s-road-2x-short-cap28", )"
+                     R"("derailleurCapacity": 41)")),
+                 "A.fit.derailleurCapacity = 41: "
+                 "ディレイラーの種類と、入力したディレイラーの値は同時に指定できません"},
+        FileCase{"HubNotInTheCatalogue",
+                 Document(SetupAWith(
+                     R"("chainrings": [50, 34], "sprockets": [11, 12, 13, 14, 15, 17, 19, 21, 24, 28])",
+                     R"("chainrings": [40], "sprockets": [18], "hubRatioMilli": [500, 1000])")),
+                 "内装変速ハブのギア比がカタログにありません"},
         FileCase{"VersionText", R"({"format": "velra-gear-setups", "version": "1", "A": {}})",
                  R"(version = "1": 整数ではありません)"},
         FileCase{"NoA", R"({"format": "velra-gear-setups", "version": 1})", "A: 項目がありません"},

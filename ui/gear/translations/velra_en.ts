@@ -626,12 +626,6 @@
 %2</translation>
     </message>
     <message>
-        <source>%1 は読み込めません。
-内装変速ハブのギア比がカタログにありません</source>
-        <translation>%1 cannot be read.
-Its internal-gear hub ratios are not in the catalogue</translation>
-    </message>
-    <message>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
@@ -1562,6 +1556,46 @@ This session&apos;s settings will not be there the next time the window opens. T
         <source>～</source>
         <comment>between the ends of a range</comment>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>%1 は、開いた後（または保存した後）にほかのプログラムによって変更されています。上書きすると、その変更は失われます。</source>
+        <translation>%1 was changed by another program after it was opened or saved here. Overwriting it loses that change.</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;O)</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>%1 は、開いた後（または保存した後）に削除されたか、名前が変わっています。</source>
+        <translation>%1 was deleted or renamed after it was opened or saved here.</translation>
+    </message>
+    <message>
+        <source>この名前で保存(&amp;S)</source>
+        <translation>&amp;Save Under This Name</translation>
+    </message>
+    <message>
+        <source>%1 のあった場所に、ファイルではないもの（フォルダーなど）があります。</source>
+        <translation>Something that is not a file (a folder, for instance) is where %1 was.</translation>
+    </message>
+    <message>
+        <source>内装変速ハブのギア比がカタログにありません</source>
+        <translation>Its internal-gear hub ratios are not in the catalogue</translation>
+    </message>
+    <message>
+        <source>範囲外です（%1）</source>
+        <translation>out of range (%1)</translation>
+    </message>
+    <message>
+        <source>ディレイラーの種類と、入力したディレイラーの値は同時に指定できません</source>
+        <translation>a derailleur class and typed derailleur figures exclude each other: give one or the other</translation>
+    </message>
+    <message>
+        <source>印刷しませんでした: 余白の内側に表の1行が収まりません。余白を小さくするか、大きい用紙を選んでください。</source>
+        <translation>Nothing was printed: not even one row of the table fits within the margins. Choose smaller margins or a larger paper.</translation>
+    </message>
+    <message>
+        <source>印刷しませんでした: 余白の内側にグラフが収まりません。余白を小さくするか、大きい用紙を選んでください。</source>
+        <translation>Nothing was printed: the chart does not fit within the margins. Choose smaller margins or a larger paper.</translation>
     </message>
 </context>
 </TS>
