@@ -20,7 +20,7 @@ set -euo pipefail
 
 declare -A groups=(
   [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-           libxcb1-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+           libxcb1-dev qt6-svg-dev
            nlohmann-json3-dev"
   [run]="libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic qt6-translations-l10n"
   [test]="googletest libgtest-dev libgmock-dev

@@ -70,7 +70,7 @@ QString AnswerText(const std::string& answer) {
 
 CommandLineOutcome RunGearCommand(GearCommand command, const QStringList& arguments, bool japanese,
                                   char separator) {
-    ui::gear::UseTranslation(!japanese);
+    ui::gear::UseLanguage(japanese ? gear::Language::Japanese : gear::Language::English);
     const CommandTexts& texts = CommandTextsFor(japanese);
     std::vector<std::string> words;
     for (const QString& argument : arguments) words.push_back(ui::ToUtf8(argument));

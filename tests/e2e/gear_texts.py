@@ -1,18 +1,18 @@
 """The gear window's words in the language that it shows: Japanese, or
-English under an English locale, read from the window's own translation
-file (ui/gear/translations/velra_en.ts), so that the end-to-end scripts name
-the window's parts in the language of the run without a second copy of the
-texts.
+English under an English locale, read from the gear tool's own catalogue
+(core/gear/texts), so that the end-to-end scripts name the window's parts in
+the language of the run without a second copy of the texts.
 
 Access keys move as the window grows; they are left out of every compare
 (`plain`), so a caption is known by its words alone.
 """
 import os
 import re
-import xml.etree.ElementTree as ET
+import sys
 
-TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "gear",
-                            "translations", "velra_en.ts")
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(SOURCE, "tests", "source"))
+import catalogue  # noqa: E402
 
 
 def plain(text):
@@ -29,16 +29,10 @@ def shown_plain(name):
 
 
 def _english():
-    """{(plain source, disambiguation): plain English}."""
-    table = {}
-    for message in ET.parse(TRANSLATIONS).getroot().iter("message"):
-        source, translation = message.find("source").text or "", message.find("translation")
-        comment = message.find("comment")
-        forms = [form.text for form in translation.iter("numerusform")]
-        text = forms[-1] if forms else translation.text
-        if text and translation.get("type") not in ("unfinished", "obsolete"):
-            table[(plain(source), comment.text if comment is not None else None)] = plain(text)
-    return table
+    """{(plain Japanese, note or None): plain English, in its plural form
+    where it counts}."""
+    return {(plain(e["japanese"]), e.get("note") or None):
+            plain(e.get("englishPlural") or e["english"]) for e in catalogue.entries(SOURCE)}
 
 
 class Words:
@@ -53,5 +47,5 @@ class Words:
             return plain(japanese)
         key = (plain(japanese), disambiguation)
         if key not in self._table:
-            raise KeyError(f"no English for '{japanese}' in {TRANSLATIONS}")
+            raise KeyError(f"no English for '{japanese}' in the catalogue")
         return self._table[key]

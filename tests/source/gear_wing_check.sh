@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The gear window stands on its own: nothing of it includes a file of the
 # main window (it takes the main window's set-up as a value from the
-# program), and it translates in one context, Texts, so that a text shown in
-# several places is translated once.
+# program), and its words come from the core's catalogue alone, never through
+# Qt's translation (words_check.py checks the look-ups).
 #
 #   gear_wing_check.sh SOURCE_DIR
 set -uo pipefail
@@ -14,12 +14,11 @@ if [[ -n $found ]]; then
     echo "$found" >&2
     status=1
 fi
-found=$(grep -rnE '(^|[^:[:alnum:]_])tr\(|[[:alnum:]_]+::tr\(|QT_TRANSLATE_NOOP\("|translate\("' \
-    ui/gear --include='*.cpp' --include='*.h' |
-    grep -vE 'Texts::tr\(|QT_TRANSLATE_NOOP\("velra::ui::gear::Texts"' |
+found=$(grep -rnE '(^|[^[:alnum:]_])tr\(|QT_TR_NOOP|QT_TRANSLATE|Q_DECLARE_TR_FUNCTIONS|QCoreApplication::translate' \
+    ui/gear app/commands --include='*.cpp' --include='*.h' |
     grep -v '^ui/gear/translation\.cpp:')
 if [[ -n $found ]]; then
-    echo "FAIL: the gear window translates outside its one context, Texts:" >&2
+    echo "FAIL: the gear window translates through Qt, not the core's catalogue:" >&2
     echo "$found" >&2
     status=1
 fi

@@ -427,7 +427,7 @@ TEST_F(ClimbPanelTest, ASwitchOfUnitsConvertsAValueThatWaitsForAnotherField) {
 TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    UseTranslationOfLocale();
+    UseLanguageOfLocale();
     {
         ClimbPanel panel('.');
         ClimbInputs inputs;
@@ -459,7 +459,7 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
                   u"Not a whole number. Enter a value in 0–2000 W"_s);
     }
     QLocale::setDefault(before);
-    UseTranslationOfLocale();
+    UseLanguageOfLocale();
 }
 
 // A file's climbing input with too many decimals gives the same Japanese
@@ -468,7 +468,7 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
 TEST(ClimbPanelEnglish, AFilesInputSaysItsDecimalsAfterItsValue) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    UseTranslationOfLocale();
+    UseLanguageOfLocale();
     using Kind = velra::gear::SetupFileProblem::Kind;
     EXPECT_EQ(SetupFileProblemText({.kind = Kind::TooPrecise,
                                     .path = "climb.gradientPercent",
@@ -482,7 +482,7 @@ TEST(ClimbPanelEnglish, AFilesInputSaysItsDecimalsAfterItsValue) {
             '.'),
         u"climb.crr = 0.00455: at most 4 decimals"_s);
     QLocale::setDefault(before);
-    UseTranslationOfLocale();
+    UseLanguageOfLocale();
 }
 
 }  // namespace

@@ -191,9 +191,9 @@ TEST(GearChartDotNames, InTheWindowsLanguage) {
     dot.sprocket = 18;
     dot.hubGear = 2;
     dot.figureText = "2.45 m";
-    ui::gear::UseTranslation(true);
+    ui::gear::UseLanguage(gear::Language::English);
     const QString english = ui::gear::ChartDotName(dot);
-    ui::gear::UseTranslation(false);
+    ui::gear::UseLanguage(gear::Language::Japanese);
     EXPECT_EQ(english, S("B 40×18 gear 3 2.45 m"));
     EXPECT_EQ(ui::gear::ChartDotName(dot), S("B 40×18 3速 2.45 m"));
 }

@@ -37,7 +37,7 @@ class GearExportTest : public GearWindowTest {
     }
     void TearDown() override {
         QLocale::setDefault(QLocale::c());
-        ui::gear::UseTranslationOfLocale();
+        ui::gear::UseLanguageOfLocale();
     }
     // The C locale's window speaks Japanese.
     virtual QLocale WindowLocale() const { return QLocale::c(); }

@@ -32,7 +32,7 @@ class GearFilesTest : public GearWindowTest {
 
     void TearDown() override {
         QLocale::setDefault(QLocale::c());
-        ui::gear::UseTranslationOfLocale();
+        ui::gear::UseLanguageOfLocale();
     }
 
     // The C locale's window speaks Japanese.

@@ -254,13 +254,13 @@ TEST(FindMisses, NameADerailleursLimitsAsTheFitPanel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english ? "English" : "Japanese");
-        UseTranslation(c.english);
+        UseLanguage(c.english ? velra::gear::Language::English : velra::gear::Language::Japanese);
         EXPECT_EQ(FindRowsModel::MissesText(found, velra::gear::SpeedUnit::Kmh, '.'), c.misses);
         const QStringList lines = FitFigureLines(fit, '.');
         for (const QString& check : c.fitChecks)
             EXPECT_TRUE(lines.contains(check)) << lines.join(u" | "_s).toStdString();
     }
-    UseTranslationOfLocale();
+    UseLanguageOfLocale();
 }
 
 }  // namespace

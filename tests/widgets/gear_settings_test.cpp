@@ -113,7 +113,7 @@ class GearSettingsFileTest : public GearWindowTest {
         // A folder left read-only would stay behind for a user other than root.
         ::chmod(QFile::encodeName(Folder()).constData(), 0700);
         QLocale::setDefault(QLocale::c());
-        ui::gear::UseTranslationOfLocale();
+        ui::gear::UseLanguageOfLocale();
     }
 
     // The gear window takes the language of the locale it is built in.

@@ -210,9 +210,9 @@ TEST_F(GearWindowFitTest, TheInputsAreRememberedWithTheWindow) {
 // "typical".
 TEST(GearFitCaptions, ReadAsTheCatalogueRowInTheWindowsLanguage) {
     const gear::DerailleurClass& older = gear::DerailleurClasses()[0];
-    ui::gear::UseTranslation(true);
+    ui::gear::UseLanguage(gear::Language::English);
     const QString english = ui::gear::DerailleurClassCaption(older);
-    ui::gear::UseTranslation(false);
+    ui::gear::UseLanguage(gear::Language::Japanese);
     const QString japanese = ui::gear::DerailleurClassCaption(older);
     EXPECT_EQ(english,
               u"7–8s road 2×, short cage: sprocket ≤ 26–28 t, capacity 28 t, "

@@ -41,7 +41,7 @@ class GearWindowOnScreen : public GearWindowTest, public ::testing::WithParamInt
     }
     void TearDown() override {
         QLocale::setDefault(QLocale::c());
-        ui::gear::UseTranslationOfLocale();
+        ui::gear::UseLanguageOfLocale();
     }
 };
 

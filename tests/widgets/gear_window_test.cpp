@@ -540,7 +540,7 @@ TEST_F(GearWindowTest, SpeaksEnglishUnderAnEnglishLocaleAndTheMainWindowStaysJap
     EXPECT_EQ(form1->Exit1()->text(), S("終了(&X)"));
     EXPECT_EQ(form1->GearTable1()->text(), S("ギア表(&G)..."));
     QLocale::setDefault(QLocale::c());
-    ui::gear::UseTranslationOfLocale();
+    ui::gear::UseLanguageOfLocale();
 }
 
 // Counts the changes of language that an object is told of.
@@ -576,8 +576,8 @@ TEST_F(GearWindowTest, QtsOwnTextsSpeakTheWindowsLanguage) {
     const QString pressBefore = pressName();
     const QStringList japanese{S("保存"), S("変更を破棄"), S("キャンセル")};
     const QString japaneseFileName = S("ファイル名(&N):");
-    // The main window is told of a change of language only when the gear
-    // window's texts change: to English and back. Qt's Japanese catalogue
+    // The main window is told of a change of language only when Qt's
+    // Japanese catalogue is taken away again, for English. Installed, it
     // changes none of the texts already shown, and telling every widget of
     // the main window would have them all repaint while the gear window opens.
     const struct {
@@ -592,7 +592,7 @@ TEST_F(GearWindowTest, QtsOwnTextsSpeakTheWindowsLanguage) {
          {S("Save"), S("Discard"), S("Cancel")},
          S("File &name:"),
          true},
-        {QLocale(QLocale::Japanese, QLocale::Japan), japanese, japaneseFileName, true},
+        {QLocale(QLocale::Japanese, QLocale::Japan), japanese, japaneseFileName, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
@@ -622,7 +622,7 @@ TEST_F(GearWindowTest, QtsOwnTextsSpeakTheWindowsLanguage) {
     EXPECT_EQ(pressName(), pressBefore);
     EXPECT_EQ(pressBefore, S("Press"));
     QLocale::setDefault(QLocale::c());
-    ui::gear::UseTranslationOfLocale();
+    ui::gear::UseLanguageOfLocale();
 }
 
 }  // namespace

@@ -110,11 +110,11 @@ TEST(PrintedFitLine, GivesTheFitFiguresUnderTheSetUp) {
         SCOPED_TRACE(c.name);
         const gear::FitFigures figures = gear::FitFiguresOf(c.setup, c.inputs);
         for (const bool english : {false, true}) {
-            ui::gear::UseTranslation(english);
+            ui::gear::UseLanguage(english ? gear::Language::English : gear::Language::Japanese);
             EXPECT_EQ(ui::gear::FitLine(QStringLiteral("A"), figures, '.'),
                       S(english ? c.english : c.japanese));
         }
-        ui::gear::UseTranslationOfLocale();
+        ui::gear::UseLanguageOfLocale();
     }
 }
 

@@ -26,14 +26,14 @@ void SelectQuietly(QComboBox& list, int index) {
 }  // namespace
 
 void FillCranksets(QComboBox& list) {
-    list.addItem(Texts::tr("(カタログから選ぶ)"));
+    list.addItem(Tr("(カタログから選ぶ)"));
     for (const auto& crankset : velra::gear::Cranksets())
         list.addItem(ToQString(velra::gear::EntryText(crankset)),
                      TeethText(Teeth(crankset.teeth, crankset.rings)));
 }
 
 void FillCassettes(QComboBox& list) {
-    list.addItem(Texts::tr("(カタログから選ぶ)"));
+    list.addItem(Tr("(カタログから選ぶ)"));
     const std::string dash = ToUtf8(RangeDash());
     for (const auto& cassette : velra::gear::Cassettes())
         list.addItem(ToQString(velra::gear::EntryText(cassette, dash)),
@@ -41,7 +41,7 @@ void FillCassettes(QComboBox& list) {
 }
 
 void FillHubs(QComboBox& list, char separator) {
-    list.addItem(Texts::tr("(なし)"), kNoHub);
+    list.addItem(Tr("(なし)"), kNoHub);
     const auto hubs = velra::gear::Hubs();
     const std::string dash = ToUtf8(RangeDash());
     for (std::size_t i = 0; i < hubs.size(); ++i)

@@ -30,12 +30,11 @@ MarkColours ColoursFor(const QPalette& palette) {
 }
 
 QString AxisTitle(velra::gear::ChartAxis axis) {
-    return axis == velra::gear::ChartAxis::GearInches ? Texts::tr("ギアインチ (in)")
-                                                      : Texts::tr("ギア展開 (m)");
+    return axis == velra::gear::ChartAxis::GearInches ? Tr("ギアインチ (in)") : Tr("ギア展開 (m)");
 }
 
 QString SpeedTitle(velra::gear::SpeedUnit unit, int cadenceRpm) {
-    return Texts::tr("速度 (%1, %2 rpm)").arg(UnitText(unit)).arg(cadenceRpm);
+    return Tr("速度 (%1, %2 rpm)").arg(UnitText(unit)).arg(cadenceRpm);
 }
 
 // A near-duplicate is a diamond, any other gear a circle; a cross-chained
@@ -100,8 +99,8 @@ QPixmap DotPicture(double radius, bool nearDuplicate, bool crossChained, const M
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     InstallChartAccessibleFactory();
     setObjectName(QStringLiteral("gearChart"));
-    setAccessibleName(Texts::tr("ギアのグラフ"));
-    setAccessibleDescription(Texts::tr("各ギアの位置。同じ内容はギア表にあります"));
+    setAccessibleName(Tr("ギアのグラフ"));
+    setAccessibleDescription(Tr("各ギアの位置。同じ内容はギア表にあります"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -314,8 +313,8 @@ void ChartView::Render(QPainter& painter, QSizeF size, Dots dots) const {
     const double legendY = plot.bottom() + line * 1.8;
     double x = plot.right();
     const std::pair<QString, std::pair<bool, bool>> legend[] = {
-        {Texts::tr("クロス", "the chart's legend"), {false, true}},
-        {Texts::tr("重複", "the chart's legend"), {true, false}}};
+        {Tr("クロス", "the chart's legend"), {false, true}},
+        {Tr("重複", "the chart's legend"), {true, false}}};
     for (const auto& [caption, marks] : legend) {
         const double width = metrics.horizontalAdvance(caption);
         x -= width;

@@ -69,12 +69,12 @@ void ClimbPanel::BuildInputs() {
     position_ = new QComboBox(this);
     for (const auto& preset : velra::gear::kCdaPresets)
         position_->addItem(
-            Texts::tr("%1（%2 m²）")
+            Tr("%1（%2 m²）")
                 .arg(PositionName(preset.position), ValueText(ClimbField::Cda, preset.cdaM2)));
     surface_ = new QComboBox(this);
     for (const auto& preset : velra::gear::kCrrPresets)
         surface_->addItem(
-            Texts::tr("%1（%2）")
+            Tr("%1（%2）")
                 .arg(SurfaceName(preset.surface), ValueText(ClimbField::Crr, preset.crr)));
     for (QComboBox* combo : {position_, surface_}) {
         combo->addItem(CustomValueName());
@@ -82,8 +82,8 @@ void ClimbPanel::BuildInputs() {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(12);
     }
-    position_->setAccessibleName(Texts::tr("姿勢"));
-    surface_->setAccessibleName(Texts::tr("タイヤと路面"));
+    position_->setAccessibleName(Tr("姿勢"));
+    surface_->setAccessibleName(Tr("タイヤと路面"));
 
     // Two columns of inputs: the climb and the rider, then the resistances
     // and the cadence band. Each message sits under its input and takes no
@@ -126,7 +126,7 @@ void ClimbPanel::BuildInputs() {
         // Labels that show figures or messages keep their text as their
         // accessible name, so that a screen reader reads what they say; the
         // description tells them apart.
-        message->setAccessibleDescription(Texts::tr("%1の入力エラー").arg(FieldLabel(field)));
+        message->setAccessibleDescription(Tr("%1の入力エラー").arg(FieldLabel(field)));
         LookLikeProblemMessage(message);
         message->setWordWrap(true);
         message->hide();
@@ -163,9 +163,9 @@ void ClimbPanel::BuildInputs() {
 void ClimbPanel::BuildFigures() {
     auto* box = static_cast<QVBoxLayout*>(layout());
     speed_ = new QLabel(this);
-    speed_->setAccessibleDescription(Texts::tr("登坂速度"));
+    speed_->setAccessibleDescription(Tr("登坂速度"));
     answer_ = new WrappedLabel(this);
-    answer_->setAccessibleDescription(Texts::tr("答え"));
+    answer_->setAccessibleDescription(Tr("答え"));
     answer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     speed_->setTextInteractionFlags(answer_->textInteractionFlags());
     box->addWidget(speed_);
@@ -174,7 +174,7 @@ void ClimbPanel::BuildFigures() {
     // The table's cells are made once; a refresh only changes their texts.
     gradients_ = new QTableWidget(velra::gear::kGradientTableRows, kGradientColumns, this);
     gradients_->setItemDelegate(new velra::ui::OneLineDelegate(gradients_));
-    gradients_->setAccessibleName(Texts::tr("勾配ごとの速度とケイデンス"));
+    gradients_->setAccessibleName(Tr("勾配ごとの速度とケイデンス"));
     gradients_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the table for the next control; the arrow keys move inside.
     gradients_->setTabKeyNavigation(false);
@@ -188,7 +188,7 @@ void ClimbPanel::BuildFigures() {
     gradients_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The speed's title follows the unit (see ShowReport).
     gradients_->setHorizontalHeaderLabels(
-        {Texts::tr("勾配 (%)"), QString(), Texts::tr("最も軽いギア (rpm)"), Texts::tr("帯")});
+        {Tr("勾配 (%)"), QString(), Tr("最も軽いギア (rpm)"), Tr("帯")});
     for (int r = 0; r < velra::gear::kGradientTableRows; ++r)
         for (int column = 0; column < kGradientColumns; ++column) {
             auto* item = new QTableWidgetItem;
@@ -323,8 +323,7 @@ void ClimbPanel::ShowReport(const velra::gear::ClimbReport& report, velra::gear:
     speed_->setText(SpeedText(report, unit));
     answer_->setText(AnswerText(report, unit));
 
-    gradients_->horizontalHeaderItem(kSpeedColumn)
-        ->setText(Texts::tr("速度 (%1)").arg(UnitText(unit)));
+    gradients_->horizontalHeaderItem(kSpeedColumn)->setText(Tr("速度 (%1)").arg(UnitText(unit)));
     for (int r = 0; r < velra::gear::kGradientTableRows; ++r) {
         const velra::gear::GradientRow& row = report.gradients.at(static_cast<std::size_t>(r));
         const auto set = [this, r](int column, const QString& text) {

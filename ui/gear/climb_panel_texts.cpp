@@ -11,27 +11,27 @@ namespace velra::ui::gear {
 QString ClimbPanel::FieldLabel(velra::gear::ClimbField field) {
     switch (field) {
         case velra::gear::ClimbField::Gradient:
-            return Texts::tr("勾配");
+            return Tr("勾配");
         case velra::gear::ClimbField::Power:
-            return Texts::tr("出力");
+            return Tr("出力");
         case velra::gear::ClimbField::RiderMass:
-            return Texts::tr("体重");
+            return Tr("体重");
         case velra::gear::ClimbField::BikeMass:
-            return Texts::tr("車体重量");
+            return Tr("車体重量");
         case velra::gear::ClimbField::Cda:
-            return Texts::tr("CdA");
+            return Tr("CdA");
         case velra::gear::ClimbField::Crr:
-            return Texts::tr("Crr");
+            return Tr("Crr");
         case velra::gear::ClimbField::Altitude:
-            return Texts::tr("標高");
+            return Tr("標高");
         case velra::gear::ClimbField::Temperature:
-            return Texts::tr("気温");
+            return Tr("気温");
         case velra::gear::ClimbField::HeadWind:
-            return Texts::tr("向かい風");
+            return Tr("向かい風");
         case velra::gear::ClimbField::CadenceLow:
-            return Texts::tr("ケイデンス下限");
+            return Tr("ケイデンス下限");
         case velra::gear::ClimbField::CadenceHigh:
-            return Texts::tr("ケイデンス上限");
+            return Tr("ケイデンス上限");
     }
     return {};
 }
@@ -42,34 +42,34 @@ QString ClimbPanel::FieldLabel(velra::gear::ClimbField field) {
 QString ClimbPanel::FieldCaption(velra::gear::ClimbField field) {
     switch (field) {
         case velra::gear::ClimbField::Gradient:
-            return Texts::tr("勾配(&G)");
+            return Tr("勾配(&G)");
         case velra::gear::ClimbField::Power:
-            return Texts::tr("出力(&E)");
+            return Tr("出力(&E)");
         case velra::gear::ClimbField::RiderMass:
-            return Texts::tr("体重(&1)");
+            return Tr("体重(&1)");
         case velra::gear::ClimbField::BikeMass:
-            return Texts::tr("車体重量(&2)");
+            return Tr("車体重量(&2)");
         case velra::gear::ClimbField::HeadWind:
-            return Texts::tr("向かい風(&3)");
+            return Tr("向かい風(&3)");
         case velra::gear::ClimbField::Altitude:
-            return Texts::tr("標高(&4)");
+            return Tr("標高(&4)");
         case velra::gear::ClimbField::Temperature:
-            return Texts::tr("気温(&5)");
+            return Tr("気温(&5)");
         case velra::gear::ClimbField::Cda:
-            return Texts::tr("CdA(&7)");
+            return Tr("CdA(&7)");
         case velra::gear::ClimbField::Crr:
-            return Texts::tr("Crr(&9)");
+            return Tr("Crr(&9)");
         case velra::gear::ClimbField::CadenceLow:
-            return Texts::tr("ケイデンス下限(&0)");
+            return Tr("ケイデンス下限(&0)");
         case velra::gear::ClimbField::CadenceHigh:
-            return Texts::tr("ケイデンス上限(&H)");
+            return Tr("ケイデンス上限(&H)");
     }
     return {};
 }
 
-QString ClimbPanel::PositionCaption() { return Texts::tr("姿勢(&6)"); }
+QString ClimbPanel::PositionCaption() { return Tr("姿勢(&6)"); }
 
-QString ClimbPanel::SurfaceCaption() { return Texts::tr("タイヤと路面(&8)"); }
+QString ClimbPanel::SurfaceCaption() { return Tr("タイヤと路面(&8)"); }
 
 QString ClimbPanel::UnitLabel(velra::gear::ClimbField field, velra::gear::UnitSystem units) {
     return ToQString(velra::gear::ShownUnit(field, units));
@@ -77,19 +77,19 @@ QString ClimbPanel::UnitLabel(velra::gear::ClimbField field, velra::gear::UnitSy
 
 QString ClimbPanel::SpokenName(velra::gear::ClimbField field, velra::gear::UnitSystem units) {
     const QString unit = UnitLabel(field, units);
-    return unit.isEmpty() ? FieldLabel(field) : Texts::tr("%1 (%2)").arg(FieldLabel(field), unit);
+    return unit.isEmpty() ? FieldLabel(field) : Tr("%1 (%2)").arg(FieldLabel(field), unit);
 }
 
 QString ClimbPanel::PositionName(velra::gear::Position position) {
     switch (position) {
         case velra::gear::Position::Upright:
-            return Texts::tr("上体を起こす");
+            return Tr("上体を起こす");
         case velra::gear::Position::Hoods:
-            return Texts::tr("ブラケット");
+            return Tr("ブラケット");
         case velra::gear::Position::Drops:
-            return Texts::tr("下ハンドル");
+            return Tr("下ハンドル");
         case velra::gear::Position::AeroBars:
-            return Texts::tr("エアロバー");
+            return Tr("エアロバー");
     }
     return {};
 }
@@ -97,13 +97,13 @@ QString ClimbPanel::PositionName(velra::gear::Position position) {
 QString ClimbPanel::SurfaceName(velra::gear::Surface surface) {
     switch (surface) {
         case velra::gear::Surface::RacingTyreSmoothAsphalt:
-            return Texts::tr("レース用タイヤ・平滑な舗装");
+            return Tr("レース用タイヤ・平滑な舗装");
         case velra::gear::Surface::RoadTyre:
-            return Texts::tr("ロード用タイヤ");
+            return Tr("ロード用タイヤ");
         case velra::gear::Surface::Gravel:
-            return Texts::tr("グラベル");
+            return Tr("グラベル");
         case velra::gear::Surface::OffRoad:
-            return Texts::tr("オフロード");
+            return Tr("オフロード");
     }
     return {};
 }
@@ -111,20 +111,20 @@ QString ClimbPanel::SurfaceName(velra::gear::Surface surface) {
 QString ClimbPanel::BandText(velra::gear::BandPlace place) {
     switch (place) {
         case velra::gear::BandPlace::Below:
-            return Texts::tr("帯より低い");
+            return Tr("帯より低い");
         case velra::gear::BandPlace::Inside:
-            return Texts::tr("帯内");
+            return Tr("帯内");
         case velra::gear::BandPlace::Above:
-            return Texts::tr("帯より高い");
+            return Tr("帯より高い");
     }
     return {};
 }
 
-QString ClimbPanel::CustomValueName() { return Texts::tr("数値で指定"); }
+QString ClimbPanel::CustomValueName() { return Tr("数値で指定"); }
 
 QString ClimbPanel::SpeedText(const velra::gear::ClimbReport& report,
                               velra::gear::SpeedUnit unit) const {
-    return Texts::tr("速度 %1 %2").arg(FigureText(report.speedInUnit, separator_), UnitText(unit));
+    return Tr("速度 %1 %2").arg(FigureText(report.speedInUnit, separator_), UnitText(unit));
 }
 
 QString ClimbPanel::AnswerText(const velra::gear::ClimbReport& report,
@@ -132,29 +132,29 @@ QString ClimbPanel::AnswerText(const velra::gear::ClimbReport& report,
     if (!report.answer) return {};
     const velra::gear::ClimbAnswer& answer = *report.answer;
     using Kind = velra::gear::ClimbAnswer::Kind;
-    if (answer.kind == Kind::Standing) return Texts::tr("この出力では進めません");
+    if (answer.kind == Kind::Standing) return Tr("この出力では進めません");
     if (answer.kind == Kind::NoPedallingNeeded)
-        return Texts::tr("ペダルをこがなくても %1 %2 で進みます")
+        return Tr("ペダルをこがなくても %1 %2 で進みます")
             .arg(FigureText(report.speedInUnit, separator_), UnitText(unit));
     const velra::gear::GearCadence& gear = report.gears.at(static_cast<std::size_t>(answer.gear));
     // With a hub the name carries the hub gear: its teeth alone name every one.
     const QString name = GearName(gear);
     const QString rpm = FigureText(gear.rpm, separator_);
     if (answer.kind == Kind::BestGear)
-        return gear.inBand ? Texts::tr("%1 が最適: %2 rpm").arg(name, rpm)
-                           : Texts::tr("%1 が最も近い: %2 rpm（帯の外）").arg(name, rpm);
-    const QString below = Texts::tr("最も軽い %1 でも %2 rpm で帯より低い").arg(name, rpm);
+        return gear.inBand ? Tr("%1 が最適: %2 rpm").arg(name, rpm)
+                           : Tr("%1 が最も近い: %2 rpm（帯の外）").arg(name, rpm);
+    const QString below = Tr("最も軽い %1 でも %2 rpm で帯より低い").arg(name, rpm);
     if (answer.sprocketNeeded && answer.chainringNeeded)
-        return Texts::tr("%1。リア %2T 以上かフロント %3T 以下が必要です")
+        return Tr("%1。リア %2T 以上かフロント %3T 以下が必要です")
             .arg(below, QString::number(*answer.sprocketNeeded),
                  QString::number(*answer.chainringNeeded));
     if (answer.sprocketNeeded)
-        return Texts::tr("%1。リア %2T 以上が必要です")
+        return Tr("%1。リア %2T 以上が必要です")
             .arg(below, QString::number(*answer.sprocketNeeded));
     if (answer.chainringNeeded)
-        return Texts::tr("%1。フロント %2T 以下が必要です")
+        return Tr("%1。フロント %2T 以下が必要です")
             .arg(below, QString::number(*answer.chainringNeeded));
-    return Texts::tr("%1。選べる歯数では帯に届きません").arg(below);
+    return Tr("%1。選べる歯数では帯に届きません").arg(below);
 }
 
 }  // namespace velra::ui::gear

@@ -14,17 +14,17 @@ QString QuantityName(velra::gear::CompareQuantity quantity) {
     using velra::gear::CompareQuantity;
     switch (quantity) {
         case CompareQuantity::LowestGearInches:
-            return Texts::tr("最も軽いギア (in)");
+            return Tr("最も軽いギア (in)");
         case CompareQuantity::HighestGearInches:
-            return Texts::tr("最も重いギア (in)");
+            return Tr("最も重いギア (in)");
         case CompareQuantity::RangePercent:
-            return Texts::tr("レンジ (%)");
+            return Tr("レンジ (%)");
         case CompareQuantity::DistinctGears:
-            return Texts::tr("実質段数");
+            return Tr("実質段数");
         case CompareQuantity::LargestStep:
-            return Texts::tr("最大ステップ (%)");
+            return Tr("最大ステップ (%)");
         case CompareQuantity::MeanStep:
-            return Texts::tr("平均ステップ (%)");
+            return Tr("平均ステップ (%)");
     }
     return {};
 }
@@ -86,15 +86,15 @@ QVariant CompareGearsModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Vertical) return section + 1;
     switch (section) {
         case GearB:
-            return Texts::tr("B のギア");
+            return Tr("B のギア");
         case GearInchesB:
-            return Texts::tr("B (in)");
+            return Tr("B (in)");
         case NearestA:
-            return Texts::tr("近い A のギア");
+            return Tr("近い A のギア");
         case GearInchesA:
-            return Texts::tr("A (in)");
+            return Tr("A (in)");
         case Difference:
-            return Texts::tr("差 (%)");
+            return Tr("差 (%)");
     }
     return {};
 }
@@ -142,7 +142,7 @@ QVariant CompareSummaryModel::headerData(int section, Qt::Orientation orientatio
         case B:
             return QStringLiteral("B");
         case Difference:
-            return Texts::tr("差 (B − A)");
+            return Tr("差 (B − A)");
     }
     return {};
 }

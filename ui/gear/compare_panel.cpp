@@ -41,7 +41,7 @@ QString WithoutAccessKey(QString caption) {
 // B's fields look like A's; a screen reader tells them apart by name. An
 // edit is announced by its own name, a list by the label it belongs to.
 void NameAsSetupB(QWidget& form) {
-    const QString prefix = Texts::tr("設定 B: ");
+    const QString prefix = Tr("設定 B: ");
     for (QLabel* label : form.findChildren<QLabel*>()) {
         if (label->buddy() == nullptr) continue;
         label->setAccessibleName(prefix + WithoutAccessKey(label->text()));
@@ -56,22 +56,22 @@ void NameAsSetupB(QWidget& form) {
 
 ComparePanel::ComparePanel(char separator, QWidget* parent)
     : QWidget(parent), gearsModel_(separator), summaryModel_(separator) {
-    auto* caption = new QLabel(Texts::tr("設定 B"), this);
+    auto* caption = new QLabel(Tr("設定 B"), this);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
     formB_ = new SetupForm(separator, SetupSide::B, this);
     formB_->setObjectName(QStringLiteral("setupB"));
-    formB_->setAccessibleName(Texts::tr("設定 B"));
+    formB_->setAccessibleName(Tr("設定 B"));
     NameAsSetupB(*formB_);
-    auto* copy = new QPushButton(Texts::tr("A を B にコピー"), this);
+    auto* copy = new QPushButton(Tr("A を B にコピー"), this);
     copy->setObjectName(QStringLiteral("copyAToB"));
-    auto* swap = new QPushButton(Texts::tr("A と B を入れ替え"), this);
+    auto* swap = new QPushButton(Tr("A と B を入れ替え"), this);
     swap->setObjectName(QStringLiteral("swapAB"));
-    gears_ = MakeTable(this, QStringLiteral("compareTable"), Texts::tr("比較表"));
+    gears_ = MakeTable(this, QStringLiteral("compareTable"), Tr("比較表"));
     gears_->setModel(&gearsModel_);
     gearsColumns_.emplace(*gears_);
-    summary_ = MakeTable(this, QStringLiteral("compareSummary"), Texts::tr("比較のまとめ"));
+    summary_ = MakeTable(this, QStringLiteral("compareSummary"), Tr("比較のまとめ"));
     summary_->setModel(&summaryModel_);
     summaryColumns_.emplace(*summary_);
     // The summary is read whole at a glance: as high as its lines, never
@@ -95,7 +95,7 @@ ComparePanel::ComparePanel(char separator, QWidget* parent)
     fit_ = new QLabel(this);
     fit_->setObjectName(QStringLiteral("compareFit"));
     // Read out by its text; the description says what it is.
-    fit_->setAccessibleDescription(Texts::tr("取り付けの比較"));
+    fit_->setAccessibleDescription(Tr("取り付けの比較"));
     fit_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     auto* tables = new QVBoxLayout;
     tables->addWidget(gears_, 1);

@@ -49,7 +49,7 @@ constexpr double kChartLeast = 160;
 constexpr double kChartMost = 420;
 
 bool Report(const QString& path, const QString& why) {
-    ShowWarning(ToUtf8(Texts::tr("%1 に書き出せません: %2").arg(ShownPath(PathBytes(path)), why)));
+    ShowWarning(ToUtf8(Tr("%1 に書き出せません: %2").arg(ShownPath(PathBytes(path)), why)));
     return false;
 }
 
@@ -69,7 +69,7 @@ bool WriteSafely(const QString& path, const QByteArray& bytes) {
 
 // What a painting into `buffer` made, or a report when it failed.
 bool WriteMade(const QString& path, bool made, const QBuffer& buffer) {
-    if (!made) return Report(path, Texts::tr("ファイルを作れません"));
+    if (!made) return Report(path, Tr("ファイルを作れません"));
     return WriteSafely(path, buffer.data());
 }
 
@@ -85,7 +85,7 @@ ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& mod
       chart_(chart),
       setupsText_(std::move(setupsText)),
       separator_(separator) {
-    QMenu* menu = bar->addMenu(Texts::tr("書き出し(&L)"));
+    QMenu* menu = bar->addMenu(Tr("書き出し(&L)"));
     menu->setObjectName(QStringLiteral("exportMenu"));
     const auto add = [&](const QString& text, const char* name, auto handler) {
         QAction* action = menu->addAction(text);
@@ -93,30 +93,26 @@ ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& mod
         connect(action, &QAction::triggered, this, [handler] { Guarded(handler); });
         return action;
     };
-    add(Texts::tr("表をコピー(&C)"), "copyTable", [this] {
+    add(Tr("表をコピー(&C)"), "copyTable", [this] {
         CopyTable();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    add(Texts::tr("表を CSV で書き出し(&V)..."), "exportCsv", [this] {
-        ChooseAndWrite(Texts::tr("CSV で書き出し"), Texts::tr("CSV (*.csv)"), QStringLiteral("csv"),
+    add(Tr("表を CSV で書き出し(&V)..."), "exportCsv", [this] {
+        ChooseAndWrite(Tr("CSV で書き出し"), Tr("CSV (*.csv)"), QStringLiteral("csv"),
                        [this](const QString& path) { return WriteCsv(path); });
     });
     menu->addSeparator();
-    add(Texts::tr("グラフを PNG で書き出し(&P)..."), "exportPng", [this] {
-        ChooseAndWrite(Texts::tr("PNG で書き出し"), Texts::tr("PNG 画像 (*.png)"),
-                       QStringLiteral("png"),
+    add(Tr("グラフを PNG で書き出し(&P)..."), "exportPng", [this] {
+        ChooseAndWrite(Tr("PNG で書き出し"), Tr("PNG 画像 (*.png)"), QStringLiteral("png"),
                        [this](const QString& path) { return WritePng(path); });
     });
-    add(Texts::tr("グラフを SVG で書き出し(&S)..."), "exportSvg", [this] {
-        ChooseAndWrite(Texts::tr("SVG で書き出し"), Texts::tr("SVG 画像 (*.svg)"),
-                       QStringLiteral("svg"),
+    add(Tr("グラフを SVG で書き出し(&S)..."), "exportSvg", [this] {
+        ChooseAndWrite(Tr("SVG で書き出し"), Tr("SVG 画像 (*.svg)"), QStringLiteral("svg"),
                        [this](const QString& path) { return WriteSvg(path); });
     });
     menu->addSeparator();
-    add(Texts::tr("印刷(&R)..."), "print", [this] {
-        ChooseAndPrint();
-    })->setShortcut(QKeySequence::Print);
-    add(Texts::tr("PDF で書き出し(&D)..."), "exportPdf", [this] {
-        ChooseAndWrite(Texts::tr("PDF で書き出し"), Texts::tr("PDF (*.pdf)"), QStringLiteral("pdf"),
+    add(Tr("印刷(&R)..."), "print", [this] { ChooseAndPrint(); })->setShortcut(QKeySequence::Print);
+    add(Tr("PDF で書き出し(&D)..."), "exportPdf", [this] {
+        ChooseAndWrite(Tr("PDF で書き出し"), Tr("PDF (*.pdf)"), QStringLiteral("pdf"),
                        [this](const QString& path) { return WritePdf(path); });
     });
 }
@@ -189,7 +185,7 @@ bool ExportMenu::WriteSvg(const QString& path) const {
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(Texts::tr("ギアのグラフ"));
+    svg.setTitle(Tr("ギアのグラフ"));
     QPainter painter;
     bool made = painter.begin(&svg);
     if (made) {
@@ -214,10 +210,11 @@ bool ExportMenu::WritePdf(const QString& path, const QPrinter& layout) const {
         // The document is complete once the writer is gone.
         QPdfWriter pdf(&buffer);
         pdf.setResolution(layout.resolution());
-        if (!pdf.setPageLayout(layout.pageLayout())) return Report(path, Texts::tr("ファイルを作れません"));
+        if (!pdf.setPageLayout(layout.pageLayout()))
+            return Report(path, Tr("ファイルを作れません"));
         // A page that cannot hold the table has been said; nothing is written.
-        made = PaintPages(pdf, Texts::tr("%1 に書き出せません: %2")
-                                   .arg(ShownPath(PathBytes(path)), Texts::tr("ファイルを作れません")));
+        made = PaintPages(pdf, Tr("%1 に書き出せません: %2")
+                                   .arg(ShownPath(PathBytes(path)), Tr("ファイルを作れません")));
         if (!made) return false;
     }
     return WriteSafely(path, buffer.data());
@@ -234,7 +231,7 @@ bool ExportMenu::Print(QPrinter& printer) const {
     // Printing to a file is an export like the others.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return WritePdf(printer.outputFileName(), printer);
-    return PaintPages(printer, Texts::tr("印刷できません: %1").arg(printer.printerName()));
+    return PaintPages(printer, Tr("印刷できません: %1").arg(printer.printerName()));
 }
 
 namespace {
@@ -289,7 +286,8 @@ bool ExportMenu::PaintPages(QPagedPaintDevice& device, const QString& failure) c
     layout.line = QFontMetricsF(layout.text).height() * 1.25;
     // The title names the open file as the window's title does; its lines
     // run on to further lines rather than off the page.
-    layout.titleLines = WrappedLines(TitleAsShown(window_->windowTitle()), layout.title, layout.width);
+    layout.titleLines =
+        WrappedLines(TitleAsShown(window_->windowTitle()), layout.title, layout.width);
     for (const QString& text : setupsText_())
         layout.setupLines << WrappedLines(text, layout.text, layout.width);
     const std::vector<std::vector<std::string>> rows = PrintedTable();
@@ -331,7 +329,8 @@ bool ExportMenu::PaintPages(QPagedPaintDevice& device, const QString& failure) c
         cellFont.setBold(header);
         painter.setFont(cellFont);
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const QRectF cell(static_cast<double>(c) * columnWidth, y, columnWidth - 4, layout.line);
+            const QRectF cell(static_cast<double>(c) * columnWidth, y, columnWidth - 4,
+                              layout.line);
             painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
                              ToQString(cells[c]));
         }

@@ -79,7 +79,7 @@ FindPanel::Field FindPanel::AddField(QGridLayout* grid, int row, const QString& 
     field.caption = new QLabel(caption, this);
     field.caption->setBuddy(field.edit);
     field.message = new QLabel(this);
-    field.message->setAccessibleDescription(Texts::tr("%1の入力エラー").arg(name));
+    field.message->setAccessibleDescription(Tr("%1の入力エラー").arg(name));
     field.message->setWordWrap(true);
     LookLikeProblemMessage(field.message);
     field.message->hide();
@@ -105,39 +105,37 @@ QComboBox* FindPanel::AddCombo(QGridLayout* grid, int row, const QString& captio
 void FindPanel::BuildChoices(QGridLayout* grid) {
     // Digits for access keys: the letters are taken by the set-up, the
     // look-up and the menus, which stay in view beside this panel.
-    lowestCadence_ = AddField(grid, 0, Texts::tr("登坂の最低ケイデンス(&1) (rpm):"),
-                              Texts::tr("登坂の最低ケイデンス (rpm)"));
+    lowestCadence_ =
+        AddField(grid, 0, Tr("登坂の最低ケイデンス(&1) (rpm):"), Tr("登坂の最低ケイデンス (rpm)"));
     // Its caption names set-up A's unit (ShowUnit).
-    topSpeed_ = AddField(grid, 1, QString(), Texts::tr("最高速"));
+    topSpeed_ = AddField(grid, 1, QString(), Tr("最高速"));
     connect(topSpeed_.edit, &QLineEdit::textEdited, this, [this](const QString& text) {
         typedTopSpeed_ = {ToUtf8(text), setupA_.unit};
     });
-    topCadence_ = AddField(grid, 2, Texts::tr("最高速のケイデンス(&3) (rpm):"),
-                           Texts::tr("最高速のケイデンス (rpm)"));
-    maxStep_ = AddField(grid, 3, Texts::tr("許せる最大ステップ(&4) (%):"),
-                        Texts::tr("許せる最大ステップ (%)"));
-    maxStep_.edit->setPlaceholderText(Texts::tr("制限なし"));
+    topCadence_ =
+        AddField(grid, 2, Tr("最高速のケイデンス(&3) (rpm):"), Tr("最高速のケイデンス (rpm)"));
+    maxStep_ = AddField(grid, 3, Tr("許せる最大ステップ(&4) (%):"), Tr("許せる最大ステップ (%)"));
+    maxStep_.edit->setPlaceholderText(Tr("制限なし"));
 
-    rings_ = AddCombo(grid, 4, Texts::tr("チェーンリング数(&5):"), Texts::tr("チェーンリング数"));
-    rings_->addItem(Texts::tr("指定なし"), kAny);
+    rings_ = AddCombo(grid, 4, Tr("チェーンリング数(&5):"), Tr("チェーンリング数"));
+    rings_->addItem(Tr("指定なし"), kAny);
     for (int count = velra::gear::kFindRingCount.min; count <= velra::gear::kFindRingCount.max;
          ++count)
         rings_->addItem(QStringLiteral("%1×").arg(count), count);
-    speeds_ = AddCombo(grid, 5, Texts::tr("段数(&6):"), Texts::tr("リアの段数"));
-    speeds_->addItem(Texts::tr("指定なし"), kAny);
+    speeds_ = AddCombo(grid, 5, Tr("段数(&6):"), Tr("リアの段数"));
+    speeds_->addItem(Tr("指定なし"), kAny);
     for (int count = velra::gear::kFindSpeeds.min; count <= velra::gear::kFindSpeeds.max; ++count)
-        speeds_->addItem(Texts::tr("%1速").arg(count), count);
-    use_ = AddCombo(grid, 6, Texts::tr("用途(&7):"), Texts::tr("用途"));
-    use_->addItem(Texts::tr("指定なし"), kAny);
+        speeds_->addItem(Tr("%1速").arg(count), count);
+    use_ = AddCombo(grid, 6, Tr("用途(&7):"), Tr("用途"));
+    use_->addItem(Tr("指定なし"), kAny);
     for (const Use use : {Use::Road, Use::Gravel, Use::Mtb})
         use_->addItem(UseName(use), static_cast<int>(use));
-    drive_ = AddCombo(grid, 7, Texts::tr("変速(&8):"), Texts::tr("変速の方式"));
-    drive_->addItem(Texts::tr("すべて"), static_cast<int>(DriveKind::Any));
-    drive_->addItem(Texts::tr("外装変速"), static_cast<int>(DriveKind::Derailleur));
-    drive_->addItem(Texts::tr("内装変速ハブ"), static_cast<int>(DriveKind::Hub));
-    derailleur_ =
-        AddCombo(grid, 8, Texts::tr("リアディレイラー(&9):"), Texts::tr("リアディレイラーの種類"));
-    derailleur_->addItem(Texts::tr("指定なし"), kAny);
+    drive_ = AddCombo(grid, 7, Tr("変速(&8):"), Tr("変速の方式"));
+    drive_->addItem(Tr("すべて"), static_cast<int>(DriveKind::Any));
+    drive_->addItem(Tr("外装変速"), static_cast<int>(DriveKind::Derailleur));
+    drive_->addItem(Tr("内装変速ハブ"), static_cast<int>(DriveKind::Hub));
+    derailleur_ = AddCombo(grid, 8, Tr("リアディレイラー(&9):"), Tr("リアディレイラーの種類"));
+    derailleur_->addItem(Tr("指定なし"), kAny);
     const auto classes = velra::gear::DerailleurClasses();
     for (std::size_t i = 0; i < classes.size(); ++i)
         derailleur_->addItem(DerailleurClassCaption(classes[i]), static_cast<int>(i));
@@ -151,18 +149,18 @@ void FindPanel::BuildList() {
     auto* box = static_cast<QVBoxLayout*>(layout());
     counts_ = new WrappedLabel(this);
     counts_->setObjectName(QStringLiteral("findCounts"));
-    counts_->setAccessibleDescription(Texts::tr("探した結果"));
+    counts_->setAccessibleDescription(Tr("探した結果"));
     ranking_ = new WrappedLabel(this);
     ranking_->setObjectName(QStringLiteral("findRanking"));
-    ranking_->setAccessibleDescription(Texts::tr("並び順"));
+    ranking_->setAccessibleDescription(Tr("並び順"));
     for (QLabel* line : {counts_, ranking_}) {
         line->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         box->addWidget(line);
     }
-    auto* caption = new QLabel(Texts::tr("候補(&0):"), this);
+    auto* caption = new QLabel(Tr("候補(&0):"), this);
     rows_ = new QTableView(this);
     rows_->setObjectName(QStringLiteral("findRows"));
-    rows_->setAccessibleName(Texts::tr("候補"));
+    rows_->setAccessibleName(Tr("候補"));
     caption->setBuddy(rows_);
     rows_->setModel(&model_);
     rows_->setItemDelegate(new velra::ui::OneLineDelegate(rows_));
@@ -177,9 +175,9 @@ void FindPanel::BuildList() {
     box->addWidget(caption);
     box->addWidget(rows_, 1);
 
-    toB_ = new QPushButton(Texts::tr("B に入れて比較(&E)"), this);
+    toB_ = new QPushButton(Tr("B に入れて比較(&E)"), this);
     toB_->setObjectName(QStringLiteral("findToB"));
-    toA_ = new QPushButton(Texts::tr("A にする(&G)"), this);
+    toA_ = new QPushButton(Tr("A にする(&G)"), this);
     toA_->setObjectName(QStringLiteral("findToA"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(toB_);
@@ -245,7 +243,7 @@ void FindPanel::ShowChoices() {
 }
 
 void FindPanel::ShowUnit() {
-    topSpeed_.caption->setText(Texts::tr("最高速(&2) (%1):").arg(UnitText(setupA_.unit)));
+    topSpeed_.caption->setText(Tr("最高速(&2) (%1):").arg(UnitText(setupA_.unit)));
 }
 
 void FindPanel::SetContext(const velra::gear::ClimbInputs& climb, const velra::gear::Setup& a,

@@ -12,20 +12,20 @@ namespace velra::ui::gear {
 QString FindPanel::UseName(velra::gear::Use use) {
     switch (use) {
         case velra::gear::Use::Road:
-            return Texts::tr("ロード");
+            return Tr("ロード");
         case velra::gear::Use::Gravel:
-            return Texts::tr("グラベル");
+            return Tr("グラベル");
         case velra::gear::Use::Mtb:
-            return Texts::tr("MTB");
+            return Tr("MTB");
         case velra::gear::Use::Other:
-            return Texts::tr("その他");
+            return Tr("その他");
     }
     return {};
 }
 
 QString FindPanel::CountsText(const velra::gear::FindResult& result, velra::gear::SpeedUnit unit,
                               char separator) {
-    return Texts::tr("登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。")
+    return Tr("登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。")
         .arg(FigureText(result.climbSpeed, separator), UnitText(unit),
              FigureText(result.neededRangePercent, separator))
         .arg(result.candidates)
@@ -33,26 +33,23 @@ QString FindPanel::CountsText(const velra::gear::FindResult& result, velra::gear
 }
 
 QString FindPanel::RankingText(const velra::gear::FindResult& result) {
-    if (result.candidates == 0)
-        return Texts::tr("この指定に合う組み合わせはカタログにありません。");
+    if (result.candidates == 0) return Tr("この指定に合う組み合わせはカタログにありません。");
     if (result.nearest)
-        return Texts::tr(
+        return TrCounted(
             "条件を満たすものがないため、最も近い %n 通りを近い順に示します。"
             "満たさない条件とその差は右端の列にあります。",
-            nullptr, static_cast<int>(result.drivetrains.size()));
-    return Texts::tr(
+            static_cast<int>(result.drivetrains.size()));
+    return Tr(
         "並び順: 最大ステップの小さい順、次に必要なレンジを超える分の少ない順、"
         "次に歯数の合計の少ない順。");
 }
 
-QString NoPedallingText() {
-    return Texts::tr("この登坂の出力ではペダルをこがないため、探せません");
-}
+QString NoPedallingText() { return Tr("この登坂の出力ではペダルをこがないため、探せません"); }
 
 QString FindPanel::ProblemText(const velra::gear::FindProblem& problem) {
     if (problem.kind == velra::gear::FindProblem::Kind::NoPedalling)
-        return Texts::tr("%1。登坂タブの出力を確かめてください。").arg(NoPedallingText());
-    return Texts::tr("登坂タブと設定 A の入力を確かめてください。");
+        return Tr("%1。登坂タブの出力を確かめてください。").arg(NoPedallingText());
+    return Tr("登坂タブと設定 A の入力を確かめてください。");
 }
 
 }  // namespace velra::ui::gear

@@ -29,7 +29,7 @@ QString Shortest(Decimal figure, char separator) {
 // A derailleur's limit missed, named as the fit panel names the same check
 // and with its teeth written as the panel writes them.
 QString TeethOverText(FitItem item, const QString& value, const QString& limit, const QString& by) {
-    return Texts::tr("%1 %2 T（%3 T を %4 T 超える）").arg(FitItemName(item), value, limit, by);
+    return Tr("%1 %2 T（%3 T を %4 T 超える）").arg(FitItemName(item), value, limit, by);
 }
 
 QString ShortfallText(const Shortfall& s, velra::gear::SpeedUnit unit, char separator) {
@@ -38,12 +38,11 @@ QString ShortfallText(const Shortfall& s, velra::gear::SpeedUnit unit, char sepa
     const QString by = Shortest(s.by, separator);
     switch (s.constraint) {
         case FindConstraint::ClimbCadence:
-            return Texts::tr("登坂 %1 rpm（%2 rpm に %3 足りない）").arg(value, limit, by);
+            return Tr("登坂 %1 rpm（%2 rpm に %3 足りない）").arg(value, limit, by);
         case FindConstraint::TopSpeed:
-            return Texts::tr("最高速 %1 %2（%3 に %4 足りない）")
-                .arg(value, UnitText(unit), limit, by);
+            return Tr("最高速 %1 %2（%3 に %4 足りない）").arg(value, UnitText(unit), limit, by);
         case FindConstraint::LargestStep:
-            return Texts::tr("最大ステップ %1 %（%2 % を %3 超える）").arg(value, limit, by);
+            return Tr("最大ステップ %1 %（%2 % を %3 超える）").arg(value, limit, by);
         case FindConstraint::Capacity:
             return TeethOverText(FitItem::Capacity, value, limit, by);
         case FindConstraint::LargestSprocket:
@@ -74,7 +73,7 @@ QString FindRowsModel::MissesText(const FoundDrivetrain& found, velra::gear::Spe
                                   char separator) {
     QStringList misses;
     for (const Shortfall& s : found.shortfalls) misses << ShortfallText(s, unit, separator);
-    return misses.join(Texts::tr("、"));
+    return misses.join(Tr("、"));
 }
 
 void FindRowsModel::SetDrivetrains(std::vector<FoundDrivetrain> drivetrains,
@@ -143,25 +142,25 @@ QVariant FindRowsModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation == Qt::Vertical) return section + 1;
     switch (section) {
         case Drivetrain:
-            return Texts::tr("ドライブトレイン");
+            return Tr("ドライブトレイン");
         case ClimbCadence:
-            return Texts::tr("登坂の最も軽いギア (rpm)");
+            return Tr("登坂の最も軽いギア (rpm)");
         case TopSpeed:
-            return Texts::tr("最高速 (%1)").arg(UnitText(unit_));
+            return Tr("最高速 (%1)").arg(UnitText(unit_));
         case Range:
-            return Texts::tr("レンジ (%)");
+            return Tr("レンジ (%)");
         case LargestStep:
-            return Texts::tr("最大ステップ (%)");
+            return Tr("最大ステップ (%)");
         case MeanStep:
-            return Texts::tr("平均ステップ (%)");
+            return Tr("平均ステップ (%)");
         case DistinctGears:
-            return Texts::tr("実質段数");
+            return Tr("実質段数");
         case Capacity:
-            return Texts::tr("必要キャパシティ (T)");
+            return Tr("必要キャパシティ (T)");
         case ChainLinks:
-            return Texts::tr("チェーン (リンク)");
+            return Tr("チェーン (リンク)");
         case Misses:
-            return Texts::tr("満たさない条件");
+            return Tr("満たさない条件");
         default:
             return {};
     }

@@ -48,31 +48,31 @@ FitColumn::FitColumn(const QString& name, const Captions& captions, char separat
     grid_ = new QGridLayout;
     layout->addLayout(grid_);
     // Tab follows the order of making: chainstay, list, typed limits.
-    chainstay_ = AddField(QStringLiteral("chainstay"), captions.chainstay,
-                          Texts::tr("チェーンステー長 (mm)"));
+    chainstay_ =
+        AddField(QStringLiteral("chainstay"), captions.chainstay, Tr("チェーンステー長 (mm)"));
     derailleur_ = new QComboBox(this);
     derailleur_->setObjectName(QStringLiteral("derailleur"));
     derailleur_->setAccessibleName(
-        Texts::tr("%1: %2", "set-up, field").arg(name_, Texts::tr("リアディレイラー")));
-    derailleur_->addItem(Texts::tr("なし（確かめない）"));
+        Tr("%1: %2", "set-up, field").arg(name_, Tr("リアディレイラー")));
+    derailleur_->addItem(Tr("なし（確かめない）"));
     for (const velra::gear::DerailleurClass& each : velra::gear::DerailleurClasses())
         derailleur_->addItem(DerailleurClassCaption(each));
-    derailleur_->addItem(Texts::tr("自分のディレイラーの値を入力"));
+    derailleur_->addItem(Tr("自分のディレイラーの値を入力"));
     // The list shows the whole captions; the closed box need not be as wide.
     derailleur_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     derailleur_->setMinimumContentsLength(24);
     AddRow(new QLabel(captions.derailleur, this), derailleur_);
     largestSprocket_ = AddField(QStringLiteral("largestSprocketMax"), captions.largestSprocket,
-                                Texts::tr("ディレイラーの最大スプロケット (T)"));
+                                Tr("ディレイラーの最大スプロケット (T)"));
     capacity_ = AddField(QStringLiteral("capacity"), captions.capacity,
-                         Texts::tr("ディレイラーのキャパシティ (T)"));
+                         Tr("ディレイラーのキャパシティ (T)"));
     grid_->setColumnStretch(1, 1);
 
     figures_ = new WrappedLabel(this);
     figures_->setObjectName(QStringLiteral("fitFigures"));
     // Read out by its text; the description says what it is.
     figures_->setAccessibleDescription(
-        Texts::tr("%1: %2", "set-up, field").arg(name_, Texts::tr("取り付けの結果")));
+        Tr("%1: %2", "set-up, field").arg(name_, Tr("取り付けの結果")));
     figures_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     layout->addWidget(figures_);
     ShowInputs();
@@ -96,11 +96,11 @@ FitColumn::Field FitColumn::AddField(const QString& objectName, const QString& c
     // wrong with the text.
     field.edit = new QLineEdit(this);
     field.edit->setObjectName(objectName);
-    field.edit->setAccessibleName(Texts::tr("%1: %2", "set-up, field").arg(name_, accessibleName));
+    field.edit->setAccessibleName(Tr("%1: %2", "set-up, field").arg(name_, accessibleName));
     AddRow(new QLabel(caption, this), field.edit);
     field.message = new QLabel(this);
     field.message->setObjectName(objectName + QStringLiteral("Message"));
-    field.message->setAccessibleDescription(Texts::tr("%1の入力エラー").arg(accessibleName));
+    field.message->setAccessibleDescription(Tr("%1の入力エラー").arg(accessibleName));
     LookLikeProblemMessage(field.message);
     field.message->setWordWrap(true);
     field.message->hide();
@@ -176,20 +176,20 @@ void FitColumn::ReadControls() {
 
 void FitColumn::ShowFigures(const std::optional<velra::gear::FitFigures>& figures) {
     figures_->setText(figures ? FitFigureLines(*figures, separator_).join(QLatin1Char('\n'))
-                              : Texts::tr("設定を直すと結果が出ます"));
+                              : Tr("設定を直すと結果が出ます"));
 }
 
 FitPanel::FitPanel(char separator, QWidget* parent) : QWidget(parent) {
     // The page's keys, digits but for A's first two, leave set-up A's and
     // B's letters free (see setup_form.cpp).
-    a_ = new FitColumn(Texts::tr("設定 A"),
-                       {Texts::tr("チェーンステー長(&G) (mm):"), Texts::tr("リアディレイラー(&E):"),
-                        Texts::tr("最大スプロケット(&1) (T):"), Texts::tr("キャパシティ(&2) (T):")},
+    a_ = new FitColumn(Tr("設定 A"),
+                       {Tr("チェーンステー長(&G) (mm):"), Tr("リアディレイラー(&E):"),
+                        Tr("最大スプロケット(&1) (T):"), Tr("キャパシティ(&2) (T):")},
                        separator, this);
     a_->setObjectName(QStringLiteral("fitA"));
-    b_ = new FitColumn(Texts::tr("設定 B"),
-                       {Texts::tr("チェーンステー長(&3) (mm):"), Texts::tr("リアディレイラー(&4):"),
-                        Texts::tr("最大スプロケット(&5) (T):"), Texts::tr("キャパシティ(&6) (T):")},
+    b_ = new FitColumn(Tr("設定 B"),
+                       {Tr("チェーンステー長(&3) (mm):"), Tr("リアディレイラー(&4):"),
+                        Tr("最大スプロケット(&5) (T):"), Tr("キャパシティ(&6) (T):")},
                        separator, this);
     b_->setObjectName(QStringLiteral("fitB"));
     b_->hide();

@@ -1,4 +1,4 @@
-// The fit panel's words, in the window's one translation context: a file of
+// The fit panel's words, from the catalogue in the window's language: a file of
 // their own beside texts.cpp, which is long enough.
 #include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
@@ -18,13 +18,12 @@ QString ReadingOf(NumberProblem reading, int decimals) {
         case NumberProblem::Empty:
             return {};
         case NumberProblem::NotANumber:
-            return decimals > 0 ? Texts::tr("数として読めません")
-                                : Texts::tr("整数として読めません");
+            return decimals > 0 ? Tr("数として読めません") : Tr("整数として読めません");
         case NumberProblem::TooManyDecimals:
-            return decimals > 0 ? Texts::tr("小数は%n桁までです", nullptr, decimals)
-                                : Texts::tr("小数は入力できません");
+            return decimals > 0 ? TrCounted("小数は%n桁までです", decimals)
+                                : Tr("小数は入力できません");
         case NumberProblem::TooLarge:
-            return Texts::tr("桁が多すぎます");
+            return Tr("桁が多すぎます");
     }
     return {};
 }
@@ -33,23 +32,23 @@ QString UseText(velra::gear::DerailleurUse use) {
     using enum velra::gear::DerailleurUse;
     switch (use) {
         case Road:
-            return Texts::tr("ロード");
+            return Tr("ロード");
         case RoadTouring:
-            return Texts::tr("ロード・ツーリング");
+            return Tr("ロード・ツーリング");
         case RoadGravel:
-            return Texts::tr("ロード・グラベル");
+            return Tr("ロード・グラベル");
         case Gravel:
-            return Texts::tr("グラベル");
+            return Tr("グラベル");
         case GravelMtbDerailleur:
-            return Texts::tr("グラベル（MTB 用ディレイラー）");
+            return Tr("グラベル（MTB 用ディレイラー）");
         case MtbGravel:
-            return Texts::tr("MTB・グラベル");
+            return Tr("MTB・グラベル");
         case Mtb:
-            return Texts::tr("MTB");
+            return Tr("MTB");
         case MtbDownhill:
-            return Texts::tr("MTB ダウンヒル");
+            return Tr("MTB ダウンヒル");
         case MtbFreeride:
-            return Texts::tr("MTB フリーライド");
+            return Tr("MTB フリーライド");
     }
     return {};
 }
@@ -75,19 +74,19 @@ QString CageText(velra::gear::Cage cage) {
     using enum velra::gear::Cage;
     switch (cage) {
         case Short:
-            return Texts::tr("ショートケージ");
+            return Tr("ショートケージ");
         case Medium:
-            return Texts::tr("ミディアムケージ");
+            return Tr("ミディアムケージ");
         case Long:
-            return Texts::tr("ロングケージ");
+            return Tr("ロングケージ");
         case OnlyOne:
-            return Texts::tr("ケージ1種");
+            return Tr("ケージ1種");
     }
     return {};
 }
 
 QString CheckText(FitItem item, const velra::gear::LimitCheck& check) {
-    return Texts::tr("%1 %2 T / 上限 %3 T: %4")
+    return Tr("%1 %2 T / 上限 %3 T: %4")
         .arg(FitItemName(item))
         .arg(check.needed)
         .arg(check.limit)
@@ -96,10 +95,10 @@ QString CheckText(FitItem item, const velra::gear::LimitCheck& check) {
 
 // "チェーン（公式）: 110 リンク": a figure after its name.
 QString NamedLine(FitItem item, const QString& figure) {
-    return Texts::tr("%1: %2").arg(FitItemName(item), figure);
+    return Tr("%1: %2").arg(FitItemName(item), figure);
 }
 
-QString LinksText(int links) { return Texts::tr("%1 リンク").arg(links); }
+QString LinksText(int links) { return Tr("%1 リンク").arg(links); }
 
 }  // namespace
 
@@ -109,31 +108,31 @@ QString FitProblemText(const velra::gear::FitProblem& problem, char separator) {
     QString valid;
     switch (problem.field) {
         case FitField::Chainstay:
-            valid = Texts::tr("チェーンステー長は%1～%2 mmの範囲で入力してください").arg(min, max);
+            valid = Tr("チェーンステー長は%1～%2 mmの範囲で入力してください").arg(min, max);
             break;
         case FitField::LargestSprocketMax:
-            valid = Texts::tr("最大スプロケットは%1～%2 Tの範囲で入力してください").arg(min, max);
+            valid = Tr("最大スプロケットは%1～%2 Tの範囲で入力してください").arg(min, max);
             break;
         case FitField::Capacity:
-            valid = Texts::tr("キャパシティは%1～%2 Tの範囲で入力してください").arg(min, max);
+            valid = Tr("キャパシティは%1～%2 Tの範囲で入力してください").arg(min, max);
             break;
         case FitField::DerailleurClass:
-            valid = Texts::tr("ディレイラーの種類は%1～%2番のどれかにしてください").arg(min, max);
+            valid = Tr("ディレイラーの種類は%1～%2番のどれかにしてください").arg(min, max);
             break;
         case FitField::FrontDifferenceMax:
-            valid = Texts::tr("前の歯数差の上限は%1～%2 Tの範囲で入力してください").arg(min, max);
+            valid = Tr("前の歯数差の上限は%1～%2 Tの範囲で入力してください").arg(min, max);
             break;
         case FitField::Ring:
-            valid = Texts::tr("チェーンリングの歯数は%1～%2の範囲で入力してください").arg(min, max);
+            valid = Tr("チェーンリングの歯数は%1～%2の範囲で入力してください").arg(min, max);
             break;
         case FitField::Sprocket:
-            valid = Texts::tr("スプロケットの歯数は%1～%2の範囲で入力してください").arg(min, max);
+            valid = Tr("スプロケットの歯数は%1～%2の範囲で入力してください").arg(min, max);
             break;
         case FitField::RingCount:
-            valid = Texts::tr("チェーンリングの数は%1～%2の範囲で入力してください").arg(min, max);
+            valid = Tr("チェーンリングの数は%1～%2の範囲で入力してください").arg(min, max);
             break;
         case FitField::SprocketCount:
-            valid = Texts::tr("スプロケットの数は%1～%2の範囲で入力してください").arg(min, max);
+            valid = Tr("スプロケットの数は%1～%2の範囲で入力してください").arg(min, max);
             break;
     }
     const int decimals = problem.field == FitField::Chainstay ? velra::gear::kChainstayDecimals : 0;
@@ -144,61 +143,61 @@ QString NumberProblemText(std::optional<NumberProblem> reading, int decimals,
                           const QString& valid) {
     const QString reason = reading ? ReadingOf(*reading, decimals) : QString();
     if (reason.isEmpty()) return valid;
-    return Texts::tr("%1。%2", "a reason, then what the field takes").arg(reason, valid);
+    return Tr("%1。%2", "a reason, then what the field takes").arg(reason, valid);
 }
 
 QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur) {
     const QString speeds =
         derailleur.speeds.min == derailleur.speeds.max
-            ? Texts::tr("%1速").arg(derailleur.speeds.min)
-            : Texts::tr("%1～%2速").arg(derailleur.speeds.min).arg(derailleur.speeds.max);
+            ? Tr("%1速").arg(derailleur.speeds.min)
+            : Tr("%1～%2速").arg(derailleur.speeds.min).arg(derailleur.speeds.max);
     QString kind = QStringLiteral("%1 %2 %3")
                        .arg(speeds, UseText(derailleur.use), FrontText(derailleur.frontRings));
-    kind += Texts::tr("、%1").arg(CageText(derailleur.cage));
+    kind += Tr("、%1").arg(CageText(derailleur.cage));
     using enum velra::gear::Generation;
-    if (derailleur.generation == Earlier) kind += Texts::tr("（前期）");
-    if (derailleur.generation == Later) kind += Texts::tr("（後期）");
-    if (derailleur.clutch) kind += Texts::tr("、クラッチ付き");
+    if (derailleur.generation == Earlier) kind += Tr("（前期）");
+    if (derailleur.generation == Later) kind += Tr("（後期）");
+    if (derailleur.clutch) kind += Tr("、クラッチ付き");
     QStringList limits;
     if (const auto& sprocket = derailleur.largestSprocketMax) {
         const QString teeth =
             sprocket->min == sprocket->max
                 ? QString::number(sprocket->max)
                 : QString::number(sprocket->min) + RangeDash() + QString::number(sprocket->max);
-        limits << Texts::tr("スプロケット ≤ %1 T").arg(teeth);
+        limits << Tr("スプロケット ≤ %1 T").arg(teeth);
     }
-    if (derailleur.capacity) limits << Texts::tr("キャパシティ %1 T").arg(*derailleur.capacity);
+    if (derailleur.capacity) limits << Tr("キャパシティ %1 T").arg(*derailleur.capacity);
     if (derailleur.frontDifferenceMax)
-        limits << Texts::tr("前の歯数差 ≤ %1 T").arg(*derailleur.frontDifferenceMax);
-    QString caption = Texts::tr("%1: %2").arg(kind, limits.join(Texts::tr("、")));
-    if (derailleur.typical) caption += Texts::tr("（目安）");
+        limits << Tr("前の歯数差 ≤ %1 T").arg(*derailleur.frontDifferenceMax);
+    QString caption = Tr("%1: %2").arg(kind, limits.join(Tr("、")));
+    if (derailleur.typical) caption += Tr("（目安）");
     return caption;
 }
 
 QString FitItemName(FitItem item) {
     switch (item) {
         case FitItem::WrapChain:
-            return Texts::tr("チェーン（巻き付け法）");
+            return Tr("チェーン（巻き付け法）");
         case FitItem::FormulaChain:
-            return Texts::tr("チェーン（公式）");
+            return Tr("チェーン（公式）");
         case FitItem::ShortestChain:
-            return Texts::tr("最短のチェーン");
+            return Tr("最短のチェーン");
         case FitItem::CapacityNeeded:
-            return Texts::tr("必要なキャパシティ");
+            return Tr("必要なキャパシティ");
         case FitItem::Capacity:
-            return Texts::tr("キャパシティ");
+            return Tr("キャパシティ");
         case FitItem::LargestSprocket:
-            return Texts::tr("最大スプロケット");
+            return Tr("最大スプロケット");
         case FitItem::FrontDifference:
-            return Texts::tr("前の歯数差");
+            return Tr("前の歯数差");
         case FitItem::SkidPatches:
-            return Texts::tr("スキッドパッチ");
+            return Tr("スキッドパッチ");
     }
     return {};
 }
 
 QString FitVerdict(const velra::gear::LimitCheck& check) {
-    return check.fits ? Texts::tr("収まる") : Texts::tr("%1 T 超過").arg(check.overBy);
+    return check.fits ? Tr("収まる") : Tr("%1 T 超過").arg(check.overBy);
 }
 
 QStringList FitFigureLines(const velra::gear::FitFigures& figures, char separator) {
@@ -208,12 +207,11 @@ QStringList FitFigureLines(const velra::gear::FitFigures& figures, char separato
         lines << NamedLine(FitItem::FormulaChain, LinksText(figures.formula->links));
     if (const auto& chain = figures.singleSpeed) {
         const QString move = FitValue(FitField::Chainstay, chain->axleMoveTenthMm, separator);
-        lines << NamedLine(
-            FitItem::ShortestChain,
-            Texts::tr("%1（後ろ軸を %2 mm 後ろへ）").arg(LinksText(chain->links), move));
+        lines << NamedLine(FitItem::ShortestChain,
+                           Tr("%1（後ろ軸を %2 mm 後ろへ）").arg(LinksText(chain->links), move));
     }
     if (figures.capacityNeeded && !(figures.derailleur && figures.derailleur->capacity))
-        lines << NamedLine(FitItem::CapacityNeeded, Texts::tr("%1 T").arg(*figures.capacityNeeded));
+        lines << NamedLine(FitItem::CapacityNeeded, Tr("%1 T").arg(*figures.capacityNeeded));
     if (const auto& fit = figures.derailleur) {
         if (fit->capacity) lines << CheckText(FitItem::Capacity, *fit->capacity);
         if (fit->largestSprocket)
@@ -222,9 +220,9 @@ QStringList FitFigureLines(const velra::gear::FitFigures& figures, char separato
             lines << CheckText(FitItem::FrontDifference, *fit->frontDifference);
     }
     if (const auto& skid = figures.skid)
-        lines << NamedLine(FitItem::SkidPatches, Texts::tr("%1 か所（左右どちらの足でも %2 か所）")
-                                                     .arg(skid->single)
-                                                     .arg(skid->ambidextrous));
+        lines << NamedLine(
+            FitItem::SkidPatches,
+            Tr("%1 か所（左右どちらの足でも %2 か所）").arg(skid->single).arg(skid->ambidextrous));
     return lines;
 }
 
@@ -235,12 +233,11 @@ QString FitLine(const QString& name, const velra::gear::FitFigures& figures, cha
 
 QStringList FitComparisonLines(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b) {
     const auto capacity = [](const velra::gear::FitFigures& figures) {
-        return figures.capacityNeeded ? Texts::tr("%1 T").arg(*figures.capacityNeeded)
-                                      : Texts::tr("なし");
+        return figures.capacityNeeded ? Tr("%1 T").arg(*figures.capacityNeeded) : Tr("なし");
     };
-    return {Texts::tr("チェーン: A %1 / B %2")
+    return {Tr("チェーン: A %1 / B %2")
                 .arg(LinksText(velra::gear::ChainLinks(a)), LinksText(velra::gear::ChainLinks(b))),
-            Texts::tr("必要なキャパシティ: A %1 / B %2").arg(capacity(a), capacity(b))};
+            Tr("必要なキャパシティ: A %1 / B %2").arg(capacity(a), capacity(b))};
 }
 
 }  // namespace velra::ui::gear

@@ -5,7 +5,6 @@
 #include <QColor>
 
 #include <algorithm>
-#include <array>
 
 namespace velra::ui::gear {
 
@@ -13,41 +12,65 @@ namespace {
 
 using velra::gear::GearRow;
 
-struct ColumnText {
-    const char* title;  // "%1" is the speed unit
-    const char* tip;
-};
+// Titles carry their units ("%1" is the speed's); the ratio column says how
+// it is rounded.
+QString ColumnTitle(int column) {
+    switch (column) {
+        case GearTableModel::Chainring:
+            return Tr("チェーンリング (T)");
+        case GearTableModel::Sprocket:
+            return Tr("スプロケット (T)");
+        case GearTableModel::Ratio:
+            return Tr("ギア比");
+        case GearTableModel::GearInches:
+            return Tr("ギアインチ (in)");
+        case GearTableModel::Development:
+            return Tr("展開 (m)");
+        case GearTableModel::GainRatio:
+            return Tr("ゲインレシオ");
+        case GearTableModel::Speed:
+            return Tr("速度 (%1)");
+        case GearTableModel::Cadence:
+            return Tr("ケイデンス (rpm)");
+        case GearTableModel::Step:
+            return Tr("ステップ (%)");
+        case GearTableModel::ClimbCadence:
+            return Tr("登坂ケイデンス");
+        case GearTableModel::Marks:
+            return Tr("マーク");
+    }
+    return {};
+}
 
-// Titles carry their units; the ratio column says how it is rounded.
-constexpr std::array<ColumnText, GearTableModel::ColumnCount> kColumns{{
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "チェーンリング (T)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "チェーンリングの歯数")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "スプロケット (T)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "スプロケットの歯数")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギア比"),
-     QT_TRANSLATE_NOOP(
-         "velra::ui::gear::Texts",
-         "チェーンリング ÷ スプロケット (内装変速ではそのギアの比を掛けた値)。小数第2"
-         "位に四捨五入して表示します。ほかの数値と並べ替えは丸める前の比によります。")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギアインチ (in)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ギア比 × 車輪の直径 (インチ)")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "展開 (m)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "クランク1回転で進む距離")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ゲインレシオ"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "車輪の半径 ÷ クランク長 × ギア比")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "速度 (%1)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "設定したケイデンスでの速度")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ケイデンス (rpm)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "設定した速度に必要なケイデンス")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ステップ (%)"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "同じチェーンリングで1段重いギアまでの差")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "登坂ケイデンス"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
-                       "登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲")},
-    {QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "マーク"),
-     QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
-                       "重複: 2 % 以内に別のギアがある / クロス: たすき掛け")},
-}};
+QString ColumnTip(int column) {
+    switch (column) {
+        case GearTableModel::Chainring:
+            return Tr("チェーンリングの歯数");
+        case GearTableModel::Sprocket:
+            return Tr("スプロケットの歯数");
+        case GearTableModel::Ratio:
+            return Tr(
+                "チェーンリング ÷ スプロケット (内装変速ではそのギアの比を掛けた値)。小数第2"
+                "位に四捨五入して表示します。ほかの数値と並べ替えは丸める前の比によります。");
+        case GearTableModel::GearInches:
+            return Tr("ギア比 × 車輪の直径 (インチ)");
+        case GearTableModel::Development:
+            return Tr("クランク1回転で進む距離");
+        case GearTableModel::GainRatio:
+            return Tr("車輪の半径 ÷ クランク長 × ギア比");
+        case GearTableModel::Speed:
+            return Tr("設定したケイデンスでの速度");
+        case GearTableModel::Cadence:
+            return Tr("設定した速度に必要なケイデンス");
+        case GearTableModel::Step:
+            return Tr("同じチェーンリングで1段重いギアまでの差");
+        case GearTableModel::ClimbCadence:
+            return Tr("登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲");
+        case GearTableModel::Marks:
+            return Tr("重複: 2 % 以内に別のギアがある / クロス: たすき掛け");
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -103,14 +126,14 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
             return row.step ? FigureText(*row.step, separator_) : QString();
         case Marks: {
             QStringList marks;
-            if (row.nearDuplicate) marks << Texts::tr("重複", "a row's mark");
-            if (row.crossChained) marks << Texts::tr("クロス", "a row's mark");
+            if (row.nearDuplicate) marks << Tr("重複", "a row's mark");
+            if (row.crossChained) marks << Tr("クロス", "a row's mark");
             return marks.join(QLatin1Char(' '));
         }
         case ClimbCadence: {
             const auto* climb = ClimbOf(row);
             if (!climb) return {};
-            return climb->inBand ? Texts::tr("%1 帯内").arg(FigureText(climb->rpm, separator_))
+            return climb->inBand ? Tr("%1 帯内").arg(FigureText(climb->rpm, separator_))
                                  : FigureText(climb->rpm, separator_);
         }
     }
@@ -188,14 +211,13 @@ QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, in
         return GearName(table_.rows[static_cast<std::size_t>(section)]);
     }
     if (section < 0 || section >= ColumnCount) return {};
-    const ColumnText& column = kColumns[static_cast<std::size_t>(section)];
     switch (role) {
         case Qt::DisplayRole: {
-            const QString title = Texts::tr(column.title);
+            const QString title = ColumnTitle(section);
             return section == Speed ? title.arg(UnitText(unit_)) : title;
         }
         case Qt::ToolTipRole:
-            return Texts::tr(column.tip);
+            return ColumnTip(section);
         default:
             return {};
     }

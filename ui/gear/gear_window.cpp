@@ -58,7 +58,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
       mainWindowDrivetrain_(mainWindow.drivetrain),
       separator_(mainWindow.decimalSeparator),
       model_(separator_) {
-    UseTranslationOfLocale();
+    UseLanguageOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
     // The title names the open file: the File menu sets it (BuildMenus).
     setFont(mainWindow.font);
@@ -80,7 +80,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     lookup_ = new LookupPanel(separator_, client);
     table_ = new QTableView(client);
     table_->setObjectName(QStringLiteral("gearTable"));
-    table_->setAccessibleName(Texts::tr("ギア表"));
+    table_->setAccessibleName(Tr("ギア表"));
     table_->setModel(&proxy_);
     table_->setItemDelegate(new velra::ui::OneLineDelegate(table_));
     tableColumns_.emplace(*table_);
@@ -96,7 +96,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     summary_ = new WrappedLabel(client);
     summary_->setObjectName(QStringLiteral("summary"));
     // Announced by its text; the description says what the line is.
-    summary_->setAccessibleDescription(Texts::tr("まとめ"));
+    summary_->setAccessibleDescription(Tr("まとめ"));
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 
     // The climbing panel runs the window's full height beside the rest. It
@@ -119,19 +119,19 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     // beside the table, a tab each, so that the window fits a small screen.
     sidePanels_ = new SteadyTabWidget(client);
     sidePanels_->setObjectName(QStringLiteral("sidePanels"));
-    sidePanels_->setAccessibleName(Texts::tr("パネル"));
+    sidePanels_->setAccessibleName(Tr("パネル"));
     climb_ = new ClimbPanel(separator_, sidePanels_);
     climb_->setObjectName(QStringLiteral("climb"));
-    sidePanels_->addTab(climb_, Texts::tr("登坂(&I)"));
+    sidePanels_->addTab(climb_, Tr("登坂(&I)"));
     // The fit inputs of B sit under A's, beside their figures, rather than
     // in B's set-up form: the rider reads a chainstay and its chain together,
     // and B's form stays the same as A's.
     fit_ = new FitPanel(separator_, sidePanels_);
     fit_->setObjectName(QStringLiteral("fit"));
-    sidePanels_->addTab(fit_, Texts::tr("取り付け(&M)"));
+    sidePanels_->addTab(fit_, Tr("取り付け(&M)"));
     find_ = new FindPanel(separator_, sidePanels_);
     find_->setObjectName(QStringLiteral("find"));
-    sidePanels_->addTab(find_, Texts::tr("選ぶ(&Q)"));
+    sidePanels_->addTab(find_, Tr("選ぶ(&Q)"));
     layout->addLayout(gears, 1);
     layout->addWidget(sidePanels_);
     // The comparison runs the window's width under the rest.
@@ -190,14 +190,12 @@ QWidget* GearWindow::BuildChartPane() {
     auto* layout = new QVBoxLayout(chartPane_);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(Texts::tr("横軸:"), chartPane_);
+    auto* caption = new QLabel(Tr("横軸:"), chartPane_);
     chartAxis_ = new QComboBox(chartPane_);
     chartAxis_->setObjectName(QStringLiteral("chartAxis"));
-    chartAxis_->setAccessibleName(Texts::tr("グラフの横軸"));
-    chartAxis_->addItem(Texts::tr("ギアインチ"),
-                        static_cast<int>(velra::gear::ChartAxis::GearInches));
-    chartAxis_->addItem(Texts::tr("ギア展開"),
-                        static_cast<int>(velra::gear::ChartAxis::Development));
+    chartAxis_->setAccessibleName(Tr("グラフの横軸"));
+    chartAxis_->addItem(Tr("ギアインチ"), static_cast<int>(velra::gear::ChartAxis::GearInches));
+    chartAxis_->addItem(Tr("ギア展開"), static_cast<int>(velra::gear::ChartAxis::Development));
     caption->setBuddy(chartAxis_);
     row->addWidget(caption);
     row->addWidget(chartAxis_);
@@ -215,12 +213,12 @@ void GearWindow::BuildMenus() {
         [this](const velra::gear::SetupDocument& document) { ShowDocument(document); }, separator_);
     exports_ = new ExportMenu(
         this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); }, separator_);
-    QMenu* view = menuBar()->addMenu(Texts::tr("表示(&V)"));
+    QMenu* view = menuBar()->addMenu(Tr("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));
-    showChart_ = view->addAction(Texts::tr("グラフ(&C)"));
+    showChart_ = view->addAction(Tr("グラフ(&C)"));
     showChart_->setObjectName(QStringLiteral("showChart"));
     showChart_->setCheckable(true);
-    showCompare_ = view->addAction(Texts::tr("比較(&M)"));
+    showCompare_ = view->addAction(Tr("比較(&M)"));
     showCompare_->setObjectName(QStringLiteral("showCompare"));
     showCompare_->setCheckable(true);
 }

@@ -15,30 +15,28 @@ using velra::gear::TargetKind;
 
 namespace {
 
-QString SpeedKindText(velra::gear::SpeedUnit unit) {
-    return Texts::tr("速度 (%1)").arg(UnitText(unit));
-}
+QString SpeedKindText(velra::gear::SpeedUnit unit) { return Tr("速度 (%1)").arg(UnitText(unit)); }
 
 }  // namespace
 
 LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(Texts::tr("目標(&T):"), this);
+    auto* caption = new QLabel(Tr("目標(&T):"), this);
     target_ = new QLineEdit(this);
     target_->setObjectName(QStringLiteral("target"));
-    target_->setAccessibleName(Texts::tr("目標"));
+    target_->setAccessibleName(Tr("目標"));
     target_->setMaximumWidth(100);
     caption->setBuddy(target_);
-    auto* kindCaption = new QLabel(Texts::tr("種類:"), this);
+    auto* kindCaption = new QLabel(Tr("種類:"), this);
     kind_ = new QComboBox(this);
     kindCaption->setBuddy(kind_);
     kind_->setObjectName(QStringLiteral("targetKind"));
-    kind_->setAccessibleName(Texts::tr("目標の種類"));
+    kind_->setAccessibleName(Tr("目標の種類"));
     // Its text names the set-up's unit: see ShowSpeedUnit.
     kind_->addItem(SpeedKindText(unit_), static_cast<int>(TargetKind::Speed));
-    kind_->addItem(Texts::tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
-    kind_->addItem(Texts::tr("展開 (m)"), static_cast<int>(TargetKind::Development));
+    kind_->addItem(Tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
+    kind_->addItem(Tr("展開 (m)"), static_cast<int>(TargetKind::Development));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("targetMessage"));
     LookLikeProblemMessage(message_);
@@ -85,12 +83,11 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
                               const std::vector<velra::gear::NearGear>& nearest) {
     QStringList gears;
     for (const velra::gear::NearGear& gear : nearest) {
-        gears << Texts::tr("%1 (%2 %)")
+        gears << Tr("%1 (%2 %)")
                      .arg(GearName(table.rows[static_cast<std::size_t>(gear.row)]),
                           SignedText(gear.differencePercent, separator_));
     }
-    result_->setText(gears.isEmpty() ? QString()
-                                     : Texts::tr("近いギア: %1").arg(gears.join(Texts::tr("、"))));
+    result_->setText(gears.isEmpty() ? QString() : Tr("近いギア: %1").arg(gears.join(Tr("、"))));
     // Announced by its text, and no tab stop while it has none.
     result_->setVisible(!gears.isEmpty());
 }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr QLatin1StringView kSuffix{"velragear"};
 
-QString FileFilter() { return Texts::tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }
+QString FileFilter() { return Tr("ギア設定 (*.velragear);;すべてのファイル (*)"); }
 
 // Save, Discard or Cancel; the text is shown as it reads, with whatever the
 // file's name holds ("<i>" is not taken for markup).
@@ -47,7 +47,7 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& setti
       current_(std::move(current)),
       show_(std::move(show)),
       separator_(separator) {
-    QMenu* file = bar->addMenu(Texts::tr("ファイル(&F)"));
+    QMenu* file = bar->addMenu(Tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("fileMenu"));
     const auto add = [&](const QString& text, const char* name, QKeySequence keys, auto handler) {
         QAction* action = file->addAction(text);
@@ -56,19 +56,18 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& setti
         connect(action, &QAction::triggered, this,
                 [this, handler] { Guarded([&] { (this->*handler)(); }); });
     };
-    add(Texts::tr("新規(&N)"), "fileNew", QKeySequence::New, &SetupFileMenu::New);
-    add(Texts::tr("開く(&O)..."), "fileOpen", QKeySequence::Open, &SetupFileMenu::ChooseAndOpen);
-    add(Texts::tr("保存(&S)"), "fileSave", QKeySequence::Save, &SetupFileMenu::Save);
-    add(Texts::tr("名前を付けて保存(&A)..."), "fileSaveAs", QKeySequence::SaveAs,
-        &SetupFileMenu::SaveAs);
-    recent_ = file->addMenu(Texts::tr("最近使ったファイル(&R)"));
+    add(Tr("新規(&N)"), "fileNew", QKeySequence::New, &SetupFileMenu::New);
+    add(Tr("開く(&O)..."), "fileOpen", QKeySequence::Open, &SetupFileMenu::ChooseAndOpen);
+    add(Tr("保存(&S)"), "fileSave", QKeySequence::Save, &SetupFileMenu::Save);
+    add(Tr("名前を付けて保存(&A)..."), "fileSaveAs", QKeySequence::SaveAs, &SetupFileMenu::SaveAs);
+    recent_ = file->addMenu(Tr("最近使ったファイル(&R)"));
     recent_->setObjectName(QStringLiteral("recentFiles"));
     connect(recent_, &QMenu::aboutToShow, this, &SetupFileMenu::FillRecent);
     // Closing by keyboard without the window manager's help; the window's own
     // close asks about unsaved changes. Escape closes it too, as it closes
     // the program's other secondary windows.
     file->addSeparator();
-    QAction* close = file->addAction(Texts::tr("閉じる(&C)"));
+    QAction* close = file->addAction(Tr("閉じる(&C)"));
     close->setObjectName(QStringLiteral("fileClose"));
     QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
     closeKeys << QKeySequence(Qt::Key_Escape);
@@ -90,9 +89,8 @@ void SetupFileMenu::ShowTitle() {
 
 bool SetupFileMenu::MaySetAside() {
     if (!HasUnsavedChanges()) return true;
-    const auto answer =
-        AskToSave(window_, WindowTitle(),
-                  Texts::tr("%1 への変更を保存しますか?").arg(QFileInfo(path_).fileName()));
+    const auto answer = AskToSave(
+        window_, WindowTitle(), Tr("%1 への変更を保存しますか?").arg(QFileInfo(path_).fileName()));
     if (answer == QMessageBox::Cancel) return false;
     return answer == QMessageBox::Discard || SaveTo(path_);
 }
@@ -100,8 +98,7 @@ bool SetupFileMenu::MaySetAside() {
 bool SetupFileMenu::MayReplace() {
     if (!path_.isEmpty()) return MaySetAside();
     if (current_() == velra::gear::SetupDocument{}) return true;
-    const auto answer =
-        AskToSave(window_, WindowTitle(), Texts::tr("保存していない設定を保存しますか?"));
+    const auto answer = AskToSave(window_, WindowTitle(), Tr("保存していない設定を保存しますか?"));
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Discard) return true;
     SaveAs();
@@ -118,8 +115,7 @@ void SetupFileMenu::New() {
 
 void SetupFileMenu::ChooseAndOpen() {
     if (!MayReplace()) return;
-    const QString path =
-        QFileDialog::getOpenFileName(window_, Texts::tr("開く"), path_, FileFilter());
+    const QString path = QFileDialog::getOpenFileName(window_, Tr("開く"), path_, FileFilter());
     if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -129,14 +125,14 @@ bool SetupFileMenu::OpenFile(const QString& path) {
     const FileRead bytes =
         ReadFileSafely(QFile::encodeName(path).constData(), velra::gear::kSetupFileMaxBytes);
     if (const auto* problem = std::get_if<FileProblem>(&bytes)) {
-        ShowWarning(ToUtf8(Texts::tr("%1 を開けません: %2").arg(path, FileProblemText(*problem))));
+        ShowWarning(ToUtf8(Tr("%1 を開けません: %2").arg(path, FileProblemText(*problem))));
         return false;
     }
     const velra::gear::SetupFileResult read =
         velra::gear::ReadSetupFile(std::get<std::string>(bytes));
     if (!read.document) {
         ShowWarning(ToUtf8(
-            Texts::tr("%1 は読み込めません。\n%2")
+            Tr("%1 は読み込めません。\n%2")
                 .arg(QFileInfo(path).fileName(), SetupFileProblemText(*read.problem, separator_))));
         return false;
     }
@@ -157,22 +153,21 @@ void SetupFileMenu::Save() {
 
 void SetupFileMenu::SaveAs() {
     const QString path =
-        ChooseNameToSave(window_, Texts::tr("名前を付けて保存"), path_, FileFilter(), kSuffix);
+        ChooseNameToSave(window_, Tr("名前を付けて保存"), path_, FileFilter(), kSuffix);
     if (!path.isEmpty()) SaveTo(path);
 }
 
 bool SetupFileMenu::SaveTo(const QString& path) {
     const auto document = current_();
     if (!document) {
-        ShowWarning(ToUtf8(Texts::tr("入力に誤りがあるため保存できません")));
+        ShowWarning(ToUtf8(Tr("入力に誤りがあるため保存できません")));
         return false;
     }
     // On failure the file keeps its old contents and the window stays
     // unsaved, so that closing it still asks.
     const std::string text = velra::gear::WriteSetupFile(*document);
     if (const auto problem = WriteFileSafely(QFile::encodeName(path).constData(), text)) {
-        ShowWarning(
-            ToUtf8(Texts::tr("%1 に保存できません: %2").arg(path, FileProblemText(*problem))));
+        ShowWarning(ToUtf8(Tr("%1 に保存できません: %2").arg(path, FileProblemText(*problem))));
         return false;
     }
     path_ = path;
@@ -205,7 +200,7 @@ void SetupFileMenu::FillRecent() {
             });
         });
     }
-    if (recent.empty()) recent_->addAction(Texts::tr("(なし)"))->setEnabled(false);
+    if (recent.empty()) recent_->addAction(Tr("(なし)"))->setEnabled(false);
 }
 
 }  // namespace velra::ui::gear

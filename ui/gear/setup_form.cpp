@@ -73,28 +73,28 @@ struct Captions {
 
 Captions CaptionsOf(SetupSide side) {
     if (side == SetupSide::A)
-        return {Texts::tr("チェーンリング(&C) (T):"),
-                Texts::tr("クランクセット(&N):"),
-                Texts::tr("スプロケット(&S) (T):"),
-                Texts::tr("カセット(&A):"),
-                Texts::tr("タイヤ周長(&W) (mm):"),
-                Texts::tr("タイヤ(&Y):"),
-                Texts::tr("クランク長(&K) (mm):"),
-                Texts::tr("内装変速(&J):"),
-                Texts::tr("ケイデンス(&D) (rpm):"),
-                Texts::tr("速度(&P):"),
-                Texts::tr("単位(&U):")};
-    return {Texts::tr("チェーンリング(&B) (T):"),
-            Texts::tr("クランクセット:"),
-            Texts::tr("スプロケット(&O) (T):"),
-            Texts::tr("カセット:"),
-            Texts::tr("タイヤ周長(&R) (mm):"),
-            Texts::tr("タイヤ:"),
-            Texts::tr("クランク長 (mm):"),
-            Texts::tr("内装変速:"),
-            Texts::tr("ケイデンス(&X) (rpm):"),
-            Texts::tr("速度(&Z):"),
-            Texts::tr("単位:")};
+        return {Tr("チェーンリング(&C) (T):"),
+                Tr("クランクセット(&N):"),
+                Tr("スプロケット(&S) (T):"),
+                Tr("カセット(&A):"),
+                Tr("タイヤ周長(&W) (mm):"),
+                Tr("タイヤ(&Y):"),
+                Tr("クランク長(&K) (mm):"),
+                Tr("内装変速(&J):"),
+                Tr("ケイデンス(&D) (rpm):"),
+                Tr("速度(&P):"),
+                Tr("単位(&U):")};
+    return {Tr("チェーンリング(&B) (T):"),
+            Tr("クランクセット:"),
+            Tr("スプロケット(&O) (T):"),
+            Tr("カセット:"),
+            Tr("タイヤ周長(&R) (mm):"),
+            Tr("タイヤ:"),
+            Tr("クランク長 (mm):"),
+            Tr("内装変速:"),
+            Tr("ケイデンス(&X) (rpm):"),
+            Tr("速度(&Z):"),
+            Tr("単位:")};
 }
 
 }  // namespace
@@ -139,30 +139,30 @@ SetupForm::SetupForm(char separator, SetupSide side, QWidget* parent)
 
     using namespace velra::gear;
     chainrings_ = AddField(grid, 0, QStringLiteral("chainrings"), captions.chainrings,
-                           Texts::tr("チェーンリングの歯数"));
+                           Tr("チェーンリングの歯数"));
     cranksets_ = AddCombo(grid, 0, kChoiceCaptionColumn, QStringLiteral("cranksets"),
-                          captions.cranksets, Texts::tr("クランクセットのカタログ"));
+                          captions.cranksets, Tr("クランクセットのカタログ"));
 
     sprockets_ = AddField(grid, 1, QStringLiteral("sprockets"), captions.sprockets,
-                          Texts::tr("スプロケットの歯数"));
+                          Tr("スプロケットの歯数"));
     cassettes_ = AddCombo(grid, 1, kChoiceCaptionColumn, QStringLiteral("cassettes"),
-                          captions.cassettes, Texts::tr("カセットのカタログ"));
+                          captions.cassettes, Tr("カセットのカタログ"));
 
     // The circumference's message and the tyre box's share the row under
     // them, side by side.
     circumference_ = AddField(grid, 2, QStringLiteral("circumference"), captions.circumference,
-                              Texts::tr("タイヤ周長 (mm)"), kChoiceCaptionColumn - kEditColumn + 1);
+                              Tr("タイヤ周長 (mm)"), kChoiceCaptionColumn - kEditColumn + 1);
     tyres_ = AddCombo(grid, 2, kChoiceCaptionColumn, QStringLiteral("tyres"), captions.tyres,
-                      Texts::tr("タイヤサイズ"));
+                      Tr("タイヤサイズ"));
     auto* tyreMessage = new QLabel(this);
     tyreMessage->setObjectName(QStringLiteral("tyresMessage"));
     grid->addWidget(tyreMessage, MessageRow(2), kChoiceCaptionColumn + 1, 1, -1);
     tyreBox_ = new TyreBox(*tyres_, *tyreMessage, separator_);
 
     crank_ = AddCombo(grid, 3, kCaptionColumn, QStringLiteral("crank"), captions.crank,
-                      Texts::tr("クランク長 (mm)"));
+                      Tr("クランク長 (mm)"));
     hub_ = AddCombo(grid, 3, kChoiceCaptionColumn, QStringLiteral("hub"), captions.hub,
-                    Texts::tr("内装変速ハブ"));
+                    Tr("内装変速ハブ"));
     hubMessage_ = new QLabel(SetupFieldMessage(SetupField::HubRatios), this);
     hubMessage_->setObjectName(QStringLiteral("hubMessage"));
     LookLikeProblemMessage(hubMessage_);
@@ -172,16 +172,16 @@ SetupForm::SetupForm(char separator, SetupSide side, QWidget* parent)
         crank_->addItem(FigureText({tenths, 1}, separator_), tenths);
     crank_->setCurrentIndex(crank_->findData(Setup{}.crankTenthMm));
 
-    cadence_ = AddField(grid, 4, QStringLiteral("cadence"), captions.cadence,
-                        Texts::tr("ケイデンス (rpm)"));
+    cadence_ =
+        AddField(grid, 4, QStringLiteral("cadence"), captions.cadence, Tr("ケイデンス (rpm)"));
 
-    speed_ = AddField(grid, 5, QStringLiteral("speed"), captions.speed, Texts::tr("速度"));
+    speed_ = AddField(grid, 5, QStringLiteral("speed"), captions.speed, Tr("速度"));
     unit_ = AddCombo(grid, 5, kChoiceCaptionColumn, QStringLiteral("unit"), captions.unit,
-                     Texts::tr("速度の単位"));
+                     Tr("速度の単位"));
     for (const SpeedUnit unit : {SpeedUnit::Kmh, SpeedUnit::Mph})
         unit_->addItem(UnitText(unit), static_cast<int>(unit));
 
-    import_ = new QPushButton(Texts::tr("メイン画面から取り込む"), this);
+    import_ = new QPushButton(Tr("メイン画面から取り込む"), this);
     import_->setObjectName(QStringLiteral("importButton"));
     grid->addWidget(import_, ControlRow(6), kEditColumn, 1, 2);
 

@@ -17,21 +17,21 @@ SortControls::SortControls(QTableView& table, GearSortProxy& proxy, QWidget* par
     : QWidget(parent), table_(table), proxy_(proxy) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    grouped_ = new QCheckBox(Texts::tr("チェーンリングごとにまとめる"), this);
+    grouped_ = new QCheckBox(Tr("チェーンリングごとにまとめる"), this);
     grouped_->setObjectName(QStringLiteral("groupByChainring"));
-    auto* sortCaption = new QLabel(Texts::tr("並べ替え:"), this);
+    auto* sortCaption = new QLabel(Tr("並べ替え:"), this);
     column_ = new QComboBox(this);
     column_->setObjectName(QStringLiteral("sortColumn"));
-    column_->setAccessibleName(Texts::tr("並べ替える列"));
+    column_->setAccessibleName(Tr("並べ替える列"));
     sortCaption->setBuddy(column_);
     for (int column = 0; column < GearTableModel::ColumnCount; ++column) column_->addItem({});
-    auto* orderCaption = new QLabel(Texts::tr("向き:"), this);
+    auto* orderCaption = new QLabel(Tr("向き:"), this);
     order_ = new QComboBox(this);
     orderCaption->setBuddy(order_);
     order_->setObjectName(QStringLiteral("sortOrder"));
-    order_->setAccessibleName(Texts::tr("並べ替えの向き"));
-    order_->addItem(Texts::tr("昇順"), static_cast<int>(Qt::AscendingOrder));
-    order_->addItem(Texts::tr("降順"), static_cast<int>(Qt::DescendingOrder));
+    order_->setAccessibleName(Tr("並べ替えの向き"));
+    order_->addItem(Tr("昇順"), static_cast<int>(Qt::AscendingOrder));
+    order_->addItem(Tr("降順"), static_cast<int>(Qt::DescendingOrder));
     layout->addWidget(grouped_);
     layout->addSpacing(24);
     layout->addWidget(sortCaption);

@@ -4,11 +4,29 @@
 #include "core/gear/find/inputs.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
+#include "core/gear/texts/words.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/translation.h"
 
 namespace velra::ui::gear {
 
-QString WindowTitle() { return Texts::tr("ギア表 — velra"); }
+QString Tr(const char* japanese) {
+    return ToQString(velra::gear::Word(japanese, WindowLanguage()));
+}
+
+QString Tr(const char* japanese, const char* note) {
+    return ToQString(velra::gear::Word(japanese, note, WindowLanguage()));
+}
+
+QString TrCounted(const char* japanese, int count) {
+    return ToQString(velra::gear::Counted(japanese, count, WindowLanguage()));
+}
+
+QString TrCounted(const char* japanese, const char* note, int count) {
+    return ToQString(velra::gear::Counted(japanese, note, count, WindowLanguage()));
+}
+
+QString WindowTitle() { return Tr("ギア表 — velra"); }
 
 QString WindowTitleOfFile(const QString& fileName) {
     // Qt takes the first "[*]" for the mark and shows "[*][*]" as a plain
@@ -27,7 +45,7 @@ namespace {
 QString GearNameOf(int chainring, int sprocket, std::optional<int> hubGear) {
     const QString teeth = QStringLiteral("%1×%2").arg(chainring).arg(sprocket);
     // A hub's gears share their teeth; the hub gear tells them apart.
-    return hubGear ? Texts::tr("%1 %2速").arg(teeth).arg(*hubGear + 1) : teeth;
+    return hubGear ? Tr("%1 %2速").arg(teeth).arg(*hubGear + 1) : teeth;
 }
 
 }  // namespace
@@ -45,7 +63,7 @@ QString ChartDotName(const velra::gear::ChartDot& dot) {
            QLatin1Char(' ') + ToQString(dot.figureText);
 }
 
-QString RangeDash() { return Texts::tr("～", "between the ends of a range"); }
+QString RangeDash() { return Tr("～", "between the ends of a range"); }
 
 QString FigureText(Decimal figure, char separator) {
     return ToQString(DecimalText(figure, separator));
@@ -74,9 +92,8 @@ QString ValueText(SetupField field, int value, char separator) {
 
 QString SetupLine(const QString& name, const velra::gear::Setup& setup, char separator) {
     // The crank as its list shows it, with its one decimal.
-    return Texts::tr(
-               "%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
-               "%6 rpm / %7 %8")
+    return Tr("%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
+              "%6 rpm / %7 %8")
         .arg(name, TeethText(setup.chainrings), TeethText(setup.sprockets))
         .arg(setup.circumferenceMm)
         .arg(FigureText({setup.crankTenthMm, 1}, separator))
@@ -93,16 +110,15 @@ QString ReadingText(NumberProblem reading, int decimals, char separator) {
         case NumberProblem::Empty:
             return {};
         case NumberProblem::NotANumber:
-            if (decimals == 0) return Texts::tr("整数として読めません");
+            if (decimals == 0) return Tr("整数として読めません");
             // Under a locale with a decimal comma the point is read as well.
-            if (separator == '.') return Texts::tr("数として読めません（小数点は「.」）");
-            return Texts::tr("数として読めません（小数点は「%1」か「.」）")
-                .arg(QLatin1Char(separator));
+            if (separator == '.') return Tr("数として読めません（小数点は「.」）");
+            return Tr("数として読めません（小数点は「%1」か「.」）").arg(QLatin1Char(separator));
         case NumberProblem::TooManyDecimals:
-            if (decimals == 0) return Texts::tr("小数は入力できません");
-            return Texts::tr("小数は%n桁までです", nullptr, decimals);
+            if (decimals == 0) return Tr("小数は入力できません");
+            return TrCounted("小数は%n桁までです", decimals);
         case NumberProblem::TooLarge:
-            return Texts::tr("桁が多すぎます");
+            return Tr("桁が多すぎます");
     }
     return {};
 }
@@ -110,7 +126,7 @@ QString ReadingText(NumberProblem reading, int decimals, char separator) {
 // The reason a text was not taken, then what the field takes.
 QString WithReason(const QString& reason, const QString& valid) {
     if (reason.isEmpty()) return valid;
-    return Texts::tr("%1。%2", "a reason, then what the field takes").arg(reason, valid);
+    return Tr("%1。%2", "a reason, then what the field takes").arg(reason, valid);
 }
 
 QString CountText(const velra::gear::SetupProblem& problem) {
@@ -118,11 +134,11 @@ QString CountText(const velra::gear::SetupProblem& problem) {
     const QString max = QString::number(problem.valid.max);
     switch (problem.field) {
         case SetupField::Chainrings:
-            return Texts::tr("チェーンリングの数は%1～%2の範囲で入力してください").arg(min, max);
+            return Tr("チェーンリングの数は%1～%2の範囲で入力してください").arg(min, max);
         case SetupField::Sprockets:
-            return Texts::tr("スプロケットの数は%1～%2の範囲で入力してください").arg(min, max);
+            return Tr("スプロケットの数は%1～%2の範囲で入力してください").arg(min, max);
         default:
-            return Texts::tr("内装変速の段数は%1～%2の範囲で入力してください").arg(min, max);
+            return Tr("内装変速の段数は%1～%2の範囲で入力してください").arg(min, max);
     }
 }
 
@@ -132,24 +148,23 @@ QString RangeText(const velra::gear::SetupProblem& problem, char separator) {
     const QString max = ValueText(problem.field, problem.valid.max, separator);
     switch (problem.field) {
         case SetupField::Chainrings:
-            return Texts::tr("チェーンリングの歯数は%1～%2の範囲で入力してください").arg(min, max);
+            return Tr("チェーンリングの歯数は%1～%2の範囲で入力してください").arg(min, max);
         case SetupField::Sprockets:
-            return Texts::tr("スプロケットの歯数は%1～%2の範囲で入力してください").arg(min, max);
+            return Tr("スプロケットの歯数は%1～%2の範囲で入力してください").arg(min, max);
         case SetupField::Circumference:
             if (problem.kind == velra::gear::SetupProblem::Kind::NotTheTyres)
-                return Texts::tr("タイヤサイズの周長 %1 mm と違います").arg(min);
-            return Texts::tr("周長は%1～%2 mmの範囲で入力してください").arg(min, max);
+                return Tr("タイヤサイズの周長 %1 mm と違います").arg(min);
+            return Tr("周長は%1～%2 mmの範囲で入力してください").arg(min, max);
         case SetupField::Crank:
-            return Texts::tr("クランク長は%1～%2 mm（%3 mm刻み）の範囲で入力してください")
+            return Tr("クランク長は%1～%2 mm（%3 mm刻み）の範囲で入力してください")
                 .arg(min, max, ValueText(problem.field, problem.step, separator));
         case SetupField::Cadence:
-            return Texts::tr("ケイデンスは%1～%2 rpmの範囲で入力してください").arg(min, max);
+            return Tr("ケイデンスは%1～%2 rpmの範囲で入力してください").arg(min, max);
         case SetupField::Speed:
-            return Texts::tr("速度は%1～%2 %3の範囲で入力してください")
+            return Tr("速度は%1～%2 %3の範囲で入力してください")
                 .arg(min, max, UnitText(problem.unit));
         case SetupField::HubRatios:
-            return Texts::tr("内装変速のギア比は%1～%2の範囲で入力してください（小さい順）")
-                .arg(min, max);
+            return Tr("内装変速のギア比は%1～%2の範囲で入力してください（小さい順）").arg(min, max);
     }
     return {};
 }
@@ -168,8 +183,8 @@ QString SetupProblemText(const velra::gear::SetupProblem& problem, char separato
             return CountText(problem);
         case Kind::OneForAHub:
             return problem.field == SetupField::Chainrings
-                       ? Texts::tr("内装変速ではチェーンリングを1枚にしてください")
-                       : Texts::tr("内装変速ではスプロケットを1枚にしてください");
+                       ? Tr("内装変速ではチェーンリングを1枚にしてください")
+                       : Tr("内装変速ではスプロケットを1枚にしてください");
         case Kind::OutOfRange:
         case Kind::OffStep:
         case Kind::NotAscending:
@@ -188,56 +203,55 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
     QString reason;
     switch (problem.kind) {
         case Kind::TooLarge:
-            return Texts::tr("ファイルが大きすぎます（%nバイトまで）", nullptr,
+            return TrCounted("ファイルが大きすぎます（%nバイトまで）",
                              static_cast<int>(problem.limit));
         case Kind::NulByte:
-            return Texts::tr("NULバイトがあります（%1バイト目）").arg(ByteText(problem));
+            return Tr("NULバイトがあります（%1バイト目）").arg(ByteText(problem));
         case Kind::NotJson:
-            return Texts::tr("JSONとして読めません（%1バイト目）").arg(ByteText(problem));
+            return Tr("JSONとして読めません（%1バイト目）").arg(ByteText(problem));
         case Kind::TooDeep:
-            return Texts::tr("入れ子が%n段より深くなっています（%1バイト目）", nullptr,
+            return TrCounted("入れ子が%n段より深くなっています（%1バイト目）",
                              static_cast<int>(problem.limit))
                 .arg(ByteText(problem));
         case Kind::DuplicateKey:
             // One pass of arg(), so that a key holding "%1" stays as it is.
-            return Texts::tr("\"%1\": 同じ項目が2つあります（%2バイト目）")
+            return Tr("\"%1\": 同じ項目が2つあります（%2バイト目）")
                 .arg(ToQString(problem.path), ByteText(problem));
         case Kind::MissingKey:
-            return QStringLiteral("%1: %2").arg(ToQString(problem.path),
-                                                Texts::tr("項目がありません"));
+            return QStringLiteral("%1: %2").arg(ToQString(problem.path), Tr("項目がありません"));
         case Kind::UnknownHub:
             // The set-up's hub as a whole: its ratios are not the catalogue's.
-            return Texts::tr("内装変速ハブのギア比がカタログにありません");
+            return Tr("内装変速ハブのギア比がカタログにありません");
         case Kind::NotAnObject:
-            reason = Texts::tr("JSONのオブジェクトではありません");
+            reason = Tr("JSONのオブジェクトではありません");
             break;
         case Kind::OtherFormat:
-            reason = Texts::tr("このプログラムの設定ファイルではありません");
+            reason = Tr("このプログラムの設定ファイルではありません");
             break;
         case Kind::NewerVersion:
-            reason = Texts::tr("新しい版のファイルです（読めるのは版%1まで）")
+            reason = Tr("新しい版のファイルです（読めるのは版%1まで）")
                          .arg(velra::gear::kSetupFileVersion);
             break;
         case Kind::NotAVersion:
-            reason = Texts::tr("版の番号ではありません");
+            reason = Tr("版の番号ではありません");
             break;
         case Kind::VersionOutOfRange:
-            reason = Texts::tr("範囲外です（%1）")
+            reason = Tr("範囲外です（%1）")
                          .arg(QString::number(1) + RangeDash() +
                               QString::number(velra::gear::kSetupFileVersion));
             break;
         case Kind::UnknownKey:
-            reason = Texts::tr("知らない項目です");
+            reason = Tr("知らない項目です");
             break;
         case Kind::NotAnInteger:
-            reason = Texts::tr("整数ではありません");
+            reason = Tr("整数ではありません");
             break;
         case Kind::NotAnIntegerList:
-            reason = Texts::tr("整数の配列ではありません");
+            reason = Tr("整数の配列ではありません");
             break;
         case Kind::UnknownUnit:
             // The names a file writes, whatever the window shows.
-            reason = Texts::tr("\"%1\" か \"%2\" のどちらかにしてください")
+            reason = Tr("\"%1\" か \"%2\" のどちらかにしてください")
                          .arg(ToQString(velra::gear::UnitName(velra::gear::SpeedUnit::Kmh)),
                               ToQString(velra::gear::UnitName(velra::gear::SpeedUnit::Mph)));
             break;
@@ -248,7 +262,7 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
             reason = TyreSizeProblemText(*problem.tyre);
             break;
         case Kind::NotANumber:
-            reason = Texts::tr("数ではありません");
+            reason = Tr("数ではありません");
             break;
         case Kind::InvalidClimb:
             reason = ClimbProblemText(*problem.climb, separator);
@@ -257,16 +271,16 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
             reason = FitProblemText(*problem.fit, separator);
             break;
         case Kind::UnknownDerailleurClass:
-            reason = Texts::tr("ディレイラーの種類の一覧にありません");
+            reason = Tr("ディレイラーの種類の一覧にありません");
             break;
         case Kind::ClassAndTypedDerailleur:
-            reason = Texts::tr("ディレイラーの種類と、入力したディレイラーの値は同時に指定できません");
+            reason = Tr("ディレイラーの種類と、入力したディレイラーの値は同時に指定できません");
             break;
         case Kind::TooPrecise:
             // A reason after the value, not a sentence of its own as under a
             // field: English writes it in lower case.
-            reason = problem.limit == 0 ? Texts::tr("整数ではありません")
-                                        : Texts::tr("小数は%n桁までです", "a file's value refused",
+            reason = problem.limit == 0 ? Tr("整数ではありません")
+                                        : TrCounted("小数は%n桁までです", "a file's value refused",
                                                     static_cast<int>(problem.limit));
             break;
     }
@@ -278,7 +292,7 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
 
 QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separator) {
     constexpr int kStepDecimals = 1;
-    const QString valid = Texts::tr("最大ステップは%1～%2 %の範囲で入力するか、空欄にしてください")
+    const QString valid = Tr("最大ステップは%1～%2 %の範囲で入力するか、空欄にしてください")
                               .arg(ToQString(velra::gear::MaxStepText(
                                        velra::gear::kMaxStepTenthPercent.min, separator)),
                                    ToQString(velra::gear::MaxStepText(
@@ -290,7 +304,7 @@ QString MaxStepProblemText(const velra::gear::MaxStepValue& value, char separato
 
 QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separator) {
     using Kind = velra::gear::ClimbProblem::Kind;
-    if (problem.kind == Kind::BandNotAboveLow) return Texts::tr("下限より大きくしてください");
+    if (problem.kind == Kind::BandNotAboveLow) return Tr("下限より大きくしてください");
     // "-20～30 %", "0,1～1,2 m²", "44.1–440.9 lb": in the units the field
     // was typed in. A coefficient has no unit.
     const velra::gear::ShownRange range = velra::gear::RangeShown(problem.field, problem.units);
@@ -298,7 +312,7 @@ QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separato
                     FigureText(WithoutTrailingZeros(range.max), separator);
     const std::string_view unit = velra::gear::ShownUnit(problem.field, problem.units);
     if (!unit.empty()) valid += QLatin1Char(' ') + ToQString(unit);
-    const QString inRange = Texts::tr("%1 の範囲で入力してください").arg(valid);
+    const QString inRange = Tr("%1 の範囲で入力してください").arg(valid);
     if (problem.kind == Kind::OutOfRange) return inRange;
     return WithReason(
         ReadingText(problem.reading, velra::gear::ShownDecimals(problem.field, problem.units),
@@ -307,7 +321,7 @@ QString ClimbProblemText(const velra::gear::ClimbProblem& problem, char separato
 }
 
 QString TargetProblemText(const velra::gear::TargetProblem& problem, char separator) {
-    const QString positive = Texts::tr("正の数を入力してください");
+    const QString positive = Tr("正の数を入力してください");
     if (problem.kind == velra::gear::TargetProblem::Kind::NotPositive) return positive;
     return WithReason(ReadingText(problem.reading, velra::gear::kTargetDecimals, separator),
                       positive);
@@ -317,15 +331,15 @@ QString TyreSizeProblemText(const velra::gear::TyreSizeProblem& problem) {
     using Kind = velra::gear::TyreSizeProblem::Kind;
     switch (problem.kind) {
         case Kind::NotASize:
-            return Texts::tr("タイヤサイズは「幅-ビード径」で入力してください (例: 37-622)");
+            return Tr("タイヤサイズは「幅-ビード径」で入力してください (例: 37-622)");
         case Kind::WidthOutOfRange:
-            return Texts::tr("タイヤ幅は%1～%2 mmで入力してください")
+            return Tr("タイヤ幅は%1～%2 mmで入力してください")
                 .arg(problem.widths.min)
                 .arg(problem.widths.max);
         case Kind::BsdNotStandard: {
             QStringList diameters;
             for (const int bsd : problem.bsds) diameters << QString::number(bsd);
-            return Texts::tr("ビード径は %1 mm のどれかにしてください")
+            return Tr("ビード径は %1 mm のどれかにしてください")
                 .arg(diameters.join(QStringLiteral(", ")));
         }
     }
@@ -336,19 +350,19 @@ QString SetupFieldMessage(velra::gear::SetupField field) {
     using namespace velra::gear;
     switch (field) {
         case SetupField::Chainrings:
-            return Texts::tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)")
+            return Tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)")
                 .arg(kChainringCount.min)
                 .arg(kChainringCount.max)
                 .arg(kChainringTeeth.min)
                 .arg(kChainringTeeth.max);
         case SetupField::Sprockets:
-            return Texts::tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)")
+            return Tr("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)")
                 .arg(kSprocketCount.min)
                 .arg(kSprocketCount.max)
                 .arg(kSprocketTeeth.min)
                 .arg(kSprocketTeeth.max);
         case SetupField::HubRatios:
-            return Texts::tr("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください");
+            return Tr("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください");
         case SetupField::Circumference:
         case SetupField::Cadence:
         case SetupField::Speed:
@@ -358,81 +372,61 @@ QString SetupFieldMessage(velra::gear::SetupField field) {
     return {};
 }
 
-namespace {
-
-using FileKind = velra::ui::FileProblemKind;
-
-struct Wording {
-    FileKind kind;
-    const char* text;
-};
-
-// One wording for each kind; "%n" is the limit of a file too large, counted
-// in the window's plural forms, and "%1" the system's error number of any
-// other problem, which tells a helper what happened where the program cannot.
-constexpr std::array kWordings{
-    Wording{FileKind::DiskFull,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ディスクの空きが足りません")},
-    Wording{FileKind::NoPermission,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "アクセスが許可されていません")},
-    Wording{FileKind::ReadOnlyFileSystem,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "読み取り専用のディスクです")},
-    Wording{FileKind::FolderMissing,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "フォルダーがありません")},
-    Wording{FileKind::FileMissing,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "ファイルがありません")},
-    Wording{FileKind::NotRegularFile,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts",
-                              "通常のファイルではありません（フォルダー、デバイス、パイプなど）")},
-    Wording{FileKind::TooLarge, QT_TRANSLATE_N_NOOP("velra::ui::gear::Texts",
-                                                    "ファイルが大きすぎます（%n バイトまで）")},
-    Wording{FileKind::Other,
-            QT_TRANSLATE_NOOP("velra::ui::gear::Texts", "システムのエラーです（エラー番号 %1）")},
-};
-
-}  // namespace
-
 QString FileProblemText(const velra::ui::FileProblem& problem) {
-    const Wording* wording = &kWordings.back();
-    for (const Wording& each : kWordings)
-        if (each.kind == problem.kind) wording = &each;
-    if (wording->kind == FileKind::TooLarge)
-        return Texts::tr(wording->text, nullptr, static_cast<int>(problem.limit));
-    const QString text = Texts::tr(wording->text);
-    if (wording->kind == FileKind::Other) return text.arg(problem.error);
-    return text;
+    using FileKind = velra::ui::FileProblemKind;
+    switch (problem.kind) {
+        case FileKind::DiskFull:
+            return Tr("ディスクの空きが足りません");
+        case FileKind::NoPermission:
+            return Tr("アクセスが許可されていません");
+        case FileKind::ReadOnlyFileSystem:
+            return Tr("読み取り専用のディスクです");
+        case FileKind::FolderMissing:
+            return Tr("フォルダーがありません");
+        case FileKind::FileMissing:
+            return Tr("ファイルがありません");
+        case FileKind::NotRegularFile:
+            return Tr("通常のファイルではありません（フォルダー、デバイス、パイプなど）");
+        case FileKind::TooLarge:
+            // The limit is counted in the window's plural forms.
+            return TrCounted("ファイルが大きすぎます（%n バイトまで）",
+                             static_cast<int>(problem.limit));
+        case FileKind::Other:
+            break;
+    }
+    // The system's error number tells a helper what happened where the
+    // program cannot.
+    return Tr("システムのエラーです（エラー番号 %1）").arg(problem.error);
 }
 
 QString PrintProblemText(velra::gear::PrintProblem problem) {
     if (problem == velra::gear::PrintProblem::TableDoesNotFit)
-        return Texts::tr("印刷しませんでした: 余白の内側に表の1行が収まりません。"
-                         "余白を小さくするか、大きい用紙を選んでください。");
-    return Texts::tr("印刷しませんでした: 余白の内側にグラフが収まりません。"
-                     "余白を小さくするか、大きい用紙を選んでください。");
+        return Tr("印刷しませんでした: 余白の内側に表の1行が収まりません。"
+                  "余白を小さくするか、大きい用紙を選んでください。");
+    return Tr("印刷しませんでした: 余白の内側にグラフが収まりません。"
+              "余白を小さくするか、大きい用紙を選んでください。");
 }
 
 QString SettingsUnreadableText(const QString& path, const velra::ui::FileProblem& problem) {
-    return Texts::tr(
-               "設定ファイル %1 を読めません: %2\n"
-               "ウィンドウは最初の設定で開き、今回の設定は保存されません。"
-               "セットアップは [ファイル] > [名前を付けて保存] でファイルに保存できます。")
+    return Tr("設定ファイル %1 を読めません: %2\n"
+              "ウィンドウは最初の設定で開き、今回の設定は保存されません。"
+              "セットアップは [ファイル] > [名前を付けて保存] でファイルに保存できます。")
         .arg(path, FileProblemText(problem));
 }
 
 QString SettingsUnwritableText(const QString& path, const velra::ui::FileProblem& problem) {
-    return Texts::tr(
-               "設定ファイル %1 に書き込めません: %2\n"
-               "今回の設定は、次にウィンドウを開いたときには戻りません。"
-               "セットアップは [ファイル] > [名前を付けて保存] でファイルに保存できます。")
+    return Tr("設定ファイル %1 に書き込めません: %2\n"
+              "今回の設定は、次にウィンドウを開いたときには戻りません。"
+              "セットアップは [ファイル] > [名前を付けて保存] でファイルに保存できます。")
         .arg(path, FileProblemText(problem));
 }
 
 QString ReplacedSettingsText(const std::vector<velra::gear::ReplacedSetting>& replaced) {
     QStringList keys;
     for (const auto& setting : replaced) keys << ToQString(setting.key);
-    return Texts::tr(
+    return TrCounted(
                "保存されていた設定のうち %n 項目は使える値でなかったため、初期値に戻しました: %1",
-               nullptr, static_cast<int>(replaced.size()))
+               static_cast<int>(replaced.size()))
         .arg(keys.join(QStringLiteral(", ")));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The gear window's words in one place. The whole window translates in one
-// context, so that a text shown in several places is translated once; and
-// the texts that several of its parts show (its title, the units, a gear's
-// name, a figure) are written here once.
+// The gear window's words: each looked up in the core's catalogue
+// (core/gear/texts) in the window's language, and the texts that several of
+// its parts show (its title, the units, a gear's name, a figure) written
+// here once.
 #include "core/common/decimal.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/chart/chart.h"
@@ -18,18 +18,22 @@
 #include "core/gear/table/lookup.h"
 #include "ui/common/safe_file.h"
 
-#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
 namespace velra::ui::gear {
 
-// The window's translation context: its parts translate with Texts::tr.
-class Texts {
-    Q_DECLARE_TR_FUNCTIONS(velra::ui::gear::Texts)
-};
+// A word of the catalogue in the window's language (translation.h), by its
+// Japanese text
+// and, where one text means two things, its note.
+QString Tr(const char* japanese);
+QString Tr(const char* japanese, const char* note);
+// A text that counts, in the window's language: "%n" is the count.
+QString TrCounted(const char* japanese, int count);
+QString TrCounted(const char* japanese, const char* note, int count);
 
 // "ギア表 — velra": the window's title, also on its questions and pages.
 QString WindowTitle();

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <mutex>
 #include <string_view>
 
@@ -71,34 +70,33 @@ class QtCatalogueForTheWindow : public QTranslator {
     mutable QTranslator catalogue_;
 };
 
-// In English the window's texts come from the program's catalogue and Qt
-// speaks English by itself. In Japanese the window's texts are the sources,
-// and Qt's own catalogue gives its parts of the window the same language.
-std::unique_ptr<QTranslator> CatalogueFor(bool english) {
-    if (!english) return std::make_unique<QtCatalogueForTheWindow>();
-    auto catalogue = std::make_unique<QTranslator>();
-    if (!catalogue->load(QStringLiteral(":/velra/i18n/velra_en.qm"))) return nullptr;
-    return catalogue;
+velra::gear::Language& CurrentLanguage() {
+    static velra::gear::Language language = velra::gear::Language::Japanese;
+    return language;
 }
 
 }  // namespace
 
-void UseTranslationOfLocale() { UseTranslation(QLocale().language() == QLocale::English); }
+void UseLanguageOfLocale() {
+    UseLanguage(QLocale().language() == QLocale::English ? velra::gear::Language::English
+                                                         : velra::gear::Language::Japanese);
+}
 
-void UseTranslation(bool english) {
+velra::gear::Language WindowLanguage() { return CurrentLanguage(); }
+
+void UseLanguage(velra::gear::Language language) {
+    CurrentLanguage() = language;
     // Owned by the application object: a pointer that knows when it is gone.
     static QPointer<QTranslator> installed;
-    static bool installedEnglish = false;
-    if (installed && installedEnglish == english) return;
+    const bool japanese = language == velra::gear::Language::Japanese;
+    if (static_cast<bool>(installed) == japanese) return;
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
     }
-    std::unique_ptr<QTranslator> catalogue = CatalogueFor(english);
-    if (!catalogue) return;
-    installedEnglish = english;
-    installed = catalogue.release();
-    installed->setParent(QCoreApplication::instance());
+    if (!japanese) return;
+    // In English Qt speaks English by itself.
+    installed = new QtCatalogueForTheWindow(QCoreApplication::instance());
     QCoreApplication::installTranslator(installed);
 }
 

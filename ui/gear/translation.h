@@ -1,18 +1,20 @@
 #pragma once
-// The gear window's language: its English texts, compiled from the Qt
-// Linguist catalogue into the program, or its Japanese ones, with Qt's own
-// Japanese catalogue for the texts that Qt writes in it. The main window is
-// untouched: its own texts are not written through the translation
-// mechanism, and Qt's catalogue answers only for the parts of Qt that the
-// gear window shows.
+// The gear window's language: its words come from the core's catalogue in
+// that language, and in Japanese Qt's own Japanese catalogue gives the
+// standard buttons and dialogs the window shows the same language. The main
+// window is untouched: its texts are its own, and Qt's catalogue answers only
+// for the parts of Qt that the gear window shows.
+#include "core/gear/texts/language.h"
+
 namespace velra::ui::gear {
 
-// Called as a gear window is built: the English catalogue is in use exactly
-// while the UI language is English, and Qt's Japanese catalogue otherwise.
-void UseTranslationOfLocale();
+// The language of the window's words from now on; the gear commands of the
+// command line speak the terminal's, which they are told.
+void UseLanguage(velra::gear::Language language);
+velra::gear::Language WindowLanguage();
 
-// The same with the language given: the gear commands of the command line
-// speak the terminal's language, which they are told.
-void UseTranslation(bool english);
+// Called as a gear window is built: English exactly while the UI language is
+// English, and Japanese otherwise.
+void UseLanguageOfLocale();
 
 }  // namespace velra::ui::gear

@@ -48,7 +48,7 @@ QString TyreBox::MillimetreText(int circumferenceMm) const {
 }
 
 QString TyreBox::Caption(const velra::gear::Tyre& tyre) const {
-    return Texts::tr("%1   %2 mm")
+    return Tr("%1   %2 mm")
         .arg(ToQString(velra::gear::Label(tyre)), MillimetreText(velra::gear::Circumference(tyre)));
 }
 
@@ -76,7 +76,7 @@ void TyreBox::ShowChoice(int circumferenceMm) {
     ShowProblem({});
     if (!chosen_) {
         box_.setCurrentIndex(-1);
-        box_.setEditText(Texts::tr("(周長を直接入力: %1 mm)").arg(MillimetreText(circumferenceMm)));
+        box_.setEditText(Tr("(周長を直接入力: %1 mm)").arg(MillimetreText(circumferenceMm)));
         return;
     }
     const auto tyres = velra::gear::Tyres();
