@@ -153,10 +153,12 @@ const std::string* OptionValues::Text(Option option) const {
 bool OptionValues::Has(Option option) const { return Text(option) != nullptr; }
 
 void OptionValues::Refuse(Option option, const QString& why) const {
-    const std::string* text = Text(option);
+    const std::string given = Text(option) ? *Text(option) : std::string();
+    // A file's name is shown as the window shows names: its end, which says
+    // which file it is, stays in view.
+    const QString shown = option == Option::File ? ToQString(ShownFileName(given)) : Shown(given);
     throw UsageError{ToQString(texts_.badValue)
-                         .arg(ToQString(NameOf(command_)), ToQString(NameOf(option)),
-                              Shown(text ? *text : std::string()), why)};
+                         .arg(ToQString(NameOf(command_)), ToQString(NameOf(option)), shown, why)};
 }
 
 void OptionValues::RefuseMissing(Option option, SpeedUnit unit) const {

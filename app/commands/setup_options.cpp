@@ -4,11 +4,10 @@
 
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/file/setup_file.h"
+#include "ui/common/file_names.h"
 #include "ui/common/safe_file.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
-
-#include <QFile>
 
 namespace velra::app {
 
@@ -18,10 +17,11 @@ using gear::SetupField;
 
 // Set-up A of the file named and its fit inputs, read as the window opens a
 // file: a regular file of at most a set-up file's size, never waiting on a
-// pipe.
+// pipe. A name that is not UTF-8 reaches here decoded, its odd bytes lost,
+// and is taken back to the file it names as the window takes a dialog's.
 SetupAndFit SetupOfFile(const OptionValues& values, const std::string& name) {
-    const QByteArray path = QFile::encodeName(ui::ToQString(name));
-    const ui::FileRead read = ui::ReadFileSafely(path.constData(), gear::kSetupFileMaxBytes);
+    const std::string path = ui::PathBytes(ui::ToQString(name));
+    const ui::FileRead read = ui::ReadFileSafely(path, gear::kSetupFileMaxBytes);
     if (const auto* problem = std::get_if<ui::FileProblem>(&read))
         values.Refuse(Option::File, ui::gear::FileProblemText(*problem));
     const gear::SetupFileResult file = gear::ReadSetupFile(std::get<std::string>(read));

@@ -175,6 +175,22 @@ int WriteAll(int file, std::string_view bytes) {
     return 0;
 }
 
+// FNV-1a: a file's bytes told apart from what another program wrote there,
+// not a defence against someone crafting a collision on purpose.
+std::uint64_t HashOf(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+FileStamp StampOf(const struct stat& status, std::string_view bytes) {
+    return {static_cast<std::uintmax_t>(bytes.size()), status.st_mtim.tv_sec,
+            status.st_mtim.tv_nsec, HashOf(bytes)};
+}
+
 }  // namespace
 
 FileProblem WriteProblemOf(int error) {
@@ -182,7 +198,7 @@ FileProblem WriteProblemOf(int error) {
 }
 
 std::optional<FileProblem> WriteFileSafely(const std::filesystem::path& path,
-                                           std::string_view bytes) {
+                                           std::string_view bytes, FileStamp* written) {
     auto followed = FollowLinks(path);
     if (auto* problem = std::get_if<FileProblem>(&followed)) return *problem;
     const std::filesystem::path& target = std::get<std::filesystem::path>(followed);
@@ -227,16 +243,39 @@ std::optional<FileProblem> WriteFileSafely(const std::filesystem::path& path,
     // Without this, a full disk or an I/O error may only surface after the
     // rename, when the old contents are already gone.
     if (::fsync(temporary.file.get()) != 0) return WriteProblemOf(errno);
+    // The rename keeps the modification time, so the stamp taken now is the
+    // stamp of the file under its name.
+    struct stat madeStatus {};
+    if (::fstat(temporary.file.get(), &madeStatus) != 0) return WriteProblemOf(errno);
     if (const int error = temporary.file.Close()) return WriteProblemOf(error);
     if (::renameat(folder.get(), temporary.name.c_str(), folder.get(), name.c_str()) != 0) {
         return WriteProblemOf(errno);
     }
     removal.Keep();
+    if (written != nullptr) *written = StampOf(madeStatus, bytes);
     if (::fsync(folder.get()) != 0) return WriteProblemOf(errno);
     return std::nullopt;
 }
 
 FileRead ReadFileSafely(const std::filesystem::path& path, std::size_t maxBytes) {
+    auto read = ReadFileStamped(path, maxBytes);
+    if (auto* problem = std::get_if<FileProblem>(&read)) return *problem;
+    return std::move(std::get<StampedBytes>(read).bytes);
+}
+
+FileChange ChangeSince(const std::filesystem::path& path, const FileStamp& stamp,
+                       std::size_t maxBytes) {
+    const auto read = ReadFileStamped(path, maxBytes);
+    if (const auto* problem = std::get_if<FileProblem>(&read)) {
+        if (problem->kind == FileProblemKind::FileMissing) return FileChange::Missing;
+        if (problem->kind == FileProblemKind::NotRegularFile) return FileChange::NotRegularFile;
+        return FileChange::Changed;
+    }
+    return std::get<StampedBytes>(read).stamp == stamp ? FileChange::None : FileChange::Changed;
+}
+
+std::variant<StampedBytes, FileProblem> ReadFileStamped(const std::filesystem::path& path,
+                                                        std::size_t maxBytes) {
     // One byte past the limit must fit in a string, to tell a file that grew
     // beyond it.
     maxBytes = std::min(maxBytes, std::string().max_size() - 1);
@@ -271,7 +310,11 @@ FileRead ReadFileSafely(const std::filesystem::path& path, std::size_t maxBytes)
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
-    return bytes;
+    // The time as it was once every byte was read: a writer that came in
+    // between changed it, and is then taken for a change next time.
+    if (::fstat(file.get(), &status) != 0) return ReadProblem(errno);
+    FileStamp stamp = StampOf(status, bytes);
+    return StampedBytes{std::move(bytes), stamp};
 }
 
 }  // namespace velra::ui

@@ -1,5 +1,6 @@
 #include "ui/gear/gear_settings.h"
 
+#include "ui/common/file_names.h"
 #include "ui/common/message_boxes.h"
 #include "ui/common/safe_file.h"
 #include "ui/common/utf8_text.h"
@@ -155,7 +156,7 @@ GearSettings::Kept GearSettings::Read() {
     if (const auto* problem = std::get_if<FileProblem>(&parsed)) {
         // As the window opens, after its first frame, so that the rider sees
         // what the message speaks of.
-        Tell(SettingsUnreadableText(Path(), *problem), false);
+        Tell(SettingsUnreadableText(ShownPath(PathBytes(Path())), *problem), false);
         kept.read = velra::gear::ReadSettings({});
         return kept;
     }
@@ -191,7 +192,7 @@ void GearSettings::WriteNow() {
     const velra::gear::SettingsTexts texts = std::exchange(waiting_, {});
     const std::optional<QByteArray> geometry = std::exchange(waitingGeometry_, std::nullopt);
     if (const auto problem = Written(texts, geometry ? &*geometry : nullptr))
-        Tell(SettingsUnwritableText(Path(), *problem), true);
+        Tell(SettingsUnwritableText(ShownPath(PathBytes(Path())), *problem), true);
 }
 
 std::optional<FileProblem> GearSettings::Written(const velra::gear::SettingsTexts& texts,

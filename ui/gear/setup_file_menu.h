@@ -6,13 +6,21 @@
 // written only through ui/common/safe_file.h: a save replaces the old file
 // whole or not at all, and reading never waits on a pipe nor reads more than
 // a set-up file can hold.
+//
+// The open file is kept by its name's bytes (a name need not be UTF-8) and
+// by what it held when it was read or saved: before Save writes over a file
+// that another program changed, deleted or replaced meanwhile, the rider is
+// asked whether to overwrite it, save under another name or cancel. Every
+// name is shown escaped and shortened (ShownFileName).
 #include "core/gear/file/setup_file.h"
+#include "ui/common/safe_file.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QMenu;
 class QMenuBar;
@@ -33,9 +41,14 @@ class SetupFileMenu : public QObject {
                   std::function<std::optional<velra::gear::SetupDocument>()> current,
                   std::function<void(const velra::gear::SetupDocument&)> show, char separator);
 
-    // Each reports its own failure to the rider and returns false.
+    // Each reports its own failure to the rider and returns false. A name
+    // from the toolkit is taken back to the bytes of the file it shows
+    // (PathBytes).
     bool OpenFile(const QString& path);
     bool SaveTo(const QString& path);
+    // Save: to the open file, asking first when it changed underneath; to
+    // a name chosen when none is open. False when nothing was saved.
+    bool Save();
     void New();
 
     // Whether the window's document differs from the open file's.
@@ -45,7 +58,8 @@ class SetupFileMenu : public QObject {
     // Asks to save unsaved changes first; false when the rider cancels (or
     // the save failed), so that the window stays as it is.
     bool MaySetAside();
-    QString CurrentPath() const { return path_; }
+    // The open file's name as the toolkit holds it; empty when none is open.
+    QString CurrentPath() const;
 
   private:
     // Before New or Open replaces the window's set-ups: as MaySetAside, and
@@ -54,10 +68,15 @@ class SetupFileMenu : public QObject {
     // nothing of them: the window keeps its set-up in its settings.)
     bool MayReplace();
     void ChooseAndOpen();
-    void Save();
-    void SaveAs();
+    bool SaveAs();
+    bool OpenPath(const std::string& path);
+    bool SaveToPath(const std::string& path);
+    // Before Save writes over the open file: true when it is as it was read
+    // or saved, or when the rider chooses to overwrite it; Save As chosen
+    // instead is done here, and `savedAs` tells whether it saved.
+    bool MayOverwrite(bool& savedAs);
     void FillRecent();
-    void Remember(const QString& path);
+    void Remember(const std::string& path);
     // The file's name and whether it has unsaved changes, in the title.
     void ShowTitle();
 
@@ -66,9 +85,10 @@ class SetupFileMenu : public QObject {
     std::function<std::optional<velra::gear::SetupDocument>()> current_;
     std::function<void(const velra::gear::SetupDocument&)> show_;
     QMenu* recent_ = nullptr;
-    // The open file and the window's document as last shown from it or
-    // saved to it; empty while no file is open.
-    QString path_;
+    // The open file's bytes, its stamp and the window's document as last
+    // shown from it or saved to it; empty while no file is open.
+    std::string path_;
+    std::optional<FileStamp> stamp_;
     std::optional<velra::gear::SetupDocument> saved_;
     char separator_;
 };

@@ -422,12 +422,24 @@ QString SettingsUnwritableText(const QString& path, const velra::ui::FileProblem
 }
 
 QString ReplacedSettingsText(const std::vector<velra::gear::ReplacedSetting>& replaced) {
-    QStringList keys;
-    for (const auto& setting : replaced) keys << ToQString(setting.key);
-    return TrCounted(
-               "保存されていた設定のうち %n 項目は使える値でなかったため、初期値に戻しました: %1",
-               static_cast<int>(replaced.size()))
-        .arg(keys.join(QStringLiteral(", ")));
+    // A list that kept some of its entries was not reset: said apart, so
+    // that the note says what the window shows.
+    QStringList reset;
+    QStringList lists;
+    for (const auto& setting : replaced)
+        (setting.kind == velra::gear::ReplacedSetting::Kind::EntriesDropped ? lists : reset)
+            << ToQString(setting.key);
+    QStringList sentences;
+    if (!reset.isEmpty())
+        sentences << TrCounted(
+                         "保存されていた設定のうち %n 項目は使える値でなかったため、初期値に戻しました: %1",
+                         static_cast<int>(reset.size()))
+                         .arg(reset.join(QStringLiteral(", ")));
+    if (!lists.isEmpty())
+        sentences << Tr("保存されていた一覧から、使えない項目と数を超えた項目を除き、"
+                        "残りはそのまま使います: %1")
+                         .arg(lists.join(QStringLiteral(", ")));
+    return sentences.join(QLatin1Char('\n'));
 }
 
 }  // namespace velra::ui::gear

@@ -255,26 +255,27 @@ std::string HubText(const std::vector<int>& ratioMilli) {
 }
 
 // Each entry an absolute path, once; entries that are not are dropped, and
-// those past the count.
+// those past the count. While some are kept, the list was not reset to its
+// default, and is not reported as if it were.
 Problem ReadRecentFiles(std::string_view text, std::vector<std::string>& files) {
     files.clear();
     if (text.empty()) return std::nullopt;
-    Problem problem;
+    bool dropped = false;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(kListSeparator, start), text.size());
         const std::string_view path = text.substr(start, end - start);
         start = end + 1;
         if (path.empty() || path.front() != '/' || path.size() > kMaxPathBytes ||
-            std::find(files.begin(), files.end(), path) != files.end()) {
-            problem = Kind::NotAValue;
-        } else if (files.size() == static_cast<std::size_t>(kRecentFileCount)) {
-            problem = problem.value_or(Kind::OutOfRange);
+            std::find(files.begin(), files.end(), path) != files.end() ||
+            files.size() == static_cast<std::size_t>(kRecentFileCount)) {
+            dropped = true;
         } else {
             files.emplace_back(path);
         }
     }
-    return problem;
+    if (!dropped) return std::nullopt;
+    return files.empty() ? Kind::NotAValue : Kind::EntriesDropped;
 }
 std::string RecentFilesText(const std::vector<std::string>& files) {
     std::string text;

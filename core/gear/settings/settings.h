@@ -122,6 +122,10 @@ struct ReplacedSetting {
         // and those kept are named), a derailleur's typed limit beside a
         // derailleur class.
         Conflict,
+        // A list (the recent files) that kept its valid entries and dropped
+        // the others: an entry that is no absolute path, too long, given
+        // twice, or past the list's count.
+        EntriesDropped,
     };
     std::string key;
     Kind kind;

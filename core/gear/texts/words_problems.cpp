@@ -108,6 +108,9 @@ constexpr Entry kWords[] = {
     {"範囲外です（%1）", "out of range (%1)"},
     {"ディレイラーの種類と、入力したディレイラーの値は同時に指定できません",
      "a derailleur class and typed derailleur figures exclude each other: give one or the other"},
+    {"保存されていた一覧から、使えない項目と数を超えた項目を除き、残りはそのまま使います: %1",
+     "Entries of a kept list that were not valid, or beyond its count, were dropped; the others "
+     "are used as they were: %1"},
 };
 
 }  // namespace

@@ -116,6 +116,16 @@ constexpr Entry kWords[] = {
     {"閉じる(&C)", "&Close"},
     {"%1 への変更を保存しますか?", "Save the changes to %1?"},
     {"保存していない設定を保存しますか?", "Save the set-ups that have not been saved?"},
+    {"%1 は、開いた後（または保存した後）にほかのプログラムによって変更されています。"
+     "上書きすると、その変更は失われます。",
+     "%1 was changed by another program after it was opened or saved here. Overwriting it loses "
+     "that change."},
+    {"%1 は、開いた後（または保存した後）に削除されたか、名前が変わっています。",
+     "%1 was deleted or renamed after it was opened or saved here."},
+    {"%1 のあった場所に、ファイルではないもの（フォルダーなど）があります。",
+     "Something that is not a file (a folder, for instance) is where %1 was."},
+    {"上書き保存(&O)", "&Overwrite"},
+    {"この名前で保存(&S)", "&Save Under This Name"},
     {"開く", "Open"},
     {"%1 を開けません: %2", "Cannot open %1: %2"},
     {"%1 は読み込めません。\n%2", "%1 cannot be read.\n%2"},

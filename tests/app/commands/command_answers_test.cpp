@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -278,6 +279,23 @@ TEST(SetupFile, SetupAIsReadAndOptionsBesideItReplaceItsValues) {
     const json fit = Answer(RunCommand(
         GearCommand::Fit, {"--file", name.c_str(), "--chainstay", "410", "--format", "json"}));
     EXPECT_EQ(fit["skidPatches"]["single"], "17");
+}
+
+// A name that is not UTF-8 (Latin-1 "café") reaches the command as text
+// with U+FFFD for the byte 0xE9; the file is found by its bytes.
+TEST(SetupFile, ANameThatIsNotUtf8Opens) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = ui::ToUtf8(dir.path()) + "/caf\xE9.velragear";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << R"({"format": "velra-gear-setups", "version": 1,
+ "A": {"chainrings": [47], "sprockets": [17], "circumferenceMm": 2096, "crankTenthMm": 1700,
+       "cadenceRpm": 90, "speedMilli": 30000, "unit": "km/h"}})";
+    }
+    const json table =
+        Answer(RunCommand(GearCommand::Table, {"--file", path.c_str(), "--format", "json"}));
+    EXPECT_EQ(table["setup"]["chainrings"], json::array({47}));
 }
 
 TEST(Help, EachCommandListsEveryOptionItTakes) {

@@ -540,5 +540,22 @@ TEST(Refuses, ASetupFileTheWindowRefuses) {
     EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << ran.err;
 }
 
+// The name of a file is shown as the window shows names: a right-to-left
+// override made visible, a long path shortened in the middle.
+TEST(Refuses, AFileNameShownSafely) {
+    Ran ran = command_testing::RunCommand(
+        kTable, {"--file", "/nonexistent/tour\u202Eraeglarev.exe.velragear"}, false);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err,
+              "velra table: --file '/nonexistent/tour\\u202Eraeglarev.exe.velragear': "
+              "the file does not exist\n");
+    const std::string path = "/nonexistent/" + std::string(2990, 'p') + ".velragear";
+    ran = command_testing::RunCommand(kTable, {"--file", path.c_str()}, false);
+    EXPECT_EQ(ran.status, 2);
+    // 80 wide: the first 40 of the path, "…", its last 39.
+    EXPECT_EQ(ran.err, "velra table: --file '/nonexistent/" + std::string(27, 'p') + "…" +
+                           std::string(29, 'p') + ".velragear': the file does not exist\n");
+}
+
 }  // namespace
 }  // namespace velra::app

@@ -722,6 +722,13 @@ TEST(GearSettings, TheDerailleurIsAClassOrTypedLimits) {
     EXPECT_TRUE(none.replaced.empty());
 }
 
+// "/1" to "/10000", as a settings file written by hand may hold them.
+std::string TenThousandPaths() {
+    std::string text;
+    for (int i = 1; i <= 10000; ++i) text += (i > 1 ? "\0/"s : "/"s) + std::to_string(i);
+    return text;
+}
+
 TEST(GearSettings, RecentFilesKeepTheAbsolutePathsOnceAndSixAtMost) {
     struct Case {
         const char* name;
@@ -731,18 +738,19 @@ TEST(GearSettings, RecentFilesKeepTheAbsolutePathsOnceAndSixAtMost) {
     };
     const std::vector<ReplacedSetting> none;
     const std::vector<ReplacedSetting> notAPath{{"files/recent", Kind::NotAValue}};
+    // The others are kept: the list is not its default, and is not said to be.
+    const std::vector<ReplacedSetting> dropped{{"files/recent", Kind::EntriesDropped}};
     const Case cases[] = {
         {"none", "", {}, none},
         {"one", "/a.velragear", {"/a.velragear"}, none},
-        {"a relative path", "/a\0b\0/c"s, {"/a", "/c"}, notAPath},
-        {"twice", "/a\0/b\0/a"s, {"/a", "/b"}, notAPath},
-        {"an empty entry", "/a\0\0/b"s, {"/a", "/b"}, notAPath},
-        {"seven",
-         "/1\0/2\0/3\0/4\0/5\0/6\0/7"s,
-         {"/1", "/2", "/3", "/4", "/5", "/6"},
-         {{"files/recent", Kind::OutOfRange}}},
+        {"a relative path", "/a\0b\0/c"s, {"/a", "/c"}, dropped},
+        {"only a relative path", "b", {}, notAPath},
+        {"twice", "/a\0/b\0/a"s, {"/a", "/b"}, dropped},
+        {"an empty entry", "/a\0\0/b"s, {"/a", "/b"}, dropped},
+        {"seven", "/1\0/2\0/3\0/4\0/5\0/6\0/7"s, {"/1", "/2", "/3", "/4", "/5", "/6"}, dropped},
         {"4097 bytes", "/" + std::string(4096, 'a'), {}, notAPath},
         {"4096 bytes", "/" + std::string(4095, 'a'), {"/" + std::string(4095, 'a')}, none},
+        {"ten thousand", TenThousandPaths(), {"/1", "/2", "/3", "/4", "/5", "/6"}, dropped},
     };
     for (const Case& c : cases) {
         const SettingsRead read = ReadSettings({{"files/recent", c.text}});
