@@ -49,6 +49,10 @@ QString UseText(velra::gear::DerailleurUse use) {
             return Tr("MTB ダウンヒル");
         case MtbFreeride:
             return Tr("MTB フリーライド");
+        case GravelRoad:
+            return Tr("グラベル・ロード");
+        case RoadGravelMtb:
+            return Tr("ロード・グラベル・MTB");
     }
     return {};
 }
@@ -81,6 +85,10 @@ QString CageText(velra::gear::Cage cage) {
             return Tr("ロングケージ");
         case OnlyOne:
             return Tr("ケージ1種");
+        case Standard:
+            return Tr("スタンダードケージ");
+        case WideRange:
+            return Tr("ワイドレンジケージ");
     }
     return {};
 }
@@ -158,13 +166,17 @@ QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur) {
     if (derailleur.generation == Earlier) kind += Tr("（前期）");
     if (derailleur.generation == Later) kind += Tr("（後期）");
     if (derailleur.clutch) kind += Tr("、クラッチ付き");
+    if (derailleur.frameMounted) kind += Tr("、フレーム直付け");
     QStringList limits;
     if (const auto& sprocket = derailleur.largestSprocketMax) {
         const QString teeth =
             sprocket->min == sprocket->max
                 ? QString::number(sprocket->max)
                 : QString::number(sprocket->min) + RangeDash() + QString::number(sprocket->max);
-        limits << Tr("スプロケット ≤ %1 T").arg(teeth);
+        // A class that works only down to a largest sprocket says so.
+        limits << (derailleur.largestSprocketMin
+                       ? Tr("スプロケット %1～%2 T").arg(*derailleur.largestSprocketMin).arg(teeth)
+                       : Tr("スプロケット ≤ %1 T").arg(teeth));
     }
     if (derailleur.capacity) limits << Tr("キャパシティ %1 T").arg(*derailleur.capacity);
     if (derailleur.frontDifferenceMax)

@@ -1,5 +1,6 @@
 #include "ui/gear/texts.h"
 
+#include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/climb/field_units.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/setup_text.h"
@@ -276,6 +277,18 @@ QString SetupFileProblemText(const velra::gear::SetupFileProblem& problem, char 
         case Kind::ClassAndTypedDerailleur:
             reason = Tr("ディレイラーの種類と、入力したディレイラーの値は同時に指定できません");
             break;
+        case Kind::RetiredDerailleurClass: {
+            // The file names no one class, so the reader does not pick one:
+            // the rider writes the key of the cage they have.
+            QStringList successors;
+            for (const std::string_view key :
+                 velra::gear::RetiredClass(problem.retiredClass)->successors)
+                successors << QStringLiteral("\"%1\"").arg(ToQString(key));
+            reason = Tr("この種類は実際のケージごとの種類に分かれました。"
+                        "%1 のうち合うものに書き換えてください")
+                         .arg(successors.join(Tr("、")));
+            break;
+        }
         case Kind::TooPrecise:
             // A reason after the value, not a sentence of its own as under a
             // field: English writes it in lower case.

@@ -95,8 +95,10 @@ QString FitProblemText(const velra::gear::FitProblem& problem, char separator);
 // …"; `valid` alone when nothing was typed or there is no reading problem.
 // The command line words its own whole numbers with it.
 QString NumberProblemText(std::optional<NumberProblem> reading, int decimals, const QString& valid);
-// A derailleur class as its list names it: "12速 MTB 1×、ロングケージ:
-// スプロケット ≤ 52 T、キャパシティ 42 T", and "（目安）" for typical figures.
+// A derailleur class as its list names it: "11速 ロード 2×、ミディアムケージ:
+// スプロケット ≤ 34 T、キャパシティ 39 T", "スプロケット 50～52 T" for a
+// class that works down to a largest sprocket only, and "（目安）" for
+// typical figures.
 QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur);
 // The names the fit panel gives its figures ("チェーン（公式）") and its
 // verdict on a limit ("収まる", "2 T 超過"), which the command line's fit

@@ -4,6 +4,7 @@
 // Most figures were seen in one place only, so they are typical values of a
 // class rather than the rating of any one derailleur. Entries are labelled by
 // what they are; the ui words the captions from these fields.
+#include "core/gear/catalogue/catalogue.h"
 #include "core/gear/setup.h"
 
 #include <cstdint>
@@ -29,10 +30,22 @@ enum class DerailleurUse : std::uint8_t {
     Mtb,
     MtbDownhill,
     MtbFreeride,
+    GravelRoad,
+    RoadGravelMtb,
 };
+
+// Whether a class of this use takes a part the catalogue files under `use`.
+// A mixed use takes each of its uses; downhill and freeride are mountain
+// biking; the drop-bar bicycle with a mountain-bike derailleur takes gravel
+// parts and the mountain-bike cassettes its derailleur is made for; touring
+// takes road parts and those the catalogue files as other (its touring
+// triples and freewheels). A use the data does not give is never assumed.
+bool TakesUse(DerailleurUse derailleur, Use use);
 
 // The chainring counts the class is made for.
 enum class FrontRings : std::uint8_t { One, Two, Three, OneOrTwo, TwoOrThree };
+
+bool TakesRingCount(FrontRings frontRings, int rings);
 
 enum class Cage : std::uint8_t {
     Short,
@@ -40,6 +53,10 @@ enum class Cage : std::uint8_t {
     Long,
     // The derailleur is made with one cage only and the data names no length.
     OnlyOne,
+    // A derailleur made in a standard and a wide-range cage, named so rather
+    // than by length.
+    Standard,
+    WideRange,
 };
 
 // Where one derailleur was made in two generations with different figures.
@@ -57,6 +74,9 @@ struct DerailleurClass {
     Cage cage;
     Generation generation = Generation::Unstated;
     bool clutch = false;
+    // Mounted on the frame itself rather than on a derailleur hanger: only a
+    // frame made for it takes the derailleur.
+    bool frameMounted = false;
     // Upper to lower pulley centre, in tenths of a millimetre, where given: a
     // rider can measure it to tell the cages apart.
     std::optional<int> cageLengthTenthMm{};
@@ -75,6 +95,10 @@ struct DerailleurClass {
     // The figures were seen in one source only, or worked out from a quoted
     // cassette or a generic figure rather than rated: shown as typical values.
     bool typical = false;
+
+    // Whether the class rates a drivetrain at all: only with both a largest
+    // sprocket and a capacity can it say that a drivetrain fits.
+    bool Rates() const { return largestSprocketMax && capacity; }
 };
 
 // In the order of the source data: by speeds, then as the data groups them.
@@ -83,5 +107,20 @@ std::span<const DerailleurClass> DerailleurClasses();
 // The place in DerailleurClasses() of the class with this key; none for a
 // key the list does not have.
 std::optional<int> DerailleurClassIndex(std::string_view key);
+
+// The first builds kept a class by its place in the list as it then stood
+// (set-up files of version 3, and their settings). `place` counted from 0
+// in that list; none for a place it did not have.
+inline constexpr int kFirstListClassCount = 32;
+std::optional<std::string_view> FirstListClassKey(int place);
+
+// A class taken out of the list because its row mixed derailleurs that the
+// data now gives apart: a file or a setting naming it is told which classes
+// took its place, since no one of them can be chosen for the rider.
+struct RetiredDerailleurClass {
+    std::string_view key;
+    std::span<const std::string_view> successors;
+};
+const RetiredDerailleurClass* RetiredClass(std::string_view key);
 
 }  // namespace velra::gear

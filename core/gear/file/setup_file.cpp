@@ -61,7 +61,7 @@ constexpr auto kClimbKeys = [] {
 constexpr int kTyreAndClimbVersion = 2;
 constexpr int kFitVersion = 3;
 // From this version on a derailleur class is kept by its key; version 3
-// kept its place in the list as it then stood, which the list still has.
+// kept its place in the list as it then stood (FirstListClassKey).
 constexpr int kDerailleurKeyVersion = 4;
 
 // A refused value is quoted up to 40 characters and the "…" of a cut: a
@@ -194,12 +194,36 @@ std::string_view FitKeyOf(FitField field) {
     }
 }
 
-// A derailleur class by its key, or, in a file of version 3, by its place.
+[[noreturn]] void RefuseRetired(const RetiredDerailleurClass& retired, const std::string& field,
+                                const Json& value) {
+    throw Refusal{{.kind = Kind::RetiredDerailleurClass,
+                   .path = field,
+                   .shownValue = Shown(value),
+                   .retiredClass = std::string(retired.key)}};
+}
+
+// A derailleur class by its key, or, in a file of version 3, by its place in
+// the list as it then stood.
 CatalogueDerailleur ChosenClass(const Json& value, const std::string& field, int version) {
-    if (version < kDerailleurKeyVersion) return CatalogueDerailleur{Integer(value, field)};
-    if (value.is_string())
-        if (const auto index = DerailleurClassIndex(value.get_ref<const std::string&>()))
-            return CatalogueDerailleur{*index};
+    if (version < kDerailleurKeyVersion) {
+        const int place = Integer(value, field);
+        const auto key = FirstListClassKey(place);
+        if (!key)
+            throw Refusal{{.kind = Kind::InvalidFit,
+                           .path = field,
+                           .shownValue = Shown(value),
+                           .fit = FitProblem{.field = FitField::DerailleurClass,
+                                             .index = 0,
+                                             .valid = {0, kFirstListClassCount - 1}}}};
+        if (const auto index = DerailleurClassIndex(*key)) return CatalogueDerailleur{*index};
+        RefuseRetired(*RetiredClass(*key), field, value);
+    }
+    if (value.is_string()) {
+        const std::string& key = value.get_ref<const std::string&>();
+        if (const auto index = DerailleurClassIndex(key)) return CatalogueDerailleur{*index};
+        if (const RetiredDerailleurClass* retired = RetiredClass(key))
+            RefuseRetired(*retired, field, value);
+    }
     Refuse(Kind::UnknownDerailleurClass, field, value);
 }
 

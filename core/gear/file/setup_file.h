@@ -23,8 +23,8 @@
 // derailleur, "derailleurClass" (the class's key) or
 // "derailleurLargestSprocket" with "derailleurCapacity" as typed. Version 1
 // had neither "tyre" nor "climb", version 2 no "fit", and version 3 kept a
-// class by its place in DerailleurClasses(); their files are read as they
-// always were.
+// class by its place in the list as it then stood; their files are read as
+// they always were, except for a class the list no longer has.
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/climb/inputs.h"
 #include "core/gear/fit/inputs.h"
@@ -96,6 +96,9 @@ struct SetupFileProblem {
         // class: the two exclude each other
         ClassAndTypedDerailleur,
         UnknownHub,  // `path` holds hub ratios of no hub of Hubs()
+        // `path` names, by its key or its place in a version 3 file, the
+        // class `retiredClass` (RetiredClass), which the list no longer has.
+        RetiredDerailleurClass,
     };
     Kind kind = Kind::NotJson;
     std::string path{};                 // "B.sprockets[2]"; empty for the whole document
@@ -106,6 +109,7 @@ struct SetupFileProblem {
     std::optional<TyreSizeProblem> tyre{};
     std::optional<ClimbProblem> climb{};
     std::optional<FitProblem> fit{};
+    std::string retiredClass{};
 
     friend bool operator==(const SetupFileProblem&, const SetupFileProblem&) = default;
 };

@@ -137,14 +137,21 @@ Problem ReadFitNumber(FitField field, std::string_view text, int& value) {
 
 // A derailleur class is kept by its key, so that it still names the same
 // derailleur after the list has grown or been corrected. The first builds
-// with the fit panel kept its place in the list instead, which is still read:
-// those places have not moved.
+// with the fit panel kept its place in the list as it then stood instead,
+// which is still read. A class the list no longer has, by its key or its
+// place, is no class of the key's kind now.
 Problem ReadClassKey(std::string_view text, int& index) {
-    if (const auto found = DerailleurClassIndex(text)) {
-        index = *found;
-        return std::nullopt;
+    std::string_view key = text;
+    if (!DerailleurClassIndex(text) && !RetiredClass(text)) {
+        int place = 0;
+        if (const auto problem = ReadWhole(text, {0, kFirstListClassCount - 1}, place))
+            return problem;
+        key = *FirstListClassKey(place);
     }
-    return ReadFitNumber(FitField::DerailleurClass, text, index);
+    const auto found = DerailleurClassIndex(key);
+    if (!found) return Kind::NotAValue;
+    index = *found;
+    return std::nullopt;
 }
 std::string ClassKeyText(int index) {
     return std::string(DerailleurClasses()[static_cast<std::size_t>(index)].key);
@@ -507,6 +514,9 @@ constexpr SettingKey kFindKeys[] = {
          }
          int index = 0;
          if (const auto problem = ReadClassKey(text, index)) return problem;
+         // The find panel offers only the classes that rate a drivetrain.
+         if (!DerailleurClasses()[static_cast<std::size_t>(index)].Rates())
+             return Problem{Kind::OutOfRange};
          s.find.derailleurClass = index;
          return Problem{};
      },

@@ -102,6 +102,8 @@ constexpr Entry kWords[] = {
     {"最大ステップは%1～%2 %の範囲で入力するか、空欄にしてください",
      "Enter a largest step of %1 to %2 %, or leave it empty"},
     {"ディレイラーの種類の一覧にありません", "no derailleur class of the list"},
+    {"この種類は実際のケージごとの種類に分かれました。%1 のうち合うものに書き換えてください",
+     "this class was split into the classes of its real cages; write the one that fits, of %1"},
     {.japanese = "～", .english = "–", .note = "between the ends of a range"},
     {"内装変速ハブのギア比がカタログにありません",
      "Its internal-gear hub ratios are not in the catalogue"},

@@ -126,13 +126,13 @@ TEST(DerailleurFit, CatalogueClasses) {
          std::nullopt},
         // 12 mtb second generation (52 t, 42 t): one ring with 10-52 needs
         // 0 + 42.
-        {"10-52 on a 52 t derailleur", 29, kOneRing, kMtb10to52, Expected{42, 42, 0},
+        {"10-52 on a 52 t derailleur", 31, kOneRing, kMtb10to52, Expected{42, 42, 0},
          Expected{52, 52, 0}, std::nullopt},
         // 12 mtb 51 t, 41 t: 52 is one over, 42 one over.
-        {"10-52 on a 51 t derailleur", 30, kOneRing, kMtb10to52, Expected{42, 41, 1},
+        {"10-52 on a 51 t derailleur", 32, kOneRing, kMtb10to52, Expected{42, 41, 1},
          Expected{52, 51, 1}, std::nullopt},
         // 12 mtb first generation 50 t, 40 t: two over on each.
-        {"10-52 on a 50 t derailleur", 28, kOneRing, kMtb10to52, Expected{42, 40, 2},
+        {"10-52 on a 50 t derailleur", 30, kOneRing, kMtb10to52, Expected{42, 40, 2},
          Expected{52, 50, 2}, std::nullopt},
         // Older road race double, largest sprocket 26 or 28 by group: the
         // check takes 26. 52-42 with 13-28 needs (52 − 42) + (28 − 13) =

@@ -386,8 +386,8 @@ const BadValue kBadValues[] = {
     {"fitA/chainstayTenthMm", "long", Kind::NotAValue, DefaultChainstayA},
     {"fitB/chainstayTenthMm", "4200,5", Kind::NotAValue,
      [](KeptSettings& s) { s.fitB.chainstayTenthMm = 4150; }},
-    // The catalogue has 32 classes, 0 to 31: a bad class beside typed
-    // limits leaves them, and alone leaves no derailleur.
+    // The first builds' list had 32 classes, 0 to 31: a bad class beside
+    // typed limits leaves them, and alone leaves no derailleur.
     {"fitA/derailleurClass", "32", Kind::OutOfRange, Unchanged},
     {"fitB/derailleurClass", "32", Kind::OutOfRange, NoDerailleurB},
     {"fitB/derailleurClass", "-1", Kind::OutOfRange, NoDerailleurB},
@@ -441,6 +441,16 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
     {"find/derailleurClass", "13s-road-2x-short-cap28", Kind::NotAValue,
      [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
+    // The 11 speed road short cage gives no largest sprocket, so it takes no
+    // drivetrain, and the panel does not offer it.
+    {"find/derailleurClass", "11s-road-2x-short-cap35", Kind::OutOfRange,
+     [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
+    // The 12 speed road row that mixed 1x and 2x, split since into its
+    // cages: by its key or its first builds' place, it is no class now.
+    {"find/derailleurClass", "12s-road-gravel-1x-2x-cap26", Kind::NotAValue,
+     [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
+    {"fitB/derailleurClass", "12s-road-gravel-1x-2x-cap26", Kind::NotAValue, NoDerailleurB},
+    {"fitB/derailleurClass", "27", Kind::NotAValue, NoDerailleurB},
     {"view/sortColumn", "11", Kind::OutOfRange, [](KeptSettings& s) { s.view.sortColumn = 2; }},
     {"view/sortColumn", "-1", Kind::OutOfRange, [](KeptSettings& s) { s.view.sortColumn = 2; }},
     {"view/sortColumn", "ratio", Kind::NotAValue, [](KeptSettings& s) { s.view.sortColumn = 2; }},
@@ -543,14 +553,20 @@ const OtherValidText kOtherValidTexts[] = {
     {"find/topSpeedMilli", "120000", [](KeptSettings& s) { s.find.topSpeedMilli = 120000; }},
     {"fitB/derailleurClass", "0",
      [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{0}; }},
+    // The first builds' last place, the 12 speed drop-bar class with a
+    // mountain-bike derailleur, is row 35 of the source data now.
     {"fitB/derailleurClass", "31",
-     [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{31}; }},
+     [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{35}; }},
     {"fitB/derailleurClass", "5.0", [](KeptSettings&) {}},
-    // A class by its key (row 29 of the source data: the later 12 speed 1x
-    // long cage, 42 t); the place alone, as the first builds kept it, is
-    // still read above.
+    // A class by its key (row 31 of the source data: the later 12 speed 1x
+    // long cage, 42 t), and by its place as the first builds kept it (29).
     {"fitB/derailleurClass", "12s-mtb-1x-long-later-cap42",
-     [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{29}; }},
+     [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{31}; }},
+    {"fitB/derailleurClass", "29",
+     [](KeptSettings& s) { s.fitB.derailleur = CatalogueDerailleur{31}; }},
+    // A 13 speed class, row 37: 1x gravel, medium cage, 48 t, 38 t.
+    {"find/derailleurClass", "13s-gravel-1x-medium-cap38",
+     [](KeptSettings& s) { s.find.derailleurClass = 37; }},
     {"find/derailleurClass", "7-8s-road-2x-short-cap28",
      [](KeptSettings& s) { s.find.derailleurClass = 0; }},
     {"fitA/derailleurLargestSprocket", "9",

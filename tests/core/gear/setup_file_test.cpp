@@ -111,21 +111,24 @@ TEST(GearSetupFile, ReadsVersionTwo) {
 }
 
 // A class is kept by its key from version 4 on; version 3 files named it by
-// its place, and those places still name the same classes. The keys and
-// places below are read off the source data's rows by hand: row 0 is the
-// older 7-8 speed road double with a short cage (capacity 28 t), row 3 the
-// older-generation 8-9 speed medium cage (28 t), row 29 the later 12 speed
-// 1x long cage (52 t sprocket, 42 t capacity).
+// its place in the list as it then stood, and those places still name the
+// same classes. The keys and rows below are read off the source data by
+// hand: row 0 is the older 7-8 speed road double with a short cage
+// (capacity 28 t), row 3 the older-generation 8-9 speed medium cage (28 t),
+// row 31 the later 12 speed 1x long cage (52 t sprocket, 42 t capacity),
+// which stood at place 29 before the 12 speed road row was split into its
+// three cages.
 TEST(GearSetupFile, KeepsADerailleurClassByItsKey) {
     const struct {
         int place;
+        int row;
         const char* key;
-    } classes[] = {{0, "7-8s-road-2x-short-cap28"},
-                   {3, "8-9s-mtb-2x-3x-medium-earlier-cap28"},
-                   {29, "12s-mtb-1x-long-later-cap42"}};
+    } classes[] = {{0, 0, "7-8s-road-2x-short-cap28"},
+                   {3, 3, "8-9s-mtb-2x-3x-medium-earlier-cap28"},
+                   {29, 31, "12s-mtb-1x-long-later-cap42"}};
     for (const auto& c : classes) {
         SCOPED_TRACE(c.key);
-        const FitInputs fit{4150, CatalogueDerailleur{c.place}};
+        const FitInputs fit{4150, CatalogueDerailleur{c.row}};
         const std::string byKey =
             std::string(R"("chainstayTenthMm": 4150, "derailleurClass": ")") + c.key + '"';
         const SetupFileResult v4 = ReadSetupFile(DocumentV4(SetupAWithFit(byKey)));
@@ -172,6 +175,33 @@ TEST(GearSetupFile, RefusesADerailleurClassOfTheWrongKind) {
         EXPECT_EQ(read.problem->kind, c.kind);
         EXPECT_EQ(read.problem->path, "A.fit.derailleurClass");
         EXPECT_EQ(read.problem->shownValue, c.shown);
+    }
+}
+
+// The 12 speed road row that mixed 1x and 2x was split into its standard and
+// wide-range road cages and its 1x-only gravel cage. A file naming it, by
+// its key or by its place 27 in a version 3 file, is refused with the
+// class it names, for the rider to write the cage they have: none of the
+// three is the old row.
+TEST(GearSetupFile, RefusesTheSplitClassNamingItsCages) {
+    const struct {
+        std::string document;
+        std::string shown;
+    } cases[] = {
+        {DocumentV4(SetupAWithFit(
+             R"("chainstayTenthMm": 4150, "derailleurClass": "12s-road-gravel-1x-2x-cap26")")),
+         R"("12s-road-gravel-1x-2x-cap26")"},
+        {DocumentV3(SetupAWithFit(R"("chainstayTenthMm": 4150, "derailleurClass": 27)")), "27"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        const SetupFileResult read = ReadSetupFile(c.document);
+        ASSERT_TRUE(read.problem.has_value());
+        EXPECT_FALSE(read.document.has_value());
+        EXPECT_EQ(read.problem->kind, SetupFileProblem::Kind::RetiredDerailleurClass);
+        EXPECT_EQ(read.problem->path, "A.fit.derailleurClass");
+        EXPECT_EQ(read.problem->shownValue, c.shown);
+        EXPECT_EQ(read.problem->retiredClass, "12s-road-gravel-1x-2x-cap26");
     }
 }
 
@@ -288,9 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
             {.kind = Kind::InvalidFit,
              .path = "A.fit.derailleurClass",
              .shownValue = "999",
-             .fit = FitProblem{FitField::DerailleurClass,
-                               0,
-                               {0, static_cast<int>(DerailleurClasses().size()) - 1}}}},
+             .fit = FitProblem{FitField::DerailleurClass, 0, {0, kFirstListClassCount - 1}}}},
         RefusalCase{
             "ClassAndTyped",
             DocumentV3(SetupAWithFit(

@@ -212,6 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
                  test::DocumentV4(test::SetupAWithFit(
                      R"("chainstayTenthMm": 4150, "derailleurClass": "13s-road")")),
                  R"(A.fit.derailleurClass = "13s-road": ディレイラーの種類の一覧にありません)"},
+        // The row that mixed one maker's 12-speed road cages: the message
+        // names the three classes it became, for the rider to write one.
+        FileCase{"SplitDerailleurClass",
+                 test::DocumentV3(test::SetupAWithFit(
+                     R"("chainstayTenthMm": 4150, "derailleurClass": 27)")),
+                 "A.fit.derailleurClass = 27: この種類は実際のケージごとの種類に分かれました。"
+                 R"("12s-road-2x-standard-cap36"、"12s-road-gravel-2x-wide-cap39"、)"
+                 R"("12s-gravel-1x-wide-cap34" のうち合うものに書き換えてください)"},
         FileCase{"ChainstayTooLong",
                  test::DocumentV3(test::SetupAWithFit(R"("chainstayTenthMm": 6001)")),
                  "A.fit.chainstayTenthMm = 6001: "
