@@ -69,11 +69,9 @@ void CheckUsable(const SettingsRead& read, const std::string& input) {
     find.rings = s.find.rings;
     find.speeds = s.find.speeds;
     find.maxStepTenthPercent = s.find.maxStepTenthPercent;
-    if (Validate(find) ||
-        (s.find.derailleurClass &&
-         (*s.find.derailleurClass < 0 ||
-          *s.find.derailleurClass >= static_cast<int>(DerailleurClasses().size()))))
-        Fail("find choices the panel refuses from " + Shown(input));
+    // A class in the list's range that rates drivetrains, as the panel asks.
+    find.derailleurClass = s.find.derailleurClass;
+    if (Validate(find)) Fail("find choices the panel refuses from " + Shown(input));
     if (!kSortColumns.contains(s.view.sortColumn) ||
         static_cast<int>(s.view.targetKind) > static_cast<int>(TargetKind::Development) ||
         static_cast<int>(s.view.chartAxis) > static_cast<int>(ChartAxis::Development))

@@ -15,8 +15,9 @@ const std::string* GivenOptions::ValueOf(std::string_view name) const {
     return found == values.end() ? nullptr : &found->second;
 }
 
-std::variant<GivenOptions, ArgumentProblem> ReadOptions(std::span<const std::string> words,
-                                                        std::span<const std::string_view> options) {
+std::variant<GivenOptions, ArgumentProblem> ReadOptions(
+    std::span<const std::string> words, std::span<const std::string_view> options,
+    std::span<const std::string_view> switches) {
     using Kind = ArgumentProblem::Kind;
     GivenOptions given;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -34,9 +35,15 @@ std::variant<GivenOptions, ArgumentProblem> ReadOptions(std::span<const std::str
             given.help = true;
             continue;
         }
-        if (std::find(options.begin(), options.end(), name) == options.end())
+        const bool isSwitch = std::find(switches.begin(), switches.end(), name) != switches.end();
+        if (!isSwitch && std::find(options.begin(), options.end(), name) == options.end())
             return ArgumentProblem{Kind::UnknownOption, name};
         if (given.Has(name)) return ArgumentProblem{Kind::GivenTwice, name};
+        if (isSwitch) {
+            if (equals != std::string::npos) return ArgumentProblem{Kind::ValueForAFlag, name};
+            given.values.emplace(name, std::string());
+            continue;
+        }
         std::string value;
         if (equals != std::string::npos) {
             value = word.substr(equals + 1);

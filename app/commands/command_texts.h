@@ -37,6 +37,8 @@ struct CommandTexts {
     const char* fileNote;              // --file and the options beside it
     const char* helpOption;            // the line of -h, --help
     const char* chainOnly;             // for find's chainstay, which narrows nothing
+    const char* classDefault;          // for find's derailleur class, which is any unless given
+    const char* classesHeading;        // the derailleur classes' list in find's help
     // For find's --limit. %1: the default; %2: how many of the nearest are
     // listed when none qualifies.
     const char* limitOrNearest;
@@ -54,6 +56,13 @@ struct CommandTexts {
     const char* listSeparator;  // between the values of a list
     const char* hubAccepted;    // %1, %2: the hubs' numbers; %3: an example label
     const char* fileAccepted;
+    // A derailleur class's key. %1: an example key.
+    const char* classAccepted;
+    // A class taken out of the list. %1: the keys of the classes it became.
+    const char* classSplit;
+    // A class that gives no largest sprocket or no capacity. %1: what the
+    // option accepts.
+    const char* classRatesNothing;
     const char* derailleurOnly;  // %1: the option; a set-up without a rear derailleur
     const char* derailleurPair;  // %1: the other figure's option; %2: what it accepts
     // The climb is not pedalled at the power given. %1: why, as the find
@@ -122,6 +131,9 @@ inline constexpr CommandTexts kEnglishCommandTexts{
             "what the parts are made for",
             "rear derailleur or internal-gear hub",
             "the largest step accepted between neighbouring gears",
+            "a rear derailleur class, by its key: only what it takes",
+            "also list the combinations that no rear derailleur class takes, each marked with "
+            "what no class covers",
             "most qualifying drivetrains listed",
             "output",
         },
@@ -141,6 +153,8 @@ inline constexpr CommandTexts kEnglishCommandTexts{
     .fileNote = "Options given beside --file replace the file's values.\n",
     .helpOption = "show this help and exit",
     .chainOnly = " (only adds each drivetrain's chain length in links; it narrows nothing)",
+    .classDefault = " (default: any class that takes the drivetrain)",
+    .classesHeading = "Rear derailleur classes, by the key --derailleur takes:\n",
     .limitOrNearest =
         " (default %1; when none qualifies, the %2 nearest are listed whatever the limit)",
     .unknownOption = "velra %1: unknown option '%2' (velra %1 --help lists the options)\n",
@@ -158,6 +172,12 @@ inline constexpr CommandTexts kEnglishCommandTexts{
     .hubAccepted =
         "a hub's number, %1 to %2, or its label such as \"%3\" (velra table --help lists them)",
     .fileAccepted = "accepted: the path of a set-up file saved by the gear window",
+    .classAccepted =
+        "accepted: the key of a rear derailleur class with a largest sprocket and a capacity, "
+        "such as \"%1\" (velra find --help lists them)",
+    .classSplit = "the class was split into the classes of its cages; give one of %1",
+    .classRatesNothing =
+        "the class gives no largest sprocket or no capacity, so it takes no drivetrain; %1",
     .derailleurOnly = "%1 needs a set-up with a rear derailleur: more than one gear and no hub",
     .derailleurPair =
         "give %1 with it, since a derailleur is rated by both figures (unless the --file "
@@ -222,6 +242,8 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
             "用途",
             "リアディレイラーか内装変速か",
             "隣り合うギアの差の上限",
+            "リアディレイラーの種類 (キー)。その種類が取り付けられるものだけを探します",
+            "どのリアディレイラーの種類にも合わない組み合わせも、合わない点を付けて表示します",
             "表示する、条件を満たすドライブトレインの最大数",
             "出力形式",
         },
@@ -240,6 +262,8 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
     .fileNote = "--file と一緒に指定したオプションはファイルの値に代わります。\n",
     .helpOption = "この使い方を表示して終了します",
     .chainOnly = " (各ドライブトレインにチェーンのリンク数を加えるだけで、絞り込みには使いません)",
+    .classDefault = " (既定値: 取り付けられるどの種類でも)",
+    .classesHeading = "リアディレイラーの種類 (--derailleur にはキーを指定します):\n",
     .limitOrNearest =
         " (既定値 %1。条件を満たすものがなければ、この値にかかわらず最も近い %2 通りを表示します)",
     .unknownOption = "velra %1: 不明なオプション '%2' です (velra %1 --help で一覧を表示します)\n",
@@ -257,6 +281,13 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
     .hubAccepted =
         "ハブの番号 %1～%2 か、\"%3\" のようなラベル (velra table --help で一覧を表示します)",
     .fileAccepted = "指定できる値: ギア表ウィンドウで保存した設定ファイルのパス",
+    .classAccepted =
+        "指定できる値: 最大スプロケットとキャパシティの値があるリアディレイラーの種類のキー、"
+        "例えば \"%1\" (velra find --help で一覧を表示します)",
+    .classSplit = "この種類はケージごとの種類に分かれました。%1 のどれかを指定してください",
+    .classRatesNothing =
+        "この種類には最大スプロケットかキャパシティの値がないため、取り付けられるものが"
+        "ありません。%1",
     .derailleurOnly =
         "%1 はリアディレイラーのある設定 (ギアが2つ以上で内装変速なし) にだけ指定できます",
     .derailleurPair =

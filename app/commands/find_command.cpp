@@ -4,6 +4,7 @@
 #include "app/commands/commands.h"
 #include "app/commands/output.h"
 
+#include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/file/setup_file.h"
 #include "core/gear/find/find.h"
@@ -54,6 +55,11 @@ gear::FindInputs ReadInputs(const OptionValues& values) {
     in.use = values.Named(Option::Use, kUses).value_or(std::nullopt);
     in.drive = values.Named(Option::Drive, kDrives).value_or(in.drive);
     in.maxStepTenthPercent = values.MaxStep();
+    // A class to build with, or the rider's own derailleur as rated.
+    values.RefuseBoth(Option::DerailleurClass, Option::DerailleurCapacity);
+    values.RefuseBoth(Option::DerailleurClass, Option::DerailleurSprocket);
+    in.derailleurClass = values.DerailleurClass();
+    in.anyCombination = values.Has(Option::AnyCombination);
     const gear::DerailleurLimits limits{
         .capacity = values.FitValue(Option::DerailleurCapacity),
         .largestSprocketMax = values.FitValue(Option::DerailleurSprocket)};
@@ -84,11 +90,15 @@ std::string Caption(const gear::FoundDrivetrain& found, char separator) {
 
 using ui::gear::FindRowsModel;
 
-// A figure a drivetrain lacks: a hub's steps, a hub's capacity, the chain
-// without a chainstay. Text shows the list's "—" there; tsv and csv leave
-// the cell empty, as the window's export leaves a first gear's step.
-bool Lacks(const gear::ShownFigures& f, int column) {
+// A figure a drivetrain lacks: a hub's steps, a hub's capacity and rear
+// derailleur, the chain without a chainstay. Text shows the list's "—"
+// there; tsv and csv leave the cell empty, as the window's export leaves a
+// first gear's step.
+bool Lacks(const gear::FoundDrivetrain& found, int column) {
+    const gear::ShownFigures& f = found.figures;
     switch (column) {
+        case FindRowsModel::Derailleur:
+            return found.hub != nullptr;
         case FindRowsModel::LargestStep:
             return !f.largestStep;
         case FindRowsModel::MeanStep:
@@ -113,13 +123,14 @@ Sheet FindSheet(const gear::FindResult& result, gear::SpeedUnit unit, char separ
     for (int c = 0; c < columns; ++c) {
         sheet.headings.push_back(
             ToUtf8(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
-        sheet.wordColumns.push_back(c == FindRowsModel::Drivetrain || c == FindRowsModel::Misses);
+        sheet.wordColumns.push_back(c == FindRowsModel::Drivetrain ||
+                                    c == FindRowsModel::Derailleur || c == FindRowsModel::Misses);
     }
     for (int r = 0; r < model.rowCount(); ++r) {
-        const gear::ShownFigures& figures = model.At(r).figures;
+        const gear::FoundDrivetrain& found = model.At(r);
         std::vector<std::string> row;
         for (int c = 0; c < columns; ++c)
-            row.push_back(blanks && Lacks(figures, c)
+            row.push_back(blanks && Lacks(found, c)
                               ? std::string()
                               : ToUtf8(model.index(r, c).data(Qt::DisplayRole).toString()));
         sheet.rows.push_back(std::move(row));
@@ -139,6 +150,40 @@ constexpr std::array<std::string_view,
                      static_cast<std::size_t>(gear::FindConstraint::FrontDifference) + 1>
     kConstraintKeys{"climbCadence", "topSpeed",        "largestStep",
                     "capacity",     "largestSprocket", "frontDifference"};
+
+// The checks a class holds a drivetrain to, as JSON names them, in
+// ClassCheck order.
+constexpr std::array<std::string_view,
+                     static_cast<std::size_t>(gear::ClassCheck::FrontDifference) + 1>
+    kClassCheckKeys{"speeds", "use", "rings", "largestSprocket", "capacity", "frontDifference"};
+
+// The catalogue's uses as JSON names them, in Use order: the find filter's
+// words, and "other", which no filter asks for.
+constexpr std::array<std::string_view, static_cast<std::size_t>(gear::Use::Other) + 1> kUseKeys{
+    "road", "gravel", "mtb", "other"};
+
+// The class that takes a derailleur drivetrain by its key; null for a hub
+// and for a combination no class takes.
+ordered_json ClassKey(const std::optional<int>& index) {
+    if (!index) return ordered_json();
+    return gear::DerailleurClasses()[static_cast<std::size_t>(*index)].key;
+}
+
+// What no class covers of a combination: the check, the drivetrain's figure
+// for it in teeth (its speeds or rings for those), or the uses of its parts.
+ordered_json UncoveredJson(const gear::Uncovered& uncovered) {
+    ordered_json json;
+    json["check"] = kClassCheckKeys[static_cast<std::size_t>(uncovered.check)];
+    if (uncovered.check == gear::ClassCheck::Use) {
+        ordered_json uses = ordered_json::array();
+        for (const auto& use : {uncovered.cranksetUse, uncovered.cassetteUse})
+            if (use) uses.push_back(kUseKeys[static_cast<std::size_t>(*use)]);
+        json["uses"] = std::move(uses);
+    } else {
+        json["figure"] = std::to_string(uncovered.figure);
+    }
+    return json;
+}
 
 ordered_json Figure(Decimal figure) { return DecimalText(figure, kCommandLineSeparator); }
 
@@ -171,6 +216,8 @@ ordered_json InputsJson(const gear::FindInputs& in, const OptionValues& values) 
     echo["drive"] = NameIn(kDrives, in.drive);
     echo["maxStepTenthPercent"] =
         in.maxStepTenthPercent ? ordered_json(*in.maxStepTenthPercent) : ordered_json();
+    if (in.derailleurClass) echo["derailleurClass"] = ClassKey(in.derailleurClass);
+    echo["anyCombination"] = in.anyCombination;
     if (in.derailleur) {
         if (in.derailleur->capacity) echo["derailleurCapacity"] = *in.derailleur->capacity;
         if (in.derailleur->largestSprocketMax)
@@ -197,6 +244,8 @@ std::string FindJson(const gear::FindInputs& in, const gear::FindResult& result,
         each["chainrings"] = found.setup.chainrings;
         each["sprockets"] = found.setup.sprockets;
         if (found.hub) each["hubRatioMilli"] = found.setup.hubRatioMilli;
+        if (!found.hub) each["derailleurClass"] = ClassKey(found.derailleurClass);
+        if (found.uncovered) each["uncovered"] = UncoveredJson(*found.uncovered);
         each["climbCadenceRpm"] = Figure(f.climbCadence);
         each["topSpeed"] = Figure(f.topSpeed);
         each["rangePercent"] = Figure(f.rangePercent);
@@ -225,6 +274,8 @@ std::string FindJson(const gear::FindInputs& in, const gear::FindResult& result,
     answer["climbSpeed"] = Figure(result.climbSpeed);
     answer["neededRangePercent"] = Figure(result.neededRangePercent);
     answer["candidates"] = std::to_string(result.candidates);
+    answer["untaken"] = std::to_string(result.untaken);
+    answer["untakenListed"] = result.untakenListed;
     answer["qualifying"] = std::to_string(result.qualifying);
     answer["nearest"] = result.nearest;
     answer["drivetrains"] = std::move(drivetrains);

@@ -1,15 +1,18 @@
 // Each command's --help: its usage, every option with what it accepts (the
-// very words of its refusal) and its default, and for the set-up commands the
-// hubs that --hub names.
+// very words of its refusal) and its default, for the set-up commands the
+// hubs that --hub names, and for find the derailleur classes --derailleur
+// names.
 #include "app/commands/help.h"
 
 #include "app/commands/option_values.h"
 #include "core/gear/catalogue/catalogue.h"
+#include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/climb/inputs.h"
 #include "core/gear/find/find.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/setup_text.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/texts.h"
 
 namespace velra::app {
 
@@ -64,6 +67,10 @@ QString NoteOf(GearCommand command, Option option, const CommandTexts& texts) {
             return ToQString(finding ? texts.notChecked : texts.bothFigures);
         case Option::MaxStep:
             return ToQString(texts.notChecked);
+        case Option::DerailleurClass:
+            return ToQString(texts.classDefault);
+        case Option::AnyCombination:
+            return {};
         case Option::Gradient:
         case Option::Power:
         case Option::Rider:
@@ -102,6 +109,16 @@ QString OptionLine(const QString& option, const QString& description) {
     return line + description + QLatin1Char('\n');
 }
 
+// The classes --derailleur takes, each by its key and its caption.
+QString ClassList() {
+    QString list;
+    for (const gear::DerailleurClass& each : gear::DerailleurClasses())
+        if (each.Rates())
+            list += QStringLiteral("  %1  %2\n")
+                        .arg(ToQString(each.key), ui::gear::DerailleurClassCaption(each));
+    return list;
+}
+
 QString HubList() {
     QString list;
     const auto hubs = gear::Hubs();
@@ -119,15 +136,21 @@ QString HelpText(GearCommand command, const CommandTexts& texts) {
                    ToQString(texts.optionsHeading) + QLatin1Char('\n');
     for (const Option option : OptionsOf(command)) {
         const OptionWords& words = WordsOf(option);
+        const QString description = ToQString(texts.descriptions[static_cast<std::size_t>(option)]);
+        if (words.IsSwitch()) {
+            help += OptionLine(ToQString(words.name), description);
+            continue;
+        }
         // A speed's range is the same number in either unit; km/h names it.
-        help += OptionLine(
-            ToQString(words.name) + QLatin1Char(' ') + ToQString(words.valueWord),
-            ToQString(texts.descriptions[static_cast<std::size_t>(option)]) + QStringLiteral(": ") +
-                AcceptedBy(option, texts, gear::SpeedUnit::Kmh) + NoteOf(command, option, texts));
+        help += OptionLine(ToQString(words.name) + QLatin1Char(' ') + ToQString(words.valueWord),
+                           description + QStringLiteral(": ") +
+                               AcceptedBy(option, texts, gear::SpeedUnit::Kmh) +
+                               NoteOf(command, option, texts));
     }
     help += OptionLine(QStringLiteral("-h, --help"), ToQString(texts.helpOption));
     help += QLatin1Char('\n') + ToQString(texts.decimalMark);
-    if (command == GearCommand::Find) return help;
+    if (command == GearCommand::Find)
+        return help + QLatin1Char('\n') + ToQString(texts.classesHeading) + ClassList();
     return help + ToQString(texts.fileNote) + QLatin1Char('\n') + ToQString(texts.hubsHeading) +
            HubList();
 }

@@ -1,6 +1,7 @@
 #include "app/commands/option_values.h"
 
 #include "core/common/preview.h"
+#include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/find/step_text.h"
 #include "core/gear/fit/inputs.h"
@@ -90,6 +91,13 @@ std::string TypedLabel(const gear::Hub& hub) {
     return label.substr(0, at) + "~" + label.substr(at + tilde.size());
 }
 
+// The first class of the list that rates a drivetrain, as the example key.
+std::string_view ExampleClassKey() {
+    for (const gear::DerailleurClass& each : gear::DerailleurClasses())
+        if (each.Rates()) return each.key;
+    return {};
+}
+
 }  // namespace
 
 QString AcceptedBy(Option option, const CommandTexts& texts, SpeedUnit unit) {
@@ -134,6 +142,8 @@ QString AcceptedBy(Option option, const CommandTexts& texts, SpeedUnit unit) {
             return accepted.arg(NamesText(texts, kDrives));
         case Option::MaxStep:
             return ui::gear::MaxStepProblemText({.outOfRange = true}, kCommandLineSeparator);
+        case Option::DerailleurClass:
+            return ToQString(texts.classAccepted).arg(ToQString(ExampleClassKey()));
         case Option::Limit:
             return accepted.arg(RangeText(texts, gear::kFindLimit));
         case Option::Format:
@@ -286,6 +296,23 @@ std::optional<SpeedUnit> OptionValues::Unit() const {
     const auto unit = gear::UnitNamed(*text);
     if (!unit) Refuse(Option::Unit, AcceptedBy(Option::Unit, texts_, SpeedUnit::Kmh));
     return unit;
+}
+
+std::optional<int> OptionValues::DerailleurClass() const {
+    const std::string* text = Text(Option::DerailleurClass);
+    if (text == nullptr) return std::nullopt;
+    const QString accepted = AcceptedBy(Option::DerailleurClass, texts_, SpeedUnit::Kmh);
+    if (const auto index = gear::DerailleurClassIndex(*text)) {
+        if (gear::DerailleurClasses()[static_cast<std::size_t>(*index)].Rates()) return index;
+        Refuse(Option::DerailleurClass, ToQString(texts_.classRatesNothing).arg(accepted));
+    }
+    if (const gear::RetiredDerailleurClass* retired = gear::RetiredClass(*text)) {
+        QStringList successors;
+        for (const std::string_view key : retired->successors) successors << ToQString(key);
+        Refuse(Option::DerailleurClass,
+               ToQString(texts_.classSplit).arg(successors.join(ToQString(texts_.listSeparator))));
+    }
+    Refuse(Option::DerailleurClass, accepted);
 }
 
 }  // namespace velra::app

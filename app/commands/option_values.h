@@ -98,6 +98,10 @@ class OptionValues {
     // A whole number within `valid`, or none for "any".
     std::optional<int> WholeNumberOrAny(Option option, gear::IntRange valid) const;
     std::optional<gear::TyreSize> Tyre() const;
+    // The place in DerailleurClasses() of the class whose key is given; a
+    // key of no class, of a class since split or of one that rates nothing
+    // is refused.
+    std::optional<int> DerailleurClass() const;
     const gear::Hub* Hub() const;
     std::optional<gear::SpeedUnit> Unit() const;
 

@@ -46,6 +46,8 @@ enum class Option : std::uint8_t {
     Use,
     Drive,
     MaxStep,
+    DerailleurClass,
+    AnyCombination,
     Limit,
     Format,
 };
@@ -54,7 +56,9 @@ inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Option::For
 struct OptionWords {
     Option option;
     std::string_view name;       // with its dashes
-    std::string_view valueWord;  // what the help writes for its value
+    std::string_view valueWord;  // what the help writes for its value; empty for a switch
+
+    constexpr bool IsSwitch() const { return valueWord.empty(); }
 };
 
 // In Option order. Two options of different commands may share a name:
@@ -90,6 +94,8 @@ inline constexpr std::array<OptionWords, kOptionCount> kOptionWords{{
     {Option::Use, "--use", "USE"},
     {Option::Drive, "--drive", "DRIVE"},
     {Option::MaxStep, "--max-step", "%"},
+    {Option::DerailleurClass, "--derailleur", "CLASS"},
+    {Option::AnyCombination, "--any-combination", ""},
     {Option::Limit, "--limit", "N"},
     {Option::Format, "--format", "FORMAT"},
 }};

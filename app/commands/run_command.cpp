@@ -75,9 +75,11 @@ CommandLineOutcome RunGearCommand(GearCommand command, const QStringList& argume
     std::vector<std::string> words;
     for (const QString& argument : arguments) words.push_back(ui::ToUtf8(argument));
     std::vector<std::string_view> names;
-    for (const Option option : OptionsOf(command)) names.push_back(NameOf(option));
+    std::vector<std::string_view> switches;
+    for (const Option option : OptionsOf(command))
+        (WordsOf(option).IsSwitch() ? switches : names).push_back(NameOf(option));
 
-    auto read = ReadOptions(words, names);
+    auto read = ReadOptions(words, names, switches);
     if (const auto* problem = std::get_if<ArgumentProblem>(&read))
         return {kUsageError, {}, ArgumentProblemLine(command, *problem, texts)};
     GivenOptions& given = std::get<GivenOptions>(read);

@@ -317,6 +317,10 @@ def check_find(words, separator, parts):
     if table is None or ranking is None:
         raise Failure("the gear window has no find panel")
     headers, rows = table_of(table)
+    if words.tr("最大ステップ (%)") not in headers:
+        # The list's headings are read through its first row: none yet
+        # while the first search runs.
+        raise Failure(f"the find list shows no headings yet: {headers}")
     step = headers.index(words.tr("最大ステップ (%)"))
     misses = headers.index(words.tr("満たさない条件"))
     if ranking.name == words.tr(RANKED):

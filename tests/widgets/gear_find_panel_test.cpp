@@ -35,14 +35,17 @@ using velra::gear::DriveKind;
 using velra::gear::FindInputs;
 using velra::gear::Use;
 
-// The one 7-speed mountain-bike cassette of the catalogue, 12-14-16-18-21-
-// 26-32, with one ring of 28 to 56 teeth or the catalogue's 1× 24 and 26,
-// on the flat: 31 candidates. The set-up's wheel of 2096 mm, crank 170 mm,
-// in km/h.
-velra::gear::FindChoices SevenSpeedMtb() {
+// The four 10-speed mountain-bike cassettes of the catalogue with one ring
+// of 28 to 56 teeth or the catalogue's 1× 24 and 26, on the flat: 124
+// candidates. The one derailleur class for 10 speeds and one ring that
+// takes a mountain-bike cassette of 36 T (the freeride short cage: 36 T,
+// 25 T of capacity) takes 11-13-15-17-19-21-24-28-32-36 alone, 36 − 11 =
+// 25 T; the 11-42 and 11-46 cassettes, 93 drivetrains, are left out. The
+// set-up's wheel of 2096 mm, crank 170 mm, in km/h.
+velra::gear::FindChoices TenSpeedMtb() {
     velra::gear::FindChoices choices;
     choices.rings = 1;
-    choices.speeds = 7;
+    choices.speeds = 10;
     choices.use = Use::Mtb;
     choices.drive = DriveKind::Derailleur;
     return choices;
@@ -55,7 +58,7 @@ velra::gear::ClimbInputs Flat() {
 }
 
 TEST_F(FindPanelTest, ListsTheSearchOfTheTypedInputsWithTheFiguresOfTheTable) {
-    panel.SetChoices(SevenSpeedMtb());
+    panel.SetChoices(TenSpeedMtb());
     panel.SetContext(Flat(), velra::gear::Setup{});
     Type(Field(u"登坂の最低ケイデンス (rpm)"_s), u"30"_s);
     Type(Field(u"最高速"_s), u"55"_s);
@@ -69,7 +72,7 @@ TEST_F(FindPanelTest, ListsTheSearchOfTheTypedInputsWithTheFiguresOfTheTable) {
     expected.topSpeedMilli = 55000;
     expected.topCadenceRpm = 100;
     expected.rings = 1;
-    expected.speeds = 7;
+    expected.speeds = 10;
     expected.use = Use::Mtb;
     expected.drive = DriveKind::Derailleur;
     expected.maxStepTenthPercent = 250;
@@ -90,68 +93,78 @@ TEST_F(FindPanelTest, ListsTheSearchOfTheTypedInputsWithTheFiguresOfTheTable) {
         EXPECT_EQ(Cell(row, FindRowsModel::Capacity), QString::number(*f.capacityNeeded));
     }
 
-    // By hand: at 100 rpm on 12 teeth a ring of r teeth rolls r ÷ 12 ×
-    // 2.096 m × 6000 an hour, r × 1.048 km/h; 55 km/h needs r ≥ 52.5, so
-    // 53 to 56 qualify. Their range (32 ÷ 12) and steps are the cassette's,
-    // the same for all: fewest teeth first, 53 before 56.
-    ASSERT_EQ(Rows()->model()->rowCount(), 4);
-    EXPECT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 53 / 7s 12～32"_s);
-    EXPECT_EQ(Cell(3, FindRowsModel::Drivetrain), u"1× 56 / 7s 12～32"_s);
-    // 53 × 1.048 = 55.544.
-    EXPECT_EQ(Cell(0, FindRowsModel::TopSpeed), u"55.5"_s);
-    // 32 ÷ 12 = 266.7 %.
-    EXPECT_EQ(Cell(0, FindRowsModel::Range), u"267"_s);
-    // 26 ÷ 21 − 1 = 23.81 %.
-    EXPECT_EQ(Cell(0, FindRowsModel::LargestStep), u"23.8"_s);
-    // (14/12 + 16/14 + 18/16 + 21/18 + 26/21 + 32/26 − 6) ÷ 6 = (16.667 +
-    // 14.286 + 12.5 + 16.667 + 23.810 + 23.077) ÷ 6 = 17.83 %.
-    EXPECT_EQ(Cell(0, FindRowsModel::MeanStep), u"17.8"_s);
-    EXPECT_EQ(Cell(0, FindRowsModel::DistinctGears), u"7"_s);
-    // One ring: 32 − 12 = 20 teeth to wrap.
-    EXPECT_EQ(Cell(0, FindRowsModel::Capacity), u"20"_s);
+    // By hand: at 100 rpm on 11 teeth a ring of r teeth rolls r ÷ 11 ×
+    // 2.096 m × 6000 an hour, r × 1.14327 km/h; 55 km/h needs r ≥ 48.1, and
+    // 49 (56.02 km/h) to 56 qualify. Their range (36 ÷ 11) and steps are the
+    // cassette's, the same for all: fewest teeth first, 49 before 56.
+    ASSERT_EQ(Rows()->model()->rowCount(), 8);
+    EXPECT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 49 / 10s 11～36"_s);
+    EXPECT_EQ(Cell(7, FindRowsModel::Drivetrain), u"1× 56 / 10s 11～36"_s);
+    // 49 × 1.14327 = 56.020.
+    EXPECT_EQ(Cell(0, FindRowsModel::TopSpeed), u"56.0"_s);
+    // 36 ÷ 11 = 327.3 %.
+    EXPECT_EQ(Cell(0, FindRowsModel::Range), u"327"_s);
+    // 13 ÷ 11 − 1 = 18.18 %.
+    EXPECT_EQ(Cell(0, FindRowsModel::LargestStep), u"18.2"_s);
+    // (18.182 + 15.385 + 13.333 + 11.765 + 10.526 + 14.286 + 16.667 +
+    // 14.286 + 12.5) ÷ 9 = 126.929 ÷ 9 = 14.10 %.
+    EXPECT_EQ(Cell(0, FindRowsModel::MeanStep), u"14.1"_s);
+    EXPECT_EQ(Cell(0, FindRowsModel::DistinctGears), u"10"_s);
+    // One ring: 36 − 11 = 25 teeth to wrap.
+    EXPECT_EQ(Cell(0, FindRowsModel::Capacity), u"25"_s);
     // No chainstay: no chain length.
     EXPECT_EQ(Cell(0, FindRowsModel::ChainLinks), u"—"_s);
+    // The class that takes it, as the list of classes names it.
+    EXPECT_EQ(Cell(0, FindRowsModel::Derailleur),
+              u"10速 MTB フリーライド 1×、ショートケージ: スプロケット ≤ 36 T、キャパシティ 25 T"
+              u"（目安）"_s);
     EXPECT_EQ(Cell(0, FindRowsModel::Misses), QString());
-    EXPECT_TRUE(
-        panel.findChild<QLabel*>(u"findCounts"_s)->text().contains(u"31 通りのうち 4 通り"_s));
+    EXPECT_EQ(
+        panel.findChild<QLabel*>(u"findCounts"_s)->text(),
+        u"登坂 %1 km/h、必要なレンジ %2 %。124 通りのうち、合うリアディレイラーの種類がない 93 "
+        u"通りを除き、8 通りが条件を満たします。"_s.arg(FigureText(found.climbSpeed, '.'),
+                                                        FigureText(found.neededRangePercent, '.')));
     EXPECT_TRUE(panel.findChild<QLabel*>(u"findRanking"_s)->text().startsWith(u"並び順"_s));
 }
 
 // The chain at set-up A's chainstay, 430.0 mm: 4300 ÷ 127 = 33.858 pitches
-// between the centres of 53 and 32 teeth. Pitch radii 1 ÷ (2 sin(180° ÷ N)):
-// 8.4402 and 5.1011, 3.3391 apart; the spans tilt β = asin(3.3391 ÷ 33.858)
-// = 0.098778 rad and are each √(33.858² − 3.3391²) = 33.693 long. On the
-// wheels (53 × (π + 2β) + 32 × (π − 2β)) ÷ 2π = 43.160 links; snug
-// 43.160 + 2 × 33.693 = 110.547, with two more 112.547, up to even: 114.
+// between the centres of 49 and 36 teeth. Pitch radii 1 ÷ (2 sin(180° ÷ N)):
+// 7.8039 and 5.7369, 2.0671 apart; the spans tilt β = asin(2.0671 ÷ 33.858)
+// = 0.061089 rad and are each √(33.858² − 2.0671²) = 33.795 long. On the
+// wheels (49 × (π + 2β) + 36 × (π − 2β)) ÷ 2π = 42.753 links; snug
+// 42.753 + 2 × 33.795 = 110.343, with two more 112.343, up to even: 114.
 TEST_F(FindPanelTest, EachRowShowsTheChainAtTheChainstayOfSetupA) {
-    panel.SetChoices(SevenSpeedMtb());
+    panel.SetChoices(TenSpeedMtb());
     panel.SetContext(Flat(), velra::gear::Setup{}, 4300);
     Type(Field(u"登坂の最低ケイデンス (rpm)"_s), u"30"_s);
     Type(Field(u"最高速"_s), u"55"_s);
     Type(Field(u"最高速のケイデンス (rpm)"_s), u"100"_s);
     WaitForSearch(panel);
-    ASSERT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 53 / 7s 12～32"_s);
+    ASSERT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 49 / 10s 11～36"_s);
     EXPECT_EQ(Cell(0, FindRowsModel::ChainLinks), u"114"_s);
 }
 
 TEST_F(FindPanelTest, ListsTheTenNearestWithWhatEachMissesWhenNoneQualifies) {
-    velra::gear::FindChoices choices = SevenSpeedMtb();
+    velra::gear::FindChoices choices = TenSpeedMtb();
     choices.lowestCadenceRpm = 30;
     choices.topCadenceRpm = 100;
-    // 56 × 1.048 = 58.688 km/h at most: 60 is out of reach.
-    choices.topSpeedMilli = 60000;
+    // 56 × 1.14327 = 64.023 km/h at most: 65.5 is out of reach.
+    choices.topSpeedMilli = 65500;
     panel.SetChoices(choices);
     panel.SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     ASSERT_EQ(Rows()->model()->rowCount(), 10);
-    EXPECT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 56 / 7s 12～32"_s);
-    // 58.7 shown, 60 − 58.7 = 1.3 short.
-    EXPECT_EQ(Cell(0, FindRowsModel::Misses), u"最高速 58.7 km/h（60 に 1.3 足りない）"_s);
+    EXPECT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 56 / 10s 11～36"_s);
+    // 64.0 shown, 65.5 − 64.0 = 1.5 short.
+    EXPECT_EQ(Cell(0, FindRowsModel::Misses), u"最高速 64.0 km/h（65.5 に 1.5 足りない）"_s);
+    // The nearest are all drivetrains a class takes.
+    for (int row = 0; row < Rows()->model()->rowCount(); ++row)
+        EXPECT_TRUE(Cell(row, FindRowsModel::Derailleur).startsWith(u"10速 MTB フリーライド"_s));
     EXPECT_TRUE(panel.findChild<QLabel*>(u"findRanking"_s)->text().contains(u"最も近い 10 通り"_s));
 }
 
 TEST_F(FindPanelTest, ATextThatIsNotValidSaysWhyAndKeepsTheList) {
-    panel.SetChoices(SevenSpeedMtb());
+    panel.SetChoices(TenSpeedMtb());
     panel.SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     const auto shown = panel.ShownInputs();
@@ -190,7 +203,7 @@ TEST_F(FindPanelTest, ATextThatIsNotValidSaysWhyAndKeepsTheList) {
         WaitForSearch(panel);
         EXPECT_EQ(panel.ShownInputs(), shown);
     }
-    EXPECT_EQ(panel.Choices(), SevenSpeedMtb());
+    EXPECT_EQ(panel.Choices(), TenSpeedMtb());
 }
 
 TEST_F(FindPanelTest, TheTopSpeedFollowsTheUnitOfSetupA) {
@@ -242,7 +255,7 @@ class FindPanelStaleTest : public FindPanelTest {
 };
 
 TEST_F(FindPanelStaleTest, ASupersededSearchIsNeverShown) {
-    panel.SetChoices(SevenSpeedMtb());
+    panel.SetChoices(TenSpeedMtb());
     panel.SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     std::vector<int> shownCadences;
@@ -269,7 +282,7 @@ TEST_F(FindPanelStaleTest, ASupersededSearchIsNeverShown) {
 // no longer asked about, never fills the emptied list. Pedalled again, the
 // same inputs are searched anew.
 TEST_F(FindPanelStaleTest, ASearchForARefusedClimbIsNeverShown) {
-    panel.SetChoices(SevenSpeedMtb());
+    panel.SetChoices(TenSpeedMtb());
     panel.SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     ASSERT_GT(Rows()->model()->rowCount(), 0);

@@ -29,16 +29,17 @@ using ui::gear::FindRowsModel;
 // Set-up A on 28-622, π × (622 + 2 × 28) = π × 678 = 2129.9998 → 2130 mm,
 // with a 172.5 mm crank, 85 rpm and 32.5 km/h; B on a typed roll-out of its
 // own with a 175 mm crank, 95 rpm and 40 km/h. The search: one ring with the
-// 7-speed mountain-bike cassette, 12-14-16-18-21-26-32, 55 km/h at 100 rpm,
-// 30 rpm on the climb at least. At 100 rpm on 12 teeth a ring of r teeth
-// rolls r ÷ 12 × 2.130 m × 6000 an hour, r × 1.065 km/h: 51 teeth give
-// 54.3, 52 give 55.4 km/h, so 52 to 56 qualify, alike in range and steps,
-// and 52, with the fewest teeth, comes first. Its chain at A's 446 mm:
-// 4460 ÷ 127 = 35.118 pitches between the centres; pitch radii 1 ÷ (2 sin
-// (180° ÷ N)) 8.2811 and 5.1011, 3.1799 apart; β = asin(3.1799 ÷ 35.118) =
-// 0.090674 rad; spans 2 × √(35.118² − 3.1799²) = 69.948; on the wheels (52 ×
-// (π + 2β) + 32 × (π − 2β)) ÷ 2π = 42.577; snug 112.525, with two more
-// 114.525, up to even: 116.
+// 10-speed mountain-bike cassettes, of which a derailleur class takes
+// 11-13-15-17-19-21-24-28-32-36 alone, 55 km/h at 100 rpm, 30 rpm on the
+// climb at least. At 100 rpm on 11 teeth a ring of r teeth rolls r ÷ 11 ×
+// 2.130 m × 6000 an hour, r × 1.16182 km/h: 47 teeth give 54.6, 48 give
+// 55.8 km/h, so 48 to 56 qualify, alike in range and steps, and 48, with
+// the fewest teeth, comes first. Its chain at A's 446 mm: 4460 ÷ 127 =
+// 35.118 pitches between the centres; pitch radii 1 ÷ (2 sin (180° ÷ N))
+// 7.6449 and 5.7369, 1.9080 apart; β = asin(1.9080 ÷ 35.118) = 0.054359
+// rad; spans 2 × √(35.118² − 1.9080²) = 70.132; on the wheels (48 × (π +
+// 2β) + 36 × (π − 2β)) ÷ 2π = 42.208; snug 112.340, with two more 114.340,
+// up to even: 116.
 TEST_F(GearWindowFindTest, ARowBringsItsGearsOnlyIntoBWithTheComparisonAndOnCommandIntoA) {
     Open();
     TypeTyre(FormA(), u"28-622"_s);
@@ -59,13 +60,13 @@ TEST_F(GearWindowFindTest, ARowBringsItsGearsOnlyIntoBWithTheComparisonAndOnComm
     ASSERT_EQ(FormB()->CurrentSetup()->cadenceRpm, 95);
     ASSERT_EQ(fit->B().Inputs().chainstayTenthMm, 4050);
 
-    SearchOneRingSevenSpeeds();
+    SearchOneRingTenSpeeds();
     QTableView* rows = ShownRows();
     ASSERT_NE(rows, nullptr);
     auto* model = static_cast<FindRowsModel*>(rows->model());
-    ASSERT_EQ(model->rowCount(), 5);
+    ASSERT_EQ(model->rowCount(), 9);
     const auto cell = [&](int column) { return model->index(0, column).data().toString(); };
-    ASSERT_EQ(cell(FindRowsModel::Drivetrain), u"1× 52 / 7s 12～32"_s);
+    ASSERT_EQ(cell(FindRowsModel::Drivetrain), u"1× 48 / 10s 11～36"_s);
     ASSERT_EQ(cell(FindRowsModel::ChainLinks), u"116"_s);
 
     const std::optional<velra::gear::Setup> a = FormA()->CurrentSetup();
@@ -74,8 +75,8 @@ TEST_F(GearWindowFindTest, ARowBringsItsGearsOnlyIntoBWithTheComparisonAndOnComm
     QTest::keyClick(rows, Qt::Key_Return);
     EXPECT_TRUE(Child<QAction>("showCompare")->isChecked());
     EXPECT_TRUE(Child("comparePanel")->isVisible());
-    const velra::gear::Setup intoB{.chainrings = {52},
-                                   .sprockets = {12, 14, 16, 18, 21, 26, 32},
+    const velra::gear::Setup intoB{.chainrings = {48},
+                                   .sprockets = {11, 13, 15, 17, 19, 21, 24, 28, 32, 36},
                                    .circumferenceMm = 2130,
                                    .tyre = velra::gear::TyreSize{28, 622},
                                    .crankTenthMm = 1725,
@@ -91,7 +92,8 @@ TEST_F(GearWindowFindTest, ARowBringsItsGearsOnlyIntoBWithTheComparisonAndOnComm
     // B's frame is now A's, at which the row's chain was worked out.
     EXPECT_EQ(fit->B().Inputs(), fit->A().Inputs());
     EXPECT_EQ(fit->B().Inputs().chainstayTenthMm, 4460);
-    // By the formula too: 2 × (2 × 446 ÷ 25.4 + 84 ÷ 4 + 1) = 114.24 → 116.
+    // By the formula too: 2 × (2 × 446 ÷ 25.4 + (48 + 36) ÷ 4 + 1) = 114.24
+    // → 116.
     const QString figuresB = fit->B().findChild<QLabel*>(u"fitFigures"_s)->text();
     EXPECT_TRUE(figuresB.contains(u"116 リンク"_s)) << figuresB.toStdString();
     const QString compared = Child<QLabel>("compareFit")->text();
@@ -101,8 +103,8 @@ TEST_F(GearWindowFindTest, ARowBringsItsGearsOnlyIntoBWithTheComparisonAndOnComm
     // B's frame of its own again: making the row A keeps both frames.
     ui::gear::Type(fit->B().findChild<QLineEdit*>(u"chainstay"_s), u"405"_s);
     QTest::mouseClick(Child<QPushButton>("findToA"), Qt::LeftButton);
-    const velra::gear::Setup intoA{.chainrings = {52},
-                                   .sprockets = {12, 14, 16, 18, 21, 26, 32},
+    const velra::gear::Setup intoA{.chainrings = {48},
+                                   .sprockets = {11, 13, 15, 17, 19, 21, 24, 28, 32, 36},
                                    .circumferenceMm = 2130,
                                    .tyre = velra::gear::TyreSize{28, 622},
                                    .crankTenthMm = 1725,
@@ -126,7 +128,7 @@ TEST_F(GearWindowFindTest, ARowGoesIntoACopyOfAWhenBHoldsNoSetup) {
     Child<QAction>("showCompare")->setChecked(true);
     TypeIn(FormB(), "cadence", u"abc"_s);
     ASSERT_EQ(FormB()->CurrentSetup(), std::nullopt);
-    SearchOneRingSevenSpeeds();
+    SearchOneRingTenSpeeds();
     QTableView* rows = ShownRows();
     ASSERT_NE(rows, nullptr);
     auto* model = static_cast<FindRowsModel*>(rows->model());

@@ -49,12 +49,12 @@ class GearWindowFindTest : public GearWindowTest {
         auto* crank = form->findChild<QComboBox*>(QStringLiteral("crank"));
         crank->setCurrentIndex(crank->findData(tenthMm));
     }
-    // One ring with the 7-speed mountain-bike cassette; 55 km/h at 100 rpm
-    // and 30 rpm on the climb at least.
-    void SearchOneRingSevenSpeeds() {
+    // One ring with the 10-speed mountain-bike cassettes, of which a class
+    // takes 11-36 alone; 55 km/h at 100 rpm and 30 rpm on the climb at least.
+    void SearchOneRingTenSpeeds() {
         velra::gear::FindChoices choices;
         choices.rings = 1;
-        choices.speeds = 7;
+        choices.speeds = 10;
         choices.use = velra::gear::Use::Mtb;
         choices.drive = velra::gear::DriveKind::Derailleur;
         choices.lowestCadenceRpm = 30;

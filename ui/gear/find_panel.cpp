@@ -2,7 +2,6 @@
 
 #include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/find/step_text.h"
-#include "core/gear/fit/derailleur.h"
 #include "core/gear/setup_text.h"
 #include "ui/common/one_line_delegate.h"
 #include "ui/common/utf8_text.h"
@@ -136,9 +135,11 @@ void FindPanel::BuildChoices(QGridLayout* grid) {
     drive_->addItem(Tr("内装変速ハブ"), static_cast<int>(DriveKind::Hub));
     derailleur_ = AddCombo(grid, 8, Tr("リアディレイラー(&9):"), Tr("リアディレイラーの種類"));
     derailleur_->addItem(Tr("指定なし"), kAny);
+    // A class without a largest sprocket or a capacity takes nothing.
     const auto classes = velra::gear::DerailleurClasses();
     for (std::size_t i = 0; i < classes.size(); ++i)
-        derailleur_->addItem(DerailleurClassCaption(classes[i]), static_cast<int>(i));
+        if (classes[i].Rates())
+            derailleur_->addItem(DerailleurClassCaption(classes[i]), static_cast<int>(i));
     // The list shows whole captions; the closed box need not be as wide.
     derailleur_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     derailleur_->setMinimumContentsLength(16);
@@ -210,11 +211,8 @@ void FindPanel::SetChoices(const velra::gear::FindChoices& choices) {
     inputs.rings = choices.rings;
     inputs.speeds = choices.speeds;
     inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
-    const auto classes = velra::gear::DerailleurClasses();
-    if (velra::gear::Validate(inputs) ||
-        (choices.derailleurClass && (*choices.derailleurClass < 0 ||
-                                     *choices.derailleurClass >= static_cast<int>(classes.size()))))
-        return;
+    inputs.derailleurClass = choices.derailleurClass;
+    if (velra::gear::Validate(inputs)) return;
     choices_ = choices;
     ShowChoices();
     Refresh();
@@ -318,9 +316,7 @@ void FindPanel::Refresh() {
     inputs.use = choices_.use;
     inputs.drive = choices_.drive;
     inputs.maxStepTenthPercent = choices_.maxStepTenthPercent;
-    if (choices_.derailleurClass)
-        inputs.derailleur = velra::gear::LimitsOf(
-            velra::gear::DerailleurClasses()[static_cast<std::size_t>(*choices_.derailleurClass)]);
+    inputs.derailleurClass = choices_.derailleurClass;
     inputs.circumferenceMm = setupA_.circumferenceMm;
     inputs.crankTenthMm = setupA_.crankTenthMm;
     inputs.chainstayTenthMm = chainstayTenthMm_;

@@ -60,6 +60,9 @@ class FindPanel : public QWidget {
     static QString CountsText(const velra::gear::FindResult& result, velra::gear::SpeedUnit unit,
                               char separator);
     static QString RankingText(const velra::gear::FindResult& result);
+    // A use as the panel's list of uses names it, which the list's marks of
+    // combinations that no derailleur class takes name too.
+    static QString UseName(velra::gear::Use use);
 
   signals:
     // The rider changed a choice, and every field is valid.
@@ -78,7 +81,6 @@ class FindPanel : public QWidget {
     };
 
     // The panel's texts (find_panel_texts.cpp).
-    static QString UseName(velra::gear::Use use);
     static QString ProblemText(const velra::gear::FindProblem& problem);
 
     Field AddField(QGridLayout* grid, int row, const QString& caption, const QString& name);

@@ -25,15 +25,29 @@ QString FindPanel::UseName(velra::gear::Use use) {
 
 QString FindPanel::CountsText(const velra::gear::FindResult& result, velra::gear::SpeedUnit unit,
                               char separator) {
-    return Tr("登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。")
-        .arg(FigureText(result.climbSpeed, separator), UnitText(unit),
-             FigureText(result.neededRangePercent, separator))
-        .arg(result.candidates)
-        .arg(result.qualifying);
+    QString text;
+    if (result.untaken == 0)
+        text = Tr("登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。");
+    else if (result.untakenListed)
+        text =
+            Tr("登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。"
+               "合うリアディレイラーの種類がない %6 通りも含め、印を付けて示します。");
+    else
+        text =
+            Tr("登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち、合うリアディレイラーの種類がない "
+               "%6 通りを除き、%5 通りが条件を満たします。");
+    text = text.arg(FigureText(result.climbSpeed, separator), UnitText(unit),
+                    FigureText(result.neededRangePercent, separator))
+               .arg(result.candidates)
+               .arg(result.qualifying);
+    return result.untaken == 0 ? text : text.arg(result.untaken);
 }
 
 QString FindPanel::RankingText(const velra::gear::FindResult& result) {
     if (result.candidates == 0) return Tr("この指定に合う組み合わせはカタログにありません。");
+    // Every combination left out: none can be built.
+    if (result.drivetrains.empty())
+        return Tr("この指定の組み合わせには、合うリアディレイラーの種類がありません。");
     if (result.nearest)
         return TrCounted(
             "条件を満たすものがないため、最も近い %n 通りを近い順に示します。"

@@ -1,6 +1,8 @@
 #include "ui/gear/find_rows_model.h"
 
+#include "core/gear/catalogue/derailleurs.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/find_panel.h"
 #include "ui/gear/texts.h"
 
 #include <QStringList>
@@ -53,7 +55,48 @@ QString ShortfallText(const Shortfall& s, velra::gear::SpeedUnit unit, char sepa
     return {};
 }
 
+// The uses of a combination's parts, each once: the crankset's, where it
+// has one of its own, then the cassette's.
+QString UsesText(const velra::gear::Uncovered& uncovered) {
+    QStringList uses;
+    for (const std::optional<velra::gear::Use>& use :
+         {uncovered.cranksetUse, uncovered.cassetteUse}) {
+        if (!use) continue;
+        const QString name = FindPanel::UseName(*use);
+        if (!uses.contains(name)) uses << name;
+    }
+    return uses.join(Tr("、"));
+}
+
+QString UncoveredText(const velra::gear::Uncovered& uncovered) {
+    using velra::gear::ClassCheck;
+    const int figure = uncovered.figure;
+    switch (uncovered.check) {
+        case ClassCheck::Speeds:
+            return Tr("%1速に合う種類なし").arg(figure);
+        case ClassCheck::Use:
+            return Tr("用途（%1）に合う種類なし").arg(UsesText(uncovered));
+        case ClassCheck::Rings:
+            return Tr("チェーンリング %1 枚に合う種類なし").arg(figure);
+        case ClassCheck::LargestSprocket:
+            return Tr("最大スプロケット %1 T に合う種類なし").arg(figure);
+        case ClassCheck::Capacity:
+            return Tr("キャパシティ %1 T に足りる種類なし").arg(figure);
+        case ClassCheck::FrontDifference:
+            return Tr("前の歯数差 %1 T に合う種類なし").arg(figure);
+    }
+    return {};
+}
+
 }  // namespace
+
+QString FindRowsModel::DerailleurText(const FoundDrivetrain& found) {
+    if (found.derailleurClass)
+        return DerailleurClassCaption(
+            velra::gear::DerailleurClasses()[static_cast<std::size_t>(*found.derailleurClass)]);
+    if (found.uncovered) return UncoveredText(*found.uncovered);
+    return QStringLiteral("—");
+}
 
 QString FindRowsModel::Caption(const FoundDrivetrain& found, char separator) {
     QStringList parts;
@@ -118,6 +161,8 @@ QString FindRowsModel::Cell(const FoundDrivetrain& found, int column) const {
             return Text(f.capacityNeeded);
         case ChainLinks:
             return Text(f.chainLinks);
+        case Derailleur:
+            return DerailleurText(found);
         case Misses:
             return MissesText(found, unit_, separator_);
         default:
@@ -130,7 +175,8 @@ QVariant FindRowsModel::data(const QModelIndex& index, int role) const {
     const FoundDrivetrain& found = At(index.row());
     if (role == Qt::DisplayRole) return Cell(found, index.column());
     if (role == Qt::TextAlignmentRole) {
-        const bool words = index.column() == Drivetrain || index.column() == Misses;
+        const bool words = index.column() == Drivetrain || index.column() == Derailleur ||
+                           index.column() == Misses;
         return QVariant::fromValue(words ? Qt::AlignLeft | Qt::AlignVCenter
                                          : Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -159,6 +205,8 @@ QVariant FindRowsModel::headerData(int section, Qt::Orientation orientation, int
             return Tr("必要キャパシティ (T)");
         case ChainLinks:
             return Tr("チェーン (リンク)");
+        case Derailleur:
+            return Tr("リアディレイラー");
         case Misses:
             return Tr("満たさない条件");
         default:

@@ -23,6 +23,7 @@ class FindRowsModel : public QAbstractTableModel {
         DistinctGears,
         Capacity,
         ChainLinks,
+        Derailleur,
         Misses,
         ColumnCount
     };
@@ -36,6 +37,10 @@ class FindRowsModel : public QAbstractTableModel {
 
     // "1× 44 / 12s 10～51": what a drivetrain is made of.
     static QString Caption(const velra::gear::FoundDrivetrain& found, char separator);
+    // The derailleur class that takes the drivetrain, as the find panel's
+    // list of classes names it; what no class covers of a combination that
+    // none takes ("キャパシティ 42 T に足りる種類なし"); "—" for a hub.
+    static QString DerailleurText(const velra::gear::FoundDrivetrain& found);
     // "トップスピード 58.7 km/h（60 に 1.3 足りない）、…".
     static QString MissesText(const velra::gear::FoundDrivetrain& found,
                               velra::gear::SpeedUnit unit, char separator);

@@ -173,10 +173,15 @@ QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur) {
             sprocket->min == sprocket->max
                 ? QString::number(sprocket->max)
                 : QString::number(sprocket->min) + RangeDash() + QString::number(sprocket->max);
-        // A class that works only down to a largest sprocket says so.
-        limits << (derailleur.largestSprocketMin
-                       ? Tr("スプロケット %1～%2 T").arg(*derailleur.largestSprocketMin).arg(teeth)
-                       : Tr("スプロケット ≤ %1 T").arg(teeth));
+        // A class that works only down to a largest sprocket says so; one
+        // made for a single cassette names its sprocket.
+        const std::optional<int>& least = derailleur.largestSprocketMin;
+        if (!least)
+            limits << Tr("スプロケット ≤ %1 T").arg(teeth);
+        else if (*least == sprocket->max)
+            limits << Tr("スプロケット %1 T").arg(teeth);
+        else
+            limits << Tr("スプロケット %1～%2 T").arg(*least).arg(teeth);
     }
     if (derailleur.capacity) limits << Tr("キャパシティ %1 T").arg(*derailleur.capacity);
     if (derailleur.frontDifferenceMax)

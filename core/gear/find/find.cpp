@@ -36,6 +36,7 @@ double NeededRange(const FindInputs& in, double climbSpeedMs) {
 
 struct Judged {
     int order = 0;
+    ClassTaking taking;
     Judgement judgement;
     Decimal excess;
     Decimal distance;
@@ -111,6 +112,20 @@ std::vector<Shortfall> Shortfalls(const Judgement& j, const ShownFigures& shown,
     return out;
 }
 
+// The class that takes a derailleur drivetrain, or what no class covers;
+// nothing for a hub. A single ring is a ring of any use, whether or not a
+// 1× crankset of the catalogue names its size: its drivetrain is the same.
+ClassTaking Taking(const Candidate& candidate, const FindInputs& in) {
+    if (candidate.hub) return {};
+    const ToothList rings = candidate.Rings();
+    const ToothList sprockets = candidate.Sprockets();
+    DrivetrainParts parts{.rings = rings.span(), .sprockets = sprockets.span()};
+    if (candidate.crankset && candidate.crankset->rings > 1)
+        parts.cranksetUse = candidate.crankset->use;
+    parts.cassetteUse = candidate.cassette->use;
+    return TakingClass(parts, in.derailleurClass);
+}
+
 FoundDrivetrain Found(const Candidate& candidate, const Judged& judged, Judge& judge,
                       const FindInputs& in, bool nearest) {
     const Judgement& j = judged.judgement;
@@ -119,6 +134,8 @@ FoundDrivetrain Found(const Candidate& candidate, const Judged& judged, Judge& j
     found.crankset = candidate.crankset;
     found.cassette = candidate.cassette;
     found.hub = candidate.hub;
+    found.derailleurClass = judged.taking.index;
+    found.uncovered = judged.taking.uncovered;
     found.figures = judge.Shown(candidate);
     found.excessRangePercent = judged.excess;
     found.teeth = j.teeth;
@@ -140,14 +157,21 @@ FindResult FindDrivetrains(const FindInputs& in) {
 
     const std::vector<Candidate> candidates = Candidates(in);
     result.candidates = static_cast<int>(candidates.size());
+    result.untakenListed = in.anyCombination;
     Judge judge(in, climb.metresPerSecond);
     std::vector<Judged> qualifying;
     std::vector<Judged> others;
     others.reserve(candidates.size());
     for (int i = 0; i < result.candidates; ++i) {
-        const Judgement judgement = judge(candidates[static_cast<std::size_t>(i)]);
+        const Candidate& candidate = candidates[static_cast<std::size_t>(i)];
+        const ClassTaking taking = Taking(candidate, in);
+        if (taking.uncovered) {
+            ++result.untaken;
+            if (!in.anyCombination) continue;
+        }
+        const Judgement judgement = judge(candidate);
         const Decimal excess = PercentFigure(judgement.excessRange - 1, 1);
-        (judgement.Qualifies() ? qualifying : others).push_back({i, judgement, excess, {}});
+        (judgement.Qualifies() ? qualifying : others).push_back({i, taking, judgement, excess, {}});
     }
     result.qualifying = static_cast<int>(qualifying.size());
 

@@ -1,7 +1,14 @@
 #pragma once
-// What to fit: every drivetrain the filters allow, judged against the climb,
-// the top speed, the largest step and the derailleur, and ranked; when none
-// qualifies, the ten nearest with what each misses and by how much.
+// What to fit: every drivetrain the filters allow that can be built,
+// judged against the climb, the top speed, the largest step and the
+// derailleur, and ranked; when none qualifies, the ten nearest with what
+// each misses and by how much.
+//
+// A derailleur drivetrain can be built when a rear-derailleur class takes
+// it (TakingClass, taking_class.h), the chosen class if there is one; those
+// that none takes are left out and counted, or, when the inputs ask for any
+// combination, judged as the others and marked with what no class covers.
+// A hub drivetrain needs no derailleur.
 //
 // A drivetrain qualifies when, in the figures the window shows for it,
 // - its easiest gear turns at least the lowest cadence on the climb (the
@@ -36,6 +43,7 @@
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/find/table_figures.h"
+#include "core/gear/fit/taking_class.h"
 #include "core/gear/setup.h"
 
 #include <cstdint>
@@ -78,6 +86,11 @@ struct FoundDrivetrain {
     const Crankset* crankset = nullptr;
     const Cassette* cassette = nullptr;
     const Hub* hub = nullptr;
+    // The place in DerailleurClasses() of the class that takes a derailleur
+    // drivetrain; none for a hub, and for a combination no class takes,
+    // where `uncovered` says what no class covers.
+    std::optional<int> derailleurClass{};
+    std::optional<Uncovered> uncovered{};
     ShownFigures figures;
     // The ranking keys after figures.largestStep: 1 decimal, negative by a
     // little where a figure shown meets a limit that the unrounded value
@@ -101,8 +114,11 @@ struct FindResult {
     // The range that the climb and the top speed need, 0 decimals as the
     // table's range.
     Decimal neededRangePercent;
-    // Allowed by the filters, and of those qualifying.
+    // Allowed by the filters; of those, the derailleur drivetrains that no
+    // class takes, left out unless `untakenListed`; and those qualifying.
     int candidates = 0;
+    int untaken = 0;
+    bool untakenListed = false;
     int qualifying = 0;
     // The qualifying drivetrains best first, at most `limit`; when none
     // qualifies, the kNearestCount nearest, nearest first, and `nearest`.

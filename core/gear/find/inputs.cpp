@@ -32,6 +32,17 @@ std::optional<FindProblem> ClimbProblemOf(const ClimbInputs& climb) {
     return std::nullopt;
 }
 
+std::optional<FindProblem> ClassProblem(std::optional<int> place) {
+    if (!place) return std::nullopt;
+    const auto classes = DerailleurClasses();
+    if (auto p =
+            Outside(FindField::DerailleurClass, *place, {0, static_cast<int>(classes.size()) - 1}))
+        return p;
+    if (classes[static_cast<std::size_t>(*place)].Rates()) return std::nullopt;
+    return FindProblem{.kind = FindProblem::Kind::ClassRatesNothing,
+                       .field = FindField::DerailleurClass};
+}
+
 std::optional<FindProblem> DerailleurProblem(const std::optional<DerailleurLimits>& limits) {
     if (!limits) return std::nullopt;
     if (auto p = Outside(FindField::DerailleurCapacity, limits->capacity, kCapacityTeeth)) return p;
@@ -53,6 +64,7 @@ std::optional<FindProblem> Validate(const FindInputs& in) {
     if (auto p = Outside(FindField::Speeds, in.speeds, kFindSpeeds)) return p;
     if (auto p = Outside(FindField::MaxStep, in.maxStepTenthPercent, kMaxStepTenthPercent))
         return p;
+    if (auto p = ClassProblem(in.derailleurClass)) return p;
     if (auto p = DerailleurProblem(in.derailleur)) return p;
     if (auto p = Outside(FindField::Circumference, in.circumferenceMm, kCircumferenceMm)) return p;
     if (auto p = Outside(FindField::Crank, in.crankTenthMm, kCrankTenthMm)) return p;

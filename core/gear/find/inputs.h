@@ -1,8 +1,9 @@
 #pragma once
 // What a rider asks of a drivetrain before buying one: a climb ridden at no
 // less than a cadence, a top speed at a top cadence, the largest step they
-// accept, which kinds of drivetrain to look at and, optionally, the limits
-// of the derailleur they keep.
+// accept, which kinds of drivetrain to look at, optionally the derailleur
+// class to build with or the limits of the derailleur they keep, and
+// whether drivetrains that no derailleur class takes are listed too.
 #include "core/gear/catalogue/catalogue.h"
 #include "core/gear/climb/report.h"
 #include "core/gear/fit/derailleur.h"
@@ -52,7 +53,16 @@ struct FindInputs {
 
     // None: every step is accepted, and the step only ranks.
     std::optional<int> maxStepTenthPercent{};
-    // Checked on derailleur drivetrains; a hub has no rear derailleur.
+    // A derailleur drivetrain is looked at only when a class of
+    // DerailleurClasses() takes it (TakingClass), or with a class chosen
+    // here, by its place, only when that class does; a hub has no rear
+    // derailleur. The class must rate (DerailleurClass::Rates).
+    std::optional<int> derailleurClass{};
+    // Also look at the derailleur drivetrains that no class takes, each
+    // marked with what no class covers.
+    bool anyCombination = false;
+    // The limits of the rider's own derailleur, checked on derailleur
+    // drivetrains besides the class that takes them.
     std::optional<DerailleurLimits> derailleur{};
 
     // From set-up A.
@@ -75,6 +85,7 @@ enum class FindField : std::uint8_t {
     Rings,
     Speeds,
     MaxStep,
+    DerailleurClass,
     DerailleurCapacity,
     DerailleurLargestSprocket,
     DerailleurFrontDifference,
@@ -96,6 +107,9 @@ struct FindProblem {
         // With no power the rider does not pedal the climb, so there is no
         // cadence to reach (`climbField` is the power).
         NoPedalling,
+        // The derailleur class gives no largest sprocket or no capacity, so
+        // it takes no drivetrain.
+        ClassRatesNothing,
     };
     Kind kind = Kind::OutOfRange;
     FindField field = FindField::Climb;

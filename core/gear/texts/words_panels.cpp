@@ -105,6 +105,7 @@ constexpr Entry kWords[] = {
     {"、クラッチ付き", ", clutch"},
     {"、フレーム直付け", ", frame-mounted"},
     {"スプロケット ≤ %1 T", "sprocket ≤ %1 t"},
+    {"スプロケット %1 T", "sprocket %1 t"},
     {"スプロケット %1～%2 T", "sprocket %1–%2 t"},
     {"キャパシティ %1 T", "capacity %1 t"},
     {"前の歯数差 ≤ %1 T", "front difference ≤ %1 t"},
@@ -152,8 +153,18 @@ constexpr Entry kWords[] = {
     {"その他", "Other"},
     {"登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。",
      "Climbing at %1 %2, range needed %3 %. %5 of %4 drivetrains qualify."},
+    {"登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち、合うリアディレイラーの種類がない %6 "
+     "通りを除き、%5 通りが条件を満たします。",
+     "Climbing at %1 %2, range needed %3 %. %5 of %4 drivetrains qualify; the %6 that no rear "
+     "derailleur class takes are left out."},
+    {"登坂 %1 %2、必要なレンジ %3 %。%4 通りのうち %5 通りが条件を満たします。"
+     "合うリアディレイラーの種類がない %6 通りも含め、印を付けて示します。",
+     "Climbing at %1 %2, range needed %3 %. %5 of %4 drivetrains qualify, counting the %6 that "
+     "no rear derailleur class takes, which are marked."},
     {"この指定に合う組み合わせはカタログにありません。",
      "The catalogue has no drivetrain of this kind."},
+    {"この指定の組み合わせには、合うリアディレイラーの種類がありません。",
+     "No rear derailleur class takes any combination these filters allow."},
     {.japanese = "条件を満たすものがないため、最も近い %n "
                  "通りを近い順に示します。満たさない条件とその差は右端の列にあります。",
      .english = "None qualifies: the nearest drivetrain; the last column says what it misses and "
@@ -173,6 +184,12 @@ constexpr Entry kWords[] = {
     {"最高速 %1 %2（%3 に %4 足りない）", "Top speed %1 %2 (%4 short of %3)"},
     {"最大ステップ %1 %（%2 % を %3 超える）", "Largest step %1 % (%3 over %2 %)"},
     {"%1 %2 T（%3 T を %4 T 超える）", "%1 %2 t (%4 t over %3 t)"},
+    {"%1速に合う種類なし", "No class for %1 speeds"},
+    {"用途（%1）に合う種類なし", "No class for the use (%1)"},
+    {"チェーンリング %1 枚に合う種類なし", "No class for %1 chainrings"},
+    {"最大スプロケット %1 T に合う種類なし", "No class for a largest sprocket of %1 t"},
+    {"キャパシティ %1 T に足りる種類なし", "No class with %1 t of capacity"},
+    {"前の歯数差 %1 T に合う種類なし", "No class for a front difference of %1 t"},
     {"ドライブトレイン", "Drivetrain"},
     {"登坂の最も軽いギア (rpm)", "Lowest gear on the climb (rpm)"},
     {"最高速 (%1)", "Top speed (%1)"},

@@ -14,6 +14,7 @@ namespace {
 using Kind = ArgumentProblem::Kind;
 
 constexpr std::array<std::string_view, 3> kOptions{"--rings", "--gradient", "--format"};
+constexpr std::array<std::string_view, 1> kSwitches{"--any-combination"};
 
 struct ReadCase {
     const char* name;
@@ -28,7 +29,7 @@ class ReadsOptions : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadsOptions, ValuesOrTheFirstProblem) {
     const ReadCase& tested = GetParam();
-    const auto read = ReadOptions(tested.words, kOptions);
+    const auto read = ReadOptions(tested.words, kOptions, kSwitches);
     if (tested.problem) {
         ASSERT_TRUE(std::holds_alternative<ArgumentProblem>(read));
         EXPECT_EQ(std::get<ArgumentProblem>(read), *tested.problem);
@@ -74,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
                  ArgumentProblem{Kind::ValueForAFlag, "--help"}},
         ReadCase{
             "ShortHelpWithValue", {"-h=1"}, {}, false, ArgumentProblem{Kind::ValueForAFlag, "-h"}},
+        // A switch takes no value: the next word is a word of its own.
+        ReadCase{"Switch",
+                 {"--any-combination", "--rings", "2"},
+                 {{"--any-combination", ""}, {"--rings", "2"}}},
+        ReadCase{"SwitchBeforeAStrayWord",
+                 {"--any-combination", "yes"},
+                 {},
+                 false,
+                 ArgumentProblem{Kind::StrayWord, "yes"}},
+        ReadCase{"SwitchWithValue",
+                 {"--any-combination=yes"},
+                 {},
+                 false,
+                 ArgumentProblem{Kind::ValueForAFlag, "--any-combination"}},
+        ReadCase{"SwitchTwice",
+                 {"--any-combination", "--any-combination"},
+                 {},
+                 false,
+                 ArgumentProblem{Kind::GivenTwice, "--any-combination"}},
         ReadCase{"GivenTwice",
                  {"--rings", "50", "--rings=34"},
                  {},

@@ -2,8 +2,10 @@
 // tests on their own (tests/core/gear/find_reference): the same drivetrains
 // in the same order with the same figures, each with its chainrings and
 // sprockets as arrays of teeth.
+#include "core/gear/catalogue/derailleurs.h"
 #include "tests/app/commands/run.h"
 #include "tests/core/gear/find_reference.h"
+#include "ui/gear/texts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -117,7 +119,43 @@ std::vector<FindCase> Cases() {
          "--limit",       "2",  "--format",    "json"},
         Climb(8, 250, 75, 9)};
     anyStep.inputs.limit = 2;
-    return {road, oneByStepped, gravel, anyStep};
+    // One ring with the second-generation 12-speed mountain-bike class
+    // (50–52 T, 42 T), and the combinations it does not take listed too.
+    FindCase mtbClass{"a 12-speed mountain-bike class, any combination",
+                      {"--gradient",
+                       "10",
+                       "--power",
+                       "220",
+                       "--rider",
+                       "75",
+                       "--bicycle",
+                       "12",
+                       "--min-cadence",
+                       "70",
+                       "--top-speed",
+                       "40",
+                       "--top-cadence",
+                       "100",
+                       "--rings",
+                       "1",
+                       "--speeds",
+                       "12",
+                       "--derailleur",
+                       "12s-mtb-1x-long-later-cap42",
+                       "--any-combination",
+                       "--limit",
+                       "30",
+                       "--format",
+                       "json"},
+                      Climb(10, 220, 75, 12)};
+    mtbClass.inputs.topSpeedMilli = 40000;
+    mtbClass.inputs.topCadenceRpm = 100;
+    mtbClass.inputs.rings = 1;
+    mtbClass.inputs.speeds = 12;
+    mtbClass.inputs.derailleurClass = 31;
+    mtbClass.inputs.anyCombination = true;
+    mtbClass.inputs.limit = 30;
+    return {road, oneByStepped, gravel, anyStep, mtbClass};
 }
 
 // The limit caps the list of those that qualify; when none does, the ten
@@ -135,6 +173,29 @@ TEST(FindCommand, TheLimitCapsOnlyTheQualifying) {
     EXPECT_EQ(answer["drivetrains"].size(), 10u);
 }
 
+// The class a derailleur drivetrain names by its key, or what no class
+// covers, as the reference finds them; a hub names neither.
+void ExpectClassAsTheReference(const json& found, const gear::reference::RefJudged& r) {
+    if (!r.drive.hub.empty()) {
+        EXPECT_FALSE(found.contains("derailleurClass"));
+        EXPECT_FALSE(found.contains("uncovered"));
+        return;
+    }
+    const json key =
+        r.taking.index
+            ? json(gear::DerailleurClasses()[static_cast<std::size_t>(*r.taking.index)].key)
+            : json();
+    EXPECT_EQ(found["derailleurClass"], key);
+    ASSERT_EQ(found.contains("uncovered"), r.taking.uncovered.has_value());
+    if (!r.taking.uncovered) return;
+    const char* checks[] = {"speeds",          "use",      "rings",
+                            "largestSprocket", "capacity", "frontDifference"};
+    EXPECT_EQ(found["uncovered"]["check"], checks[static_cast<int>(*r.taking.uncovered)]);
+    if (*r.taking.uncovered != gear::ClassCheck::Use) {
+        EXPECT_EQ(found["uncovered"]["figure"], std::to_string(r.taking.figure));
+    }
+}
+
 TEST(FindCommand, TheReferencesDrivetrainsInItsOrderWithItsFigures) {
     for (const FindCase& tested : Cases()) {
         SCOPED_TRACE(tested.name);
@@ -144,6 +205,8 @@ TEST(FindCommand, TheReferencesDrivetrainsInItsOrderWithItsFigures) {
         const gear::reference::RefResult ref = gear::reference::RefSearch(tested.inputs);
 
         EXPECT_EQ(answer["candidates"], std::to_string(ref.candidates));
+        EXPECT_EQ(answer["untaken"], std::to_string(ref.untaken));
+        EXPECT_EQ(answer["untakenListed"], tested.inputs.anyCombination);
         EXPECT_EQ(answer["qualifying"], std::to_string(ref.qualifying));
         EXPECT_EQ(answer["nearest"], ref.nearest);
         EXPECT_EQ(answer["neededRangePercent"], std::to_string(ref.neededRangePercent));
@@ -156,6 +219,7 @@ TEST(FindCommand, TheReferencesDrivetrainsInItsOrderWithItsFigures) {
             EXPECT_EQ(found["chainrings"], json(r.drive.rings));
             EXPECT_EQ(found["sprockets"], json(r.drive.sprockets));
             EXPECT_EQ(found.contains("hubRatioMilli"), !r.drive.hub.empty());
+            ExpectClassAsTheReference(found, r);
             EXPECT_EQ(found["climbCadenceRpm"], Tenths(r.cadenceTenths));
             EXPECT_EQ(found["topSpeed"], Tenths(r.speedTenths));
             EXPECT_EQ(found["largestStepPercent"], Tenths(r.stepTenths));
@@ -202,7 +266,11 @@ TEST(FindCommand, TextSaysHowManyQualifyAndListsThem) {
     // drivetrains, the end.
     ASSERT_EQ(lines.size(), 7) << ran.out;
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Climbing at ")));
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" drivetrains qualify.")));
+    // Of the catalogue's combinations, those no derailleur class takes are
+    // left out, and the line says how many.
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" drivetrains qualify; the ")));
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral(" that no rear derailleur class takes are left out.")));
     EXPECT_EQ(lines[1], QStringLiteral("Ranked by the smallest largest step, then the least range "
                                        "beyond what is needed, then the fewest teeth in all."));
     EXPECT_TRUE(lines[2].isEmpty());
@@ -316,11 +384,11 @@ const std::vector<std::string> kEnglishHeadings{
     "Top speed (km/h)", "Range (%)",
     "Largest step (%)", "Mean step (%)",
     "Distinct gears",   "Capacity needed (T)",
-    "Chain (links)"};
+    "Chain (links)",    "Rear derailleur"};
 const std::vector<std::string> kJapaneseHeadings{
-    "ドライブトレイン", "登坂の最も軽いギア (rpm)", "最高速 (km/h)",
-    "レンジ (%)",       "最大ステップ (%)",         "平均ステップ (%)",
-    "実質段数",         "必要キャパシティ (T)",     "チェーン (リンク)"};
+    "ドライブトレイン",  "登坂の最も軽いギア (rpm)", "最高速 (km/h)", "レンジ (%)",
+    "最大ステップ (%)",  "平均ステップ (%)",         "実質段数",      "必要キャパシティ (T)",
+    "チェーン (リンク)", "リアディレイラー"};
 
 struct CaptionCase {
     const char* name;
@@ -370,13 +438,25 @@ TEST(FindCommand, EachFormatCaptionsAsTheWindowsFindList) {
         const std::string range = shown(answer["neededRangePercent"]);
         const std::string candidates = answer["candidates"];
         const std::string qualifying = answer["qualifying"];
+        const std::string untaken = answer["untaken"];
+        // The combinations no derailleur class takes are counted where there
+        // are any: none among hubs.
+        const std::string counts =
+            untaken == "0"
+                ? (c.japanese
+                       ? candidates + " 通りのうち " + qualifying + " 通りが条件を満たします。"
+                       : qualifying + " of " + candidates + " drivetrains qualify.")
+                : (c.japanese
+                       ? candidates + " 通りのうち、合うリアディレイラーの種類がない " + untaken +
+                             " 通りを除き、" + qualifying + " 通りが条件を満たします。"
+                       : qualifying + " of " + candidates + " drivetrains qualify; the " + untaken +
+                             " that no rear derailleur class takes are left out.");
+        EXPECT_EQ(untaken == "0", c.narrowing.front() == std::string("--drive"));
         EXPECT_EQ(text[0], (std::vector<std::string>{
                                c.japanese ? "登坂 " + climbing + " km/h、必要なレンジ " + range +
-                                                " %。" + candidates + " 通りのうち " + qualifying +
-                                                " 通りが条件を満たします。"
+                                                " %。" + counts
                                           : "Climbing at " + climbing + " km/h, range needed " +
-                                                range + " %. " + qualifying + " of " + candidates +
-                                                " drivetrains qualify."}));
+                                                range + " %. " + counts}));
         EXPECT_EQ(text[1].front(),
                   c.japanese ? "並び順: 最大ステップの小さい順、次に必要なレンジを超える分の少ない"
                                "順、次に歯数の合計の少ない順。"
@@ -398,25 +478,41 @@ TEST(FindCommand, EachFormatCaptionsAsTheWindowsFindList) {
             EXPECT_EQ(each["caption"], ExpectedCaption(each, '.'));
             EXPECT_EQ(each["topSpeed"], TopSpeedByHand(each, '.'));
 
+            // The class that takes a derailleur drivetrain, by the caption
+            // the window's list of classes gives it; a hub has none.
+            const auto byKey = [](const json& key) {
+                const int index = gear::DerailleurClassIndex(std::string(key)).value_or(0);
+                return gear::DerailleurClasses()[static_cast<std::size_t>(index)];
+            };
+            const std::string derailleur =
+                each.contains("hubRatioMilli")
+                    ? ""
+                    : ui::ToUtf8(ui::gear::DerailleurClassCaption(byKey(each["derailleurClass"])));
             const auto& row = text[i + 4];
-            ASSERT_EQ(row.size(), 9u);
+            ASSERT_EQ(row.size(), 10u);
             EXPECT_EQ(row[0], ExpectedCaption(each, c.separator));
             EXPECT_EQ(row[2], TopSpeedByHand(each, c.separator));
             // A hub needs no capacity: the list's dash, where tsv is empty.
             const std::string capacity = CapacityByHand(each);
             EXPECT_EQ(row[7], capacity.empty() ? "—" : capacity);
             EXPECT_EQ(row[8], ChainLinksByHand(each));
+            EXPECT_EQ(row[9], derailleur.empty() ? "—" : derailleur);
 
             const auto fields = Split(tsvLines[i + 1], '\t');
-            ASSERT_EQ(fields.size(), 9u) << tsvLines[i + 1];
+            ASSERT_EQ(fields.size(), 10u) << tsvLines[i + 1];
             EXPECT_EQ(fields[0], ExpectedCaption(each, '.'));
             EXPECT_EQ(fields[1], each["climbCadenceRpm"]);
             EXPECT_EQ(fields[2], TopSpeedByHand(each, '.'));
             EXPECT_EQ(fields[7], CapacityByHand(each));
             EXPECT_EQ(fields[8], ChainLinksByHand(each));
-            // The same cells between commas: no caption holds a comma.
-            std::string commas = tsvLines[i + 1];
-            std::replace(commas.begin(), commas.end(), '\t', ',');
+            EXPECT_EQ(fields[9], derailleur);
+            // The same cells between commas, one holding a comma quoted.
+            std::string commas;
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                if (f > 0) commas += ',';
+                const std::string& field = fields[f];
+                commas += field.find(',') == std::string::npos ? field : '"' + field + '"';
+            }
             EXPECT_EQ(csvLines[i + 1], commas);
         }
     }

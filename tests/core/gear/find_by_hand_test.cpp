@@ -21,9 +21,12 @@ using reference::ClimbSpeed;
 // the catalogue's 1× mountain-bike rings below them, 24 and 26, 31
 // candidates. On the flat at 200 W the rider rolls at well over 8 m/s, and a
 // lowest cadence of 30 rpm (at most 56 × 32, 1.75 × 2.096 m = 3.67 m a turn,
-// 30 rpm is 1.8 m/s) is met by every ring.
+// 30 rpm is 1.8 m/s) is met by every ring. No derailleur class takes one
+// ring with 7 speeds (the 7-8 speed classes are for doubles and triples),
+// so the search is asked for any combination.
 FindInputs SevenSpeedMtb() {
     FindInputs in;
+    in.anyCombination = true;
     in.rings = 1;
     in.speeds = 7;
     in.use = Use::Mtb;
@@ -44,15 +47,21 @@ TEST(FindNearest, TenRingsNearestTheTopSpeedWithWhatEachMissesByHand) {
     in.derailleur = DerailleurLimits{.capacity = 18};
     const FindResult found = FindDrivetrains(in);
     EXPECT_EQ(found.candidates, 31);
+    EXPECT_EQ(found.untaken, 31);
+    EXPECT_TRUE(found.untakenListed);
     EXPECT_EQ(found.qualifying, 0);
     ASSERT_TRUE(found.nearest);
     ASSERT_EQ(found.drivetrains.size(), 10u);
     // The step and capacity misses are the same for all, so the top speed
-    // orders them: the largest ring first.
+    // orders them: the largest ring first. The 7-8 speed mountain-bike class
+    // takes the cassette's use, but three rings: what no class covers is the
+    // one ring.
     for (int i = 0; i < 10; ++i) {
         const FoundDrivetrain& f = found.drivetrains[static_cast<std::size_t>(i)];
         EXPECT_EQ(f.setup.chainrings, std::vector<int>{56 - i});
         EXPECT_EQ(f.setup.sprockets, (std::vector<int>{12, 14, 16, 18, 21, 26, 32}));
+        EXPECT_EQ(f.derailleurClass, std::nullopt);
+        EXPECT_EQ(f.uncovered, (Uncovered{ClassCheck::Rings, 1, std::nullopt, Use::Mtb}));
     }
     // 56: 58.7 km/h shown, 60 − 58.7 = 1.3 short. The largest step is
     // 26 ÷ 21 − 1 = 23.81 %: 23.8 over 20.0 by 3.8. Capacity 32 − 12 = 20
@@ -220,6 +229,12 @@ TEST(FindInputsCheck, TheFirstProblemNamesItsFieldAndRange) {
          FindProblem{Kind::OutOfRange, FindField::Speeds, {7, 13}}},
         {"step 0.9 %", [](FindInputs& in) { in.maxStepTenthPercent = 9; },
          FindProblem{Kind::OutOfRange, FindField::MaxStep, {10, 1000}}},
+        // 40 classes, 0 to 39; the 11 speed road short cage (20) gives no
+        // largest sprocket.
+        {"class 40", [](FindInputs& in) { in.derailleurClass = 40; },
+         FindProblem{Kind::OutOfRange, FindField::DerailleurClass, {0, 39}}},
+        {"a class without a sprocket", [](FindInputs& in) { in.derailleurClass = 20; },
+         FindProblem{Kind::ClassRatesNothing, FindField::DerailleurClass, {0, 0}}},
         {"capacity -1", [](FindInputs& in) { in.derailleur = DerailleurLimits{.capacity = -1}; },
          FindProblem{Kind::OutOfRange, FindField::DerailleurCapacity, {0, 121}}},
         {"largest sprocket 61",
@@ -277,6 +292,7 @@ TEST(FindInputsCheck, TheLimitsThemselvesAreValid) {
     low.rings = 1;
     low.speeds = 7;
     low.maxStepTenthPercent = 10;
+    low.derailleurClass = 0;
     low.derailleur = DerailleurLimits{0, 9, 0};
     low.circumferenceMm = 500;
     low.crankTenthMm = 1500;
@@ -290,6 +306,7 @@ TEST(FindInputsCheck, TheLimitsThemselvesAreValid) {
     high.rings = 3;
     high.speeds = 13;
     high.maxStepTenthPercent = 1000;
+    high.derailleurClass = 39;
     high.derailleur = DerailleurLimits{121, 60, 70};
     high.circumferenceMm = 3500;
     high.crankTenthMm = 1850;

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "core/gear/catalogue/catalogue.h"
+#include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/climb/report.h"
 
 namespace velra::gear::reference {
@@ -22,6 +24,8 @@ Int MmPer(SpeedUnit unit) { return unit == SpeedUnit::Kmh ? 1'000'000 : 1'609'34
 
 bool Takes(std::optional<int> filter, int value) { return !filter || *filter == value; }
 
+}  // namespace
+
 // 1× rings with every cassette: 28–56 and the catalogue's 1× rings of the
 // use asked, each size once, smallest first. Then the 2× and 3× cranksets
 // with every cassette, every hub with rings 28–56 and sprockets 13–26, in
@@ -29,10 +33,13 @@ bool Takes(std::optional<int> filter, int value) { return !filter || *filter == 
 std::vector<RefDrive> RefCandidates(const FindInputs& in) {
     std::vector<RefDrive> out;
     if (in.drive != DriveKind::Hub) {
-        std::vector<std::vector<int>> cassettes;
+        std::vector<const Cassette*> cassettes;
         for (const Cassette& c : Cassettes())
             if (Takes(in.speeds, c.speeds) && (!in.use || *in.use == c.use))
-                cassettes.emplace_back(c.teeth.begin(), c.teeth.begin() + c.speeds);
+                cassettes.push_back(&c);
+        const auto teeth = [](const Cassette* c) {
+            return std::vector<int>(c->teeth.begin(), c->teeth.begin() + c->speeds);
+        };
         if (Takes(in.rings, 1)) {
             std::vector<int> singles;
             for (int ring = 28; ring <= 56; ++ring) singles.push_back(ring);
@@ -41,12 +48,13 @@ std::vector<RefDrive> RefCandidates(const FindInputs& in) {
             std::sort(singles.begin(), singles.end());
             singles.erase(std::unique(singles.begin(), singles.end()), singles.end());
             for (const int ring : singles)
-                for (const auto& s : cassettes) out.push_back({{ring}, s, {}});
+                for (const Cassette* c : cassettes)
+                    out.push_back({{ring}, teeth(c), {}, std::nullopt, c->use});
         }
         for (const Crankset& k : Cranksets()) {
             if (k.rings == 1 || !Takes(in.rings, k.rings) || (in.use && *in.use != k.use)) continue;
             const std::vector<int> rings(k.teeth.begin(), k.teeth.begin() + k.rings);
-            for (const auto& s : cassettes) out.push_back({rings, s, {}});
+            for (const Cassette* c : cassettes) out.push_back({rings, teeth(c), {}, k.use, c->use});
         }
     }
     if (in.drive != DriveKind::Derailleur && Takes(in.rings, 1)) {
@@ -55,10 +63,85 @@ std::vector<RefDrive> RefCandidates(const FindInputs& in) {
             const std::vector<int> ratios(h.ratioMilli.begin(), h.ratioMilli.begin() + h.gears);
             for (int ring = 28; ring <= 56; ++ring)
                 for (int sprocket = 13; sprocket <= 26; ++sprocket)
-                    out.push_back({{ring}, {sprocket}, ratios});
+                    out.push_back({{ring}, {sprocket}, ratios, std::nullopt, std::nullopt});
         }
     }
     return out;
+}
+
+namespace {
+
+// What each use of the data takes of the catalogue's uses, written out:
+// "road / gravel" both, "mtb (downhill)" and "(freeride)" mountain biking,
+// the drop-bar gravel bicycle with a mountain-bike derailleur gravel and
+// mountain-bike parts, "road / touring" road and the catalogue's other
+// (touring) parts, "road / gravel / mtb" all three.
+std::set<Use> UsesOf(DerailleurUse use) {
+    switch (use) {
+        case DerailleurUse::Road:
+            return {Use::Road};
+        case DerailleurUse::RoadTouring:
+            return {Use::Road, Use::Other};
+        case DerailleurUse::RoadGravel:
+        case DerailleurUse::GravelRoad:
+            return {Use::Road, Use::Gravel};
+        case DerailleurUse::Gravel:
+            return {Use::Gravel};
+        case DerailleurUse::GravelMtbDerailleur:
+        case DerailleurUse::MtbGravel:
+            return {Use::Gravel, Use::Mtb};
+        case DerailleurUse::Mtb:
+        case DerailleurUse::MtbDownhill:
+        case DerailleurUse::MtbFreeride:
+            return {Use::Mtb};
+        case DerailleurUse::RoadGravelMtb:
+            return {Use::Road, Use::Gravel, Use::Mtb};
+    }
+    return {};
+}
+
+std::set<int> RingCountsOf(FrontRings rings) {
+    switch (rings) {
+        case FrontRings::One:
+            return {1};
+        case FrontRings::Two:
+            return {2};
+        case FrontRings::Three:
+            return {3};
+        case FrontRings::OneOrTwo:
+            return {1, 2};
+        case FrontRings::TwoOrThree:
+            return {2, 3};
+    }
+    return {};
+}
+
+// The hand checks in the order of ClassCheck.
+bool RefPasses(const DerailleurClass& d, const RefDrive& drive, ClassCheck check) {
+    const auto [ringMin, ringMax] = std::minmax_element(drive.rings.begin(), drive.rings.end());
+    const int front = *ringMax - *ringMin;
+    const int smallest = drive.sprockets.front();
+    const int largest = drive.sprockets.back();
+    const std::set<Use> uses = UsesOf(d.use);
+    switch (check) {
+        case ClassCheck::Speeds: {
+            const int speeds = static_cast<int>(drive.sprockets.size());
+            return d.speeds.min <= speeds && speeds <= d.speeds.max;
+        }
+        case ClassCheck::Use:
+            return (!drive.cranksetUse || uses.contains(*drive.cranksetUse)) &&
+                   uses.contains(*drive.cassetteUse);
+        case ClassCheck::Rings:
+            return RingCountsOf(d.frontRings).contains(static_cast<int>(drive.rings.size()));
+        case ClassCheck::LargestSprocket:
+            return largest <= d.largestSprocketMax->min &&
+                   (!d.largestSprocketMin || largest >= *d.largestSprocketMin);
+        case ClassCheck::Capacity:
+            return front + largest - smallest <= *d.capacity;
+        case ClassCheck::FrontDifference:
+            return !d.frontDifferenceMax || front <= *d.frontDifferenceMax;
+    }
+    return false;
 }
 
 RefJudged RefJudge(const FindInputs& in, double v, const RefDrive& d, int order) {
@@ -146,6 +229,44 @@ auto RefRankKey(const RefJudged& r) {
 
 }  // namespace
 
+RefTaking RefTakingClass(const RefDrive& drive, std::optional<int> only) {
+    const auto classes = DerailleurClasses();
+    std::vector<int> left;
+    for (int i = 0; i < static_cast<int>(classes.size()); ++i) {
+        const DerailleurClass& d = classes[static_cast<std::size_t>(i)];
+        if (only ? i == *only : d.largestSprocketMax && d.capacity) left.push_back(i);
+    }
+    for (const ClassCheck check :
+         {ClassCheck::Speeds, ClassCheck::Use, ClassCheck::Rings, ClassCheck::LargestSprocket,
+          ClassCheck::Capacity, ClassCheck::FrontDifference}) {
+        std::vector<int> passing;
+        for (const int i : left)
+            if (RefPasses(classes[static_cast<std::size_t>(i)], drive, check)) passing.push_back(i);
+        if (passing.empty()) {
+            const auto [ringMin, ringMax] =
+                std::minmax_element(drive.rings.begin(), drive.rings.end());
+            const int front = *ringMax - *ringMin;
+            const int span = drive.sprockets.back() - drive.sprockets.front();
+            const int figures[] = {static_cast<int>(drive.sprockets.size()),
+                                   0,
+                                   static_cast<int>(drive.rings.size()),
+                                   drive.sprockets.back(),
+                                   front + span,
+                                   front};
+            return {std::nullopt, check, figures[static_cast<int>(check)]};
+        }
+        left = passing;
+    }
+    for (const int i : left)
+        if (!classes[static_cast<std::size_t>(i)].typical) return {i, std::nullopt, 0};
+    return {left.front(), std::nullopt, 0};
+}
+
+std::optional<Uncovered> RefUncovered(const RefTaking& taking, const RefDrive& drive) {
+    if (!taking.uncovered) return std::nullopt;
+    return Uncovered{*taking.uncovered, taking.figure, drive.cranksetUse, drive.cassetteUse};
+}
+
 double ClimbSpeed(const FindInputs& in) {
     return SpeedForPower(RideOf(in.climb), in.climb.powerW).metresPerSecond;
 }
@@ -157,7 +278,16 @@ RefResult RefSearch(const FindInputs& in) {
     result.candidates = static_cast<int>(drives.size());
     std::vector<RefJudged> qualifying, others;
     for (std::size_t i = 0; i < drives.size(); ++i) {
+        RefTaking taking;
+        if (drives[i].hub.empty()) {
+            taking = RefTakingClass(drives[i], in.derailleurClass);
+            if (!taking.index) {
+                ++result.untaken;
+                if (!in.anyCombination) continue;
+            }
+        }
         RefJudged r = RefJudge(in, v, drives[i], static_cast<int>(i));
+        r.taking = taking;
         (r.qualifies ? qualifying : others).push_back(r);
     }
     result.qualifying = static_cast<int>(qualifying.size());

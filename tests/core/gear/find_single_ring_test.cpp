@@ -124,9 +124,11 @@ TEST(FindSingleRings, TheDerailleursLimitsHoldTheCataloguesCranksets) {
 // have the cassette's steps and range, so the fewest teeth rank first: each
 // ring once, 24 and 26 and then 28 to 56. The catalogue's mountain-bike 1×
 // rings, 24 to 36 every two teeth, are its cranksets; its gravel ones, 38 to
-// 46, are not of the use asked and stay the range's rings.
+// 46, are not of the use asked and stay the range's rings. No derailleur
+// class takes one ring with 7 speeds, so any combination is asked for.
 TEST(FindSingleRings, EachRingOnceNamedByTheCranksetOfTheUseAsked) {
     FindInputs in;
+    in.anyCombination = true;
     in.climb.gradientPercent = 0;
     in.lowestCadenceRpm = 30;
     in.topSpeedMilli = 1000;

@@ -142,8 +142,29 @@ FindInputs Road3xNoneQualifies() {
     return in;
 }
 
+// The second-generation 12-speed mountain-bike class chosen: only 1× with a
+// 50 to 52 T sprocket and 42 T of capacity.
+FindInputs MtbClassChosen() {
+    FindInputs in = OneByMtb();
+    in.rings.reset();
+    in.derailleurClass = DerailleurClassIndex("12s-mtb-1x-long-later-cap42");
+    return in;
+}
+
+// Triples on the road, with the combinations no class takes listed too.
+FindInputs Road3xAnyCombination() {
+    FindInputs in;
+    in.rings = 3;
+    in.use = Use::Road;
+    in.anyCombination = true;
+    in.limit = 100;
+    return in;
+}
+
 const std::vector<Search>& Searches() {
     static const std::vector<Search> searches = {
+        {"a 12-speed mountain-bike class chosen", MtbClassChosen()},
+        {"road 3×, any combination", Road3xAnyCombination()},
         {"road 2× 11-speed, step ≤ 12 %", Road2x11()},
         {"1× mountain bike on a steep climb", OneByMtb()},
         {"every hub", AllHubs()},
@@ -168,6 +189,8 @@ TEST(FindSearch, SameQualifyingDrivetrainsInTheSameOrderAsABruteForceSearch) {
         const RefResult ref = RefSearch(in);
         EXPECT_GT(ref.candidates, 0);
         EXPECT_EQ(found.candidates, ref.candidates);
+        EXPECT_EQ(found.untaken, ref.untaken);
+        EXPECT_EQ(found.untakenListed, in.anyCombination);
         EXPECT_EQ(found.qualifying, ref.qualifying);
         EXPECT_EQ(found.nearest, ref.nearest);
         EXPECT_EQ(found.neededRangePercent, (Decimal{ref.neededRangePercent, 0}));
@@ -181,6 +204,8 @@ TEST(FindSearch, SameQualifyingDrivetrainsInTheSameOrderAsABruteForceSearch) {
             EXPECT_EQ(f.setup.chainrings, r.drive.rings);
             EXPECT_EQ(f.setup.sprockets, r.drive.sprockets);
             EXPECT_EQ(f.setup.hubRatioMilli, r.drive.hub);
+            EXPECT_EQ(f.derailleurClass, r.taking.index);
+            EXPECT_EQ(f.uncovered, reference::RefUncovered(r.taking, r.drive));
             EXPECT_EQ(f.figures.climbCadence, (Decimal{r.cadenceTenths, 1}));
             EXPECT_EQ(f.figures.topSpeed, (Decimal{r.speedTenths, 1}));
             EXPECT_EQ(f.figures.largestStep, (Decimal{r.stepTenths, 1}));
@@ -303,9 +328,12 @@ FindInputs HandClimb() {
 
 // Road 2× 12-speed: 12 cranksets × 15 cassettes, 180 in all. 70 rpm at
 // 2.5 m/s needs a small ring at most 1.023 times the largest sprocket, which
-// few have: every one that qualifies is listed.
+// few have: every one that qualifies is listed. No class with figures takes
+// 50-34 at 12 speeds (those of the data are for doubles 13 T apart), so any
+// combination is asked for.
 FindInputs Road2x12At406() {
     FindInputs in = HandClimb();
+    in.anyCombination = true;
     in.rings = 2;
     in.speeds = 12;
     in.use = Use::Road;
