@@ -91,7 +91,7 @@ std::optional<SetupProblem> Validate(const Setup& setup) {
                                 .valid = {ofTheTyre, ofTheTyre}};
     }
     if (!kCrankTenthMm.contains(setup.crankTenthMm) ||
-        (setup.crankTenthMm - kCrankTenthMm.min) % kCrankStepTenthMm != 0) {
+        !OnCrankStep(setup.crankTenthMm)) {
         SetupProblem problem = OutOfRange(SetupField::Crank, kCrankTenthMm);
         if (kCrankTenthMm.contains(setup.crankTenthMm)) problem.kind = SetupProblem::Kind::OffStep;
         problem.step = kCrankStepTenthMm;

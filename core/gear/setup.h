@@ -37,6 +37,10 @@ inline constexpr IntRange kCircumferenceMm{500, 3500};
 // Crank length in tenths of a millimetre, in steps of 2.5 mm.
 inline constexpr IntRange kCrankTenthMm{1500, 1850};
 inline constexpr int kCrankStepTenthMm = 25;
+// A crank length in tenths of a millimetre within its range lies on its step.
+constexpr bool OnCrankStep(int crankTenthMm) {
+    return (crankTenthMm - kCrankTenthMm.min) % kCrankStepTenthMm == 0;
+}
 inline constexpr IntRange kCadenceRpm{30, 200};
 // Speed in thousandths of the unit (km/h or mph): 1 to 120.
 inline constexpr IntRange kSpeedMilli{1000, 120000};

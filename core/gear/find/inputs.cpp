@@ -68,7 +68,7 @@ std::optional<FindProblem> Validate(const FindInputs& in) {
     if (auto p = DerailleurProblem(in.derailleur)) return p;
     if (auto p = Outside(FindField::Circumference, in.circumferenceMm, kCircumferenceMm)) return p;
     if (auto p = Outside(FindField::Crank, in.crankTenthMm, kCrankTenthMm)) return p;
-    if ((in.crankTenthMm - kCrankTenthMm.min) % kCrankStepTenthMm != 0)
+    if (!OnCrankStep(in.crankTenthMm))
         return FindProblem{
             .kind = FindProblem::Kind::OffStep, .field = FindField::Crank, .valid = kCrankTenthMm};
     if (auto p = Outside(FindField::Chainstay, in.chainstayTenthMm, kChainstayTenthMm)) return p;

@@ -76,6 +76,25 @@ struct FindInputs {
     friend bool operator==(const FindInputs&, const FindInputs&) = default;
 };
 
+// The find panel's own inputs: what the rider asks of a drivetrain. The
+// climb is the climbing panel's and the wheel and crank set-up A's, kept
+// with them. The top speed is in thousandths of set-up A's unit.
+struct FindChoices {
+    int lowestCadenceRpm = FindInputs{}.lowestCadenceRpm;
+    int topSpeedMilli = FindInputs{}.topSpeedMilli;
+    int topCadenceRpm = FindInputs{}.topCadenceRpm;
+    std::optional<int> rings;
+    std::optional<int> speeds;
+    std::optional<Use> use;
+    DriveKind drive = DriveKind::Any;
+    std::optional<int> maxStepTenthPercent;
+    // The derailleur class by its place in DerailleurClasses(), kept by its
+    // key; none for no class.
+    std::optional<int> derailleurClass;
+
+    friend bool operator==(const FindChoices&, const FindChoices&) = default;
+};
+
 // The inputs in the order the problems are looked for.
 enum class FindField : std::uint8_t {
     Climb,

@@ -54,7 +54,7 @@ Problem ReadWhole(std::string_view text, IntRange range, int& value) {
 Problem ReadCrank(std::string_view text, int& tenthMm) {
     int read = 0;
     if (const auto problem = ReadWhole(text, kCrankTenthMm, read)) return problem;
-    if ((read - kCrankTenthMm.min) % kCrankStepTenthMm != 0) return Kind::OffStep;
+    if (!OnCrankStep(read)) return Kind::OffStep;
     tenthMm = read;
     return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include "core/gear/find/inputs.h"
 #include "core/gear/fit/inputs.h"
 #include "core/gear/setup.h"
+#include "core/gear/table/columns.h"
 #include "core/gear/table/lookup.h"
 
 #include <cstddef>
@@ -25,12 +26,6 @@
 #include <vector>
 
 namespace velra::gear {
-
-// The gear table's columns, as the window's table has them, by position:
-// the table may be sorted by any of them, by the ladder's (the ratio) at
-// first.
-inline constexpr IntRange kSortColumns{0, 10};
-inline constexpr int kLadderColumn = 2;
 
 // The files last opened or saved that the File menu offers.
 inline constexpr int kRecentFileCount = 6;
@@ -64,25 +59,6 @@ struct KeptView {
     bool sortDescending = false;
 
     friend bool operator==(const KeptView&, const KeptView&) = default;
-};
-
-// The find panel's own inputs: what the rider asks of a drivetrain. The
-// climb is the climbing panel's and the wheel and crank set-up A's, kept
-// with them. The top speed is in thousandths of set-up A's unit.
-struct FindChoices {
-    int lowestCadenceRpm = FindInputs{}.lowestCadenceRpm;
-    int topSpeedMilli = FindInputs{}.topSpeedMilli;
-    int topCadenceRpm = FindInputs{}.topCadenceRpm;
-    std::optional<int> rings;
-    std::optional<int> speeds;
-    std::optional<Use> use;
-    DriveKind drive = DriveKind::Any;
-    std::optional<int> maxStepTenthPercent;
-    // The derailleur class by its place in DerailleurClasses(), kept by its
-    // key; none for no class.
-    std::optional<int> derailleurClass;
-
-    friend bool operator==(const FindChoices&, const FindChoices&) = default;
 };
 
 struct KeptSettings {

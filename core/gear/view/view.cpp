@@ -1,6 +1,11 @@
 #include "core/gear/view/view.h"
 
+#include "core/gear/catalogue/derailleurs.h"
+#include "core/gear/catalogue/tyres.h"
+#include "core/gear/state/entries.h"
+
 #include <span>
+#include <variant>
 
 namespace velra::gear {
 
@@ -26,6 +31,109 @@ View ComputeView(const ViewInputs& inputs) {
                                   inputs.separator, inputs.target);
     }
     view.climb = ComputeClimb(inputs.climb, view.tableA.rows, wheel.circumferenceMm, wheel.unit);
+    return view;
+}
+
+namespace {
+
+std::optional<SetupProblem> ListProblem(const std::optional<std::vector<int>>& list,
+                                        SetupField field) {
+    if (list) return std::nullopt;
+    return SetupProblem{.field = field, .kind = SetupProblem::Kind::Unreadable};
+}
+
+SetupFormView FormView(const SetupEntry& entry, char separator) {
+    const forms::SetupReadings read = forms::Read(entry, separator);
+    SetupFormView view;
+    view.problems = {ListProblem(read.chainrings, SetupField::Chainrings),
+                     ListProblem(read.sprockets, SetupField::Sprockets), read.circumference.problem,
+                     read.cadence.problem, read.speed.problem};
+    view.hubMisfit = forms::HubMisfit(entry, read);
+    if (entry.tyreTyped) {
+        const auto size = ParseIsoSize(*entry.tyreTyped);
+        if (const auto* problem = std::get_if<TyreSizeProblem>(&size)) view.tyreProblem = *problem;
+    }
+    view.stale = !forms::CurrentSetup(entry, separator).has_value();
+    return view;
+}
+
+FitFormView FitView(const FitEntry& entry, char separator) {
+    const forms::FitReadings read = forms::Read(entry, separator);
+    FitFormView view;
+    view.problems[static_cast<std::size_t>(FitText::Chainstay)] = read.chainstay.problem;
+    if (read.largestSprocket)
+        view.problems[static_cast<std::size_t>(FitText::LargestSprocket)] =
+            read.largestSprocket->problem;
+    if (read.capacity)
+        view.problems[static_cast<std::size_t>(FitText::Capacity)] = read.capacity->problem;
+    view.typedLimits = entry.derailleur.kind == DerailleurEntry::Kind::Typed;
+    return view;
+}
+
+template <class Presets, class Value, class Key>
+auto PresetOf(const Presets& presets, double value, Value member, Key key)
+    -> std::optional<std::remove_cvref_t<decltype(presets[0].*key)>> {
+    for (const auto& preset : presets)
+        if (preset.*member == value) return preset.*key;
+    return std::nullopt;
+}
+
+FindFormView FindView(const State& state) {
+    const forms::FindReadings read = forms::Read(state.find, state.separator);
+    FindFormView view{read.lowestCadence.problem, read.topSpeed.problem, read.topCadence.problem,
+                      read.maxStep, std::nullopt, std::nullopt};
+    if (!state.a.valid) return view;
+    const FindChoices& choices = state.find.valid;
+    FindInputs inputs;
+    inputs.climb = state.climb.valid;
+    inputs.lowestCadenceRpm = choices.lowestCadenceRpm;
+    inputs.topSpeedMilli = choices.topSpeedMilli;
+    inputs.topCadenceRpm = choices.topCadenceRpm;
+    inputs.unit = state.a.valid->unit;
+    inputs.rings = choices.rings;
+    inputs.speeds = choices.speeds;
+    inputs.use = choices.use;
+    inputs.drive = choices.drive;
+    inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
+    if (choices.derailleurClass)
+        inputs.derailleur =
+            LimitsOf(DerailleurClasses()[static_cast<std::size_t>(*choices.derailleurClass)]);
+    inputs.circumferenceMm = state.a.valid->circumferenceMm;
+    inputs.crankTenthMm = state.a.valid->crankTenthMm;
+    inputs.chainstayTenthMm = state.a.fit.valid.chainstayTenthMm;
+    if (const auto problem = Validate(inputs))
+        view.refusal = *problem;
+    else
+        view.request = inputs;
+    return view;
+}
+
+}  // namespace
+
+View ComputeView(const State& state) {
+    ViewInputs inputs;
+    inputs.a = state.a.valid;
+    if (state.comparing) inputs.b = state.b.valid;
+    if (const auto target = ReadTarget(state.target.text, state.separator).value)
+        inputs.target = ChartTarget{state.target.kind, *target};
+    inputs.climb = state.climb.valid;
+    inputs.fitA = state.a.fit.valid;
+    inputs.fitB = state.b.fit.valid;
+    inputs.axis = state.chartAxis;
+    inputs.separator = state.separator;
+    View view = ComputeView(inputs);
+
+    view.formA = FormView(state.a, state.separator);
+    view.formB = FormView(state.b, state.separator);
+    view.fitFormA = FitView(state.a.fit, state.separator);
+    view.fitFormB = FitView(state.b.fit, state.separator);
+    view.climbForm.problems = forms::ClimbProblems(state.climb, state.separator);
+    view.climbForm.position =
+        PresetOf(kCdaPresets, state.climb.valid.cdaM2, &CdaPreset::cdaM2, &CdaPreset::position);
+    view.climbForm.surface =
+        PresetOf(kCrrPresets, state.climb.valid.crr, &CrrPreset::crr, &CrrPreset::surface);
+    view.findForm = FindView(state);
+    view.targetProblem = ReadTarget(state.target.text, state.separator).problem;
     return view;
 }
 

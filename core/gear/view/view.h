@@ -4,14 +4,19 @@
 // the chart's axis) to everything the window shows, worked out in one call
 // per change. The window hands the results to its parts; none of them runs
 // the engine itself.
+#include "core/gear/catalogue/tyres.h"
 #include "core/gear/chart/chart.h"
 #include "core/gear/climb/report.h"
+#include "core/gear/find/inputs.h"
+#include "core/gear/find/step_text.h"
 #include "core/gear/fit/figures.h"
 #include "core/gear/setup.h"
+#include "core/gear/state/state.h"
 #include "core/gear/table/compare.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,6 +39,56 @@ struct ViewInputs {
     char separator = '.';
 };
 
+// What a set-up form shows beside its fields.
+struct SetupFormView {
+    // Each typed field's problem, none for a valid text. A tooth list that
+    // is not one is Kind::Unreadable: the faces say how a list is written.
+    std::array<std::optional<SetupProblem>, kSetupTextCount> problems{};
+    // A hub is chosen, and a tooth list has more than one count.
+    bool hubMisfit = false;
+    // Text in the tyre box that is no size, and why.
+    std::optional<TyreSizeProblem> tyreProblem{};
+    // The form holds no valid set-up now: the figures shown for it are its
+    // last valid set-up's, and say so.
+    bool stale = false;
+
+    friend bool operator==(const SetupFormView&, const SetupFormView&) = default;
+};
+
+struct FitFormView {
+    std::array<std::optional<FitProblem>, kFitTextCount> problems{};
+    // Only a typed derailleur takes the typed limits.
+    bool typedLimits = false;
+
+    friend bool operator==(const FitFormView&, const FitFormView&) = default;
+};
+
+struct ClimbFormView {
+    std::array<std::optional<ClimbProblem>, kClimbFieldCount> problems{};
+    // The presets the drag area and rolling resistance are at; none for a
+    // value of the rider's own.
+    std::optional<Position> position{};
+    std::optional<Surface> surface{};
+
+    friend bool operator==(const ClimbFormView&, const ClimbFormView&) = default;
+};
+
+struct FindFormView {
+    std::optional<SetupProblem> lowestCadence{};
+    std::optional<SetupProblem> topSpeed{};
+    std::optional<SetupProblem> topCadence{};
+    // Why the largest step is not taken; valid when it is.
+    MaxStepValue maxStep{};
+    // What to search for, with the climb, set-up A's wheel, crank and unit
+    // and A's chainstay; none without set-up A.
+    std::optional<FindInputs> request{};
+    // Why the request cannot be searched (a climb not pedalled); the list
+    // then shows nothing.
+    std::optional<FindProblem> refusal{};
+
+    friend bool operator==(const FindFormView&, const FindFormView&) = default;
+};
+
 struct View {
     // Empty without set-up A.
     GearTable tableA;
@@ -50,8 +105,22 @@ struct View {
     // The fit figures of A, and of B with set-up B.
     std::optional<FitFigures> fitA;
     std::optional<FitFigures> fitB;
+
+    // The forms and panels, from ComputeView(State) only.
+    SetupFormView formA;
+    SetupFormView formB;
+    FitFormView fitFormA;
+    FitFormView fitFormB;
+    ClimbFormView climbForm;
+    FindFormView findForm;
+    std::optional<TargetProblem> targetProblem;
 };
 
 View ComputeView(const ViewInputs& inputs);
+
+// Everything shown for the state: the figures of set-up A's and B's last
+// valid set-ups (B while comparing), and what each form and panel shows
+// beside its fields. Computed once per change.
+View ComputeView(const State& state);
 
 }  // namespace velra::gear
