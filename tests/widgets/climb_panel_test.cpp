@@ -3,6 +3,7 @@
 // figures are the core's report for the gears, handed to the panel as the
 // window hands it.
 #include "ui/gear/climb_panel.h"
+#include "tests/widgets/panel_harness.h"
 #include "ui/gear/texts.h"
 
 #include "ui/gear/translation.h"
@@ -74,24 +75,44 @@ void Type(QLineEdit* edit, const QString& text) {
 class ClimbPanelTest : public ::testing::Test {
   protected:
     ClimbPanelTest() {
-        ShowReport();
-        QObject::connect(&panel, &ClimbPanel::InputsChanged, [this](const ClimbInputs& inputs) {
-            emitted.push_back(inputs);
+        // The report for the panel's inputs on 34 × 11, 17, 25 and 32 with a
+        // 2100 mm wheel, as the window hands it after every change.
+        harness.OnShown([this] {
+            if (Inputs() != lastTaken) {
+                lastTaken = Inputs();
+                if (typing) emitted.push_back(lastTaken);
+            }
             ShowReport();
         });
+        harness.Show();
         panel.show();
     }
 
-    // The report for the panel's inputs on 34 × 11, 17, 25 and 32 with a
-    // 2100 mm wheel, as the window hands it after every change.
     void ShowReport() {
         panel.ShowReport(
-            velra::gear::ComputeClimb(panel.Inputs(), Gears(34, {11, 17, 25, 32}), 2100, unit),
-            unit);
+            velra::gear::ComputeClimb(Inputs(), Gears(34, {11, 17, 25, 32}), 2100, unit), unit);
     }
+    // The inputs the panel's figures are for.
+    const ClimbInputs& Inputs() { return harness.State().climb.valid; }
+    // Inputs from outside: a file's or the settings'.
     void SetInputs(const ClimbInputs& inputs) {
-        panel.SetInputs(inputs);
-        ShowReport();
+        typing = false;
+        velra::gear::forms::ShowClimbInputs(harness.State().climb, inputs, '.');
+        harness.Show();
+        typing = true;
+    }
+    // The units follow set-up A's speed unit.
+    void SetUnitSystem(velra::gear::UnitSystem units) {
+        typing = false;
+        velra::gear::State& state = harness.State();
+        velra::gear::forms::PickUnit(state.a,
+                                     units == velra::gear::UnitSystem::Imperial
+                                         ? velra::gear::SpeedUnit::Mph
+                                         : velra::gear::SpeedUnit::Kmh,
+                                     '.');
+        velra::gear::forms::FollowUnitOfA(state);
+        harness.Show();
+        typing = true;
     }
     void SetUnit(velra::gear::SpeedUnit shown) {
         unit = shown;
@@ -108,12 +129,16 @@ class ClimbPanelTest : public ::testing::Test {
 
     // The window hands its parts the main window's separator: a point here.
     ClimbPanel panel{'.'};
+    PanelHarness<ClimbPanel> harness{panel};
     velra::gear::SpeedUnit unit = velra::gear::SpeedUnit::Kmh;
+    // The inputs taken as the rider typed and picked, one by one.
     std::vector<ClimbInputs> emitted;
+    ClimbInputs lastTaken;
+    bool typing = true;
 };
 
 TEST_F(ClimbPanelTest, StartsWithTheDefaultsAndTheirPresets) {
-    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    EXPECT_EQ(Inputs(), ClimbInputs{});
     EXPECT_EQ(Named<QLineEdit>(panel, u"勾配"_s)->text(), u"6"_s);
     EXPECT_EQ(Named<QLineEdit>(panel, u"出力"_s)->text(), u"200"_s);
     EXPECT_EQ(Named<QLineEdit>(panel, u"CdA"_s)->text(), u"0.32"_s);
@@ -200,7 +225,7 @@ TEST_F(ClimbPanelTest, AValueOutOfRangeIsMarkedAndNeverReachesTheFigures) {
             QTest::keyClick(edit, Qt::Key_Delete);
             QTest::keyClicks(edit, typed.chopped(1));
         }
-        const ClimbInputs taken = panel.Inputs();
+        const ClimbInputs taken = Inputs();
         const std::size_t announced = emitted.size();
         const QString speed = Text(u"登坂速度"_s);
         const QString answer = Text(u"答え"_s);
@@ -213,14 +238,14 @@ TEST_F(ClimbPanelTest, AValueOutOfRangeIsMarkedAndNeverReachesTheFigures) {
         EXPECT_EQ(Text(QString::fromUtf8(c.field) + u"の入力エラー"_s),
                   QString::fromUtf8(c.message));
         EXPECT_EQ(edit->accessibleDescription(), QString::fromUtf8(c.message));
-        EXPECT_EQ(panel.Inputs(), taken);
+        EXPECT_EQ(Inputs(), taken);
         EXPECT_EQ(emitted.size(), announced);
         EXPECT_EQ(Text(u"登坂速度"_s), speed);
         EXPECT_EQ(Text(u"答え"_s), answer);
         Type(edit, before);
         EXPECT_EQ(Text(QString::fromUtf8(c.field) + u"の入力エラー"_s), QString());
         EXPECT_EQ(edit->accessibleDescription(), QString());
-        EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+        EXPECT_EQ(Inputs(), ClimbInputs{});
     }
 }
 
@@ -229,7 +254,7 @@ TEST_F(ClimbPanelTest, AValidValueIsTakenAndAnnounced) {
     Type(Named<QLineEdit>(panel, u"勾配"_s), u"12.5"_s);
     ASSERT_FALSE(emitted.empty());
     EXPECT_EQ(emitted.back().gradientPercent, 12.5);
-    EXPECT_EQ(panel.Inputs().gradientPercent, 12.5);
+    EXPECT_EQ(Inputs().gradientPercent, 12.5);
     EXPECT_NE(Text(u"登坂速度"_s), speed);
 }
 
@@ -237,11 +262,11 @@ TEST_F(ClimbPanelTest, AnUpsideDownBandIsMarkedAtItsUpperEnd) {
     Type(Named<QLineEdit>(panel, u"ケイデンス下限"_s), u"100"_s);
     EXPECT_EQ(Text(u"ケイデンス上限の入力エラー"_s), u"下限より大きくしてください"_s);
     EXPECT_EQ(Text(u"ケイデンス下限の入力エラー"_s), QString());
-    EXPECT_EQ(panel.Inputs().cadenceLowRpm, 70);
+    EXPECT_EQ(Inputs().cadenceLowRpm, 70);
     Type(Named<QLineEdit>(panel, u"ケイデンス上限"_s), u"110"_s);
     EXPECT_EQ(Text(u"ケイデンス上限の入力エラー"_s), QString());
-    EXPECT_EQ(panel.Inputs().cadenceLowRpm, 100);
-    EXPECT_EQ(panel.Inputs().cadenceHighRpm, 110);
+    EXPECT_EQ(Inputs().cadenceLowRpm, 100);
+    EXPECT_EQ(Inputs().cadenceHighRpm, 110);
 }
 
 TEST_F(ClimbPanelTest, APresetFillsItsValueAndATypedValueLeavesThePresets) {
@@ -249,12 +274,12 @@ TEST_F(ClimbPanelTest, APresetFillsItsValueAndATypedValueLeavesThePresets) {
     position->setFocus();
     QTest::keyClick(position, Qt::Key_Down);  // hoods → drops
     EXPECT_EQ(Named<QLineEdit>(panel, u"CdA"_s)->text(), u"0.28"_s);
-    EXPECT_EQ(panel.Inputs().cdaM2, 0.28);
+    EXPECT_EQ(Inputs().cdaM2, 0.28);
     ASSERT_FALSE(emitted.empty());
     EXPECT_EQ(emitted.back().cdaM2, 0.28);
 
     Type(Named<QLineEdit>(panel, u"Crr"_s), u"0.005"_s);
-    EXPECT_EQ(panel.Inputs().crr, 0.005);
+    EXPECT_EQ(Inputs().crr, 0.005);
     EXPECT_EQ(Named<QComboBox>(panel, u"タイヤと路面"_s)->currentText(), u"数値で指定"_s);
 }
 
@@ -308,7 +333,7 @@ TEST_F(ClimbPanelTest, TheAnswerNamesTheHubGear) {
         setup.sprockets = {sprocket};
         setup.circumferenceMm = circumferenceMm;
         setup.hubRatioMilli = std::move(hub);
-        panel.SetInputs(inputs);
+        SetInputs(inputs);
         panel.ShowReport(velra::gear::ComputeClimb(inputs, velra::gear::ComputeTable(setup).rows,
                                                    circumferenceMm, unit),
                          unit);
@@ -337,8 +362,8 @@ TEST_F(ClimbPanelTest, ZeroPowerOnADescentNeedsNoPedalling) {
 TEST_F(ClimbPanelTest, InvalidInputsFromOutsideAreIgnored) {
     ClimbInputs broken;
     broken.gradientPercent = 99;
-    panel.SetInputs(broken);
-    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    SetInputs(broken);
+    EXPECT_EQ(Inputs(), ClimbInputs{});
     EXPECT_EQ(Named<QLineEdit>(panel, u"勾配"_s)->text(), u"6"_s);
 }
 
@@ -347,7 +372,7 @@ TEST_F(ClimbPanelTest, InvalidInputsFromOutsideAreIgnored) {
 // 1 lb = 0.45359237 kg, 1 ft = 0.3048 m, 1 mph = 1609.344 m ÷ 3600 s =
 // 0.44704 m/s, °F = °C × 9/5 + 32, exactly.
 TEST_F(ClimbPanelTest, InImperialUnitsTheFieldsShowAndTakePoundsMphFeetAndFahrenheit) {
-    panel.SetUnitSystem(velra::gear::UnitSystem::Imperial);
+    SetUnitSystem(velra::gear::UnitSystem::Imperial);
     // The defaults, converted and nothing reinterpreted: 70 ÷ 0.45359237 =
     // 154.32 lb, 9 ÷ 0.45359237 = 19.84 lb, 15 × 9/5 + 32 = 59 °F.
     const std::vector<std::pair<QString, QString>> shown{
@@ -363,7 +388,7 @@ TEST_F(ClimbPanelTest, InImperialUnitsTheFieldsShowAndTakePoundsMphFeetAndFahren
         EXPECT_NE(label->text(), u"°C"_s);
     }
     EXPECT_EQ(pounds, 2);
-    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    EXPECT_EQ(Inputs(), ClimbInputs{});
     EXPECT_TRUE(emitted.empty());
 
     // 165 × 0.45359237 = 74.84274 kg, kept as 74.84; 1200 × 0.3048 =
@@ -373,28 +398,28 @@ TEST_F(ClimbPanelTest, InImperialUnitsTheFieldsShowAndTakePoundsMphFeetAndFahren
     Type(Named<QLineEdit>(panel, u"標高"_s), u"1200"_s);
     Type(Named<QLineEdit>(panel, u"気温"_s), u"60"_s);
     Type(Named<QLineEdit>(panel, u"向かい風"_s), u"-2.5"_s);
-    EXPECT_EQ(panel.Inputs().riderMassKg, 74.84);
-    EXPECT_EQ(panel.Inputs().altitudeM, 365.8);
-    EXPECT_EQ(panel.Inputs().temperatureC, 15.6);
-    EXPECT_EQ(panel.Inputs().headWindMs, -1.12);
+    EXPECT_EQ(Inputs().riderMassKg, 74.84);
+    EXPECT_EQ(Inputs().altitudeM, 365.8);
+    EXPECT_EQ(Inputs().temperatureC, 15.6);
+    EXPECT_EQ(Inputs().headWindMs, -1.12);
 
     // The range in pounds, rounded inwards: 20 kg = 44.0925 lb and 200 kg
     // = 440.9245 lb, so 44.1～440.9 lb; 441 lb = 200.03 kg is refused.
     Type(Named<QLineEdit>(panel, u"体重"_s), u"441"_s);
     EXPECT_EQ(Text(u"体重の入力エラー"_s), u"44.1～440.9 lb の範囲で入力してください"_s);
-    EXPECT_EQ(panel.Inputs().riderMassKg, 74.84);
+    EXPECT_EQ(Inputs().riderMassKg, 74.84);
     Type(Named<QLineEdit>(panel, u"体重"_s), u"165"_s);
 
     // Back in metric the values are shown in kg, m and °C and stay what was
     // typed (74.84 kg shown as 74.8), and in imperial again as typed.
-    panel.SetUnitSystem(velra::gear::UnitSystem::Metric);
+    SetUnitSystem(velra::gear::UnitSystem::Metric);
     EXPECT_EQ(Named<QLineEdit>(panel, u"体重"_s)->text(), u"74.8"_s);
     EXPECT_EQ(Named<QLineEdit>(panel, u"標高"_s)->text(), u"366"_s);
     EXPECT_EQ(Named<QLineEdit>(panel, u"気温"_s)->text(), u"16"_s);
     EXPECT_EQ(Named<QLineEdit>(panel, u"向かい風"_s)->text(), u"-1.1"_s);
-    EXPECT_EQ(panel.Inputs().riderMassKg, 74.84);
-    EXPECT_EQ(panel.Inputs().temperatureC, 15.6);
-    panel.SetUnitSystem(velra::gear::UnitSystem::Imperial);
+    EXPECT_EQ(Inputs().riderMassKg, 74.84);
+    EXPECT_EQ(Inputs().temperatureC, 15.6);
+    SetUnitSystem(velra::gear::UnitSystem::Imperial);
     EXPECT_EQ(Named<QLineEdit>(panel, u"体重"_s)->text(), u"165"_s);
     EXPECT_EQ(Named<QLineEdit>(panel, u"標高"_s)->text(), u"1200"_s);
     EXPECT_EQ(Named<QLineEdit>(panel, u"気温"_s)->text(), u"60"_s);
@@ -409,19 +434,19 @@ TEST_F(ClimbPanelTest, ASwitchOfUnitsConvertsAValueThatWaitsForAnotherField) {
     Type(Named<QLineEdit>(panel, u"勾配"_s), u"x"_s);
     Type(Named<QLineEdit>(panel, u"体重"_s), u"80"_s);
     Type(Named<QLineEdit>(panel, u"気温"_s), u"300"_s);
-    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
-    panel.SetUnitSystem(velra::gear::UnitSystem::Imperial);
+    EXPECT_EQ(Inputs(), ClimbInputs{});
+    SetUnitSystem(velra::gear::UnitSystem::Imperial);
     // 80 ÷ 0.45359237 = 176.370 lb; 300 °C is no temperature, and 300 °F
     // would be another one: the field shows 15 °C = 59 °F.
     EXPECT_EQ(Named<QLineEdit>(panel, u"体重"_s)->text(), u"176.4"_s);
     EXPECT_EQ(Named<QLineEdit>(panel, u"気温"_s)->text(), u"59"_s);
     EXPECT_EQ(Text(u"勾配の入力エラー"_s),
               u"数として読めません（小数点は「.」）。-20～30 % の範囲で入力してください"_s);
-    EXPECT_EQ(panel.Inputs(), ClimbInputs{});
+    EXPECT_EQ(Inputs(), ClimbInputs{});
     Type(Named<QLineEdit>(panel, u"勾配"_s), u"8"_s);
-    EXPECT_EQ(panel.Inputs().gradientPercent, 8);
-    EXPECT_EQ(panel.Inputs().riderMassKg, 80);
-    EXPECT_EQ(panel.Inputs().temperatureC, 15);
+    EXPECT_EQ(Inputs().gradientPercent, 8);
+    EXPECT_EQ(Inputs().riderMassKg, 80);
+    EXPECT_EQ(Inputs().temperatureC, 15);
 }
 
 TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
@@ -430,10 +455,12 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
     UseLanguageOfLocale();
     {
         ClimbPanel panel('.');
+        PanelHarness<ClimbPanel> harness(panel);
         ClimbInputs inputs;
         inputs.gradientPercent = 4;
         inputs.powerW = 200.687421214733;  // 5 m/s, as above
-        panel.SetInputs(inputs);
+        velra::gear::forms::ShowClimbInputs(harness.State().climb, inputs, '.');
+        harness.Show();
         panel.ShowReport(velra::gear::ComputeClimb(inputs, Gears(34, {11, 17, 25, 32}), 2100,
                                                    velra::gear::SpeedUnit::Kmh),
                          velra::gear::SpeedUnit::Kmh);

@@ -146,8 +146,8 @@ const ClassCase kClasses[] = {
 TEST_F(FindDerailleurTest, AClassLeavesOnlyWhatItTakesAndNoneBringsTheOthersBack) {
     for (const ClassCase& c : kClasses) {
         SCOPED_TRACE(c.key);
-        panel.SetChoices(Doubles(70));
-        panel.SetContext(Climb(c.gradientPercent), velra::gear::Setup{});
+        SetChoices(Doubles(70));
+        SetContext(Climb(c.gradientPercent), velra::gear::Setup{});
         WaitForSearch(panel);
         ASSERT_EQ(Derailleurs()->currentIndex(), 0);
         ASSERT_GT(Model().rowCount(), 0);
@@ -163,7 +163,7 @@ TEST_F(FindDerailleurTest, AClassLeavesOnlyWhatItTakesAndNoneBringsTheOthersBack
         ASSERT_TRUE(panel.ShownInputs().has_value());
         EXPECT_EQ(panel.ShownInputs()->derailleurClass, place);
         EXPECT_EQ(panel.ShownInputs()->derailleur, std::nullopt);
-        EXPECT_EQ(panel.Choices().derailleurClass, place);
+        EXPECT_EQ(Choices().derailleurClass, place);
         ASSERT_GT(Model().rowCount(), 0);
         EXPECT_TRUE(Line("findRanking").startsWith(u"並び順"_s))
             << Line("findRanking").toStdString();
@@ -190,7 +190,7 @@ TEST_F(FindDerailleurTest, AClassLeavesOnlyWhatItTakesAndNoneBringsTheOthersBack
         Pick(0);
         ASSERT_TRUE(panel.ShownInputs().has_value());
         EXPECT_EQ(panel.ShownInputs()->derailleurClass, std::nullopt);
-        EXPECT_EQ(panel.Choices().derailleurClass, std::nullopt);
+        EXPECT_EQ(Choices().derailleurClass, std::nullopt);
         EXPECT_GT(RowsOutside(c.limits), 0);
     }
 }
@@ -212,8 +212,8 @@ TEST_F(FindDerailleurTest, OnlyClassesThatRateAreOffered) {
 // takes, each missing the climb or the speed, none a limit of the class.
 TEST_F(FindDerailleurTest, WhenNoneQualifiesTheNearestAreStillWhatTheClassTakes) {
     const ClassLimits limits{{11, 11}, 34, 39, std::nullopt};
-    panel.SetChoices(Doubles(75));
-    panel.SetContext(Climb(11), velra::gear::Setup{});
+    SetChoices(Doubles(75));
+    SetContext(Climb(11), velra::gear::Setup{});
     WaitForSearch(panel);
     Pick(EntryOf("11s-road-2x-medium-cap39"));
     EXPECT_TRUE(Line("findCounts").contains(u"通りを除き、0 通りが条件を満たします"_s))
@@ -238,8 +238,8 @@ TEST_F(FindDerailleurTest, FiltersNoClassTakesListNothingAndSayWhy) {
     velra::gear::FindChoices choices = Doubles(70);
     choices.rings = 3;
     choices.speeds = 12;
-    panel.SetChoices(choices);
-    panel.SetContext(Climb(6), velra::gear::Setup{});
+    SetChoices(choices);
+    SetContext(Climb(6), velra::gear::Setup{});
     WaitForSearch(panel);
     EXPECT_EQ(Model().rowCount(), 0);
     EXPECT_TRUE(Line("findCounts").contains(u"通りを除き、0 通りが条件を満たします"_s))

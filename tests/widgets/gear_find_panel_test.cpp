@@ -58,8 +58,8 @@ velra::gear::ClimbInputs Flat() {
 }
 
 TEST_F(FindPanelTest, ListsTheSearchOfTheTypedInputsWithTheFiguresOfTheTable) {
-    panel.SetChoices(TenSpeedMtb());
-    panel.SetContext(Flat(), velra::gear::Setup{});
+    SetChoices(TenSpeedMtb());
+    SetContext(Flat(), velra::gear::Setup{});
     Type(Field(u"登坂の最低ケイデンス (rpm)"_s), u"30"_s);
     Type(Field(u"最高速"_s), u"55"_s);
     Type(Field(u"最高速のケイデンス (rpm)"_s), u"100"_s);
@@ -134,8 +134,8 @@ TEST_F(FindPanelTest, ListsTheSearchOfTheTypedInputsWithTheFiguresOfTheTable) {
 // wheels (49 × (π + 2β) + 36 × (π − 2β)) ÷ 2π = 42.753 links; snug
 // 42.753 + 2 × 33.795 = 110.343, with two more 112.343, up to even: 114.
 TEST_F(FindPanelTest, EachRowShowsTheChainAtTheChainstayOfSetupA) {
-    panel.SetChoices(TenSpeedMtb());
-    panel.SetContext(Flat(), velra::gear::Setup{}, 4300);
+    SetChoices(TenSpeedMtb());
+    SetContext(Flat(), velra::gear::Setup{}, 4300);
     Type(Field(u"登坂の最低ケイデンス (rpm)"_s), u"30"_s);
     Type(Field(u"最高速"_s), u"55"_s);
     Type(Field(u"最高速のケイデンス (rpm)"_s), u"100"_s);
@@ -150,8 +150,8 @@ TEST_F(FindPanelTest, ListsTheTenNearestWithWhatEachMissesWhenNoneQualifies) {
     choices.topCadenceRpm = 100;
     // 56 × 1.14327 = 64.023 km/h at most: 65.5 is out of reach.
     choices.topSpeedMilli = 65500;
-    panel.SetChoices(choices);
-    panel.SetContext(Flat(), velra::gear::Setup{});
+    SetChoices(choices);
+    SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     ASSERT_EQ(Rows()->model()->rowCount(), 10);
     EXPECT_EQ(Cell(0, FindRowsModel::Drivetrain), u"1× 56 / 10s 11～36"_s);
@@ -164,8 +164,8 @@ TEST_F(FindPanelTest, ListsTheTenNearestWithWhatEachMissesWhenNoneQualifies) {
 }
 
 TEST_F(FindPanelTest, ATextThatIsNotValidSaysWhyAndKeepsTheList) {
-    panel.SetChoices(TenSpeedMtb());
-    panel.SetContext(Flat(), velra::gear::Setup{});
+    SetChoices(TenSpeedMtb());
+    SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     const auto shown = panel.ShownInputs();
     const int rows = Rows()->model()->rowCount();
@@ -203,22 +203,22 @@ TEST_F(FindPanelTest, ATextThatIsNotValidSaysWhyAndKeepsTheList) {
         WaitForSearch(panel);
         EXPECT_EQ(panel.ShownInputs(), shown);
     }
-    EXPECT_EQ(panel.Choices(), TenSpeedMtb());
+    EXPECT_EQ(Choices(), TenSpeedMtb());
 }
 
 TEST_F(FindPanelTest, TheTopSpeedFollowsTheUnitOfSetupA) {
-    panel.SetContext(Flat(), velra::gear::Setup{});
+    SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     velra::gear::Setup mph;
     mph.unit = velra::gear::SpeedUnit::Mph;
-    panel.SetContext(Flat(), mph);
+    SetContext(Flat(), mph);
     // 55 km/h ÷ 1.609344 km a mile = 34.175 mph, shown to a tenth.
     EXPECT_EQ(Field(u"最高速"_s)->text(), u"34.2"_s);
-    EXPECT_EQ(panel.Choices().topSpeedMilli, 34200);
+    EXPECT_EQ(Choices().topSpeedMilli, 34200);
     WaitForSearch(panel);
     EXPECT_EQ(panel.ShownInputs()->unit, velra::gear::SpeedUnit::Mph);
     // Back to km/h: the speed typed, not the converted one.
-    panel.SetContext(Flat(), velra::gear::Setup{});
+    SetContext(Flat(), velra::gear::Setup{});
     EXPECT_EQ(Field(u"最高速"_s)->text(), u"55"_s);
     WaitForSearch(panel);
 }
@@ -255,8 +255,8 @@ class FindPanelStaleTest : public FindPanelTest {
 };
 
 TEST_F(FindPanelStaleTest, ASupersededSearchIsNeverShown) {
-    panel.SetChoices(TenSpeedMtb());
-    panel.SetContext(Flat(), velra::gear::Setup{});
+    SetChoices(TenSpeedMtb());
+    SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     std::vector<int> shownCadences;
     QObject::connect(&panel, &FindPanel::ListShown, &panel,
@@ -282,8 +282,8 @@ TEST_F(FindPanelStaleTest, ASupersededSearchIsNeverShown) {
 // no longer asked about, never fills the emptied list. Pedalled again, the
 // same inputs are searched anew.
 TEST_F(FindPanelStaleTest, ASearchForARefusedClimbIsNeverShown) {
-    panel.SetChoices(TenSpeedMtb());
-    panel.SetContext(Flat(), velra::gear::Setup{});
+    SetChoices(TenSpeedMtb());
+    SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     ASSERT_GT(Rows()->model()->rowCount(), 0);
     std::vector<int> shownCadences;
@@ -295,7 +295,7 @@ TEST_F(FindPanelStaleTest, ASearchForARefusedClimbIsNeverShown) {
     ASSERT_TRUE(panel.Searching());
     velra::gear::ClimbInputs noPower = Flat();
     noPower.powerW = 0;
-    panel.SetContext(noPower, velra::gear::Setup{});
+    SetContext(noPower, velra::gear::Setup{});
     EXPECT_EQ(Rows()->model()->rowCount(), 0);
     EXPECT_EQ(panel.ShownInputs(), std::nullopt);
     Open();
@@ -307,7 +307,7 @@ TEST_F(FindPanelStaleTest, ASearchForARefusedClimbIsNeverShown) {
         panel.findChild<QLabel*>(u"findCounts"_s)->text(),
         u"この登坂の出力ではペダルをこがないため、探せません。登坂タブの出力を確かめてください。"_s);
 
-    panel.SetContext(Flat(), velra::gear::Setup{});
+    SetContext(Flat(), velra::gear::Setup{});
     WaitForSearch(panel);
     EXPECT_EQ(shownCadences, std::vector<int>{40});
     EXPECT_GT(Rows()->model()->rowCount(), 0);
@@ -357,11 +357,11 @@ TEST_F(GearWindowFindTest, ARowsChainIsTheFitPanelsAtSetupAsChainstay) {
     auto* fit = Child<ui::gear::FitPanel>("fit");
     Child<QTabWidget>("sidePanels")->setCurrentWidget(fit);
     ui::gear::Type(fit->A().findChild<QLineEdit*>(u"chainstay"_s), u"446"_s);
-    ASSERT_EQ(fit->A().Inputs().chainstayTenthMm, 4460);
+    ASSERT_EQ(State().a.fit.valid.chainstayTenthMm, 4460);
     // Derailleur drivetrains only: a hub's chain is the snug one.
-    velra::gear::FindChoices choices = Find()->Choices();
+    velra::gear::FindChoices choices = State().find.valid;
     choices.drive = velra::gear::DriveKind::Derailleur;
-    Find()->SetChoices(choices);
+    ChooseFind(choices);
     QTableView* rows = ShownRows();
     ASSERT_NE(rows, nullptr);
     ASSERT_GT(rows->model()->rowCount(), 0);
@@ -387,7 +387,7 @@ TEST_F(GearWindowFindTest, ARowsChainIsTheFitPanelsAtSetupAsChainstay) {
         EXPECT_EQ(links, QString::number(WrapLinks(*ringMax, *sprocketMax, 446.0)));
         // (largest − smallest ring) + (largest − smallest sprocket).
         EXPECT_EQ(capacity, QString::number(*ringMax - *ringMin + *sprocketMax - *sprocketMin));
-        const velra::gear::FitFigures figures = velra::gear::FitFiguresOf(setup, fit->A().Inputs());
+        const velra::gear::FitFigures figures = velra::gear::FitFiguresOf(setup, State().a.fit.valid);
         EXPECT_EQ(links, QString::number(velra::gear::ChainLinks(figures)));
         EXPECT_EQ(capacity, QString::number(figures.capacityNeeded.value_or(-1)));
     }
@@ -416,7 +416,7 @@ TEST_F(GearWindowFindTest, TheFindChoicesAreKeptForTheNextWindow) {
     ShowMainWindow();
     Open();
     EXPECT_EQ(ui::gear::Named<QLineEdit>(*Find(), u"最高速"_s)->text(), u"62.5"_s);
-    EXPECT_EQ(Find()->Choices().topSpeedMilli, 62500);
+    EXPECT_EQ(State().find.valid.topSpeedMilli, 62500);
 }
 
 }  // namespace

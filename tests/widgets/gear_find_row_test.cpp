@@ -58,7 +58,7 @@ TEST_F(GearWindowFindTest, ARowBringsItsGearsOnlyIntoBWithTheComparisonAndOnComm
     ui::gear::Type(fit->B().findChild<QLineEdit*>(u"chainstay"_s), u"405"_s);
     ASSERT_EQ(FormA()->CurrentSetup()->tyre, (velra::gear::TyreSize{28, 622}));
     ASSERT_EQ(FormB()->CurrentSetup()->cadenceRpm, 95);
-    ASSERT_EQ(fit->B().Inputs().chainstayTenthMm, 4050);
+    ASSERT_EQ(State().b.fit.valid.chainstayTenthMm, 4050);
 
     SearchOneRingTenSpeeds();
     QTableView* rows = ShownRows();
@@ -90,8 +90,8 @@ TEST_F(GearWindowFindTest, ARowBringsItsGearsOnlyIntoBWithTheComparisonAndOnComm
     EXPECT_EQ(FormB()->findChild<QLineEdit*>(u"cadence"_s)->text(), u"95"_s);
     EXPECT_EQ(FormB()->findChild<QLineEdit*>(u"speed"_s)->text(), u"40"_s);
     // B's frame is now A's, at which the row's chain was worked out.
-    EXPECT_EQ(fit->B().Inputs(), fit->A().Inputs());
-    EXPECT_EQ(fit->B().Inputs().chainstayTenthMm, 4460);
+    EXPECT_EQ(State().b.fit.valid, State().a.fit.valid);
+    EXPECT_EQ(State().b.fit.valid.chainstayTenthMm, 4460);
     // By the formula too: 2 × (2 × 446 ÷ 25.4 + (48 + 36) ÷ 4 + 1) = 114.24
     // → 116.
     const QString figuresB = fit->B().findChild<QLabel*>(u"fitFigures"_s)->text();
@@ -114,8 +114,8 @@ TEST_F(GearWindowFindTest, ARowBringsItsGearsOnlyIntoBWithTheComparisonAndOnComm
                                    .hubRatioMilli = {}};
     EXPECT_EQ(FormA()->CurrentSetup(), intoA);
     EXPECT_EQ(TyreText(FormA()), u"28-622 (700×28C, 28×1.10)   2130 mm"_s);
-    EXPECT_EQ(fit->A().Inputs().chainstayTenthMm, 4460);
-    EXPECT_EQ(fit->B().Inputs().chainstayTenthMm, 4050);
+    EXPECT_EQ(State().a.fit.valid.chainstayTenthMm, 4460);
+    EXPECT_EQ(State().b.fit.valid.chainstayTenthMm, 4050);
     EXPECT_EQ(FormB()->CurrentSetup(), intoB);
 }
 

@@ -200,8 +200,8 @@ TEST_P(GearBadSettingsTest, TakeTheirDefaultsAloneAndAreNamedAtTheFoot) {
     EXPECT_EQ(Child<QComboBox>("crank")->currentText(), S("170.0"));
     // 2 chainrings × 12 sprockets.
     EXPECT_EQ(Table()->model()->rowCount(), 24);
-    EXPECT_EQ(Climb()->Inputs().gradientPercent, 8.5);
-    EXPECT_EQ(Climb()->Inputs().powerW, bad.replaced == 2 ? 200 : 250);
+    EXPECT_EQ(State().climb.valid.gradientPercent, 8.5);
+    EXPECT_EQ(State().climb.valid.powerW, bad.replaced == 2 ? 200 : 250);
 
     const SettingsSentences& sentences = SentencesOf(language);
     const QString expected =

@@ -109,7 +109,7 @@ TEST_F(GearWindowClimbTest, AccessKeysReachTheGradientAndThePower) {
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u"出力 (W)"_s);
     // Typed at once after the key, as a keyboard user would.
     QTest::keyClicks(QApplication::focusWidget(), u"300"_s);
-    EXPECT_EQ(Panel()->Inputs().powerW, 300);
+    EXPECT_EQ(State().climb.valid.powerW, 300);
 }
 
 TEST_F(GearWindowClimbTest, TheInputsAreRememberedWithTheWindow) {
@@ -123,10 +123,10 @@ TEST_F(GearWindowClimbTest, TheInputsAreRememberedWithTheWindow) {
     versionInfo.reset();
     ShowMainWindow();
     Open();
-    EXPECT_EQ(Panel()->Inputs().gradientPercent, 7.5);
-    EXPECT_EQ(Panel()->Inputs().powerW, 250);
-    EXPECT_EQ(Panel()->Inputs().cadenceLowRpm, 80);
-    EXPECT_EQ(Panel()->Inputs().riderMassKg, 70);
+    EXPECT_EQ(State().climb.valid.gradientPercent, 7.5);
+    EXPECT_EQ(State().climb.valid.powerW, 250);
+    EXPECT_EQ(State().climb.valid.cadenceLowRpm, 80);
+    EXPECT_EQ(State().climb.valid.riderMassKg, 70);
 }
 
 // Choosing mph converts the typed speed and a target speed, never reads
@@ -148,7 +148,7 @@ TEST_F(GearWindowClimbTest, ChoosingMphConvertsTheTypedSpeedsAndTheClimbingInput
     EXPECT_EQ(Edit("target")->text(), u"15.5"_s);
     EXPECT_EQ(kind->currentText(), u"速度 (mph)"_s);
     EXPECT_EQ(ClimbText(u"体重"_s), u"154.3"_s);
-    EXPECT_EQ(Panel()->Inputs().riderMassKg, 70);
+    EXPECT_EQ(State().climb.valid.riderMassKg, 70);
 
     ChooseUnit(u"km/h"_s);
     EXPECT_EQ(Edit("speed")->text(), u"30"_s);

@@ -6,6 +6,8 @@
 #include "tests/widgets/find_panel_fixture.h"
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/find_panel.h"
+#include "core/gear/find/step_text.h"
+#include "core/gear/setup_text.h"
 #include "ui/gear/setup_form.h"
 
 #include <QComboBox>
@@ -60,7 +62,24 @@ class GearWindowFindTest : public GearWindowTest {
         choices.lowestCadenceRpm = 30;
         choices.topSpeedMilli = 55000;
         choices.topCadenceRpm = 100;
-        Find()->SetChoices(choices);
+        ChooseFind(choices);
+    }
+    // Picks and types the choices into the find panel, as the rider does.
+    void ChooseFind(const velra::gear::FindChoices& c) {
+        using namespace velra::gear;
+        ui::gear::GearWindow& window = *Window();
+        window.Act(PickFindRings{c.rings});
+        window.Act(PickFindSpeeds{c.speeds});
+        window.Act(PickFindUse{c.use});
+        window.Act(PickFindDrive{c.drive});
+        window.Act(PickFindDerailleur{c.derailleurClass});
+        window.Act(EditFindText{FindText::LowestCadence, std::to_string(c.lowestCadenceRpm)});
+        window.Act(EditFindText{FindText::TopSpeed,
+                                SetupValueText(SetupField::Speed, c.topSpeedMilli, '.')});
+        window.Act(EditFindText{FindText::TopCadence, std::to_string(c.topCadenceRpm)});
+        window.Act(EditFindText{FindText::MaxStep, c.maxStepTenthPercent
+                                                       ? MaxStepText(*c.maxStepTenthPercent, '.')
+                                                       : std::string()});
     }
 };
 

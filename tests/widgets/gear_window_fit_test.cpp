@@ -76,7 +76,7 @@ class GearWindowFitTest : public GearWindowTest {
 TEST_F(GearWindowFitTest, TypingAChainstayShowsTheLinks) {
     OpenCompact();
     TypeInto(A(), "chainstay", u"415"_s);
-    EXPECT_EQ(A().Inputs().chainstayTenthMm, 4150);
+    EXPECT_EQ(State().a.fit.valid.chainstayTenthMm, 4150);
     const QString figures = Figures(A());
     EXPECT_TRUE(figures.contains(u"チェーン（巻き付け法）: 110 リンク"_s)) << figures.toStdString();
     EXPECT_TRUE(figures.contains(u"チェーン（公式）: 110 リンク"_s)) << figures.toStdString();
@@ -101,12 +101,12 @@ TEST_F(GearWindowFitTest, ABadChainstaySaysSoAndChangesNothing) {
             message->text().contains(u"チェーンステー長は300～600 mmの範囲で入力してください"_s))
             << message->text().toStdString();
         EXPECT_EQ(FieldOf(A(), "chainstay")->accessibleDescription(), message->text());
-        EXPECT_EQ(A().Inputs().chainstayTenthMm, 4150);
+        EXPECT_EQ(State().a.fit.valid.chainstayTenthMm, 4150);
         EXPECT_EQ(Figures(A()), before);
     }
     TypeInto(A(), "chainstay", u"415.5"_s);
     EXPECT_TRUE(MessageOf(A(), "chainstay")->isHidden());
-    EXPECT_EQ(A().Inputs().chainstayTenthMm, 4155);
+    EXPECT_EQ(State().a.fit.valid.chainstayTenthMm, 4155);
 }
 
 TEST_F(GearWindowFitTest, ADerailleurClassShowsFitsOrOverBy) {
@@ -195,8 +195,8 @@ TEST_F(GearWindowFitTest, TheInputsAreRememberedWithTheWindow) {
     versionInfo.reset();
     ShowMainWindow();
     Open();
-    EXPECT_EQ(A().Inputs().chainstayTenthMm, 4325);
-    EXPECT_EQ(A().Inputs().derailleur,
+    EXPECT_EQ(State().a.fit.valid.chainstayTenthMm, 4325);
+    EXPECT_EQ(State().a.fit.valid.derailleur,
               gear::DerailleurChoice(gear::CatalogueDerailleur{
                   EntryOf(11, gear::DerailleurUse::Road, gear::Cage::Medium) - 1}));
     EXPECT_EQ(FieldOf(A(), "chainstay")->text(), u"432.5"_s);

@@ -78,6 +78,9 @@ class GearWindowTest : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }));
     }
 
+    // Everything the rider has chosen in the window.
+    const velra::gear::State& State() { return Window()->CurrentState(); }
+
     template <class T = QWidget>
     T* Child(const char* name) {
         auto* w = Window()->findChild<T*>(QString::fromLatin1(name));

@@ -54,7 +54,6 @@ class GearWindowInLocale : public GearWindowTest, public ::testing::WithParamInt
         return nullptr;
     }
     ui::gear::ClimbPanel* Climb() { return Window()->findChild<ui::gear::ClimbPanel*>(); }
-    ui::gear::LookupPanel* Lookup() { return Window()->findChild<ui::gear::LookupPanel*>(); }
 
     // A climbing field by the name it is announced by, "勾配", before its
     // unit.
@@ -160,12 +159,12 @@ TEST_P(GearWindowInLocale, TypedNumbersReadTheLocalesMarkAndAPointAndNothingElse
         {Taker::Target,
          {Edit("target"),
           [&] {
-              const auto target = Lookup()->CurrentTarget();
-              return target ? target->value : std::nan("");
+              const auto target = gear::ReadTarget(State().target.text, State().separator).value;
+              return target ? *target : std::nan("");
           }}},
         {Taker::Gradient,
-         {ClimbEdit(S("勾配")), [&] { return Climb()->Inputs().gradientPercent; }}},
-        {Taker::Cda, {ClimbEdit(S("CdA")), [&] { return Climb()->Inputs().cdaM2; }}},
+         {ClimbEdit(S("勾配")), [&] { return State().climb.valid.gradientPercent; }}},
+        {Taker::Cda, {ClimbEdit(S("CdA")), [&] { return State().climb.valid.cdaM2; }}},
     };
     for (const TypedNumber& c : kTypedNumbers) {
         SCOPED_TRACE(c.name);

@@ -4,7 +4,6 @@
 #include "ui/gear/texts.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace velra::ui::gear {
 
@@ -12,11 +11,6 @@ namespace {
 
 // The hub list's entry for a derailleur or single-speed set-up.
 constexpr int kNoHub = -1;
-
-template <std::size_t N>
-std::vector<int> Teeth(const std::array<std::uint8_t, N>& counts, int count) {
-    return {counts.begin(), counts.begin() + count};
-}
 
 void SelectQuietly(QComboBox& list, int index) {
     const QSignalBlocker quiet(&list);
@@ -28,16 +22,14 @@ void SelectQuietly(QComboBox& list, int index) {
 void FillCranksets(QComboBox& list) {
     list.addItem(Tr("(カタログから選ぶ)"));
     for (const auto& crankset : velra::gear::Cranksets())
-        list.addItem(ToQString(velra::gear::EntryText(crankset)),
-                     TeethText(Teeth(crankset.teeth, crankset.rings)));
+        list.addItem(ToQString(velra::gear::EntryText(crankset)));
 }
 
 void FillCassettes(QComboBox& list) {
     list.addItem(Tr("(カタログから選ぶ)"));
     const std::string dash = ToUtf8(RangeDash());
     for (const auto& cassette : velra::gear::Cassettes())
-        list.addItem(ToQString(velra::gear::EntryText(cassette, dash)),
-                     TeethText(Teeth(cassette.teeth, cassette.speeds)));
+        list.addItem(ToQString(velra::gear::EntryText(cassette, dash)));
 }
 
 void FillHubs(QComboBox& list, char separator) {
@@ -49,27 +41,14 @@ void FillHubs(QComboBox& list, char separator) {
                      static_cast<int>(i));
 }
 
-const velra::gear::Hub* ChosenHub(const QComboBox& hubs) {
+std::optional<std::size_t> ChosenHub(const QComboBox& hubs) {
     const int hub = hubs.currentData().toInt();
-    if (hub == kNoHub) return nullptr;
-    return &velra::gear::Hubs()[static_cast<std::size_t>(hub)];
+    if (hub == kNoHub) return std::nullopt;
+    return static_cast<std::size_t>(hub);
 }
 
-void ChooseHub(QComboBox& hubs, std::span<const int> ratioMilli) {
-    const velra::gear::Hub* hub = velra::gear::FindHub(ratioMilli);
-    hubs.setCurrentIndex(hub ? hubs.findData(static_cast<int>(hub - velra::gear::Hubs().data()))
-                             : 0);
-}
-
-void TakeEntry(const QComboBox& list, QLineEdit& field) {
-    if (list.currentIndex() <= 0) return;
-    field.setText(list.currentData().toString());
-}
-
-void SelectMatching(QComboBox& list, const QString& value) {
-    if (list.currentIndex() > 0 && list.currentData().toString() == value) return;
-    const int found = list.findData(value);
-    SelectQuietly(list, found > 0 ? found : 0);
+void ChooseHub(QComboBox& hubs, std::optional<std::size_t> hub) {
+    hubs.setCurrentIndex(hub ? hubs.findData(static_cast<int>(*hub)) : 0);
 }
 
 // Each list holds its catalogue in order, after the entry that stands for none.

@@ -28,20 +28,20 @@ constexpr int kRpmColumn = 2;
 constexpr int kBandColumn = 3;
 constexpr int kGradientColumns = 4;
 
-// The index of the preset whose value is `value`, or `presets.size()` (the
-// "typed" entry) when none is.
-template <class Presets, class Value>
-int PresetIndex(const Presets& presets, double value, Value member) {
+// The list's entry of the preset `key` names, or `presets.size()` (the
+// "typed" entry) for none.
+template <class Presets, class Member, class Key>
+int PresetIndex(const Presets& presets, Member member, const std::optional<Key>& key) {
     for (std::size_t i = 0; i < presets.size(); ++i)
-        if (presets[i].*member == value) return static_cast<int>(i);
+        if (key && presets[i].*member == *key) return static_cast<int>(i);
     return static_cast<int>(presets.size());
 }
 
-// The value of the preset at `index`; none for the "typed" entry after them.
-template <class Presets, class Value>
-std::optional<double> PresetValue(const Presets& presets, int index, Value member) {
+// The preset at the list's `index`; none for the "typed" entry after them.
+template <class Presets>
+std::optional<typename Presets::value_type> PresetAt(const Presets& presets, int index) {
     if (index < 0 || index >= static_cast<int>(presets.size())) return std::nullopt;
-    return presets[static_cast<std::size_t>(index)].*member;
+    return presets[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -51,7 +51,6 @@ ClimbPanel::ClimbPanel(char separator, QWidget* parent) : QWidget(parent), separ
     BuildInputs();
     BuildFigures();
     layout->addStretch();
-    ShowInputs();
 }
 
 QString ClimbPanel::ValueText(ClimbField field, double value) const {
@@ -135,7 +134,9 @@ void ClimbPanel::BuildInputs() {
         captions_.at(index) = caption;
         unitLabels_.at(index) = unit;
         messages_.at(index) = message;
-        connect(edit, &QLineEdit::textEdited, this, &ClimbPanel::ReadControls);
+        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+            emit Acted(velra::gear::EditClimbText{field, ToUtf8(text)});
+        });
     };
     for (ClimbField field :
          {ClimbField::Gradient, ClimbField::Power, ClimbField::RiderMass, ClimbField::BikeMass,
@@ -150,13 +151,17 @@ void ClimbPanel::BuildInputs() {
     addField(1, ClimbField::CadenceHigh);
     for (int group = 0; group < 2; ++group) grid->setColumnStretch(group * kColumnsPerGroup + 1, 1);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // A preset writes its value; the typed entry after them leaves the value
+    // as it is. Either leaves the value's field ready for editing.
     connect(position_, &QComboBox::activated, this, [this](int index) {
-        PickPreset(ClimbField::Cda,
-                   PresetValue(velra::gear::kCdaPresets, index, &velra::gear::CdaPreset::cdaM2));
+        if (const auto preset = PresetAt(velra::gear::kCdaPresets, index))
+            emit Acted(velra::gear::PickPosition{preset->position});
+        Edit(ClimbField::Cda)->setFocus();
     });
     connect(surface_, &QComboBox::activated, this, [this](int index) {
-        PickPreset(ClimbField::Crr,
-                   PresetValue(velra::gear::kCrrPresets, index, &velra::gear::CrrPreset::crr));
+        if (const auto preset = PresetAt(velra::gear::kCrrPresets, index))
+            emit Acted(velra::gear::PickSurface{preset->surface});
+        Edit(ClimbField::Crr)->setFocus();
     });
 }
 
@@ -200,21 +205,8 @@ void ClimbPanel::BuildFigures() {
     box->addWidget(gradients_);
 }
 
-void ClimbPanel::SetInputs(const ClimbInputs& inputs) {
-    if (velra::gear::Validate(inputs)) return;
-    inputs_ = inputs;
-    ShowInputs();
-}
-
-void ClimbPanel::SetUnitSystem(velra::gear::UnitSystem units) {
-    if (units == units_) return;
-    const velra::gear::UnitSystem typedIn = units_;
+void ClimbPanel::ShowUnits(velra::gear::UnitSystem units) {
     units_ = units;
-    // A field whose unit changes shows its value converted, never its text
-    // read in the new unit: a valid text, taken or still waiting for another
-    // field, is converted; a text that is no value in its unit has nothing
-    // to convert and gives way to the value the model has. The other fields
-    // keep what they hold.
     for (const auto& range : velra::gear::kClimbFieldRanges) {
         const auto index = static_cast<std::size_t>(range.field);
         QLabel* unit = unitLabels_.at(index);
@@ -223,82 +215,25 @@ void ClimbPanel::SetUnitSystem(velra::gear::UnitSystem units) {
         unit->setText(unitShown);
         Edit(range.field)->setAccessibleName(SpokenName(range.field, units_));
         captions_.at(index)->setAccessibleName(SpokenName(range.field, units_));
-        const QString text = Edit(range.field)->text();
-        double value = inputs_.*range.member;
-        if (text == shown_.at(index).text) {
-            value = shown_.at(index).value;
-        } else {
-            const velra::gear::ClimbFieldValue read =
-                velra::gear::ReadClimbField(range.field, ToUtf8(text), separator_, typedIn);
-            if (!read.problem) value = read.value;
-        }
-        ShowInput(range.field, value);
     }
-    // A converted value that waited for another field is taken once every
-    // field is valid, and the problems left are marked again.
-    ReadControls();
 }
 
-void ClimbPanel::ShowInputs() {
-    for (const auto& range : velra::gear::kClimbFieldRanges)
-        ShowInput(range.field, inputs_.*range.member);
-    SelectPresets();
-}
-
-void ClimbPanel::ShowInput(ClimbField field, double value) {
-    const auto index = static_cast<std::size_t>(field);
-    shown_.at(index) = {ValueText(field, value), value};
-    QLineEdit* edit = Edit(field);
-    edit->setText(shown_.at(index).text);
-    edit->setAccessibleDescription({});
-    LookLikeProblem(edit, false);
-    messages_.at(index)->clear();
-    messages_.at(index)->hide();
-}
-
-void ClimbPanel::SelectPresets() {
-    position_->setCurrentIndex(
-        PresetIndex(velra::gear::kCdaPresets, inputs_.cdaM2, &velra::gear::CdaPreset::cdaM2));
-    surface_->setCurrentIndex(
-        PresetIndex(velra::gear::kCrrPresets, inputs_.crr, &velra::gear::CrrPreset::crr));
-}
-
-void ClimbPanel::PickPreset(ClimbField field, std::optional<double> value) {
-    QLineEdit* target = Edit(field);
-    if (value) target->setText(ValueText(field, *value));
-    // The typed entry, and a preset too, leave the value ready for editing.
-    target->setFocus();
-    ReadControls();
-}
-
-void ClimbPanel::ReadControls() {
-    // Each field's text on its own names the fields that are no valid value;
-    // the band's order is a matter of two fields, checked on the values taken.
-    ClimbInputs candidate = inputs_;
-    std::array<std::optional<velra::gear::ClimbProblem>, kFieldCount> problems;
-    bool unread = false;
+void ClimbPanel::Show(const velra::gear::ClimbEntry& entry,
+                      const velra::gear::ClimbFormView& view) {
+    if (entry.units != units_) ShowUnits(entry.units);
     for (const auto& range : velra::gear::kClimbFieldRanges) {
         const auto index = static_cast<std::size_t>(range.field);
-        const QString text = Edit(range.field)->text();
-        if (text == shown_.at(index).text) {
-            candidate.*range.member = shown_.at(index).value;
-            continue;
-        }
-        const velra::gear::ClimbFieldValue read =
-            velra::gear::ReadClimbField(range.field, ToUtf8(text), separator_, units_);
-        problems.at(index) = read.problem;
-        if (read.problem)
-            unread = true;
-        else
-            candidate.*range.member = read.value;
+        const QString text = ToQString(entry.texts[index]);
+        if (Edit(range.field)->text() != text) Edit(range.field)->setText(text);
     }
-    const auto first = velra::gear::Validate(candidate);
-    if (first) {
-        auto& slot = problems.at(static_cast<std::size_t>(first->field));
-        if (!slot) slot = first;
-    }
+    position_->setCurrentIndex(
+        PresetIndex(velra::gear::kCdaPresets, &velra::gear::CdaPreset::position, view.position));
+    surface_->setCurrentIndex(
+        PresetIndex(velra::gear::kCrrPresets, &velra::gear::CrrPreset::surface, view.surface));
+    if (problems_ == view.problems) return;
+    problems_ = view.problems;
     for (const auto& range : velra::gear::kClimbFieldRanges) {
-        const auto& problem = problems.at(static_cast<std::size_t>(range.field));
+        const auto& problem = view.problems.at(static_cast<std::size_t>(range.field));
         QLabel* message = messages_.at(static_cast<std::size_t>(range.field));
         message->setVisible(problem.has_value());
         if (problem)
@@ -309,14 +244,6 @@ void ClimbPanel::ReadControls() {
         Edit(range.field)->setAccessibleDescription(message->text());
         LookLikeProblem(Edit(range.field), problem.has_value());
     }
-    if (unread || first || candidate == inputs_) return;
-    inputs_ = candidate;
-    // The texts now stand for the values taken.
-    for (const auto& range : velra::gear::kClimbFieldRanges)
-        shown_.at(static_cast<std::size_t>(range.field)) = {Edit(range.field)->text(),
-                                                            inputs_.*range.member};
-    SelectPresets();
-    emit InputsChanged(inputs_);
 }
 
 void ClimbPanel::ShowReport(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) {

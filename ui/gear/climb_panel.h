@@ -1,9 +1,12 @@
 #pragma once
-// The climbing panel: the rider's climbing inputs, and the report it is handed
-// for them: the speed, the one-line answer and the small table over
-// gradients. It emits only its own input changes and computes nothing; the
-// core reads the typed inputs, in metric or imperial units, into SI.
+// The climbing panel: the rider's climbing inputs as the state holds them,
+// and the report it is handed for them: the speed, the one-line answer and
+// the small table over gradients. It reports what the rider types and picks
+// as actions and computes nothing; the core reads the typed inputs, in
+// metric or imperial units, into SI.
 #include "core/gear/climb/report.h"
+#include "core/gear/state/actions.h"
+#include "core/gear/view/view.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 
@@ -33,18 +36,12 @@ class ClimbPanel : public QWidget {
     // The core's report for the inputs and the window's gears, its speeds
     // in `unit`.
     void ShowReport(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
-
-    // The last valid inputs; these are what the figures show.
-    const velra::gear::ClimbInputs& Inputs() const { return inputs_; }
-    // Shows `inputs` in the controls when they are valid; invalid ones are
-    // ignored, so that a damaged setting cannot reach the model.
-    void SetInputs(const velra::gear::ClimbInputs& inputs);
-    // Shows and reads the inputs in `units` (metric at first): the fields
-    // whose unit changes show their values converted, and no value changes.
-    void SetUnitSystem(velra::gear::UnitSystem units);
+    // The inputs as the state holds them, in their units, and what is wrong
+    // with each.
+    void Show(const velra::gear::ClimbEntry& entry, const velra::gear::ClimbFormView& view);
 
   signals:
-    void InputsChanged(const velra::gear::ClimbInputs& inputs);
+    void Acted(const velra::gear::Action& action);
 
   private:
     // The panel's texts (climb_panel_texts.cpp).
@@ -72,29 +69,12 @@ class ClimbPanel : public QWidget {
     QLineEdit* Edit(velra::gear::ClimbField field) const;
     void BuildInputs();
     void BuildFigures();
-    void ShowInputs();
-    // Shows an SI value in its field, as the text that stands for it, with
-    // no message.
-    void ShowInput(velra::gear::ClimbField field, double value);
-    // Reads every control, marks the ones whose text is no valid value and,
-    // when all are valid, takes them as the new inputs and announces them.
-    void ReadControls();
-    // A preset's value, or none for the typed entry.
-    void PickPreset(velra::gear::ClimbField field, std::optional<double> value);
-    void SelectPresets();
+    // The unit labels and spoken names of the fields, in `units`.
+    void ShowUnits(velra::gear::UnitSystem units);
 
-    velra::gear::ClimbInputs inputs_;
     velra::gear::UnitSystem units_ = velra::gear::UnitSystem::Metric;
-    // What a field shows for which SI value. While its text is the one
-    // shown, the field keeps that value: 70 kg shown as "154.3" lb stay
-    // 70 kg, although "154.3" typed reads as 69.99 kg. Only an edit
-    // changes an input.
-    struct Shown {
-        QString text;
-        double value = 0;
-    };
-    std::array<Shown, kFieldCount> shown_{};
-
+    // The problems last shown, none before the first.
+    std::optional<std::array<std::optional<velra::gear::ClimbProblem>, kFieldCount>> problems_;
     std::array<QLineEdit*, kFieldCount> edits_{};
     std::array<QLabel*, kFieldCount> captions_{};
     std::array<QLabel*, kFieldCount> unitLabels_{};

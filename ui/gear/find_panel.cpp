@@ -2,7 +2,6 @@
 
 #include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/find/step_text.h"
-#include "core/gear/setup_text.h"
 #include "ui/common/one_line_delegate.h"
 #include "ui/common/utf8_text.h"
 #include "ui/common/wrapped_label.h"
@@ -24,7 +23,7 @@ namespace velra::ui::gear {
 namespace {
 
 using velra::gear::DriveKind;
-using velra::gear::SetupField;
+using velra::gear::FindText;
 using velra::gear::Use;
 
 constexpr int kCaptionColumn = 0;
@@ -37,17 +36,13 @@ constexpr int MessageRow(int row) { return 2 * row + 1; }
 // A list entry's whole number; none for "any".
 constexpr int kAny = -1;
 
-std::optional<int> Chosen(const QComboBox& list) {
-    const int value = list.currentData().toInt();
-    return value == kAny ? std::nullopt : std::optional(value);
-}
-
 void Choose(QComboBox& list, std::optional<int> value) {
     const int index = list.findData(value.value_or(kAny));
     if (index >= 0) list.setCurrentIndex(index);
 }
 
 void ShowMessage(QLineEdit* edit, QLabel* message, const QString& text) {
+    if (message->text() == text && message->isVisible() == !text.isEmpty()) return;
     message->setText(text);
     message->setVisible(!text.isEmpty());
     // A screen reader says the problem when the field takes the focus.
@@ -64,12 +59,11 @@ FindPanel::FindPanel(char separator, QWidget* parent, FindSearch::Function searc
     layout->addLayout(grid);
     BuildChoices(grid);
     BuildList();
-    ShowChoices();
     connect(&search_, &FindSearch::Found, this, &FindPanel::ShowFound);
 }
 
-FindPanel::Field FindPanel::AddField(QGridLayout* grid, int row, const QString& caption,
-                                     const QString& name) {
+FindPanel::Field FindPanel::AddField(QGridLayout* grid, int row, FindText text,
+                                     const QString& caption, const QString& name) {
     Field field;
     // No validator: every keystroke stays, and the message says what is
     // wrong with the text.
@@ -85,7 +79,10 @@ FindPanel::Field FindPanel::AddField(QGridLayout* grid, int row, const QString& 
     grid->addWidget(field.caption, ControlRow(row), kCaptionColumn);
     grid->addWidget(field.edit, ControlRow(row), kEditColumn);
     grid->addWidget(field.message, MessageRow(row), kCaptionColumn, 1, -1);
-    connect(field.edit, &QLineEdit::textEdited, this, &FindPanel::ReadControls);
+    connect(field.edit, &QLineEdit::textEdited, this, [this, text](const QString& typed) {
+        emit Acted(velra::gear::EditFindText{text, ToUtf8(typed)});
+    });
+    fields_[static_cast<std::size_t>(text)] = field;
     return field;
 }
 
@@ -97,24 +94,22 @@ QComboBox* FindPanel::AddCombo(QGridLayout* grid, int row, const QString& captio
     label->setBuddy(list);
     grid->addWidget(label, ControlRow(row), kCaptionColumn);
     grid->addWidget(list, ControlRow(row), kEditColumn);
-    connect(list, &QComboBox::activated, this, &FindPanel::ReadControls);
+    connect(list, &QComboBox::activated, this, [this, list] { FilterPicked(list); });
     return list;
 }
 
 void FindPanel::BuildChoices(QGridLayout* grid) {
     // Digits for access keys: the letters are taken by the set-up, the
     // look-up and the menus, which stay in view beside this panel.
-    lowestCadence_ =
-        AddField(grid, 0, Tr("登坂の最低ケイデンス(&1) (rpm):"), Tr("登坂の最低ケイデンス (rpm)"));
-    // Its caption names set-up A's unit (ShowUnit).
-    topSpeed_ = AddField(grid, 1, QString(), Tr("最高速"));
-    connect(topSpeed_.edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        typedTopSpeed_ = {ToUtf8(text), setupA_.unit};
-    });
-    topCadence_ =
-        AddField(grid, 2, Tr("最高速のケイデンス(&3) (rpm):"), Tr("最高速のケイデンス (rpm)"));
-    maxStep_ = AddField(grid, 3, Tr("許せる最大ステップ(&4) (%):"), Tr("許せる最大ステップ (%)"));
-    maxStep_.edit->setPlaceholderText(Tr("制限なし"));
+    AddField(grid, 0, FindText::LowestCadence, Tr("登坂の最低ケイデンス(&1) (rpm):"),
+             Tr("登坂の最低ケイデンス (rpm)"));
+    // Its caption names set-up A's unit (ShowFields).
+    AddField(grid, 1, FindText::TopSpeed, QString(), Tr("最高速"));
+    AddField(grid, 2, FindText::TopCadence, Tr("最高速のケイデンス(&3) (rpm):"),
+             Tr("最高速のケイデンス (rpm)"));
+    AddField(grid, 3, FindText::MaxStep, Tr("許せる最大ステップ(&4) (%):"),
+             Tr("許せる最大ステップ (%)"));
+    fields_[static_cast<std::size_t>(FindText::MaxStep)].edit->setPlaceholderText(Tr("制限なし"));
 
     rings_ = AddCombo(grid, 4, Tr("チェーンリング数(&5):"), Tr("チェーンリング数"));
     rings_->addItem(Tr("指定なし"), kAny);
@@ -188,142 +183,73 @@ void FindPanel::BuildList() {
     for (QPushButton* button : {toB_, toA_}) button->setEnabled(false);
 
     // Enter or a double click on a row, as the first button.
-    connect(rows_, &QAbstractItemView::activated, this, [this] {
-        if (const auto setup = ChosenSetup()) emit SetupBChosen(*setup);
-    });
-    connect(toB_, &QPushButton::clicked, this, [this] {
-        if (const auto setup = ChosenSetup()) emit SetupBChosen(*setup);
-    });
-    connect(toA_, &QPushButton::clicked, this, [this] {
-        if (const auto setup = ChosenSetup()) emit SetupAChosen(*setup);
-    });
-    connect(rows_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        const bool chosen = ChosenSetup().has_value();
-        for (QPushButton* button : {toB_, toA_}) button->setEnabled(chosen);
-    });
+    connect(rows_, &QAbstractItemView::activated, this,
+            [this] { TakeChosen(velra::gear::Side::B); });
+    connect(toB_, &QPushButton::clicked, this, [this] { TakeChosen(velra::gear::Side::B); });
+    connect(toA_, &QPushButton::clicked, this, [this] { TakeChosen(velra::gear::Side::A); });
+    connect(rows_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                for (QPushButton* button : {toB_, toA_}) button->setEnabled(current.isValid());
+            });
 }
 
-void FindPanel::SetChoices(const velra::gear::FindChoices& choices) {
-    velra::gear::FindInputs inputs;
-    inputs.lowestCadenceRpm = choices.lowestCadenceRpm;
-    inputs.topSpeedMilli = choices.topSpeedMilli;
-    inputs.topCadenceRpm = choices.topCadenceRpm;
-    inputs.rings = choices.rings;
-    inputs.speeds = choices.speeds;
-    inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
-    inputs.derailleurClass = choices.derailleurClass;
-    if (velra::gear::Validate(inputs)) return;
-    choices_ = choices;
-    ShowChoices();
-    Refresh();
+void FindPanel::TakeChosen(velra::gear::Side side) {
+    const QModelIndex current = rows_->selectionModel()->currentIndex();
+    if (current.isValid())
+        emit Acted(velra::gear::TakeFoundGears{side, model_.At(current.row()).setup});
 }
 
-void FindPanel::ShowChoices() {
-    const auto show = [this](const Field& field, const QString& text) {
-        field.edit->setText(text);
-        ShowMessage(field.edit, field.message, {});
-    };
-    show(lowestCadence_, QString::number(choices_.lowestCadenceRpm));
-    const std::string speed =
-        velra::gear::SetupValueText(SetupField::Speed, choices_.topSpeedMilli, separator_);
-    typedTopSpeed_ = {speed, setupA_.unit};
-    show(topSpeed_, ToQString(speed));
-    show(topCadence_, QString::number(choices_.topCadenceRpm));
-    show(maxStep_, choices_.maxStepTenthPercent ? ToQString(velra::gear::MaxStepText(
-                                                      *choices_.maxStepTenthPercent, separator_))
-                                                : QString());
-    Choose(*rings_, choices_.rings);
-    Choose(*speeds_, choices_.speeds);
-    Choose(*use_, choices_.use ? std::optional(static_cast<int>(*choices_.use)) : std::nullopt);
-    Choose(*drive_, static_cast<int>(choices_.drive));
-    Choose(*derailleur_, choices_.derailleurClass);
-    ShowUnit();
+void FindPanel::FilterPicked(QComboBox* list) {
+    const int value = list->currentData().toInt();
+    const std::optional<int> chosen = value == kAny ? std::nullopt : std::optional(value);
+    if (list == rings_) emit Acted(velra::gear::PickFindRings{chosen});
+    if (list == speeds_) emit Acted(velra::gear::PickFindSpeeds{chosen});
+    if (list == use_)
+        emit Acted(velra::gear::PickFindUse{chosen ? std::optional(static_cast<Use>(*chosen))
+                                                   : std::nullopt});
+    if (list == drive_) emit Acted(velra::gear::PickFindDrive{static_cast<DriveKind>(value)});
+    if (list == derailleur_) emit Acted(velra::gear::PickFindDerailleur{chosen});
 }
 
-void FindPanel::ShowUnit() {
-    topSpeed_.caption->setText(Tr("最高速(&2) (%1):").arg(UnitText(setupA_.unit)));
+void FindPanel::Show(const velra::gear::FindEntry& entry, const velra::gear::FindFormView& view) {
+    ShowFields(entry, view);
+    if (shownView_ && shownView_->request == view.request && shownView_->refusal == view.refusal)
+        return;
+    shownView_ = view;
+    ShowSearch(view);
 }
 
-void FindPanel::SetContext(const velra::gear::ClimbInputs& climb, const velra::gear::Setup& a,
-                           std::optional<int> chainstayTenthMm) {
-    const bool first = !climb_;
-    const bool unitChanged = a.unit != setupA_.unit;
-    climb_ = climb;
-    setupA_ = a;
-    chainstayTenthMm_ = chainstayTenthMm;
-    if (!unitChanged) return Refresh();
-    ShowUnit();
-    // The kept speed is in the unit of the set-up it was kept with.
-    if (first) {
-        typedTopSpeed_.unit = a.unit;
-        return Refresh();
+void FindPanel::ShowFields(const velra::gear::FindEntry& entry,
+                           const velra::gear::FindFormView& view) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const QString text = ToQString(entry.texts[i]);
+        if (fields_[i].edit->text() != text) fields_[i].edit->setText(text);
     }
-    // The typed speed converted, as set-up A's speed field does.
-    topSpeed_.edit->setText(
-        ToQString(velra::gear::SpeedTextIn(typedTopSpeed_, a.unit, separator_)));
-    ReadControls();
-}
-
-void FindPanel::ReadControls() {
-    velra::gear::FindChoices candidate = choices_;
-    bool valid = true;
-    const auto readNumber = [&](const Field& field, SetupField which, int& value) {
-        const velra::gear::SetupFieldValue read = velra::gear::ReadSetupField(
-            which, ToUtf8(field.edit->text()), separator_, setupA_.unit);
-        ShowMessage(field.edit, field.message,
-                    read.problem ? SetupProblemText(*read.problem, separator_) : QString());
-        if (read.problem)
-            valid = false;
-        else
-            value = read.value;
+    const auto number = [this](FindText text, const std::optional<velra::gear::SetupProblem>& p) {
+        const Field& field = fields_[static_cast<std::size_t>(text)];
+        ShowMessage(field.edit, field.message, p ? SetupProblemText(*p, separator_) : QString());
     };
-    readNumber(lowestCadence_, SetupField::Cadence, candidate.lowestCadenceRpm);
-    readNumber(topSpeed_, SetupField::Speed, candidate.topSpeedMilli);
-    readNumber(topCadence_, SetupField::Cadence, candidate.topCadenceRpm);
-    const velra::gear::MaxStepValue step =
-        velra::gear::ReadMaxStep(ToUtf8(maxStep_.edit->text()), separator_);
-    ShowMessage(maxStep_.edit, maxStep_.message,
-                step.Valid() ? QString() : MaxStepProblemText(step, separator_));
-    if (step.Valid())
-        candidate.maxStepTenthPercent = step.tenthPercent;
-    else
-        valid = false;
-    candidate.rings = Chosen(*rings_);
-    candidate.speeds = Chosen(*speeds_);
-    const auto use = Chosen(*use_);
-    candidate.use = use ? std::optional(static_cast<Use>(*use)) : std::nullopt;
-    candidate.drive = static_cast<DriveKind>(drive_->currentData().toInt());
-    candidate.derailleurClass = Chosen(*derailleur_);
-    // Nothing is searched from a text that is not valid: the list stays.
-    if (!valid) return;
-    if (candidate != choices_) {
-        choices_ = candidate;
-        emit ChoicesChanged(choices_);
-    }
-    Refresh();
+    number(FindText::LowestCadence, view.lowestCadence);
+    number(FindText::TopSpeed, view.topSpeed);
+    number(FindText::TopCadence, view.topCadence);
+    const Field& maxStep = fields_[static_cast<std::size_t>(FindText::MaxStep)];
+    ShowMessage(maxStep.edit, maxStep.message,
+                view.maxStep.Valid() ? QString() : MaxStepProblemText(view.maxStep, separator_));
+    Choose(*rings_, entry.rings);
+    Choose(*speeds_, entry.speeds);
+    Choose(*use_, entry.use ? std::optional(static_cast<int>(*entry.use)) : std::nullopt);
+    Choose(*drive_, static_cast<int>(entry.drive));
+    Choose(*derailleur_, entry.derailleurClass);
+    fields_[static_cast<std::size_t>(FindText::TopSpeed)].caption->setText(
+        Tr("最高速(&2) (%1):").arg(UnitText(entry.unit)));
 }
 
-void FindPanel::Refresh() {
-    if (!climb_) return;
-    velra::gear::FindInputs inputs;
-    inputs.climb = *climb_;
-    inputs.lowestCadenceRpm = choices_.lowestCadenceRpm;
-    inputs.topSpeedMilli = choices_.topSpeedMilli;
-    inputs.topCadenceRpm = choices_.topCadenceRpm;
-    inputs.unit = setupA_.unit;
-    inputs.rings = choices_.rings;
-    inputs.speeds = choices_.speeds;
-    inputs.use = choices_.use;
-    inputs.drive = choices_.drive;
-    inputs.maxStepTenthPercent = choices_.maxStepTenthPercent;
-    inputs.derailleurClass = choices_.derailleurClass;
-    inputs.circumferenceMm = setupA_.circumferenceMm;
-    inputs.crankTenthMm = setupA_.crankTenthMm;
-    inputs.chainstayTenthMm = chainstayTenthMm_;
-    if (const auto problem = velra::gear::Validate(inputs)) return Refuse(*problem);
+void FindPanel::ShowSearch(const velra::gear::FindFormView& view) {
+    if (view.refusal) return Refuse(*view.refusal);
+    if (!view.request) return;
     // After a refusal the problem stays said until the list comes back.
     if (!shownInputs_) counts_->clear();
-    search_.Request(inputs);
+    search_.Request(*view.request);
 }
 
 void FindPanel::Refuse(const velra::gear::FindProblem& problem) {
@@ -333,8 +259,9 @@ void FindPanel::Refuse(const velra::gear::FindProblem& problem) {
     search_.Withdraw();
     counts_->setText(ProblemText(problem));
     if (!shownInputs_) return;
+    const velra::gear::SpeedUnit unit = shownInputs_->unit;
     shownInputs_.reset();
-    model_.SetDrivetrains({}, setupA_.unit);
+    model_.SetDrivetrains({}, unit);
     for (QPushButton* button : {toB_, toA_}) button->setEnabled(false);
     ranking_->clear();
 }
@@ -348,12 +275,6 @@ void FindPanel::ShowFound(const velra::gear::FindInputs& inputs,
     rowsColumns_->SizeToContents();
     for (QPushButton* button : {toB_, toA_}) button->setEnabled(false);
     emit ListShown();
-}
-
-std::optional<velra::gear::Setup> FindPanel::ChosenSetup() const {
-    const QModelIndex current = rows_->selectionModel()->currentIndex();
-    if (!current.isValid()) return std::nullopt;
-    return model_.At(current.row()).setup;
 }
 
 }  // namespace velra::ui::gear

@@ -2,13 +2,15 @@
 // The "選ぶ" panel: what a rider asks of a drivetrain they have yet to buy,
 // and the catalogue's drivetrains that answer it best, ranked by the core's
 // search. The climb is the climbing panel's and the wheel, crank and speed
-// unit are set-up A's: the window hands them over. A row goes into set-up B
-// or A on command. Every keystroke stays in its field; a field whose text is
+// unit are set-up A's: the view hands over what to search for. A row goes
+// into set-up B or A on command. Every keystroke stays in its field; a field whose text is
 // not valid says why under it and the list stays as it was. Inputs the
 // search refuses, such as a climb without power, empty the list, and the
 // line over it says why.
 #include "core/gear/climb/inputs.h"
 #include "core/gear/find/find.h"
+#include "core/gear/state/actions.h"
+#include "core/gear/view/view.h"
 #include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
 #include "core/gear/setup_text.h"
@@ -18,6 +20,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QComboBox;
@@ -32,22 +35,16 @@ namespace velra::ui::gear {
 class FindPanel : public QWidget {
     Q_OBJECT
   public:
-    // Numbers are shown, and read, with `separator`, the window's decimal
-    // separator; a point is read as well. `search` is the finder's, or a
-    // stand-in for the tests.
+    // Numbers are shown with `separator`, the window's decimal separator.
+    // `search` is the finder's, or a stand-in for the tests.
     explicit FindPanel(char separator, QWidget* parent = nullptr,
                        FindSearch::Function search = &velra::gear::FindDrivetrains);
 
-    // The climb, set-up A's wheel, crank and unit, and the chainstay of
-    // set-up A's frame that the chains are worked out for (none: no chain
-    // column); a search follows when they change what it looks for.
-    void SetContext(const velra::gear::ClimbInputs& climb, const velra::gear::Setup& a,
-                    std::optional<int> chainstayTenthMm = std::nullopt);
-
-    const velra::gear::FindChoices& Choices() const { return choices_; }
-    // Shows kept choices in the fields; those out of range, as a damaged
-    // setting may be, keep the panel's.
-    void SetChoices(const velra::gear::FindChoices& choices);
+    // The panel's part of the state and what the view says of it: the
+    // fields, their problems, and the search whose list to show, or why
+    // there is none. A search runs off the window's thread; its list is
+    // shown only while it is still the one asked for.
+    void Show(const velra::gear::FindEntry& entry, const velra::gear::FindFormView& view);
 
     // The inputs of the list shown; none before the first search and while
     // the inputs are refused.
@@ -65,11 +62,7 @@ class FindPanel : public QWidget {
     static QString UseName(velra::gear::Use use);
 
   signals:
-    // The rider changed a choice, and every field is valid.
-    void ChoicesChanged(const velra::gear::FindChoices& choices);
-    // A row chosen: its gears, as the search judged them, for set-up B or A.
-    void SetupBChosen(const velra::gear::Setup& setup);
-    void SetupAChosen(const velra::gear::Setup& setup);
+    void Acted(const velra::gear::Action& action);
     // The list shows the result of a search.
     void ListShown();
 
@@ -83,37 +76,28 @@ class FindPanel : public QWidget {
     // The panel's texts (find_panel_texts.cpp).
     static QString ProblemText(const velra::gear::FindProblem& problem);
 
-    Field AddField(QGridLayout* grid, int row, const QString& caption, const QString& name);
+    Field AddField(QGridLayout* grid, int row, velra::gear::FindText text, const QString& caption,
+                   const QString& name);
     QComboBox* AddCombo(QGridLayout* grid, int row, const QString& caption, const QString& name);
     void BuildChoices(QGridLayout* grid);
     void BuildList();
-    void ShowChoices();
-    void ShowUnit();
-    // Reads every field, says what is wrong under each and, when all are
-    // valid, takes them and searches.
-    void ReadControls();
-    void Refresh();
+    // A filter picked in a list.
+    void FilterPicked(QComboBox* list);
+    void ShowFields(const velra::gear::FindEntry& entry, const velra::gear::FindFormView& view);
+    void ShowSearch(const velra::gear::FindFormView& view);
     // The inputs are no search's: the list empties and says why.
     void Refuse(const velra::gear::FindProblem& problem);
     void ShowFound(const velra::gear::FindInputs& inputs, const velra::gear::FindResult& result);
-    std::optional<velra::gear::Setup> ChosenSetup() const;
+    void TakeChosen(velra::gear::Side side);
 
     char separator_;
-    velra::gear::FindChoices choices_;
-    std::optional<velra::gear::ClimbInputs> climb_;
-    velra::gear::Setup setupA_;
-    std::optional<int> chainstayTenthMm_;
-    // The top speed as typed and the unit it was typed in, which a change
-    // of set-up A's unit converts.
-    velra::gear::TypedSpeed typedTopSpeed_;
     FindSearch search_;
+    // What the panel was last shown; none before the first.
+    std::optional<velra::gear::FindFormView> shownView_;
     std::optional<velra::gear::FindInputs> shownInputs_;
     FindRowsModel model_;
 
-    Field lowestCadence_;
-    Field topSpeed_;
-    Field topCadence_;
-    Field maxStep_;
+    std::array<Field, velra::gear::kFindTextCount> fields_;
     QComboBox* rings_ = nullptr;
     QComboBox* speeds_ = nullptr;
     QComboBox* use_ = nullptr;

@@ -4,6 +4,8 @@
 // window hands it for them: chain length, derailleur checks, skid patches.
 // It reads its fields through the core and computes nothing.
 #include "core/gear/fit/figures.h"
+#include "core/gear/state/actions.h"
+#include "core/gear/view/view.h"
 #include "core/gear/fit/inputs.h"
 
 #include <QGroupBox>
@@ -30,19 +32,18 @@ class FitColumn : public QGroupBox {
     };
 
     // `name` heads the box ("設定 A") and starts the accessible names of
-    // its fields, which look alike in both boxes.
-    FitColumn(const QString& name, const Captions& captions, char separator, QWidget* parent);
+    // its fields, which look alike in both boxes; `side` is the set-up the
+    // box's inputs go with.
+    FitColumn(const QString& name, velra::gear::Side side, const Captions& captions,
+              char separator, QWidget* parent);
 
-    // The last valid inputs; these are what the figures show.
-    const velra::gear::FitInputs& Inputs() const { return inputs_; }
-    // Shows `inputs` in the fields when they are valid; invalid ones are
-    // ignored, so that a damaged setting cannot reach the figures.
-    void SetInputs(const velra::gear::FitInputs& inputs);
-    // None without a valid set-up.
-    void ShowFigures(const std::optional<velra::gear::FitFigures>& figures);
+    // The inputs as the state holds them and what is wrong with each; the
+    // figures for them, none without a valid set-up.
+    void Show(const velra::gear::FitEntry& entry, const velra::gear::FitFormView& view,
+              const std::optional<velra::gear::FitFigures>& figures);
 
   signals:
-    void InputsChanged();
+    void Acted(const velra::gear::Action& action);
 
   private:
     struct Field {
@@ -51,26 +52,18 @@ class FitColumn : public QGroupBox {
     };
     // A caption with its access key and unit, the field, and the message
     // row under it.
-    Field AddField(const QString& objectName, const QString& caption,
+    Field AddField(velra::gear::FitText text, const QString& objectName, const QString& caption,
                    const QString& accessibleName);
     void AddRow(QLabel* caption, QWidget* control);
-    void ShowInputs();
-    // Reads every field, says under each what is wrong with its text and,
-    // when all are valid, takes them as the new inputs and announces them.
-    void ReadControls();
     // Shows a field's problem, or none, under it and to a screen reader.
     void ShowProblem(const Field& field, const std::optional<velra::gear::FitProblem>& problem);
-    // Only a typed derailleur takes the typed limits.
-    void EnableTypedFields();
 
     QString name_;
+    velra::gear::Side side_;
     char separator_;
     QGridLayout* grid_ = nullptr;
-    velra::gear::FitInputs inputs_;
-    Field chainstay_;
+    std::array<Field, velra::gear::kFitTextCount> fields_;
     QComboBox* derailleur_ = nullptr;
-    Field largestSprocket_;
-    Field capacity_;
     QLabel* figures_ = nullptr;
 };
 
@@ -81,13 +74,11 @@ class FitPanel : public QWidget {
 
     FitColumn& A() { return *a_; }
     FitColumn& B() { return *b_; }
-    const FitColumn& A() const { return *a_; }
-    const FitColumn& B() const { return *b_; }
     // B's box is shown while the window compares.
     void ShowB(bool shown);
 
   signals:
-    void InputsChanged();
+    void Acted(const velra::gear::Action& action);
 
   private:
     FitColumn* a_ = nullptr;

@@ -1,7 +1,7 @@
 #include "ui/gear/gear_window.h"
 #include "ui/common/utf8_text.h"
 
-#include "core/gear/find/chosen_setup.h"
+#include "core/gear/state/persist.h"
 
 #include "ui/common/event_guard.h"
 #include "ui/common/one_line_delegate.h"
@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace velra::ui::gear {
 
@@ -144,29 +145,18 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     scroll->setWidget(client);
 
     BuildMenus();
-    shownB_ = compare_->FormB().CurrentSetup();
-    // The stored state is applied before the events are wired: opening the
-    // window writes no settings, which would cost its first frame a file write.
+    // The stored state is shown before the events are wired: opening the
+    // window writes no settings, which would cost its first frame a file
+    // write.
     const GearSettings::Kept kept = settings_.Read();
     const velra::gear::KeptSettings& stored = kept.read.settings;
-    climb_->SetInputs(stored.climb);
-    fit_->A().SetInputs(stored.fitA);
-    fit_->B().SetInputs(stored.fitB);
-    find_->SetChoices(stored.find);
-    if (stored.setupA)
-        form_->Restore(*stored.setupA);
-    else
-        ImportFromMainWindow();
-    RestoreView(stored.view, kept.geometry);
+    std::optional<Drivetrain> imported;
+    if (!stored.setupA) imported = mainWindowDrivetrain_();
+    state_ = velra::gear::StateFromSettings(stored, imported, separator_);
+    kept_ = velra::gear::SettingsOf(state_);
+    RestoreGeometry(kept.geometry);
     NoteReplacedSettings(kept.read.replaced);
-    if (const auto setup = form_->CurrentSetup()) {
-        ShowSetup(*setup);
-    } else {
-        // The climbing figures stand without a set-up too, for no gears.
-        Compute();
-        ShowClimb();
-        ShowFit();
-    }
+    Render(std::nullopt);
     WireEvents();
     KeepPartsWide();
 }
@@ -179,9 +169,9 @@ void GearWindow::KeepPartsWide() {
 }
 
 GearWindow::~GearWindow() {
-    // The table outlives this part of the window: its selection dropping as
-    // the models go must not call back into it.
-    table_->selectionModel()->disconnect(this);
+    // The parts outlive this part of the window: their lists and selections
+    // emptying as they go must not call back into it.
+    for (QObject* part : findChildren<QObject*>()) part->disconnect(this);
 }
 
 QWidget* GearWindow::BuildChartPane() {
@@ -209,8 +199,11 @@ QWidget* GearWindow::BuildChartPane() {
 
 void GearWindow::BuildMenus() {
     files_ = new SetupFileMenu(
-        this, menuBar(), settings_, [this] { return CurrentDocument(); },
-        [this](const velra::gear::SetupDocument& document) { ShowDocument(document); }, separator_);
+        this, menuBar(), settings_, [this] { return velra::gear::DocumentOf(state_); },
+        [this](const velra::gear::SetupDocument& document) {
+            Act(velra::gear::OpenDocument{document});
+        },
+        separator_);
     exports_ = new ExportMenu(
         this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); }, separator_);
     QMenu* view = menuBar()->addMenu(Tr("表示(&V)"));
@@ -224,167 +217,135 @@ void GearWindow::BuildMenus() {
 }
 
 void GearWindow::WireEvents() {
-    connect(form_, &SetupForm::SetupChanged, this, [this](const velra::gear::Setup& setup) {
-        Guarded([&] {
-            ShowSetup(setup);
-            SaveSetup();
-        });
-    });
+    using namespace velra::gear;
     for (SetupForm* form : {form_, &compare_->FormB()})
-        connect(form, &SetupForm::Edited, files_, &SetupFileMenu::DocumentEdited);
-    connect(form_, &SetupForm::ImportRequested, this,
-            [this] { Guarded([&] { ImportFromMainWindow(); }); });
-    connect(lookup_, &LookupPanel::TargetChanged, this, [this] {
-        Guarded([&] {
-            Compute();
-            ShowNearest();
-            ShowChart();
-            SaveView();
-        });
+        connect(form, &SetupForm::Acted, this, &GearWindow::Act);
+    connect(lookup_, &LookupPanel::Acted, this, &GearWindow::Act);
+    connect(climb_, &ClimbPanel::Acted, this, &GearWindow::Act);
+    connect(fit_, &FitPanel::Acted, this, &GearWindow::Act);
+    connect(find_, &FindPanel::Acted, this, &GearWindow::Act);
+    connect(sorting_, &SortControls::Acted, this, &GearWindow::Act);
+    connect(form_, &SetupForm::ImportRequested, this, [this] {
+        Act(ImportDrivetrain{Side::A, mainWindowDrivetrain_()});
     });
-    connect(climb_, &ClimbPanel::InputsChanged, this, [this] { Guarded([&] { ClimbChanged(); }); });
-    connect(fit_, &FitPanel::InputsChanged, this, [this] { Guarded([&] { FitChanged(); }); });
-    connect(find_, &FindPanel::ChoicesChanged, this,
-            [this](const velra::gear::FindChoices& choices) {
-                velra::gear::KeptSettings kept;
-                kept.find = choices;
-                settings_.Write(kept, velra::gear::SettingsPart::Find);
-            });
-    // A found row brings its gears only: the search judged it on set-up A's
-    // wheel and crank, and the cadence and speed stay the set-up's own.
-    connect(find_, &FindPanel::SetupBChosen, this, [this](const velra::gear::Setup& found) {
-        Guarded([&] {
-            if (!shown_) return;
-            // B as its form holds it, or A's when the form holds no set-up,
-            // as copying A into B gives.
-            const velra::gear::Setup target = compare_->FormB().CurrentSetup().value_or(*shown_);
-            // The row's chain was worked out at A's chainstay: the frame and
-            // derailleur go with the row, so that B shows the same links.
-            const bool fitChanged = fit_->B().Inputs() != fit_->A().Inputs();
-            fit_->B().SetInputs(fit_->A().Inputs());
-            compare_->FormB().Show(velra::gear::WithFoundGears(target, found, *shown_));
-            showCompare_->setChecked(true);
-            if (fitChanged) FitChanged();
-        });
+    connect(&compare_->FormB(), &SetupForm::ImportRequested, this, [this] {
+        Act(ImportDrivetrain{Side::B, mainWindowDrivetrain_()});
     });
-    connect(find_, &FindPanel::SetupAChosen, this, [this](const velra::gear::Setup& found) {
-        Guarded([&] {
-            if (shown_) form_->Show(velra::gear::WithFoundGears(*shown_, found, *shown_));
-        });
-    });
-    connect(sorting_, &SortControls::Changed, this, &GearWindow::SaveView);
-    connect(showChart_, &QAction::toggled, this, [this](bool shown) {
-        chartPane_->setVisible(shown);
-        // A pane that was hidden gets no height of its own: split evenly.
-        if (shown) {
-            const int height = tableChartSplit_->height();
-            tableChartSplit_->setSizes({height / 2, height - height / 2});
-        }
-        SaveView();
-    });
+    connect(showChart_, &QAction::toggled, this,
+            [this](bool shown) { Act(velra::gear::ShowChart{shown}); });
     connect(chartAxis_, &QComboBox::activated, this, [this] {
-        Guarded([&] {
-            Compute();
-            ShowChart();
-            SaveView();
-        });
+        Act(PickChartAxis{static_cast<ChartAxis>(chartAxis_->currentData().toInt())});
     });
-    connect(showCompare_, &QAction::toggled, this, [this](bool shown) {
-        Guarded([&] {
-            compare_->setVisible(shown);
-            fit_->ShowB(shown);
-            KeepPartsWide();
-            Compute();
-            ShowComparison();
-            ShowFit();
-            ShowChart();
-            // Set-up B is in the document while it is shown.
-            files_->DocumentEdited();
-        });
-    });
-    connect(&compare_->FormB(), &SetupForm::SetupChanged, this,
-            [this](const velra::gear::Setup& setup) {
-                Guarded([&] {
-                    shownB_ = setup;
-                    Compute();
-                    ShowComparison();
-                    ShowFit();
-                    ShowChart();
-                });
-            });
-    connect(&compare_->FormB(), &SetupForm::ImportRequested, this,
-            [this] { Guarded([&] { compare_->FormB().Import(mainWindowDrivetrain_()); }); });
+    connect(showCompare_, &QAction::toggled, this,
+            [this](bool shown) { Act(SetComparing{shown}); });
     connect(compare_, &ComparePanel::GearOfBSelected, this, [this](int rowB) {
         chart_->SetSelected(ChartGear{1, rowB});
     });
-    connect(compare_, &ComparePanel::CopyRequested, this, [this] { Guarded([&] { CopyAToB(); }); });
-    connect(compare_, &ComparePanel::SwapRequested, this,
-            [this] { Guarded([&] { SwapAAndB(); }); });
+    connect(compare_, &ComparePanel::CopyRequested, this, [this] { Act(CopyAToB{}); });
+    connect(compare_, &ComparePanel::SwapRequested, this, [this] { Act(SwapAAndB{}); });
     connect(chart_, &ChartView::GearClicked, this, &GearWindow::SelectGear);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &GearWindow::ShowChartSelection);
 }
 
-void GearWindow::ClimbChanged() {
-    Compute();
-    ShowClimb();
-    ShowFindContext();
+void GearWindow::Act(const velra::gear::Action& action) {
+    Guarded([&] {
+        velra::gear::State next = velra::gear::Apply(state_, action);
+        // A widget's own echo of what the window showed it changes nothing.
+        if (next == state_) return;
+        const velra::gear::State before = std::exchange(state_, std::move(next));
+        Render(before);
+        Keep(before);
+    });
+}
+
+void GearWindow::Render(const std::optional<velra::gear::State>& before) {
+    using velra::gear::View;
+    const std::optional<View> previous =
+        before ? std::optional<View>(std::move(view_)) : std::nullopt;
+    view_ = velra::gear::ComputeView(state_);
+    const auto changed = [&](auto member) {
+        return !previous || (*previous).*member != view_.*member;
+    };
+    const velra::gear::State& s = state_;
+    const velra::gear::SpeedUnit unit = s.a.valid ? s.a.valid->unit : velra::gear::Setup{}.unit;
+    const bool unitChanged = !before || !before->a.valid || before->a.valid->unit != unit;
+
+    form_->Show(s.a, view_.formA);
+    compare_->FormB().Show(s.b, view_.formB);
+    lookup_->Show(s.target, view_.targetProblem);
+    climb_->Show(s.climb, view_.climbForm);
+    fit_->A().Show(s.a.fit, view_.fitFormA, view_.fitA);
+    fit_->B().Show(s.b.fit, view_.fitFormB, view_.fitB);
+    find_->Show(s.find, view_.findForm);
+
+    const bool comparingChanged = !before || before->comparing != s.comparing;
+    if (comparingChanged) {
+        showCompare_->setChecked(s.comparing);
+        compare_->setVisible(s.comparing);
+        fit_->ShowB(s.comparing);
+    }
+    if (!before || before->chartShown != s.chartShown) {
+        showChart_->setChecked(s.chartShown);
+        chartPane_->setVisible(s.chartShown);
+        // A pane that was hidden gets no height of its own: split evenly.
+        if (s.chartShown && before) {
+            const int height = tableChartSplit_->height();
+            tableChartSplit_->setSizes({height / 2, height - height / 2});
+        }
+    }
+    chartAxis_->setCurrentIndex(chartAxis_->findData(static_cast<int>(s.chartAxis)));
+
+    if (changed(&View::tableA) || unitChanged) ShowTable(s);
+    sorting_->Show(s.order);
+    if (changed(&View::tableA) || changed(&View::climb) || unitChanged) {
+        climb_->ShowReport(view_.climb, unit);
+        if (s.a.valid) model_.SetClimb(view_.climb.gears);
+    }
+    if (changed(&View::tableA) || changed(&View::nearest)) ShowNearest();
+    if (changed(&View::comparison) || changed(&View::tableB) || changed(&View::fitA) ||
+        changed(&View::fitB) || comparingChanged)
+        ShowComparison();
+    if (changed(&View::chart) || unitChanged) ShowChart();
+    if (comparingChanged && before) KeepPartsWide();
     SettleLayouts(*this);
-    velra::gear::KeptSettings kept;
-    kept.climb = climb_->Inputs();
-    settings_.Write(kept, velra::gear::SettingsPart::Climb);
-    files_->DocumentEdited();
 }
 
-void GearWindow::FitChanged() {
-    Compute();
-    ShowFit();
-    ShowComparison();
-    // The find panel works out chains at set-up A's chainstay.
-    ShowFindContext();
-    SettleLayouts(*this);
-    velra::gear::KeptSettings kept;
-    kept.fitA = fit_->A().Inputs();
-    kept.fitB = fit_->B().Inputs();
-    settings_.Write(kept, velra::gear::SettingsPart::Fit);
-    files_->DocumentEdited();
-}
-
-void GearWindow::ImportFromMainWindow() { form_->Import(mainWindowDrivetrain_()); }
-
-velra::gear::ViewInputs GearWindow::Inputs() const {
-    velra::gear::ViewInputs inputs;
-    inputs.a = shown_;
-    if (Comparing()) inputs.b = shownB_;
-    if (const auto target = lookup_->CurrentTarget())
-        inputs.target = velra::gear::ChartTarget{target->kind, target->value};
-    inputs.climb = climb_->Inputs();
-    inputs.fitA = fit_->A().Inputs();
-    inputs.fitB = fit_->B().Inputs();
-    inputs.axis = static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt());
-    inputs.separator = separator_;
-    return inputs;
-}
-
-void GearWindow::Compute() { view_ = velra::gear::ComputeView(Inputs()); }
-
-void GearWindow::ShowSetup(const velra::gear::Setup& setup) {
-    if (shown_ == setup) return;
-    shown_ = setup;
-    // A target speed converts to the set-up's unit before the look-up.
-    lookup_->ShowSpeedUnit(setup.unit);
-    Compute();
+void GearWindow::ShowTable(const velra::gear::State& state) {
+    if (!state.a.valid) return;
+    const velra::gear::Setup& setup = *state.a.valid;
     model_.SetTable(view_.tableA, setup.unit);
     sorting_->RefreshColumnNames();
-    ShowNearest();
-    ShowComparison();
-    ShowChart();
-    ShowClimb();
-    ShowFit();
-    ShowFindContext();
     SizeColumns();
     summary_->setText(SummaryLine(view_.tableA.summary, setup.unit, separator_));
-    SettleLayouts(*this);
+}
+
+void GearWindow::Keep(const velra::gear::State& before) {
+    using velra::gear::SettingsPart;
+    const velra::gear::KeptSettings now = velra::gear::SettingsOf(state_);
+    // A set-up form with a refused field keeps the set-up kept before.
+    if (now.setupA && now.setupA != kept_.setupA) {
+        settings_.Write(now, SettingsPart::SetupA);
+        kept_.setupA = now.setupA;
+    }
+    if (now.climb != kept_.climb) settings_.Write(now, SettingsPart::Climb);
+    if (now.fitA != kept_.fitA || now.fitB != kept_.fitB) settings_.Write(now, SettingsPart::Fit);
+    if (now.find != kept_.find) settings_.Write(now, SettingsPart::Find);
+    if (now.view != kept_.view) SaveView();
+    const std::optional<velra::gear::KeptSetup> setupA = kept_.setupA;
+    kept_ = now;
+    kept_.setupA = setupA;
+
+    // The document is the set-up forms, B's while it is compared, the
+    // climbing inputs taken and the fit inputs taken.
+    const auto formsOnly = [](velra::gear::SetupEntry entry) {
+        entry.fit = {};
+        return entry;
+    };
+    if (formsOnly(before.a) != formsOnly(state_.a) || formsOnly(before.b) != formsOnly(state_.b) ||
+        before.comparing != state_.comparing || before.climb.valid != state_.climb.valid ||
+        before.a.fit.valid != state_.a.fit.valid || before.b.fit.valid != state_.b.fit.valid)
+        files_->DocumentEdited();
 }
 
 void GearWindow::SizeColumns() {
@@ -411,79 +372,24 @@ void GearWindow::ShowNearest() {
 void GearWindow::ShowChart() {
     if (!view_.chart) return;
     // With a comparison, B is drawn below A on the same axis.
-    chart_->SetChart(*view_.chart, shown_->unit, shown_->cadenceRpm);
+    chart_->SetChart(*view_.chart, state_.a.valid->unit, state_.a.valid->cadenceRpm);
     ShowChartSelection();
 }
-
-bool GearWindow::Comparing() const { return showCompare_->isChecked(); }
 
 void GearWindow::ShowComparison() {
     if (view_.comparison) compare_->ShowComparison(view_.tableA, *view_.tableB, *view_.comparison);
     if (view_.fitA && view_.fitB) compare_->ShowFit(*view_.fitA, *view_.fitB);
 }
 
-void GearWindow::ShowFit() {
-    fit_->A().ShowFigures(view_.fitA);
-    fit_->B().ShowFigures(view_.fitB);
-}
-
-void GearWindow::CopyAToB() {
-    if (!shown_) return;
-    // The frame and derailleur go with the set-up.
-    fit_->B().SetInputs(fit_->A().Inputs());
-    compare_->FormB().Show(*shown_);
-    FitChanged();
-}
-
-void GearWindow::SwapAAndB() {
-    if (!shown_ || !shownB_) return;
-    const velra::gear::Setup a = *shown_;
-    const velra::gear::Setup b = *shownB_;
-    const velra::gear::FitInputs fitA = fit_->A().Inputs();
-    fit_->A().SetInputs(fit_->B().Inputs());
-    fit_->B().SetInputs(fitA);
-    form_->Show(b);
-    compare_->FormB().Show(a);
-    FitChanged();
-}
-
-std::optional<velra::gear::SetupDocument> GearWindow::CurrentDocument() const {
-    const auto a = form_->CurrentSetup();
-    if (!a) return std::nullopt;
-    std::optional<velra::gear::Setup> b;
-    if (Comparing()) {
-        b = compare_->FormB().CurrentSetup();
-        if (!b) return std::nullopt;
-    }
-    std::optional<velra::gear::FitInputs> fitB;
-    if (b) fitB = fit_->B().Inputs();
-    return velra::gear::SetupDocument{*a, b, climb_->Inputs(), fit_->A().Inputs(), fitB};
-}
-
-void GearWindow::ShowDocument(const velra::gear::SetupDocument& document) {
-    // A file without climbing inputs leaves the panel's.
-    if (document.climb && *document.climb != climb_->Inputs()) {
-        climb_->SetInputs(*document.climb);
-        ClimbChanged();
-    }
-    // A file without fit inputs leaves the panel's.
-    const bool fitChanged = (document.fitA && *document.fitA != fit_->A().Inputs()) ||
-                            (document.fitB && *document.fitB != fit_->B().Inputs());
-    if (document.fitA) fit_->A().SetInputs(*document.fitA);
-    if (document.fitB) fit_->B().SetInputs(*document.fitB);
-    form_->Show(document.a);
-    if (document.b) compare_->FormB().Show(*document.b);
-    showCompare_->setChecked(document.b.has_value());
-    if (fitChanged) FitChanged();
-}
-
 QStringList GearWindow::SetupLines() const {
     QStringList lines;
     // Each set-up's fit figures on the line under it.
-    if (shown_) lines << SetupLine(QStringLiteral("A"), *shown_, separator_);
+    if (state_.a.valid) lines << SetupLine(QStringLiteral("A"), *state_.a.valid, separator_);
     if (view_.fitA) lines << FitLine(QStringLiteral("A"), *view_.fitA, separator_);
-    if (Comparing() && shownB_) lines << SetupLine(QStringLiteral("B"), *shownB_, separator_);
-    if (Comparing() && view_.fitB) lines << FitLine(QStringLiteral("B"), *view_.fitB, separator_);
+    if (state_.comparing && state_.b.valid)
+        lines << SetupLine(QStringLiteral("B"), *state_.b.valid, separator_);
+    if (state_.comparing && view_.fitB)
+        lines << FitLine(QStringLiteral("B"), *view_.fitB, separator_);
     return lines;
 }
 
@@ -501,27 +407,8 @@ void GearWindow::SelectGear(const ChartGear& gear) {
     table_->scrollTo(index);
 }
 
-void GearWindow::ShowClimb() {
-    // The panel shows its inputs in the units of set-up A's speed.
-    const velra::gear::SpeedUnit unit = shown_ ? shown_->unit : velra::gear::Setup{}.unit;
-    climb_->SetUnitSystem(velra::gear::SystemOf(unit));
-    climb_->ShowReport(view_.climb, unit);
-    if (shown_) model_.SetClimb(view_.climb.gears);
-}
-
-void GearWindow::ShowFindContext() {
-    if (shown_) find_->SetContext(climb_->Inputs(), *shown_, fit_->A().Inputs().chainstayTenthMm);
-}
-
-void GearWindow::RestoreView(const velra::gear::KeptView& view, const QByteArray& geometry) {
+void GearWindow::RestoreGeometry(const QByteArray& geometry) {
     if (!restoreGeometry(geometry)) resize(kFirstSize.boundedTo(screen()->availableSize()));
-    // The look-up's kinds are listed in their order.
-    lookup_->SetKindIndex(static_cast<int>(view.targetKind));
-    chartAxis_->setCurrentIndex(chartAxis_->findData(static_cast<int>(view.chartAxis)));
-    showChart_->setChecked(view.chartShown);
-    chartPane_->setVisible(view.chartShown);
-    sorting_->Restore(view.groupedByChainring, view.sortColumn,
-                      view.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 // Said in a line at the foot of the window, not in a box: the window works as
@@ -538,29 +425,15 @@ void GearWindow::NoteReplacedSettings(const std::vector<velra::gear::ReplacedSet
 }
 
 void GearWindow::SaveView() {
-    const velra::gear::KeptView view{
-        sorting_->Grouped(),
-        static_cast<velra::gear::TargetKind>(lookup_->KindIndex()),
-        showChart_->isChecked(),
-        static_cast<velra::gear::ChartAxis>(chartAxis_->currentData().toInt()),
-        sorting_->Column(),
-        sorting_->Order() == Qt::DescendingOrder};
-    settings_.WriteView(view, saveGeometry());
-}
-
-void GearWindow::SaveSetup() {
-    if (const auto state = form_->State()) {
-        velra::gear::KeptSettings kept;
-        kept.setupA = *state;
-        settings_.Write(kept, velra::gear::SettingsPart::SetupA);
-    }
+    settings_.WriteView(velra::gear::SettingsOf(state_).view, saveGeometry());
 }
 
 void GearWindow::closeEvent(QCloseEvent* event) {
     if (!files_->MaySetAside()) return event->ignore();
     const bool settingsProblemTold = settings_.ProblemTold();
     SaveView();
-    SaveSetup();
+    const velra::gear::KeptSettings now = velra::gear::SettingsOf(state_);
+    if (now.setupA) settings_.Write(now, velra::gear::SettingsPart::SetupA);
     // What waits for the pause after the last change is written now.
     settings_.WriteNow();
     // The settings cannot be kept, and the rider learns it only now: the

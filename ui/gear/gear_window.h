@@ -1,13 +1,15 @@
 #pragma once
 // The gear table window: set-up controls, the reverse look-up, the table of
-// every gear with its chart, its summary line and the climbing panel. It only
-// builds and wires: what the rider sets goes to the core's view model, and its
-// results to the table's model (through a sorting proxy to the view), the
-// panels and the chart. It belongs to the main window, which the program
-// closes it with.
+// every gear with its chart, its summary line and the side panels. It only
+// builds and wires: every rider action goes to the core's state (Apply), the
+// view is computed from the state once per change (ComputeView), and each
+// part is handed its slice of it. The state is kept in the settings and in
+// set-up files. It belongs to the main window, which the program closes it
+// with.
 #include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
+#include "core/gear/state/actions.h"
 #include "core/gear/view/view.h"
 #include "ui/common/column_sizer.h"
 #include "ui/gear/gear_settings.h"
@@ -52,6 +54,10 @@ class GearWindow : public QMainWindow {
 
     SetupFileMenu& Files() { return *files_; }
     ExportMenu& Exports() { return *exports_; }
+    // Everything the rider has chosen.
+    const velra::gear::State& CurrentState() const { return state_; }
+    // A rider action: the state it leaves is shown and kept.
+    void Act(const velra::gear::Action& action);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,39 +66,24 @@ class GearWindow : public QMainWindow {
     QWidget* BuildChartPane();
     void BuildMenus();
     void WireEvents();
-    void RestoreView(const velra::gear::KeptView& view, const QByteArray& geometry);
+    void RestoreGeometry(const QByteArray& geometry);
     void NoteReplacedSettings(const std::vector<velra::gear::ReplacedSetting>& replaced);
-    void SaveView();
-    void SaveSetup();
 
-    void ImportFromMainWindow();
-    // The climbing inputs changed: their figures, their setting and the
-    // title's mark follow.
-    void ClimbChanged();
-    // What the rider has set, and everything the window shows for it: one
-    // view, computed once per change and handed to the parts.
-    velra::gear::ViewInputs Inputs() const;
-    void Compute();
-    void ShowSetup(const velra::gear::Setup& setup);
+    // Computes the view of the state and hands each part its slice; `before`
+    // is the state last shown, none at the first.
+    void Render(const std::optional<velra::gear::State>& before);
+    void ShowTable(const velra::gear::State& state);
     void SizeColumns();
     void ShowNearest();
-    void ShowClimb();
-    // The find panel searches with the climb and set-up A's wheel and crank.
-    void ShowFindContext();
     void ShowChart();
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
     void ShowComparison();
-    void ShowFit();
-    // The fit inputs changed: their figures, their settings and the title's
-    // mark follow.
-    void FitChanged();
     void KeepPartsWide();
-    void CopyAToB();
-    void SwapAAndB();
-    bool Comparing() const;
-    std::optional<velra::gear::SetupDocument> CurrentDocument() const;
-    void ShowDocument(const velra::gear::SetupDocument& document);
+    // Writes the parts of the settings that changed since `before`, and
+    // marks the document edited when a part of it changed.
+    void Keep(const velra::gear::State& before);
+    void SaveView();
     QStringList SetupLines() const;
 
     // What the main window shows at the moment of asking.
@@ -103,10 +94,10 @@ class GearWindow : public QMainWindow {
     GearSettings settings_{*this};
     GearTableModel model_;
     GearSortProxy proxy_;
-    std::optional<velra::gear::Setup> shown_;
-    // Set-up B as its form last announced it, shown while comparing.
-    std::optional<velra::gear::Setup> shownB_;
+    velra::gear::State state_;
     velra::gear::View view_;
+    // The settings as last read or written.
+    velra::gear::KeptSettings kept_;
     SetupForm* form_ = nullptr;
     LookupPanel* lookup_ = nullptr;
     QTabWidget* sidePanels_ = nullptr;

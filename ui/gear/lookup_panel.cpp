@@ -33,8 +33,8 @@ LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), sep
     kindCaption->setBuddy(kind_);
     kind_->setObjectName(QStringLiteral("targetKind"));
     kind_->setAccessibleName(Tr("目標の種類"));
-    // Its text names the set-up's unit: see ShowSpeedUnit.
-    kind_->addItem(SpeedKindText(unit_), static_cast<int>(TargetKind::Speed));
+    // Its text names set-up A's unit: see Show.
+    kind_->addItem(SpeedKindText(velra::gear::Setup{}.unit), static_cast<int>(TargetKind::Speed));
     kind_->addItem(Tr("ギアインチ (in)"), static_cast<int>(TargetKind::GearInches));
     kind_->addItem(Tr("展開 (m)"), static_cast<int>(TargetKind::Development));
     message_ = new QLabel(this);
@@ -53,30 +53,34 @@ LookupPanel::LookupPanel(char separator, QWidget* parent) : QWidget(parent), sep
     row->addWidget(result_);
     row->addStretch(1);
 
-    connect(target_, &QLineEdit::textChanged, this, [this] {
-        // Marked as the set-up's fields are: tinted, and the message read out
-        // with the field. A text that is no target changes nothing else, as a
-        // set-up field's does not; an empty field asks for no target.
-        const auto problem = velra::gear::ReadTarget(ToUtf8(target_->text()), separator_).problem;
-        message_->setText(problem ? TargetProblemText(*problem, separator_) : QString());
-        message_->setVisible(problem.has_value());
-        LookLikeProblem(target_, problem.has_value());
-        target_->setAccessibleDescription(message_->text());
-        if (converting_) return;
-        typed_ = {ToUtf8(target_->text()), unit_};
-        if (!problem) emit TargetChanged();
-    });
+    connect(target_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { emit Acted(velra::gear::EditTarget{ToUtf8(text)}); });
+    // The kind Show writes is the state's already and changes nothing.
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
-        // The figure typed is now one of the new kind, as typed.
-        typed_ = {ToUtf8(target_->text()), unit_};
-        emit TargetChanged();
+        emit Acted(
+            velra::gear::PickTargetKind{static_cast<TargetKind>(kind_->currentData().toInt())});
     });
 }
 
-std::optional<LookupPanel::Target> LookupPanel::CurrentTarget() const {
-    const auto target = velra::gear::ReadTarget(ToUtf8(target_->text()), separator_).value;
-    if (!target) return std::nullopt;
-    return Target{static_cast<TargetKind>(kind_->currentData().toInt()), *target};
+void LookupPanel::Show(const velra::gear::TargetEntry& entry,
+                       const std::optional<velra::gear::TargetProblem>& problem) {
+    if (entry.unit != unit_) {
+        unit_ = entry.unit;
+        kind_->setItemText(kind_->findData(static_cast<int>(TargetKind::Speed)),
+                           SpeedKindText(entry.unit));
+    }
+    const QString text = ToQString(entry.text);
+    if (target_->text() != text) target_->setText(text);
+    kind_->setCurrentIndex(kind_->findData(static_cast<int>(entry.kind)));
+    if (shownProblem_ && *shownProblem_ == problem) return;
+    shownProblem_ = problem;
+    // Marked as the set-up's fields are: tinted, and the message read out
+    // with the field. A text that is no target changes nothing else, as a
+    // set-up field's does not; an empty field asks for no target.
+    message_->setText(problem ? TargetProblemText(*problem, separator_) : QString());
+    message_->setVisible(problem.has_value());
+    LookLikeProblem(target_, problem.has_value());
+    target_->setAccessibleDescription(message_->text());
 }
 
 void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
@@ -90,26 +94,6 @@ void LookupPanel::ShowNearest(const velra::gear::GearTable& table,
     result_->setText(gears.isEmpty() ? QString() : Tr("近いギア: %1").arg(gears.join(Tr("、"))));
     // Announced by its text, and no tab stop while it has none.
     result_->setVisible(!gears.isEmpty());
-}
-
-void LookupPanel::ShowSpeedUnit(velra::gear::SpeedUnit unit) {
-    if (unit == unit_) return;
-    unit_ = unit;
-    kind_->setItemText(kind_->findData(static_cast<int>(TargetKind::Speed)), SpeedKindText(unit_));
-    if (static_cast<TargetKind>(kind_->currentData().toInt()) != TargetKind::Speed) {
-        // Gear inches and metres stay what they are.
-        typed_.unit = unit_;
-        return;
-    }
-    converting_ = true;
-    target_->setText(ToQString(velra::gear::SpeedTextIn(typed_, unit_, separator_)));
-    converting_ = false;
-}
-
-int LookupPanel::KindIndex() const { return kind_->currentIndex(); }
-
-void LookupPanel::SetKindIndex(int index) {
-    if (index >= 0 && index < kind_->count()) kind_->setCurrentIndex(index);
 }
 
 }  // namespace velra::ui::gear

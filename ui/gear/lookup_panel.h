@@ -1,7 +1,7 @@
 #pragma once
 // The reverse look-up: a target figure and its kind in, the nearest gears
 // listed with their difference in per cent.
-#include "core/gear/setup_text.h"
+#include "core/gear/state/actions.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
 
@@ -19,31 +19,19 @@ namespace velra::ui::gear {
 class LookupPanel : public QWidget {
     Q_OBJECT
   public:
-    // The target is read, and differences shown, with `separator`, the
-    // window's decimal separator; a point is read as well.
+    // The target is shown, and differences shown, with `separator`, the
+    // window's decimal separator.
     explicit LookupPanel(char separator, QWidget* parent = nullptr);
 
-    struct Target {
-        velra::gear::TargetKind kind;
-        double value;
-    };
-    // None while the field is empty or holds no target.
-    std::optional<Target> CurrentTarget() const;
-
+    // The target as the state holds it and why its text is none, if it is
+    // not; a target speed is in `entry.unit`, set-up A's.
+    void Show(const velra::gear::TargetEntry& entry,
+              const std::optional<velra::gear::TargetProblem>& problem);
     void ShowNearest(const velra::gear::GearTable& table,
                      const std::vector<velra::gear::NearGear>& nearest);
 
-    // A target speed is in the set-up's unit; the kind says which. A
-    // target speed typed in another unit is converted to it, as the set-up's
-    // speed is (SpeedTextIn), without a TargetChanged: the change of set-up
-    // that brings the unit recomputes the look-up.
-    void ShowSpeedUnit(velra::gear::SpeedUnit unit);
-
-    int KindIndex() const;
-    void SetKindIndex(int index);
-
   signals:
-    void TargetChanged();
+    void Acted(const velra::gear::Action& action);
 
   private:
     QLineEdit* target_ = nullptr;
@@ -51,11 +39,9 @@ class LookupPanel : public QWidget {
     QLabel* message_ = nullptr;
     QLabel* result_ = nullptr;
     char separator_;
-    velra::gear::SpeedUnit unit_ = velra::gear::Setup{}.unit;
-    // The target as typed, in the unit it was typed in when it is a speed.
-    velra::gear::TypedSpeed typed_{.text = {}, .unit = unit_};
-    // True while ShowSpeedUnit writes the target.
-    bool converting_ = false;
+    std::optional<velra::gear::SpeedUnit> unit_;
+    // The problem last shown under the field, none before the first.
+    std::optional<std::optional<velra::gear::TargetProblem>> shownProblem_;
 };
 
 }  // namespace velra::ui::gear

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableView>
 
 namespace velra::ui::gear {
@@ -43,17 +44,13 @@ SortControls::SortControls(QTableView& table, GearSortProxy& proxy, QWidget* par
     // above it.
     setTabOrder(order_, &table_);
 
-    connect(grouped_, &QCheckBox::toggled, this, [this](bool grouped) {
-        proxy_.SetGroupedByChainring(grouped);
-        emit Changed();
-    });
+    connect(grouped_, &QCheckBox::toggled, this,
+            [this] { emit Acted(velra::gear::OrderTable{Shown()}); });
     connect(column_, &QComboBox::activated, this, &SortControls::SortChosen);
     connect(order_, &QComboBox::activated, this, &SortControls::SortChosen);
+    // A click on a header sorts the table by itself; the state follows.
     connect(table_.horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this](int column, Qt::SortOrder order) {
-                SortShown(column, order);
-                emit Changed();
-            });
+            [this] { emit Acted(velra::gear::OrderTable{Shown()}); });
 }
 
 void SortControls::RefreshColumnNames() {
@@ -64,19 +61,22 @@ void SortControls::RefreshColumnNames() {
                              model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
 }
 
-void SortControls::Restore(bool grouped, int column, Qt::SortOrder order) {
-    grouped_->setChecked(grouped);
-    proxy_.SetGroupedByChainring(grouped);
-    table_.sortByColumn(column, order);
-    SortShown(column, order);
+void SortControls::Show(const velra::gear::TableOrder& order) {
+    // The order shown is the state's already: the box and the header tell
+    // nobody. (The view sorts by itself on sortByColumn.)
+    const QSignalBlocker quietBox(grouped_);
+    const QSignalBlocker quietHeader(table_.horizontalHeader());
+    proxy_.SetGroupedByChainring(order.groupedByChainring);
+    grouped_->setChecked(order.groupedByChainring);
+    const Qt::SortOrder sortOrder = order.descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    if (Shown() != order) table_.sortByColumn(order.column, sortOrder);
+    SortShown(order.column, sortOrder);
 }
 
-bool SortControls::Grouped() const { return grouped_->isChecked(); }
-
-int SortControls::Column() const { return table_.horizontalHeader()->sortIndicatorSection(); }
-
-Qt::SortOrder SortControls::Order() const {
-    return table_.horizontalHeader()->sortIndicatorOrder();
+velra::gear::TableOrder SortControls::Shown() const {
+    const QHeaderView& header = *table_.horizontalHeader();
+    return {grouped_->isChecked(), header.sortIndicatorSection(),
+            header.sortIndicatorOrder() == Qt::DescendingOrder};
 }
 
 void SortControls::SortChosen() {

@@ -2,6 +2,8 @@
 // The gear table's sort controls: grouping by chainring, the column and the
 // order. They show the table's sort order however it was chosen, by a
 // header click or by the lists, so that the keyboard reaches every sort.
+#include "core/gear/state/actions.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -21,17 +23,16 @@ class SortControls : public QWidget {
     // The column list names the columns as the table's headers do, which
     // name the speed's unit.
     void RefreshColumnNames();
-    void Restore(bool grouped, int column, Qt::SortOrder order);
-
-    bool Grouped() const;
-    int Column() const;
-    Qt::SortOrder Order() const;
+    // Orders the table and shows the order in the controls.
+    void Show(const velra::gear::TableOrder& order);
 
   signals:
-    // The grouping or the sort order changed.
-    void Changed();
+    // The rider grouped the table or sorted it, by a header or the lists.
+    void Acted(const velra::gear::Action& action);
 
   private:
+    // The order the table and the grouping box show now.
+    velra::gear::TableOrder Shown() const;
     void SortChosen();
     void SortShown(int column, Qt::SortOrder order);
 

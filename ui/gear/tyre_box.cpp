@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <variant>
-
 namespace velra::ui::gear {
 
 using velra::gear::TyreSize;
@@ -34,11 +32,17 @@ TyreBox::TyreBox(QComboBox& box, QLabel& message, char separator)
     message_.setVisible(false);
 
     connect(box_.lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
-    connect(box_.lineEdit(), &QLineEdit::editingFinished, this, &TyreBox::ReadTyped);
+    connect(box_.lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (!typed_) return;
+        // What the core makes of it is shown next, even the choice shown now.
+        typed_ = false;
+        shown_.reset();
+        emit TextTyped(box_.currentText());
+    });
     connect(&box_, &QComboBox::activated, this, [this](int index) {
         if (index < 0) return;
         const velra::gear::Tyre& tyre = velra::gear::Tyres()[static_cast<std::size_t>(index)];
-        Take({tyre.widthMm, tyre.bsdMm});
+        emit SizeChosen({tyre.widthMm, tyre.bsdMm});
     });
 }
 
@@ -53,34 +57,30 @@ QString TyreBox::Caption(const velra::gear::Tyre& tyre) const {
 }
 
 void TyreBox::Show(const std::optional<TyreSize>& size, int circumferenceMm) {
-    chosen_ = size;
+    // Typing in the box is the rider's until they are done with it.
+    if (typed_ && box_.hasFocus()) return;
+    const auto shown = std::pair(size, circumferenceMm);
+    if (!typed_ && shown_ == shown) return;
+    shown_ = shown;
     ShowChoice(circumferenceMm);
 }
 
-void TyreBox::Take(const TyreSize& size) {
-    chosen_ = size;
-    ShowChoice(velra::gear::TyreCircumferenceMm(size));
-    emit SizeChosen(size);
-}
-
-void TyreBox::ReadTyped() {
-    if (!typed_) return;
-    const auto read = velra::gear::ParseIsoSize(ToUtf8(box_.currentText()));
-    if (const auto* problem = std::get_if<velra::gear::TyreSizeProblem>(&read))
-        return ShowProblem(TyreSizeProblemText(*problem));
-    Take(std::get<TyreSize>(read));
+void TyreBox::ShowTyped(const QString& text, const QString& problem) {
+    if (box_.currentText() != text) box_.setEditText(text);
+    ShowProblem(problem);
 }
 
 void TyreBox::ShowChoice(int circumferenceMm) {
     typed_ = false;
     ShowProblem({});
-    if (!chosen_) {
+    const std::optional<TyreSize>& chosen = shown_->first;
+    if (!chosen) {
         box_.setCurrentIndex(-1);
         box_.setEditText(Tr("(周長を直接入力: %1 mm)").arg(MillimetreText(circumferenceMm)));
         return;
     }
     const auto tyres = velra::gear::Tyres();
-    if (const velra::gear::Tyre* listed = velra::gear::FindTyre(chosen_->widthMm, chosen_->bsdMm)) {
+    if (const velra::gear::Tyre* listed = velra::gear::FindTyre(chosen->widthMm, chosen->bsdMm)) {
         const int index = static_cast<int>(listed - tyres.data());
         box_.setCurrentIndex(index);
         // Over text typed while the entry stayed current, too.
@@ -88,7 +88,7 @@ void TyreBox::ShowChoice(int circumferenceMm) {
         return;
     }
     box_.setCurrentIndex(-1);
-    box_.setEditText(Caption(velra::gear::TyreOfSize(chosen_->widthMm, chosen_->bsdMm)));
+    box_.setEditText(Caption(velra::gear::TyreOfSize(chosen->widthMm, chosen->bsdMm)));
 }
 
 void TyreBox::ShowProblem(const QString& problem) {

@@ -31,6 +31,8 @@ struct ChartTarget {
 struct ChartTick {
     double x = 0;       // 0 at the left end of the axis, 1 at the right
     std::string label;  // "40", "2.5", with the separator the chart was given
+
+    friend bool operator==(const ChartTick&, const ChartTick&) = default;
 };
 
 struct ChartLane {
@@ -38,6 +40,8 @@ struct ChartLane {
     int chainringIndex = 0;  // position in that set-up's Setup::chainrings
     double y = 0;            // centre: 0 at the top of the plot area, 1 at the bottom
     std::string label;       // "50T", or "A 50T" / "B 50T" for two set-ups
+
+    friend bool operator==(const ChartLane&, const ChartLane&) = default;
 };
 
 struct ChartDot {
@@ -56,12 +60,16 @@ struct ChartDot {
     int sprocket = 0;
     std::optional<int> hubGear{};
     std::string figureText;
+
+    friend bool operator==(const ChartDot&, const ChartDot&) = default;
 };
 
 // A line between the dots of successive sprockets (or hub gears) of a lane.
 struct ChartJoin {
     int from = 0;  // index into ChartGeometry::dots
     int to = 0;
+
+    friend bool operator==(const ChartJoin&, const ChartJoin&) = default;
 };
 
 struct ChartGeometry {
@@ -77,6 +85,8 @@ struct ChartGeometry {
     std::vector<ChartDot> dots;
     std::vector<ChartJoin> joins;
     std::optional<double> targetX;  // none without a target or outside the axis
+
+    friend bool operator==(const ChartGeometry&, const ChartGeometry&) = default;
 };
 
 // Lanes: set-up A above set-up B; within a set-up the largest ring on top,

@@ -48,6 +48,8 @@ enum class Motion : std::uint8_t {
 struct ClimbSpeed {
     Motion motion = Motion::Standing;
     double metresPerSecond = 0;
+
+    friend bool operator==(const ClimbSpeed&, const ClimbSpeed&) = default;
 };
 
 // Speeds are found to this precision.

@@ -20,6 +20,8 @@ struct GearCadence {
     std::optional<int> hubGear;
     Decimal rpm;  // 1 decimal
     bool inBand = false;
+
+    friend bool operator==(const GearCadence&, const GearCadence&) = default;
 };
 
 // The one-line answer.
@@ -41,6 +43,8 @@ struct ClimbAnswer {
     // smallest).
     std::optional<int> sprocketNeeded;
     std::optional<int> chainringNeeded;
+
+    friend bool operator==(const ClimbAnswer&, const ClimbAnswer&) = default;
 };
 
 // Where a cadence lies against the band.
@@ -55,6 +59,8 @@ struct GradientRow {
     // Of `easiestRpm`. Above the band the rider shifts to a harder gear: the
     // gradient is not too steep, which "outside the band" would suggest.
     BandPlace band = BandPlace::Below;
+
+    friend bool operator==(const GradientRow&, const GradientRow&) = default;
 };
 
 // The gradients of the small table, in per cent.
@@ -72,6 +78,8 @@ struct ClimbReport {
     // Empty only when pedalling with no gears given.
     std::optional<ClimbAnswer> answer;
     std::vector<GradientRow> gradients;
+
+    friend bool operator==(const ClimbReport&, const ClimbReport&) = default;
 };
 
 // `inputs` must be valid (see Validate); `gears`, rows of ComputeTable in any

@@ -135,6 +135,8 @@ struct FindProblem {
     IntRange valid{0, 0};
     std::optional<ClimbField> climbField{};
     ClimbProblem::Kind climbKind = ClimbProblem::Kind::OutOfRange;
+
+    friend bool operator==(const FindProblem&, const FindProblem&) = default;
 };
 
 // The first problem in FindField order; nothing when the search can run.

@@ -21,6 +21,8 @@ struct ChainDrive {
     // or hub gear. Either may be the larger wheel.
     int ring = 50;
     int sprocket = 34;
+
+    friend bool operator==(const ChainDrive&, const ChainDrive&) = default;
 };
 
 // The first input out of range: chainstay, ring, sprocket.
@@ -32,6 +34,8 @@ struct WrapChain {
     double snugLinks;
     // The snug length plus two links (one inch), rounded up to even.
     int links;
+
+    friend bool operator==(const WrapChain&, const WrapChain&) = default;
 };
 
 struct FormulaChain {
@@ -40,6 +44,8 @@ struct FormulaChain {
     double exactLinks;
     // exactLinks rounded up to even, decided in integers.
     int links;
+
+    friend bool operator==(const FormulaChain&, const FormulaChain&) = default;
 };
 
 struct SingleSpeedChain {
@@ -50,6 +56,8 @@ struct SingleSpeedChain {
     // How far the axle moves back from the given chainstay for that chain to
     // sit snug, in tenths of a millimetre, rounded half away from zero.
     int axleMoveTenthMm;
+
+    friend bool operator==(const SingleSpeedChain&, const SingleSpeedChain&) = default;
 };
 
 // Each needs a drive that passes Validate.

@@ -37,6 +37,8 @@ struct LimitCheck {
     int limit;
     bool fits;   // needed ≤ limit
     int overBy;  // needed − limit, 0 when it fits
+
+    friend bool operator==(const LimitCheck&, const LimitCheck&) = default;
 };
 
 // One check per limit given.
@@ -46,6 +48,8 @@ struct DerailleurFit {
     std::optional<LimitCheck> largestSprocket;
     // Largest − smallest ring.
     std::optional<LimitCheck> frontDifference;
+
+    friend bool operator==(const DerailleurFit&, const DerailleurFit&) = default;
 };
 
 // The first problem: ring count, each ring, sprocket count, each sprocket,

@@ -27,6 +27,8 @@ struct FitFigures {
     std::optional<SingleSpeedChain> singleSpeed;
     // One ring and one sprocket without a hub, taken as a fixed gear.
     std::optional<SkidPatches> skid;
+
+    friend bool operator==(const FitFigures&, const FitFigures&) = default;
 };
 
 // Whether the set-up's gears are all on one ring and one sprocket.

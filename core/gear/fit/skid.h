@@ -14,6 +14,8 @@ struct SkidPatches {
     // crank turn on, which adds new ones only when ring ÷ gcd(ring, sprocket)
     // is odd.
     int ambidextrous;
+
+    friend bool operator==(const SkidPatches&, const SkidPatches&) = default;
 };
 
 std::optional<FitProblem> ValidateSkid(int ring, int sprocket);

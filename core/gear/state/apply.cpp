@@ -139,7 +139,7 @@ State Apply(const State& state, const Action& action) {
                 next.find.derailleurClass = a.derailleurClass;
                 forms::ReadFindChoices(next.find, sep);
             },
-            [&](const EditTarget& a) { forms::EditTarget(next.target, a.text); },
+            [&](const EditTarget& a) { forms::EditTarget(next.target, a.text, sep); },
             [&](const PickTargetKind& a) { forms::PickTargetKind(next.target, a.kind); },
             [&](const OrderTable& a) {
                 if (kSortColumns.contains(a.order.column)) next.order = a.order;

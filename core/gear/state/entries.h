@@ -39,7 +39,8 @@ void ShowSetup(SetupEntry& entry, const Setup& setup, char separator);
 void ImportDrivetrain(SetupEntry& entry, const Drivetrain& drivetrain, char separator);
 void EditSetupText(SetupEntry& entry, SetupText field, std::string text, char separator);
 void SortSprockets(SetupEntry& entry, char separator);
-// Writes the catalogue entry's teeth into its field; none writes nothing.
+// Writes the catalogue entry's teeth into its field; none shows the entry
+// that stands for no choice and writes nothing.
 void PickCrankset(SetupEntry& entry, std::optional<std::size_t> crankset, char separator);
 void PickCassette(SetupEntry& entry, std::optional<std::size_t> cassette, char separator);
 void PickTyre(SetupEntry& entry, const TyreSize& size, char separator);
@@ -98,7 +99,7 @@ FindReadings Read(const FindEntry& entry, char separator);
 // show their values converted, and no value changes.
 void FollowUnitOfA(State& state);
 
-void EditTarget(TargetEntry& entry, std::string text);
+void EditTarget(TargetEntry& entry, std::string text, char separator);
 void PickTargetKind(TargetEntry& entry, TargetKind kind);
 // A target speed converted to set-up A's new unit; other kinds stay.
 void ShowTargetUnit(TargetEntry& entry, SpeedUnit unit, char separator);

@@ -215,11 +215,8 @@ void ShowFindChoices(FindEntry& entry, const FindChoices& choices, SpeedUnit uni
     inputs.rings = choices.rings;
     inputs.speeds = choices.speeds;
     inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
-    const auto classes = static_cast<int>(DerailleurClasses().size());
-    if (Validate(inputs) ||
-        (choices.derailleurClass &&
-         (*choices.derailleurClass < 0 || *choices.derailleurClass >= classes)))
-        return;
+    inputs.derailleurClass = choices.derailleurClass;
+    if (Validate(inputs)) return;
     entry.valid = choices;
     entry.unit = unit;
     Text(entry, FindText::LowestCadence) = std::to_string(choices.lowestCadenceRpm);
@@ -285,12 +282,23 @@ void FollowUnitOfA(State& state) {
     ShowTargetUnit(state.target, unit, state.separator);
 }
 
-void EditTarget(TargetEntry& entry, std::string text) {
+namespace {
+
+void ReadTargetText(TargetEntry& entry, char separator) {
+    const TargetValue read = ReadTarget(entry.text, separator);
+    if (!read.problem) entry.value = read.value;
+}
+
+}  // namespace
+
+void EditTarget(TargetEntry& entry, std::string text, char separator) {
     entry.text = std::move(text);
     entry.typed = {entry.text, entry.unit};
+    ReadTargetText(entry, separator);
 }
 
 void PickTargetKind(TargetEntry& entry, TargetKind kind) {
+    if (kind == entry.kind) return;
     entry.kind = kind;
     // The figure typed is now one of the new kind, as typed.
     entry.typed = {entry.text, entry.unit};
@@ -305,6 +313,7 @@ void ShowTargetUnit(TargetEntry& entry, SpeedUnit unit, char separator) {
         return;
     }
     entry.text = SpeedTextIn(entry.typed, unit, separator);
+    ReadTargetText(entry, separator);
 }
 
 }  // namespace velra::gear::forms

@@ -175,15 +175,17 @@ void SortSprockets(SetupEntry& entry, char separator) {
 }
 
 void PickCrankset(SetupEntry& entry, std::optional<std::size_t> crankset, char separator) {
-    if (!crankset || *crankset >= Cranksets().size()) return;
+    if (crankset && *crankset >= Cranksets().size()) return;
     entry.crankset = crankset;
+    if (!crankset) return;
     Text(entry, SetupText::Chainrings) = EntryTeeth(Cranksets()[*crankset]);
     Reread(entry, separator);
 }
 
 void PickCassette(SetupEntry& entry, std::optional<std::size_t> cassette, char separator) {
-    if (!cassette || *cassette >= Cassettes().size()) return;
+    if (cassette && *cassette >= Cassettes().size()) return;
     entry.cassette = cassette;
+    if (!cassette) return;
     Text(entry, SetupText::Sprockets) = EntryTeeth(Cassettes()[*cassette]);
     Reread(entry, separator);
 }

@@ -156,6 +156,9 @@ struct FindEntry {
 // The reverse look-up's target.
 struct TargetEntry {
     std::string text;
+    // The last target the text gave: none for an empty text. A text that is
+    // no target leaves it as it was.
+    std::optional<double> value;
     TargetKind kind = TargetKind::Speed;
     // The text as typed and its unit: a target speed converts as set-up A's
     // unit changes, as the set-up's speed does.

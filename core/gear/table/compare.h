@@ -17,6 +17,8 @@ struct GearMatch {
     int nearestA = 0;  // index into A's GearTable::rows
     // (B ÷ A − 1) × 100 of the distances, exactly, 1 decimal.
     Decimal differencePercent;
+
+    friend bool operator==(const GearMatch&, const GearMatch&) = default;
 };
 
 enum class CompareQuantity : std::uint8_t {
@@ -36,11 +38,15 @@ struct CompareLine {
     // b − a of the shown figures, in the same unit (percentage points for
     // the per-cent lines); none unless both exist.
     std::optional<Decimal> difference;
+
+    friend bool operator==(const CompareLine&, const CompareLine&) = default;
 };
 
 struct Comparison {
     std::vector<GearMatch> matches;  // one per gear of B, in B's ladder order
     std::array<CompareLine, kCompareQuantityCount> summary;  // in CompareQuantity order
+
+    friend bool operator==(const Comparison&, const Comparison&) = default;
 };
 
 // The mean of the table's steps, each unrounded, 1 decimal; none when no

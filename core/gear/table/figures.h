@@ -41,6 +41,8 @@ struct GearRow {
     // or the smallest ring on the ⌈n/4⌉ smallest. Of equal rings, the first
     // counts as the largest and the last as the smallest.
     bool crossChained = false;
+
+    friend bool operator==(const GearRow&, const GearRow&) = default;
 };
 
 struct Summary {
@@ -51,6 +53,8 @@ struct Summary {
     // last gear that counted; the lowest gear always counts.
     int distinctGears = 0;
     std::optional<Decimal> largestStep;  // none when every ring has one sprocket
+
+    friend bool operator==(const Summary&, const Summary&) = default;
 };
 
 struct GearTable {
@@ -58,6 +62,8 @@ struct GearTable {
     // the set-up's ring order.
     std::vector<GearRow> rows;
     Summary summary;
+
+    friend bool operator==(const GearTable&, const GearTable&) = default;
 };
 
 // `setup` must be valid (see Validate).

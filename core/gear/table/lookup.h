@@ -47,6 +47,8 @@ double GearValue(const Setup& setup, const GearRow& row, TargetKind kind);
 struct NearGear {
     int row = 0;                // index into GearTable::rows
     Decimal differencePercent;  // (gear − target) ÷ target, signed, 1 decimal
+
+    friend bool operator==(const NearGear&, const NearGear&) = default;
 };
 
 // The `count` gears of `table`, computed from `setup`, nearest to `target`

@@ -1,6 +1,5 @@
 #include "core/gear/view/view.h"
 
-#include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/state/entries.h"
 
@@ -95,9 +94,7 @@ FindFormView FindView(const State& state) {
     inputs.use = choices.use;
     inputs.drive = choices.drive;
     inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
-    if (choices.derailleurClass)
-        inputs.derailleur =
-            LimitsOf(DerailleurClasses()[static_cast<std::size_t>(*choices.derailleurClass)]);
+    inputs.derailleurClass = choices.derailleurClass;
     inputs.circumferenceMm = state.a.valid->circumferenceMm;
     inputs.crankTenthMm = state.a.valid->crankTenthMm;
     inputs.chainstayTenthMm = state.a.fit.valid.chainstayTenthMm;
@@ -114,8 +111,7 @@ View ComputeView(const State& state) {
     ViewInputs inputs;
     inputs.a = state.a.valid;
     if (state.comparing) inputs.b = state.b.valid;
-    if (const auto target = ReadTarget(state.target.text, state.separator).value)
-        inputs.target = ChartTarget{state.target.kind, *target};
+    if (state.target.value) inputs.target = ChartTarget{state.target.kind, *state.target.value};
     inputs.climb = state.climb.valid;
     inputs.fitA = state.a.fit.valid;
     inputs.fitB = state.b.fit.valid;

@@ -25,7 +25,7 @@ Setup TwoRings() {
 }
 
 TEST(GearView, WithoutSetUpAOnlyTheClimbingFiguresStand) {
-    const View view = ComputeView({});
+    const View view = ComputeView(ViewInputs{});
     EXPECT_TRUE(view.tableA.rows.empty());
     EXPECT_TRUE(view.nearest.empty());
     EXPECT_FALSE(view.chart.has_value());
