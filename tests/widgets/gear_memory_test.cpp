@@ -7,12 +7,21 @@
 // dialog not deleted, a list that only grows) shows in every round, so the
 // least of the later rounds is what is checked. The figures are printed:
 // docs/fuzzing-and-soak.md records them.
+//
+// Every file dialog puts its icons into the toolkit's pixmap cache under keys
+// of its own, 8 to 10 kB a dialog, until the cache's bound drops the oldest:
+// bounded by construction, but filling and emptying by tens of kilobytes
+// from one hundred to the next, which would hide what an action keeps. So
+// the cache is switched off here. Objects given to deleteLater() are deleted
+// by the event loop, which a test only runs in pieces: they are deleted
+// before each reading.
 #include "tests/widgets/gear_files_fixture.h"
 
 #include <malloc.h>
 
 #include <QAccessible>
 #include <QAction>
+#include <QPixmapCache>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -23,19 +32,34 @@ namespace {
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
+void DeleteWhatWasLeftToTheEventLoop() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class GearMemoryTest : public GearFilesTest {
   protected:
-    // Bytes kept per repeat of `action`, after two repeats to warm up.
+    void SetUp() override {
+        defaultPixmapCacheKb_ = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(0);
+        GearFilesTest::SetUp();
+    }
+    void TearDown() override {
+        GearFilesTest::TearDown();
+        QPixmapCache::setCacheLimit(defaultPixmapCacheKb_);
+    }
+
+    // Bytes kept per repeat of `action`, after three repeats to warm up.
     void ExpectNothingKeptBy(const char* name, const std::function<void()>& action) {
         for (int i = 0; i < 3; ++i) action();
-        QCoreApplication::processEvents();
+        DeleteWhatWasLeftToTheEventLoop();
         constexpr int kRounds = 4;
         constexpr int kRepeats = 100;
         double least = 0;
         for (int round = 0; round < kRounds; ++round) {
             const std::size_t before = HeapInUse();
             for (int i = 0; i < kRepeats; ++i) action();
-            QCoreApplication::processEvents();
+            DeleteWhatWasLeftToTheEventLoop();
             const double per =
                 (static_cast<double>(HeapInUse()) - static_cast<double>(before)) / kRepeats;
             std::printf("%s, repeats %d to %d: %.0f bytes each\n", name, round * kRepeats + 1,
@@ -48,6 +72,9 @@ class GearMemoryTest : public GearFilesTest {
     void CloseNextModal() {
         ExpectModal([](QWidget* modal) { modal->close(); });
     }
+
+  private:
+    int defaultPixmapCacheKb_ = 0;
 };
 
 TEST_F(GearMemoryTest, RepeatedActionsKeepNothingAlive) {
