@@ -8,6 +8,7 @@
 #include "ui/gear/export_menu.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,11 +61,12 @@ class GearPrintTest : public GearFilesTest {
                     QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     }
 
-    // The gears on a page's text: lines that start with a chainring and a
-    // sprocket of the set-up, then a ratio.
-    static std::vector<std::pair<int, int>> Gears(const QString& text) {
-        static const QRegularExpression row(
-            QStringLiteral("^\\s*(52|42|30)\\s+(\\d+)\\s+\\d+\\.\\d\\d\\s"),
+    // The gears on a page's text: lines that start with one of `rings` (a
+    // set-up's chainrings, as "52|42|30") and a sprocket, then a ratio.
+    static std::vector<std::pair<int, int>> Gears(const QString& text,
+                                                  const QString& rings = QStringLiteral("52|42|30")) {
+        const QRegularExpression row(
+            QStringLiteral("^\\s*(%1)\\s+(\\d+)\\s+\\d+\\.\\d\\d\\s").arg(rings),
             QRegularExpression::MultilineOption);
         std::vector<std::pair<int, int>> gears;
         for (auto it = row.globalMatch(text); it.hasNext();) {
@@ -167,6 +169,61 @@ TEST_F(GearPrintTest, LandscapeIsPrintedLandscape) {
         EXPECT_NEAR(page.pageHeight, 595.3, 0.5);
         EXPECT_GE(page.top, 28.3);
     }
+}
+
+// While B is compared its gears are printed too, after A's, each table
+// under its set-up's letter wherever its gears start on a page.
+TEST_F(GearPrintTest, AComparedSetUpsGearsArePrintedAfterTheWindowsOwn) {
+    Window()->findChild<QAction*>(QStringLiteral("showCompare"))->trigger();
+    auto* formB = Child<QWidget>("setupB");
+    const auto typeB = [&](const char* field, const QString& text) {
+        auto* edit = formB->findChild<QLineEdit*>(QString::fromLatin1(field));
+        ASSERT_NE(edit, nullptr) << field;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    // 2 × 9 = 18 gears, on rings that A does not have.
+    typeB("chainrings", S("46-34"));
+    typeB("sprockets", S("10-12-14-16-18-21-24-28-33"));
+    typeB("circumference", S("2096"));
+    const QString pdf = PathOf("compared.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    ToPdf(printer, pdf, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
+    ASSERT_TRUE(Exports().Print(printer));
+
+    static const QRegularExpression captionA(QStringLiteral("^\\s*A\\s*$"),
+                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression captionB(QStringLiteral("^\\s*B\\s*$"),
+                                             QRegularExpression::MultilineOption);
+    std::multiset<std::pair<int, int>> printedA;
+    std::multiset<std::pair<int, int>> printedB;
+    const int pages = PageCount(pdf);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PageText(pdf, page);
+        const auto a = Gears(text);
+        const auto b = Gears(text, QStringLiteral("46|34"));
+        if (!a.empty()) {
+            EXPECT_TRUE(text.contains(captionA)) << "page " << page;
+        }
+        if (!b.empty()) {
+            EXPECT_TRUE(text.contains(captionB)) << "page " << page;
+        }
+        // B's table follows A's on a page they share.
+        if (!a.empty() && !b.empty()) {
+            EXPECT_LT(text.indexOf(captionA), text.indexOf(captionB)) << "page " << page;
+        }
+        printedA.insert(a.begin(), a.end());
+        printedB.insert(b.begin(), b.end());
+    }
+    EXPECT_EQ(printedA.size(), 39u);
+    const std::set<std::pair<int, int>> distinctA(printedA.begin(), printedA.end());
+    EXPECT_EQ(distinctA.size(), 39u);
+    std::multiset<std::pair<int, int>> expectedB;
+    for (const int ring : {46, 34})
+        for (const int sprocket : {10, 12, 14, 16, 18, 21, 24, 28, 33}) expectedB.emplace(ring, sprocket);
+    EXPECT_EQ(printedB, expectedB);
 }
 
 TEST_F(GearPrintTest, APageTooSmallForTheTableIsSaidAndNothingPrinted) {

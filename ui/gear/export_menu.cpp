@@ -47,6 +47,8 @@ constexpr int kTitlePixels = 16;
 constexpr double kTitleLine = 24;
 constexpr double kChartLeast = 160;
 constexpr double kChartMost = 420;
+// The names of the set-ups, as the set-up lines give them.
+const QString kSetupLetters[] = {QStringLiteral("A"), QStringLiteral("B")};
 
 bool Report(const QString& path, const QString& why) {
     ShowWarning(ToUtf8(Tr("%1 に書き出せません: %2").arg(ShownPath(PathBytes(path)), why)));
@@ -77,13 +79,16 @@ bool WriteMade(const QString& path, bool made, const QBuffer& buffer) {
 
 ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& model,
                        const QAbstractProxyModel& proxy, const ChartView& chart,
-                       std::function<QStringList()> setupsText, char separator)
+                       std::function<QStringList()> setupsText,
+                       std::function<std::optional<velra::gear::GearTable>()> comparedTable,
+                       char separator)
     : QObject(window),
       window_(window),
       model_(model),
       proxy_(proxy),
       chart_(chart),
       setupsText_(std::move(setupsText)),
+      comparedTable_(std::move(comparedTable)),
       separator_(separator) {
     QMenu* menu = bar->addMenu(Tr("書き出し(&L)"));
     menu->setObjectName(QStringLiteral("exportMenu"));
@@ -148,6 +153,21 @@ std::vector<std::vector<std::string>> ExportMenu::TableTexts(char separator) con
 
 std::vector<std::vector<std::string>> ExportMenu::PrintedTable() const {
     return TableTexts(separator_);
+}
+
+std::vector<std::vector<std::vector<std::string>>> ExportMenu::PrintedTables() const {
+    std::vector<std::vector<std::vector<std::string>>> tables{PrintedTable()};
+    const std::optional<velra::gear::GearTable> compared = comparedTable_();
+    if (!compared) return tables;
+    // B's columns are A's: one unit for both.
+    std::vector<std::vector<std::string>> rows{tables.front().front()};
+    for (const velra::gear::GearRow& row : compared->rows) {
+        std::vector<std::string> texts = velra::gear::FigureTexts(row, separator_);
+        texts.push_back(ToUtf8(GearTableModel::MarksText(row)));
+        rows.push_back(std::move(texts));
+    }
+    tables.push_back(std::move(rows));
+    return tables;
 }
 
 void ExportMenu::CopyTable() const {
@@ -290,15 +310,17 @@ bool ExportMenu::PaintPages(QPagedPaintDevice& device, const QString& failure) c
         WrappedLines(TitleAsShown(window_->windowTitle()), layout.title, layout.width);
     for (const QString& text : setupsText_())
         layout.setupLines << WrappedLines(text, layout.text, layout.width);
-    const std::vector<std::vector<std::string>> rows = PrintedTable();
+    const std::vector<std::vector<std::vector<std::string>>> tables = PrintedTables();
     velra::gear::PrintedHeights& heights = layout.heights;
     heights.page = device.height() / scale;
     heights.title = static_cast<double>(layout.titleLines.size()) * kTitleLine + 6;
     heights.setups = static_cast<double>(layout.setupLines.size()) * layout.line + layout.line / 2;
+    // With two set-ups each table is named by its letter, as in the set-up lines.
+    heights.tableCaption = tables.size() > 1 ? layout.line : 0;
     heights.tableHeader = layout.line * 2;
     heights.row = layout.line;
     heights.footer = layout.line * 1.5;
-    heights.rows = rows.size() - 1;
+    for (const auto& rows : tables) heights.tables.push_back(rows.size() - 1);
     // A line's gap above the chart.
     heights.chartLeast = kChartLeast + layout.line;
     heights.chartMost = kChartMost + layout.line;
@@ -317,7 +339,7 @@ bool ExportMenu::PaintPages(QPagedPaintDevice& device, const QString& failure) c
     }
     painter.scale(scale, scale);
     const double width = layout.width;
-    const double columnWidth = width / static_cast<double>(rows.front().size());
+    const double columnWidth = width / static_cast<double>(tables.front().front().size());
     const auto drawLines = [&](const QStringList& lines, double height, double& y) {
         for (const QString& text : lines) {
             painter.drawText(QRectF(0, y, width, height), Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -351,13 +373,22 @@ bool ExportMenu::PaintPages(QPagedPaintDevice& device, const QString& failure) c
             drawLines(layout.setupLines, layout.line, y);
             y += layout.line / 2;
         }
-        if (page.rowCount > 0) {
+        for (const velra::gear::PrintedRows& gears : page.gears) {
+            const std::vector<std::vector<std::string>>& rows = tables[gears.table];
+            if (heights.tableCaption > 0) {
+                QFont caption = layout.text;
+                caption.setBold(true);
+                painter.setFont(caption);
+                painter.drawText(QRectF(0, y, width, heights.tableCaption),
+                                 Qt::AlignLeft | Qt::AlignVCenter, kSetupLetters[gears.table]);
+                y += heights.tableCaption;
+            }
             // The table as the window shows it: its header, then the gears.
             drawRow(rows.front(), y, true);
             y += heights.tableHeader;
             painter.drawLine(QPointF(0, y - 2), QPointF(width, y - 2));
-            for (std::size_t r = 0; r < page.rowCount; ++r) {
-                drawRow(rows[page.firstRow + r + 1], y, false);
+            for (std::size_t r = 0; r < gears.rowCount; ++r) {
+                drawRow(rows[gears.firstRow + r + 1], y, false);
                 y += heights.row;
             }
         }

@@ -7,10 +7,13 @@
 // file is made in memory and written by WriteFileSafely, whole or not at all.
 // The text that other programs read keeps "." as the decimal point; the
 // printed page shows the window's separator, as the window does.
+#include "core/gear/table/figures.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAbstractProxyModel;
 class QMenuBar;
@@ -27,15 +30,22 @@ class ExportMenu : public QObject {
     Q_OBJECT
   public:
     // `proxy` gives the order the table shows; `setupsText` the lines that
-    // describe the set-ups at the top of a printed page; `separator` is the
-    // window's decimal separator.
+    // describe the set-ups at the top of a printed page; `comparedTable` set-up
+    // B's gears while B is compared; `separator` is the window's decimal
+    // separator.
     ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& model,
                const QAbstractProxyModel& proxy, const ChartView& chart,
-               std::function<QStringList()> setupsText, char separator);
+               std::function<QStringList()> setupsText,
+               std::function<std::optional<velra::gear::GearTable>()> comparedTable,
+               char separator);
 
     // The table as the printed page shows it: rows of texts, a header row
     // with units first, figures with the window's separator.
     std::vector<std::vector<std::string>> PrintedTable() const;
+    // Every table printed: the window's, then B's while B is compared (in
+    // the ladder's order: B has no sorted view of its own), each with the
+    // header row first.
+    std::vector<std::vector<std::vector<std::string>>> PrintedTables() const;
 
     void CopyTable() const;
     // Each returns false after telling the rider what failed.
@@ -71,6 +81,7 @@ class ExportMenu : public QObject {
     const QAbstractProxyModel& proxy_;
     const ChartView& chart_;
     std::function<QStringList()> setupsText_;
+    std::function<std::optional<velra::gear::GearTable>()> comparedTable_;
     char separator_;
 };
 

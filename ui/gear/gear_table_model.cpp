@@ -104,6 +104,13 @@ int GearTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+QString GearTableModel::MarksText(const GearRow& row) {
+    QStringList marks;
+    if (row.nearDuplicate) marks << Tr("重複", "a row's mark");
+    if (row.crossChained) marks << Tr("クロス", "a row's mark");
+    return marks.join(QLatin1Char(' '));
+}
+
 QString GearTableModel::DisplayText(const GearRow& row, int column) const {
     switch (column) {
         case Chainring:
@@ -124,12 +131,8 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
             return FigureText(row.cadence, separator_);
         case Step:
             return row.step ? FigureText(*row.step, separator_) : QString();
-        case Marks: {
-            QStringList marks;
-            if (row.nearDuplicate) marks << Tr("重複", "a row's mark");
-            if (row.crossChained) marks << Tr("クロス", "a row's mark");
-            return marks.join(QLatin1Char(' '));
-        }
+        case Marks:
+            return MarksText(row);
         case ClimbCadence: {
             const auto* climb = ClimbOf(row);
             if (!climb) return {};

@@ -44,6 +44,8 @@ class GearTableModel : public QAbstractTableModel {
     // when the rider is not pedalling. A new table clears it.
     void SetClimb(std::vector<velra::gear::GearCadence> cadences);
     const velra::gear::GearTable& Table() const { return table_; }
+    // The marks column's text of `row`, of this table or another.
+    static QString MarksText(const velra::gear::GearRow& row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -205,7 +205,8 @@ void GearWindow::BuildMenus() {
         },
         separator_);
     exports_ = new ExportMenu(
-        this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); }, separator_);
+        this, menuBar(), model_, proxy_, *chart_, [this] { return SetupLines(); },
+        [this] { return state_.comparing ? view_.tableB : std::nullopt; }, separator_);
     QMenu* view = menuBar()->addMenu(Tr("表示(&V)"));
     view->setObjectName(QStringLiteral("viewMenu"));
     showChart_ = view->addAction(Tr("グラフ(&C)"));
