@@ -139,12 +139,6 @@ std::string IntegerText(std::int32_t i) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string ShortestText(double value) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return {buffer.data(), end};
-}
-
 std::optional<int> IntegerFromText(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);

@@ -26,10 +26,6 @@ std::string RatioText(int chainringTeeth, int sprocketTeeth);
 // Plain decimal form: "-" for negative values, no leading zeros.
 std::string IntegerText(std::int32_t i);
 
-// The shortest text that reads back as `value`, "." as the decimal point:
-// "-20", "0.05", "1.2".
-std::string ShortestText(double value);
-
 // The whole number a text reads as, the way the toolkit reads a field's
 // number in the C locale: spaces, tabs and line breaks around it are
 // ignored, one "+" or "-" may lead, then decimal digits only. Nothing for
