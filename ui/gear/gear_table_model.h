@@ -4,6 +4,7 @@
 // sort role gives each cell's numeric value so that a proxy sorts by number.
 #include "core/gear/climb/report.h"
 #include "core/gear/setup.h"
+#include "core/gear/table/columns.h"
 #include "core/gear/table/figures.h"
 
 #include <QAbstractTableModel>
@@ -15,20 +16,9 @@ namespace velra::ui::gear {
 class GearTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    enum Column {
-        Chainring,
-        Sprocket,
-        Ratio,
-        GearInches,
-        Development,
-        GainRatio,
-        Speed,
-        Cadence,
-        Step,
-        ClimbCadence,
-        Marks,
-        ColumnCount
-    };
+    // The core's columns, numbered as the view numbers them.
+    using Column = velra::gear::TableColumns::Column;
+    using enum velra::gear::TableColumns::Column;
     // The cell's value as a number (text for the marks), for sorting.
     static constexpr int SortRole = Qt::UserRole;
     // True for the gears that the reverse look-up found.

@@ -49,9 +49,6 @@ namespace {
 // The first size: room for the table, the chart and the climbing panel.
 constexpr QSize kFirstSize{1260, 820};
 
-// The settings keep the sort column by its place, and sort by the ladder first.
-static_assert(GearTableModel::ColumnCount == velra::gear::kSortColumns.max + 1);
-static_assert(GearTableModel::Ratio == velra::gear::kLadderColumn);
 }  // namespace
 
 GearWindow::GearWindow(const MainWindowLink& mainWindow)

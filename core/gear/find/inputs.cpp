@@ -55,6 +55,20 @@ std::optional<FindProblem> DerailleurProblem(const std::optional<DerailleurLimit
 
 }  // namespace
 
+FindInputs InputsOf(const FindChoices& choices) {
+    FindInputs inputs;
+    inputs.lowestCadenceRpm = choices.lowestCadenceRpm;
+    inputs.topSpeedMilli = choices.topSpeedMilli;
+    inputs.topCadenceRpm = choices.topCadenceRpm;
+    inputs.rings = choices.rings;
+    inputs.speeds = choices.speeds;
+    inputs.use = choices.use;
+    inputs.drive = choices.drive;
+    inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
+    inputs.derailleurClass = choices.derailleurClass;
+    return inputs;
+}
+
 std::optional<FindProblem> Validate(const FindInputs& in) {
     if (auto p = ClimbProblemOf(in.climb)) return p;
     if (auto p = Outside(FindField::LowestCadence, in.lowestCadenceRpm, kCadenceRpm)) return p;

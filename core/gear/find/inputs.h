@@ -95,6 +95,10 @@ struct FindChoices {
     friend bool operator==(const FindChoices&, const FindChoices&) = default;
 };
 
+// The search's inputs as the choices set them; the climb, the unit and the
+// set-up's wheel, crank and chainstay are left at their defaults.
+FindInputs InputsOf(const FindChoices& choices);
+
 // The inputs in the order the problems are looked for.
 enum class FindField : std::uint8_t {
     Climb,

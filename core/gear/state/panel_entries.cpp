@@ -208,15 +208,7 @@ std::array<std::optional<ClimbProblem>, kClimbFieldCount> ClimbProblems(const Cl
 
 void ShowFindChoices(FindEntry& entry, const FindChoices& choices, SpeedUnit unit,
                      char separator) {
-    FindInputs inputs;
-    inputs.lowestCadenceRpm = choices.lowestCadenceRpm;
-    inputs.topSpeedMilli = choices.topSpeedMilli;
-    inputs.topCadenceRpm = choices.topCadenceRpm;
-    inputs.rings = choices.rings;
-    inputs.speeds = choices.speeds;
-    inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
-    inputs.derailleurClass = choices.derailleurClass;
-    if (Validate(inputs)) return;
+    if (Validate(InputsOf(choices))) return;
     entry.valid = choices;
     entry.unit = unit;
     Text(entry, FindText::LowestCadence) = std::to_string(choices.lowestCadenceRpm);

@@ -4,26 +4,28 @@
 // of them, by the ladder's (the ratio) at first.
 #include "core/gear/setup.h"
 
-#include <cstdint>
-
 namespace velra::gear {
 
-enum class TableColumn : std::uint8_t {
-    Chainring,
-    Sprocket,
-    Ratio,
-    GearInches,
-    Development,
-    GainRatio,
-    Speed,
-    Cadence,
-    Step,
-    ClimbCadence,
-    Marks,
+// Numbered from 0 without a scope of their own: the toolkit's models and the
+// settings number columns by int.
+struct TableColumns {
+    enum Column : int {
+        Chainring,
+        Sprocket,
+        Ratio,
+        GearInches,
+        Development,
+        GainRatio,
+        Speed,
+        Cadence,
+        Step,
+        ClimbCadence,
+        Marks,
+        ColumnCount
+    };
 };
-inline constexpr int kTableColumnCount = static_cast<int>(TableColumn::Marks) + 1;
 
-inline constexpr IntRange kSortColumns{0, kTableColumnCount - 1};
-inline constexpr int kLadderColumn = static_cast<int>(TableColumn::Ratio);
+inline constexpr IntRange kSortColumns{0, TableColumns::ColumnCount - 1};
+inline constexpr int kLadderColumn = TableColumns::Ratio;
 
 }  // namespace velra::gear

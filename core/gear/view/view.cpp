@@ -82,19 +82,9 @@ FindFormView FindView(const State& state) {
     FindFormView view{read.lowestCadence.problem, read.topSpeed.problem, read.topCadence.problem,
                       read.maxStep, std::nullopt, std::nullopt};
     if (!state.a.valid) return view;
-    const FindChoices& choices = state.find.valid;
-    FindInputs inputs;
+    FindInputs inputs = InputsOf(state.find.valid);
     inputs.climb = state.climb.valid;
-    inputs.lowestCadenceRpm = choices.lowestCadenceRpm;
-    inputs.topSpeedMilli = choices.topSpeedMilli;
-    inputs.topCadenceRpm = choices.topCadenceRpm;
     inputs.unit = state.a.valid->unit;
-    inputs.rings = choices.rings;
-    inputs.speeds = choices.speeds;
-    inputs.use = choices.use;
-    inputs.drive = choices.drive;
-    inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
-    inputs.derailleurClass = choices.derailleurClass;
     inputs.circumferenceMm = state.a.valid->circumferenceMm;
     inputs.crankTenthMm = state.a.valid->crankTenthMm;
     inputs.chainstayTenthMm = state.a.fit.valid.chainstayTenthMm;
