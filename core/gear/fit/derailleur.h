@@ -52,13 +52,8 @@ struct DerailleurFit {
     friend bool operator==(const DerailleurFit&, const DerailleurFit&) = default;
 };
 
-// The first problem: ring count, each ring, sprocket count, each sprocket,
-// then the limits.
-std::optional<FitProblem> ValidateDerailleurFit(std::span<const int> rings,
-                                                std::span<const int> sprockets,
-                                                const DerailleurLimits& limits);
-
-// The inputs must pass ValidateDerailleurFit; rings and sprockets in any order.
+// The rings, sprockets and limits must be within their ranges, as the fit's
+// and the search's inputs check them; rings and sprockets in any order.
 DerailleurFit CheckDerailleur(std::span<const int> rings, std::span<const int> sprockets,
                               const DerailleurLimits& limits);
 

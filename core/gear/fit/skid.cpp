@@ -4,13 +4,6 @@
 
 namespace velra::gear {
 
-std::optional<FitProblem> ValidateSkid(int ring, int sprocket) {
-    if (!kChainringTeeth.contains(ring)) return FitProblem{FitField::Ring, 0, kChainringTeeth};
-    if (!kSprocketTeeth.contains(sprocket))
-        return FitProblem{FitField::Sprocket, 0, kSprocketTeeth};
-    return std::nullopt;
-}
-
 SkidPatches SkidPatchesOf(int ring, int sprocket) {
     // One crank turn turns the wheel ring ÷ sprocket = a ÷ b turns (a and b
     // the counts divided by their gcd, so coprime): with the same foot

@@ -1,10 +1,6 @@
 #pragma once
 // Skid patches of a fixed gear: the places on the tyre that touch the road
 // when the rider locks the cranks.
-#include "core/gear/fit/problem.h"
-
-#include <optional>
-
 namespace velra::gear {
 
 struct SkidPatches {
@@ -18,9 +14,8 @@ struct SkidPatches {
     friend bool operator==(const SkidPatches&, const SkidPatches&) = default;
 };
 
-std::optional<FitProblem> ValidateSkid(int ring, int sprocket);
-
-// The ring and sprocket must pass ValidateSkid.
+// The ring and sprocket must be within their ranges, as the fit's inputs
+// check them.
 SkidPatches SkidPatchesOf(int ring, int sprocket);
 
 }  // namespace velra::gear

@@ -99,7 +99,6 @@ TEST(DerailleurFit, TypedLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_FALSE(ValidateDerailleurFit(c.rings, c.sprockets, c.limits));
         const DerailleurFit fit = CheckDerailleur(c.rings, c.sprockets, c.limits);
         ExpectCheck(fit.capacity, c.capacity, "capacity");
         ExpectCheck(fit.largestSprocket, c.largestSprocket, "largest sprocket");
@@ -161,7 +160,6 @@ TEST(DerailleurFit, CatalogueClasses) {
         SCOPED_TRACE(c.name);
         ASSERT_LT(c.row, DerailleurClasses().size());
         const DerailleurLimits limits = LimitsOf(DerailleurClasses()[c.row]);
-        ASSERT_FALSE(ValidateDerailleurFit(c.rings, c.sprockets, limits));
         const DerailleurFit fit = CheckDerailleur(c.rings, c.sprockets, limits);
         ExpectCheck(fit.capacity, c.capacity, "capacity");
         ExpectCheck(fit.largestSprocket, c.largestSprocket, "largest sprocket");
@@ -169,88 +167,24 @@ TEST(DerailleurFit, CatalogueClasses) {
     }
 }
 
-TEST(DerailleurFit, EveryCatalogueClassGivesValidLimits) {
-    for (const DerailleurClass& d : DerailleurClasses())
-        EXPECT_FALSE(ValidateDerailleurFit(kCompact, kRoad11to34, LimitsOf(d)));
-}
-
-TEST(DerailleurFit, RejectsInputsOutOfRange) {
-    struct Case {
-        const char* name;
-        std::vector<int> rings;
-        std::vector<int> sprockets;
-        DerailleurLimits limits;
-        FitField field;
-        int index;
-        IntRange valid;
-    };
-    const std::vector<int> fourteen(14, 20);
-    // Capacity 0 to (80 − 10) + (60 − 9) = 121; front difference 0 to 70;
-    // largest sprocket as a sprocket, 9 to 60.
-    const Case cases[] = {
-        {"no ring", {}, kRoad11to34, {}, FitField::RingCount, 0, {1, 3}},
-        {"four rings", {50, 40, 30, 20}, kRoad11to34, {}, FitField::RingCount, 0, {1, 3}},
-        {"second ring too small", {50, 9}, kRoad11to34, {}, FitField::Ring, 1, {10, 80}},
-        {"first ring too large", {81}, kRoad11to34, {}, FitField::Ring, 0, {10, 80}},
-        {"no sprocket", kCompact, {}, {}, FitField::SprocketCount, 0, {1, 13}},
-        {"fourteen sprockets", kCompact, fourteen, {}, FitField::SprocketCount, 0, {1, 13}},
-        {"third sprocket too large", kCompact, {11, 12, 61}, {}, FitField::Sprocket, 2, {9, 60}},
-        {"ring before sprocket", {9}, {8}, {}, FitField::Ring, 0, {10, 80}},
-        {"negative capacity",
-         kCompact,
-         kRoad11to34,
-         {.capacity = -1},
-         FitField::Capacity,
-         0,
-         {0, 121}},
-        {"capacity too large",
-         kCompact,
-         kRoad11to34,
-         {.capacity = 122},
-         FitField::Capacity,
-         0,
-         {0, 121}},
-        {"sprocket limit too small",
-         kCompact,
-         kRoad11to34,
-         {.largestSprocketMax = 8},
-         FitField::LargestSprocketMax,
-         0,
-         {9, 60}},
-        {"front difference too large",
-         kCompact,
-         kRoad11to34,
-         {.frontDifferenceMax = 71},
-         FitField::FrontDifferenceMax,
-         0,
-         {0, 70}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto problem = ValidateDerailleurFit(c.rings, c.sprockets, c.limits);
-        ASSERT_TRUE(problem);
-        EXPECT_EQ(problem->field, c.field);
-        EXPECT_EQ(problem->index, c.index);
-        EXPECT_EQ(problem->valid.min, c.valid.min);
-        EXPECT_EQ(problem->valid.max, c.valid.max);
-    }
-}
-
-TEST(DerailleurFit, AcceptsTheEndsOfEachRange) {
-    const std::vector<int> thirteen(13, 60);
-    struct Case {
-        const char* name;
-        std::vector<int> rings;
-        std::vector<int> sprockets;
-        DerailleurLimits limits;
-    };
-    const Case cases[] = {
-        {"smallest", {10}, {9}, {0, 9, 0}},
-        {"largest", {80, 80, 80}, thirteen, {121, 60, 70}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_FALSE(ValidateDerailleurFit(c.rings, c.sprockets, c.limits));
+TEST(DerailleurFit, EveryCatalogueClassGivesLimitsWithinTheirRanges) {
+    // Capacity 0 to (80 − 10) + (60 − 9) = 121, the largest sprocket as a
+    // sprocket 9 to 60, the front difference 0 to 80 − 10 = 70.
+    for (const DerailleurClass& d : DerailleurClasses()) {
+        SCOPED_TRACE(std::string(d.key));
+        const DerailleurLimits limits = LimitsOf(d);
+        if (limits.capacity) {
+            EXPECT_GE(*limits.capacity, 0);
+            EXPECT_LE(*limits.capacity, 121);
+        }
+        if (limits.largestSprocketMax) {
+            EXPECT_GE(*limits.largestSprocketMax, 9);
+            EXPECT_LE(*limits.largestSprocketMax, 60);
+        }
+        if (limits.frontDifferenceMax) {
+            EXPECT_GE(*limits.frontDifferenceMax, 0);
+            EXPECT_LE(*limits.frontDifferenceMax, 70);
+        }
     }
 }
 

@@ -41,7 +41,6 @@ TEST(Skid, PatchesByHand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ring) + " x " + std::to_string(c.sprocket));
-        ASSERT_FALSE(ValidateSkid(c.ring, c.sprocket));
         const SkidPatches patches = SkidPatchesOf(c.ring, c.sprocket);
         EXPECT_EQ(patches.single, c.single);
         EXPECT_EQ(patches.ambidextrous, c.ambidextrous);
@@ -68,31 +67,6 @@ TEST(Skid, PatchesAreDistinctWheelPositions) {
             EXPECT_EQ(patches.single, static_cast<int>(sameFoot.size()));
             EXPECT_EQ(patches.ambidextrous, static_cast<int>(eitherFoot.size()));
         }
-}
-
-TEST(Skid, RejectsTeethOutOfRange) {
-    // Rings 10–80, sprockets 9–60, as the set-up takes them.
-    EXPECT_FALSE(ValidateSkid(10, 9));
-    EXPECT_FALSE(ValidateSkid(80, 60));
-    struct Case {
-        int ring, sprocket;
-        FitField field;
-    };
-    const Case cases[] = {
-        {9, 16, FitField::Ring},
-        {81, 16, FitField::Ring},
-        {48, 8, FitField::Sprocket},
-        {48, 61, FitField::Sprocket},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.ring) + " x " + std::to_string(c.sprocket));
-        const auto problem = ValidateSkid(c.ring, c.sprocket);
-        ASSERT_TRUE(problem);
-        EXPECT_EQ(problem->field, c.field);
-        const IntRange expected = c.field == FitField::Ring ? IntRange{10, 80} : IntRange{9, 60};
-        EXPECT_EQ(problem->valid.min, expected.min);
-        EXPECT_EQ(problem->valid.max, expected.max);
-    }
 }
 
 }  // namespace
