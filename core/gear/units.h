@@ -11,6 +11,14 @@ namespace velra::gear {
 
 enum class SpeedUnit : std::uint8_t { Kmh, Mph };
 
+// Counts between units of length and time.
+inline constexpr std::int64_t kMmPerMetre = 1'000;
+inline constexpr std::int64_t kSecondsPerMinute = 60;
+inline constexpr std::int64_t kMinutesPerHour = 60;
+inline constexpr std::int64_t kSecondsPerHour = kSecondsPerMinute * kMinutesPerHour;
+// Speeds typed and searched for are kept in thousandths of their unit.
+inline constexpr std::int64_t kMilliPerUnit = 1'000;
+
 // Millimetres in one unit of distance: 1 km, and 1 mile = 1.609344 km exactly.
 inline constexpr std::int64_t kMmPerKm = 1'000'000;
 inline constexpr std::int64_t kMmPerMile = 1'609'344;
@@ -30,7 +38,10 @@ struct Fraction {
 // 0.3048 m, and a mile per hour 1609.344 m in 3600 s.
 inline constexpr Fraction kKgPerPound{45'359'237, 100'000'000};
 inline constexpr Fraction kMetresPerFoot{3'048, 10'000};
-inline constexpr Fraction kMsPerMph{kMmPerMile, 1'000 * 3'600};
+inline constexpr Fraction kMsPerMph{kMmPerMile, kMmPerMetre * kSecondsPerHour};
+// km/h in one m/s: 3600 s an hour over 1000 m a km.
+inline constexpr double kKmhPerMs =
+    static_cast<double>(kSecondsPerHour) / static_cast<double>(kMmPerKm / kMmPerMetre);
 // Degrees Fahrenheit: 32 °F is 0 °C, and 9 °F span 5 °C.
 inline constexpr int kFahrenheitAtZeroCelsius = 32;
 inline constexpr Fraction kCelsiusPerFahrenheit{5, 9};

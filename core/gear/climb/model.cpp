@@ -15,9 +15,6 @@ constexpr double kUniversalGasConstant = 8.31432;  // J/(mol·K), the atmosphere
 constexpr double kEarthRadiusM = 6356766;          // for geopotential altitude
 constexpr double kZeroCelsiusK = 273.15;
 
-constexpr double kSecondsPerMinute = 60;
-constexpr double kMmPerMetre = 1000;
-
 // Bearing friction of the model: (91 + 8.7 v) × 10⁻³ W per m/s of speed.
 constexpr double kBearingForceN = 91e-3;
 constexpr double kBearingForcePerMs = 8.7e-3;

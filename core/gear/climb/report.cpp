@@ -6,8 +6,6 @@
 namespace velra::gear {
 namespace {
 
-constexpr double kKmhPerMs = 3.6;
-
 // Speeds and cadences are shown with one decimal.
 constexpr int kShownDecimals = 1;
 

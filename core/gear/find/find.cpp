@@ -14,23 +14,19 @@ using Int = std::int64_t;
 
 constexpr Int kTenthsPerUnit = 10;
 constexpr Int kMilliPerTenth = 100;
-constexpr double kMilliPerUnit = 1000;
-constexpr double kMmPerMetre = 1000;
-constexpr double kSecondsPerHour = 3600;
 
 // A fraction as a per cent with `decimals`, rounded half away from zero.
-Decimal PercentFigure(double fraction, int decimals) {
-    return {std::llround(fraction * 100 * std::pow(10.0, decimals)), decimals};
-}
+Decimal PercentFigure(double fraction, int decimals) { return RoundedDecimal(fraction * 100, decimals); }
 
 // The range the two ends need: the top ratio ÷ the climb ratio. At a fixed
 // cadence the speed is proportional to the ratio, and at a fixed speed the
 // cadence inversely, so it is (top speed ÷ top cadence) ÷ (climb speed ÷
 // lowest cadence), and the wheel drops out.
 double NeededRange(const FindInputs& in, double climbSpeedMs) {
-    const double topSpeedMs = in.topSpeedMilli / kMilliPerUnit *
-                              static_cast<double>(MmPerUnit(in.unit)) / kMmPerMetre /
-                              kSecondsPerHour;
+    const double topSpeedMs = in.topSpeedMilli / static_cast<double>(kMilliPerUnit) *
+                              static_cast<double>(MmPerUnit(in.unit)) /
+                              static_cast<double>(kMmPerMetre) /
+                              static_cast<double>(kSecondsPerHour);
     return topSpeedMs / in.topCadenceRpm / (climbSpeedMs / in.lowestCadenceRpm);
 }
 

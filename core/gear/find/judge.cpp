@@ -12,8 +12,6 @@ using Int = std::int64_t;
 // of the unit, which is 100 thousandths.
 constexpr Int kTenthsPerRpm = 10;
 constexpr Int kSpeedFigureStepMilli = 100;
-constexpr Int kMilliPerUnit = 1000;
-constexpr Int kMinutesPerHour = 60;
 
 GearTeeth Easiest(const Candidate& c, const ToothList& rings, const ToothList& sprockets) {
     std::optional<int> hub;

@@ -12,9 +12,6 @@ namespace {
 
 using Int = std::int64_t;
 
-constexpr Int kMmPerMetre = 1000;
-constexpr Int kSecondsPerMinute = 60;
-
 constexpr int kRatioDecimals = 2;
 constexpr int kGearInchDecimals = 1;
 constexpr int kDevelopmentDecimals = 2;
@@ -102,7 +99,8 @@ GearRow MakeRow(const RowInputs& w, const Teeth& t) {
     // Turns per minute: speed (milli-units per hour) × unit in mm × d
     // ÷ (1000 × 60 × C × n).
     row.cadence = ExactDecimal(w.speedMilli * w.mmPerUnit * d,
-                               1000 * kSecondsPerMinute * w.circumferenceMm * n, kCadenceDecimals);
+                               kMilliPerUnit * kSecondsPerMinute * w.circumferenceMm * n,
+                               kCadenceDecimals);
     return row;
 }
 

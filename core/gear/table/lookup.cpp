@@ -19,12 +19,12 @@ double GearValue(const Setup& setup, const GearRow& row, TargetKind kind) {
     const double distancePerTurnMm = row.ratio * setup.circumferenceMm;
     switch (kind) {
         case TargetKind::Speed:
-            return distancePerTurnMm * setup.cadenceRpm * 60 /
+            return distancePerTurnMm * setup.cadenceRpm * kMinutesPerHour /
                    static_cast<double>(MmPerUnit(setup.unit));
         case TargetKind::GearInches:
             return distancePerTurnMm / std::numbers::pi / kMmPerInch;
         case TargetKind::Development:
-            return distancePerTurnMm / 1000;
+            return distancePerTurnMm / kMmPerMetre;
     }
     return 0;
 }
