@@ -351,8 +351,9 @@ bool ExportMenu::PaintPages(QPagedPaintDevice& device, const QString& failure) c
         cellFont.setBold(header);
         painter.setFont(cellFont);
         for (std::size_t c = 0; c < cells.size(); ++c) {
+            // A column title takes the header's two lines where it wraps.
             const QRectF cell(static_cast<double>(c) * columnWidth, y, columnWidth - 4,
-                              layout.line);
+                              header ? heights.tableHeader - 4 : layout.line);
             painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
                              ToQString(cells[c]));
         }
