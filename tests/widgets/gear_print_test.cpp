@@ -171,6 +171,20 @@ TEST_F(GearPrintTest, LandscapeIsPrintedLandscape) {
     }
 }
 
+// The document is named as the window and its pages are, unsaved mark and
+// all left out.
+TEST_F(GearPrintTest, ThePdfIsTitledAsTheWindow) {
+    const QString pdf = PathOf("titled.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    ToPdf(printer, pdf, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
+    ASSERT_TRUE(Exports().Print(printer));
+    const auto title = QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"),
+                                          QRegularExpression::MultilineOption)
+                           .match(Run(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(title.hasMatch());
+    EXPECT_EQ(title.captured(1), S("ギア表 — velra"));
+}
+
 // While B is compared its gears are printed too, after A's, each table
 // under its set-up's letter wherever its gears start on a page.
 TEST_F(GearPrintTest, AComparedSetUpsGearsArePrintedAfterTheWindowsOwn) {

@@ -75,6 +75,29 @@ bool WriteMade(const QString& path, bool made, const QBuffer& buffer) {
     return WriteSafely(path, buffer.data());
 }
 
+// The window's title as it reads on screen, without Qt's place for the mark
+// of unsaved changes: "[*][*]" is a "[*]" of the name, a lone "[*]" the mark.
+QString TitleAsShown(const QString& title) {
+    static const QString mark = QStringLiteral("[*]");
+    QString shown;
+    bool markTaken = false;
+    for (qsizetype at = 0; at < title.size();) {
+        if (!title.mid(at).startsWith(mark)) {
+            shown += title[at++];
+            continue;
+        }
+        qsizetype marks = 0;
+        while (title.mid(at).startsWith(mark)) {
+            ++marks;
+            at += mark.size();
+        }
+        shown += mark.repeated(marks / 2);
+        if (marks % 2 == 1 && markTaken) shown += mark;
+        markTaken = markTaken || marks % 2 == 1;
+    }
+    return shown;
+}
+
 }  // namespace
 
 ExportMenu::ExportMenu(QWidget* window, QMenuBar* bar, const GearTableModel& model,
@@ -230,6 +253,8 @@ bool ExportMenu::WritePdf(const QString& path, const QPrinter& layout) const {
         // The document is complete once the writer is gone.
         QPdfWriter pdf(&buffer);
         pdf.setResolution(layout.resolution());
+        // A reader's window and list of documents name it as the page does.
+        pdf.setTitle(TitleAsShown(window_->windowTitle()));
         if (!pdf.setPageLayout(layout.pageLayout()))
             return Report(path, Tr("ファイルを作れません"));
         // A page that cannot hold the table has been said; nothing is written.
@@ -248,6 +273,7 @@ void ExportMenu::ChooseAndPrint() const {
 }
 
 bool ExportMenu::Print(QPrinter& printer) const {
+    printer.setDocName(TitleAsShown(window_->windowTitle()));
     // Printing to a file is an export like the others.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return WritePdf(printer.outputFileName(), printer);
@@ -266,29 +292,6 @@ struct PageLayout {
     QStringList setupLines;
     velra::gear::PrintedHeights heights;
 };
-
-// The window's title as it reads on screen, without Qt's place for the mark
-// of unsaved changes: "[*][*]" is a "[*]" of the name, a lone "[*]" the mark.
-QString TitleAsShown(const QString& title) {
-    static const QString mark = QStringLiteral("[*]");
-    QString shown;
-    bool markTaken = false;
-    for (qsizetype at = 0; at < title.size();) {
-        if (!title.mid(at).startsWith(mark)) {
-            shown += title[at++];
-            continue;
-        }
-        qsizetype marks = 0;
-        while (title.mid(at).startsWith(mark)) {
-            ++marks;
-            at += mark.size();
-        }
-        shown += mark.repeated(marks / 2);
-        if (marks % 2 == 1 && markTaken) shown += mark;
-        markTaken = markTaken || marks % 2 == 1;
-    }
-    return shown;
-}
 
 }  // namespace
 
