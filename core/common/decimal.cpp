@@ -1,5 +1,7 @@
 #include "core/common/decimal.h"
 
+#include "core/common/text.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -44,7 +46,10 @@ std::string DecimalText(Decimal decimal, char separator) {
     return out;
 }
 
-ParsedDecimal ParseDecimal(std::string_view text, char localeSeparator, int maxDecimals) {
+ParsedDecimal ParseDecimal(std::string_view typed, char localeSeparator, int maxDecimals) {
+    // "９５" is 95 as a Japanese input method types it.
+    const std::string halfWidth = HalfWidth(typed);
+    std::string_view text = halfWidth;
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);

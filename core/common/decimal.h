@@ -62,7 +62,9 @@ struct ParsedDecimal {
 // at most one decimal mark with digits on at least one side of it ("5.",
 // ".5"). The mark is `localeSeparator` or ".", so that a rider under a comma
 // locale may type either; under a point locale "5,5" is not a number, never
-// 55. No thousands separators, "+", exponents or digits other than ASCII.
+// 55. No thousands separators, "+", exponents or digits other than ASCII;
+// the full-width forms a Japanese input method types ("９０", "５．５") are
+// read as the ASCII they stand for (HalfWidth).
 // Decimals beyond `maxDecimals` are taken when they are zeros ("90.0" is 90
 // in a whole-number field): they change nothing, and a figure copied from
 // the window reads back. Whether the value is in the field's range is the

@@ -2,6 +2,33 @@
 
 namespace velra {
 
+std::string HalfWidth(std::string_view text) {
+    // U+FF01 to U+FF5E are EF BC 81 to EF BC BF and EF BD 80 to EF BD 9E;
+    // U+3000 is E3 80 80.
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        if (i + 2 < text.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD) &&
+            (byte(i + 2) & 0xC0u) == 0x80) {
+            const unsigned codePoint =
+                ((byte(i) & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+            if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) {
+                out += static_cast<char>(codePoint - 0xFF00 + 0x20);
+                i += 2;
+                continue;
+            }
+        }
+        if (i + 2 < text.size() && byte(i) == 0xE3 && byte(i + 1) == 0x80 && byte(i + 2) == 0x80) {
+            out += ' ';
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 std::string TextFromChars(const char* chars) { return std::string(chars); }
 
 std::string SubText(std::string_view t, int start, int count) {

@@ -19,4 +19,10 @@ std::string JoinText(std::string_view a, std::string_view b);
 bool TextEquals(std::string_view a, std::string_view b);
 bool TextDiffers(std::string_view a, std::string_view b);
 
+// UTF-8 `text` with the full-width forms of ASCII (U+FF01 to U+FF5E: "９０",
+// "５２－３６"), which a Japanese input method types by default, and the
+// ideographic space (U+3000) written as the ASCII characters they stand for;
+// every other byte as it was.
+std::string HalfWidth(std::string_view text);
+
 }  // namespace velra

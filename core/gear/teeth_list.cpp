@@ -1,5 +1,7 @@
 #include "core/gear/teeth_list.h"
 
+#include "core/common/text.h"
+
 namespace velra::gear {
 
 namespace {
@@ -43,8 +45,11 @@ ListState CheckTeethList(std::string_view text, int maxCount, IntRange teeth) {
     return ListState::Acceptable;
 }
 
-std::optional<std::vector<int>> ParseTeethList(std::string_view text, int maxCount,
+std::optional<std::vector<int>> ParseTeethList(std::string_view typed, int maxCount,
                                                IntRange teeth) {
+    // "５２－３６" is 52-36 as a Japanese input method types it.
+    const std::string halfWidth = HalfWidth(typed);
+    const std::string_view text = halfWidth;
     if (CheckTeethList(text, maxCount, teeth) != ListState::Acceptable) return std::nullopt;
     std::vector<int> values;
     for (const std::string_view count : Counts(text)) values.push_back(Value(count));

@@ -24,7 +24,9 @@ enum class ListState : std::uint8_t {
 // is out of range or too long decides.
 ListState CheckTeethList(std::string_view text, int maxCount, IntRange teeth);
 
-// The counts of an acceptable text, in the order typed; none otherwise.
+// The counts of an acceptable text, in the order typed; none otherwise. The
+// full-width forms a Japanese input method types ("５２－３６") are read as
+// the ASCII they stand for (HalfWidth).
 std::optional<std::vector<int>> ParseTeethList(std::string_view text, int maxCount, IntRange teeth);
 
 // "11-12-13": counts joined the way the catalogue writes them.

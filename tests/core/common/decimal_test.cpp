@@ -120,9 +120,16 @@ TEST(ParseDecimal, ReadsTheLocalesMarkAndThePointAndNothingElse) {
         {"- 5", Refused(kNotANumber), Refused(kNotANumber)},
         {"", Refused(kEmpty), Refused(kEmpty)},
         {"   ", Refused(kEmpty), Refused(kEmpty)},
-        // Fullwidth "5" and "5.5" (U+FF15, U+FF0E), a plus, exponents, words.
-        {"\xEF\xBC\x95", Refused(kNotANumber), Refused(kNotANumber)},
-        {"\xEF\xBC\x95\xEF\xBC\x8E\xEF\xBC\x95", Refused(kNotANumber), Refused(kNotANumber)},
+        // Full-width "5", "5.5" and "5,5" (U+FF15, U+FF0E, U+FF0C), as a
+        // Japanese input method types them, read as their ASCII; between
+        // ideographic spaces (U+3000) too.
+        {"\xEF\xBC\x95", Value(50, 1), Value(50, 1)},
+        {"\xEF\xBC\x95\xEF\xBC\x8E\xEF\xBC\x95", Value(55, 1), Value(55, 1)},
+        {"\xEF\xBC\x95\xEF\xBC\x8C\xEF\xBC\x95", Refused(kNotANumber), Value(55, 1)},
+        {"\xE3\x80\x80\xEF\xBC\x97\xE3\x80\x80", Value(70, 1), Value(70, 1)},
+        // Other digits are not ASCII digits: Arabic-Indic 5 (U+0665).
+        {"\xD9\xA5", Refused(kNotANumber), Refused(kNotANumber)},
+        // A plus, exponents, words.
         {"+5", Refused(kNotANumber), Refused(kNotANumber)},
         {"1e3", Refused(kNotANumber), Refused(kNotANumber)},
         {"0x10", Refused(kNotANumber), Refused(kNotANumber)},

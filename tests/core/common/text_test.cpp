@@ -61,6 +61,31 @@ TEST(JoinTextTest, AppendsTheBytesOfTheSecondText) {
     EXPECT_EQ(JoinText(SubText(tyre, 1, 2), SubText(tyre, 3, 99)), tyre);
 }
 
+TEST(HalfWidthTest, WritesFullWidthFormsOfAsciiAsAscii) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // "９０": U+FF19 U+FF10, the first and last digits of the block's row.
+        {"\xEF\xBC\x99\xEF\xBC\x90", "90"},
+        // "５２－３６": the full-width hyphen-minus is U+FF0D.
+        {"\xEF\xBC\x95\xEF\xBC\x92\xEF\xBC\x8D\xEF\xBC\x93\xEF\xBC\x96", "52-36"},
+        // The block's ends: U+FF01 "!" and U+FF5E "~"; U+FF40 "`" opens its second row.
+        {"\xEF\xBC\x81\xEF\xBD\x9E\xEF\xBD\x80", "!~`"},
+        // The ideographic space.
+        {"\xE3\x80\x80", " "},
+        // Beyond the block: U+FF00 (unassigned) and U+FF5F stay as they are.
+        {"\xEF\xBC\x80\xEF\xBD\x9F", "\xEF\xBC\x80\xEF\xBD\x9F"},
+        // Not UTF-8, a cut-off form, other text: every byte kept.
+        {"\xEF\xBC\x15", "\xEF\xBC\x15"},
+        {"5\xEF\xBC", "5\xEF\xBC"},
+        {"\xE3\x82\xAE\xE3\x82\xA2 50", "\xE3\x82\xAE\xE3\x82\xA2 50"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HalfWidth(c.text), c.expected) << c.text;
+}
+
 TEST(TextEqualsTest, ComparesLengthAndBytes) {
     const struct {
         std::string a;

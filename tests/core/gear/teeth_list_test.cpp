@@ -41,6 +41,10 @@ TEST(TeethList, ReadsTheCountsInTheOrderTyped) {
     EXPECT_EQ(ParseTeethList("28 11-12", kMaxSprockets, kSprocketTeeth),
               (std::vector<int>{28, 11, 12}));
     EXPECT_FALSE(ParseTeethList("5", kMaxChainrings, kChainringTeeth).has_value());
+    // "５２－３６" as a Japanese input method types it.
+    EXPECT_EQ(ParseTeethList("\xEF\xBC\x95\xEF\xBC\x92\xEF\xBC\x8D\xEF\xBC\x93\xEF\xBC\x96",
+                             kMaxChainrings, kChainringTeeth),
+              (std::vector<int>{52, 36}));
     EXPECT_EQ(TeethText({11, 12, 13}), "11-12-13");
     EXPECT_EQ(TeethText({}), "");
 }
