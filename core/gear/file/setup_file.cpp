@@ -68,10 +68,9 @@ constexpr int kDerailleurKeyVersion = 4;
 // problem names the value, it does not reproduce the file.
 constexpr std::size_t kShownValueCharacters = 41;
 
-// The first problem found; reading stops there.
-struct Refusal {
-    SetupFileProblem problem;
-};
+// The first problem found: reading stops there and hands it up as a value,
+// so that the reader needs no exceptions (the web page's build has none).
+using Refusal = std::optional<SetupFileProblem>;
 
 using Kind = SetupFileProblem::Kind;
 
@@ -94,26 +93,36 @@ std::string Shown(const Json& value) {
 // A key of the file as a problem names it; a key may be a megabyte long.
 std::string ShownKey(std::string_view key) { return Preview(key); }
 
-[[noreturn]] void Refuse(Kind kind, const std::string& path, const Json& value) {
-    throw Refusal{{.kind = kind, .path = path, .shownValue = Shown(value)}};
+SetupFileProblem Refused(Kind kind, const std::string& path, const Json& value) {
+    return {.kind = kind, .path = path, .shownValue = Shown(value)};
 }
 
-[[noreturn]] void RefuseMissing(const std::string& path) {
-    throw Refusal{{.kind = Kind::MissingKey, .path = path}};
-}
-
-const Json& Member(const Json& object, const std::string& path, std::string_view key) {
+// The member `key`, or the refusal naming it missing.
+Refusal Member(const Json& object, const std::string& path, std::string_view key,
+               const Json*& member) {
     const auto it = object.find(key);
-    if (it == object.end()) RefuseMissing(path + std::string(key));
-    return *it;
+    if (it == object.end())
+        return SetupFileProblem{.kind = Kind::MissingKey, .path = path + std::string(key)};
+    member = &*it;
+    return std::nullopt;
 }
 
-void RefuseUnknownKeys(const Json& object, const std::string& path,
-                       std::span<const std::string_view> known) {
+// A member the reading has already found. nlohmann's at() would throw, and
+// abort in a build without exceptions, were it ever missing; a null value
+// instead keeps every input from reaching an abort.
+const Json& At(const Json& object, std::string_view key) {
+    static const Json none;
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
+Refusal RefuseUnknownKeys(const Json& object, const std::string& path,
+                          std::span<const std::string_view> known) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end())
-            Refuse(Kind::UnknownKey, path + ShownKey(key), value);
+            return Refused(Kind::UnknownKey, path + ShownKey(key), value);
     }
+    return std::nullopt;
 }
 
 // A JSON number too large for 64 bits is read as a floating-point number;
@@ -128,56 +137,76 @@ bool IsWholeBeyond64Bits(const Json& value) {
 
 // An integer of the file as an int; values beyond int are out of every
 // range, so they are clamped for Validate to name the range.
-int Integer(const Json& value, const std::string& field) {
-    if (IsWholeBeyond64Bits(value)) return value.get<double>() > 0 ? INT_MAX : INT_MIN;
-    if (!value.is_number_integer()) Refuse(Kind::NotAnInteger, field, value);
-    if (value.is_number_unsigned()) {
+Refusal Integer(const Json& value, const std::string& field, int& out) {
+    if (IsWholeBeyond64Bits(value)) {
+        out = value.get<double>() > 0 ? INT_MAX : INT_MIN;
+    } else if (!value.is_number_integer()) {
+        return Refused(Kind::NotAnInteger, field, value);
+    } else if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
-        return u > INT_MAX ? INT_MAX : static_cast<int>(u);
+        out = u > INT_MAX ? INT_MAX : static_cast<int>(u);
+    } else {
+        const auto i = value.get<std::int64_t>();
+        out = static_cast<int>(std::clamp<std::int64_t>(i, INT_MIN, INT_MAX));
     }
-    const auto i = value.get<std::int64_t>();
-    return static_cast<int>(std::clamp<std::int64_t>(i, INT_MIN, INT_MAX));
+    return std::nullopt;
 }
 
-std::vector<int> Integers(const Json& value, const std::string& field) {
-    if (!value.is_array()) Refuse(Kind::NotAnIntegerList, field, value);
-    std::vector<int> out;
-    for (std::size_t i = 0; i < value.size(); ++i)
-        out.push_back(Integer(value[i], field + '[' + std::to_string(i) + ']'));
-    return out;
+Refusal Integers(const Json& value, const std::string& field, std::vector<int>& out) {
+    if (!value.is_array()) return Refused(Kind::NotAnIntegerList, field, value);
+    out.clear();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (const Refusal refused =
+                Integer(value[i], field + '[' + std::to_string(i) + ']', out.emplace_back()))
+            return refused;
+    }
+    return std::nullopt;
+}
+
+// The member `key` as an integer, or why not.
+Refusal IntegerMember(const Json& object, const std::string& path, std::string_view key, int& out) {
+    const Json* member = nullptr;
+    if (Refusal refused = Member(object, path, key, member)) return refused;
+    return Integer(*member, path + std::string(key), out);
 }
 
 // A key that a file of a version before `since` cannot have.
-void RefuseNewerKey(const Json& object, const std::string& path, std::string_view key, int version,
-                    int since) {
-    if (version >= since) return;
+Refusal RefuseNewerKey(const Json& object, const std::string& path, std::string_view key,
+                       int version, int since) {
+    if (version >= since) return std::nullopt;
     if (const auto it = object.find(key); it != object.end())
-        Refuse(Kind::UnknownKey, path + std::string(key), *it);
+        return Refused(Kind::UnknownKey, path + std::string(key), *it);
+    return std::nullopt;
 }
 
-SpeedUnit Unit(const Json& value, const std::string& field) {
+Refusal Unit(const Json& value, const std::string& field, SpeedUnit& out) {
     if (value.is_string()) {
-        if (const auto unit = UnitNamed(value.get_ref<const std::string&>())) return *unit;
+        if (const auto unit = UnitNamed(value.get_ref<const std::string&>())) {
+            out = *unit;
+            return std::nullopt;
+        }
     }
-    Refuse(Kind::UnknownUnit, field, value);
+    return Refused(Kind::UnknownUnit, field, value);
 }
 
 // The value that a problem of Validate is about, within a set-up.
 const Json& ValueOf(const Json& object, const SetupProblem& problem) {
-    const Json& member = object.at(kFieldKeys[static_cast<std::size_t>(problem.field)]);
+    const Json& member = At(object, kFieldKeys[static_cast<std::size_t>(problem.field)]);
     if (!problem.index) return member;
-    return member.at(static_cast<std::size_t>(*problem.index));
+    const auto index = static_cast<std::size_t>(*problem.index);
+    return member.is_array() && index < member.size() ? member[index] : member;
 }
 
-TyreSize Tyre(const Json& value, const std::string& field) {
+Refusal Tyre(const Json& value, const std::string& field, std::optional<TyreSize>& out) {
     const auto size = value.is_string() ? ParseIsoSize(value.get_ref<const std::string&>())
                                         : TyreSizeProblem{TyreSizeProblem::Kind::NotASize};
     if (const auto* problem = std::get_if<TyreSizeProblem>(&size))
-        throw Refusal{{.kind = Kind::NotATyreSize,
-                       .path = field,
-                       .shownValue = Shown(value),
-                       .tyre = *problem}};
-    return std::get<TyreSize>(size);
+        return SetupFileProblem{.kind = Kind::NotATyreSize,
+                                .path = field,
+                                .shownValue = Shown(value),
+                                .tyre = *problem};
+    out = std::get<TyreSize>(size);
+    return std::nullopt;
 }
 
 // The key of a fit input in the file, by the field Validate names.
@@ -194,48 +223,52 @@ std::string_view FitKeyOf(FitField field) {
     }
 }
 
-[[noreturn]] void RefuseRetired(const RetiredDerailleurClass& retired, const std::string& field,
+SetupFileProblem RefusedRetired(const RetiredDerailleurClass& retired, const std::string& field,
                                 const Json& value) {
-    throw Refusal{{.kind = Kind::RetiredDerailleurClass,
-                   .path = field,
-                   .shownValue = Shown(value),
-                   .retiredClass = std::string(retired.key)}};
+    return {.kind = Kind::RetiredDerailleurClass,
+            .path = field,
+            .shownValue = Shown(value),
+            .retiredClass = std::string(retired.key)};
 }
 
 // A derailleur class by its key, or, in a file of version 3, by its place in
 // the list as it then stood.
-CatalogueDerailleur ChosenClass(const Json& value, const std::string& field, int version) {
+Refusal ChosenClass(const Json& value, const std::string& field, int version,
+                    CatalogueDerailleur& out) {
     if (version < kDerailleurKeyVersion) {
-        const int place = Integer(value, field);
+        int place = 0;
+        if (Refusal refused = Integer(value, field, place)) return refused;
         const auto key = FirstListClassKey(place);
         if (!key)
-            throw Refusal{{.kind = Kind::InvalidFit,
-                           .path = field,
-                           .shownValue = Shown(value),
-                           .fit = FitProblem{.field = FitField::DerailleurClass,
-                                             .index = 0,
-                                             .valid = {0, kFirstListClassCount - 1}}}};
-        if (const auto index = DerailleurClassIndex(*key)) return CatalogueDerailleur{*index};
-        RefuseRetired(*RetiredClass(*key), field, value);
+            return SetupFileProblem{.kind = Kind::InvalidFit,
+                                    .path = field,
+                                    .shownValue = Shown(value),
+                                    .fit = FitProblem{.field = FitField::DerailleurClass,
+                                                      .index = 0,
+                                                      .valid = {0, kFirstListClassCount - 1}}};
+        const auto index = DerailleurClassIndex(*key);
+        if (!index) return RefusedRetired(*RetiredClass(*key), field, value);
+        out = CatalogueDerailleur{*index};
+        return std::nullopt;
     }
     if (value.is_string()) {
         const std::string& key = value.get_ref<const std::string&>();
-        if (const auto index = DerailleurClassIndex(key)) return CatalogueDerailleur{*index};
+        if (const auto index = DerailleurClassIndex(key)) {
+            out = CatalogueDerailleur{*index};
+            return std::nullopt;
+        }
         if (const RetiredDerailleurClass* retired = RetiredClass(key))
-            RefuseRetired(*retired, field, value);
+            return RefusedRetired(*retired, field, value);
     }
-    Refuse(Kind::UnknownDerailleurClass, field, value);
+    return Refused(Kind::UnknownDerailleurClass, field, value);
 }
 
-FitInputs ReadFit(const Json& object, const std::string& name, int version) {
+Refusal ReadFit(const Json& object, const std::string& name, int version, FitInputs& fit) {
     const std::string path = name + '.';
-    if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
-    RefuseUnknownKeys(object, path, kFitKeys);
-    const auto integer = [&](std::string_view key) {
-        return Integer(Member(object, path, key), path + std::string(key));
-    };
-    FitInputs fit;
-    fit.chainstayTenthMm = integer(kChainstayKey);
+    if (!object.is_object()) return Refused(Kind::NotAnObject, name, object);
+    if (Refusal refused = RefuseUnknownKeys(object, path, kFitKeys)) return refused;
+    if (Refusal refused = IntegerMember(object, path, kChainstayKey, fit.chainstayTenthMm))
+        return refused;
     const bool typed =
         object.contains(kDerailleurSprocketKey) || object.contains(kDerailleurCapacityKey);
     if (object.contains(kDerailleurClassKey)) {
@@ -244,22 +277,32 @@ FitInputs ReadFit(const Json& object, const std::string& name, int version) {
             const std::string_view extra = object.contains(kDerailleurSprocketKey)
                                                ? kDerailleurSprocketKey
                                                : kDerailleurCapacityKey;
-            Refuse(Kind::ClassAndTypedDerailleur, path + std::string(extra), object.at(extra));
+            return Refused(Kind::ClassAndTypedDerailleur, path + std::string(extra),
+                           At(object, extra));
         }
-        fit.derailleur = ChosenClass(object.at(kDerailleurClassKey),
-                                     path + std::string(kDerailleurClassKey), version);
+        CatalogueDerailleur chosen;
+        if (Refusal refused = ChosenClass(At(object, kDerailleurClassKey),
+                                          path + std::string(kDerailleurClassKey), version, chosen))
+            return refused;
+        fit.derailleur = chosen;
     } else if (typed) {
-        fit.derailleur =
-            TypedDerailleur{integer(kDerailleurSprocketKey), integer(kDerailleurCapacityKey)};
+        TypedDerailleur derailleur;
+        if (Refusal refused =
+                IntegerMember(object, path, kDerailleurSprocketKey, derailleur.largestSprocketMax))
+            return refused;
+        if (Refusal refused =
+                IntegerMember(object, path, kDerailleurCapacityKey, derailleur.capacity))
+            return refused;
+        fit.derailleur = derailleur;
     }
     if (const auto problem = Validate(fit)) {
         const std::string_view key = FitKeyOf(problem->field);
-        throw Refusal{{.kind = Kind::InvalidFit,
-                       .path = path + std::string(key),
-                       .shownValue = Shown(object.at(key)),
-                       .fit = problem}};
+        return SetupFileProblem{.kind = Kind::InvalidFit,
+                                .path = path + std::string(key),
+                                .shownValue = Shown(At(object, key)),
+                                .fit = problem};
     }
-    return fit;
+    return std::nullopt;
 }
 
 struct SetupAndFit {
@@ -267,44 +310,60 @@ struct SetupAndFit {
     std::optional<FitInputs> fit;
 };
 
-SetupAndFit ReadSetup(const Json& object, const std::string& name, int version) {
-    const std::string path = name + '.';
-    if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
-    RefuseUnknownKeys(object, path, kSetupKeys);
-    RefuseNewerKey(object, path, kTyreKey, version, kTyreAndClimbVersion);
-    RefuseNewerKey(object, path, kFitKey, version, kFitVersion);
-    Setup setup;
-    setup.chainrings = Integers(Member(object, path, kChainringsKey), path + "chainrings");
-    setup.sprockets = Integers(Member(object, path, kSprocketsKey), path + "sprockets");
-    if (const auto tyre = object.find(kTyreKey); tyre != object.end())
-        setup.tyre = Tyre(*tyre, path + std::string(kTyreKey));
-    setup.circumferenceMm =
-        Integer(Member(object, path, kCircumferenceKey), path + std::string(kCircumferenceKey));
-    setup.crankTenthMm = Integer(Member(object, path, kCrankKey), path + std::string(kCrankKey));
-    setup.cadenceRpm = Integer(Member(object, path, kCadenceKey), path + std::string(kCadenceKey));
-    setup.speedMilli = Integer(Member(object, path, kSpeedKey), path + std::string(kSpeedKey));
-    setup.unit = Unit(Member(object, path, kUnitKey), path + std::string(kUnitKey));
+// The set-up's fields in the order they are checked, the first refusal
+// ending the reading.
+Refusal ReadSetupFields(const Json& object, const std::string& path, Setup& setup) {
+    const Json* member = nullptr;
+    if (Refusal refused = Member(object, path, kChainringsKey, member)) return refused;
+    if (Refusal refused = Integers(*member, path + "chainrings", setup.chainrings)) return refused;
+    if (Refusal refused = Member(object, path, kSprocketsKey, member)) return refused;
+    if (Refusal refused = Integers(*member, path + "sprockets", setup.sprockets)) return refused;
+    if (const auto tyre = object.find(kTyreKey); tyre != object.end()) {
+        if (Refusal refused = Tyre(*tyre, path + std::string(kTyreKey), setup.tyre)) return refused;
+    }
+    if (Refusal refused = IntegerMember(object, path, kCircumferenceKey, setup.circumferenceMm))
+        return refused;
+    if (Refusal refused = IntegerMember(object, path, kCrankKey, setup.crankTenthMm))
+        return refused;
+    if (Refusal refused = IntegerMember(object, path, kCadenceKey, setup.cadenceRpm))
+        return refused;
+    if (Refusal refused = IntegerMember(object, path, kSpeedKey, setup.speedMilli)) return refused;
+    if (Refusal refused = Member(object, path, kUnitKey, member)) return refused;
+    if (Refusal refused = Unit(*member, path + std::string(kUnitKey), setup.unit)) return refused;
     if (const auto hub = object.find(kHubKey); hub != object.end())
-        setup.hubRatioMilli = Integers(*hub, path + std::string(kHubKey));
+        return Integers(*hub, path + std::string(kHubKey), setup.hubRatioMilli);
+    return std::nullopt;
+}
+
+Refusal ReadSetup(const Json& object, const std::string& name, int version, SetupAndFit& read) {
+    const std::string path = name + '.';
+    if (!object.is_object()) return Refused(Kind::NotAnObject, name, object);
+    if (Refusal refused = RefuseUnknownKeys(object, path, kSetupKeys)) return refused;
+    if (Refusal refused = RefuseNewerKey(object, path, kTyreKey, version, kTyreAndClimbVersion))
+        return refused;
+    if (Refusal refused = RefuseNewerKey(object, path, kFitKey, version, kFitVersion))
+        return refused;
+    Setup& setup = read.setup;
+    if (Refusal refused = ReadSetupFields(object, path, setup)) return refused;
     if (const auto problem = Validate(setup)) {
-        throw Refusal{{.kind = Kind::InvalidSetup,
-                       .path = path + FieldPath(*problem),
-                       .shownValue = Shown(ValueOf(object, *problem)),
-                       .setup = problem}};
+        return SetupFileProblem{.kind = Kind::InvalidSetup,
+                                .path = path + FieldPath(*problem),
+                                .shownValue = Shown(ValueOf(object, *problem)),
+                                .setup = problem};
     }
     // The set-up form offers the catalogue's hubs only; a hub of other
     // ratios could be neither shown nor kept, so the file is refused whole.
     if (!setup.hubRatioMilli.empty() && FindHub(setup.hubRatioMilli) == nullptr)
-        Refuse(Kind::UnknownHub, path + std::string(kHubKey), object.at(kHubKey));
-    std::optional<FitInputs> fit;
+        return Refused(Kind::UnknownHub, path + std::string(kHubKey), At(object, kHubKey));
     if (const auto found = object.find(kFitKey); found != object.end())
-        fit = ReadFit(*found, path + std::string(kFitKey), version);
-    return {setup, fit};
+        return ReadFit(*found, path + std::string(kFitKey), version, read.fit.emplace());
+    return std::nullopt;
 }
 
-double Number(const Json& value, const std::string& field) {
-    if (!value.is_number()) Refuse(Kind::NotANumber, field, value);
-    return value.get<double>();
+Refusal Number(const Json& value, const std::string& field, double& out) {
+    if (!value.is_number()) return Refused(Kind::NotANumber, field, value);
+    out = value.get<double>();
+    return std::nullopt;
 }
 
 // Whether `value` is a number of at most `decimals` decimals, as the field's
@@ -319,34 +378,36 @@ bool HasAtMostDecimals(double value, int decimals) {
 // rather than for its decimals. An input takes the decimals its SI value
 // may have, more than its metric field where one typed in an imperial unit
 // needs them (KeptDecimals).
-ClimbInputs ReadClimb(const Json& object) {
+Refusal ReadClimb(const Json& object, ClimbInputs& inputs) {
     const std::string name(kClimbKey);
     const std::string path = name + '.';
-    if (!object.is_object()) Refuse(Kind::NotAnObject, name, object);
-    RefuseUnknownKeys(object, path, kClimbKeys);
-    ClimbInputs inputs;
-    for (const ClimbFieldRange& range : kClimbFieldRanges)
-        inputs.*range.member =
-            Number(Member(object, path, range.key), path + std::string(range.key));
+    if (!object.is_object()) return Refused(Kind::NotAnObject, name, object);
+    if (Refusal refused = RefuseUnknownKeys(object, path, kClimbKeys)) return refused;
+    for (const ClimbFieldRange& range : kClimbFieldRanges) {
+        const Json* member = nullptr;
+        if (Refusal refused = Member(object, path, range.key, member)) return refused;
+        if (Refusal refused = Number(*member, path + std::string(range.key), inputs.*range.member))
+            return refused;
+    }
     if (const auto problem = Validate(inputs)) {
         const std::string_view key = RangeOf(problem->field).key;
-        throw Refusal{{.kind = Kind::InvalidClimb,
-                       .path = path + std::string(key),
-                       .shownValue = Shown(object.at(key)),
-                       .climb = problem}};
+        return SetupFileProblem{.kind = Kind::InvalidClimb,
+                                .path = path + std::string(key),
+                                .shownValue = Shown(At(object, key)),
+                                .climb = problem};
     }
     for (const ClimbFieldRange& range : kClimbFieldRanges) {
         const int decimals = KeptDecimals(range.field);
         if (!HasAtMostDecimals(inputs.*range.member, decimals))
-            throw Refusal{{.kind = Kind::TooPrecise,
-                           .path = path + std::string(range.key),
-                           .shownValue = Shown(object.at(range.key)),
-                           .limit = static_cast<std::size_t>(decimals)}};
+            return SetupFileProblem{.kind = Kind::TooPrecise,
+                                    .path = path + std::string(range.key),
+                                    .shownValue = Shown(At(object, range.key)),
+                                    .limit = static_cast<std::size_t>(decimals)};
     }
-    return inputs;
+    return std::nullopt;
 }
 
-[[noreturn]] void RefuseJson(const JsonProblem& problem, const JsonLimits& limits) {
+SetupFileProblem RefusedJson(const JsonProblem& problem, const JsonLimits& limits) {
     // Bytes are counted from 1 in a problem, as an editor's status line does.
     SetupFileProblem refused{.kind = Kind::NotJson, .byte = problem.offset + 1};
     switch (problem.kind) {
@@ -367,40 +428,47 @@ ClimbInputs ReadClimb(const Json& object) {
             refused.path = ShownKey(problem.key);
             break;
     }
-    throw Refusal{refused};
+    return refused;
 }
 
-SetupDocument ReadDocument(std::string_view bytes) {
+Refusal ReadDocument(std::string_view bytes, SetupDocument& document) {
     const JsonLimits limits{kSetupFileMaxBytes};
     StrictJsonResult read = ReadStrictJson(bytes, limits);
-    if (const auto* problem = std::get_if<JsonProblem>(&read)) RefuseJson(*problem, limits);
+    if (const auto* problem = std::get_if<JsonProblem>(&read)) return RefusedJson(*problem, limits);
     const Json& root = std::get<Json>(read);
-    if (!root.is_object()) throw Refusal{{.kind = Kind::NotAnObject}};
-    RefuseUnknownKeys(root, "", kDocumentKeys);
-    const Json& format = Member(root, "", kFormatKey);
-    if (!format.is_string() || format.get_ref<const std::string&>() != kSetupFileFormat)
-        Refuse(Kind::OtherFormat, std::string(kFormatKey), format);
-    const Json& version = Member(root, "", kVersionKey);
-    if (IsWholeBeyond64Bits(version))
-        Refuse(Kind::VersionOutOfRange, std::string(kVersionKey), version);
-    const int number = Integer(version, std::string(kVersionKey));
-    if (number > kSetupFileVersion) Refuse(Kind::NewerVersion, std::string(kVersionKey), version);
-    if (number < 1) Refuse(Kind::NotAVersion, std::string(kVersionKey), version);
-    RefuseNewerKey(root, "", kClimbKey, number, kTyreAndClimbVersion);
-    SetupDocument document;
-    auto a = ReadSetup(Member(root, "", kSetupAKey), std::string(kSetupAKey), number);
+    if (!root.is_object()) return SetupFileProblem{.kind = Kind::NotAnObject};
+    if (Refusal refused = RefuseUnknownKeys(root, "", kDocumentKeys)) return refused;
+    const Json* format = nullptr;
+    if (Refusal refused = Member(root, "", kFormatKey, format)) return refused;
+    if (!format->is_string() || format->get_ref<const std::string&>() != kSetupFileFormat)
+        return Refused(Kind::OtherFormat, std::string(kFormatKey), *format);
+    const Json* version = nullptr;
+    if (Refusal refused = Member(root, "", kVersionKey, version)) return refused;
+    if (IsWholeBeyond64Bits(*version))
+        return Refused(Kind::VersionOutOfRange, std::string(kVersionKey), *version);
+    int number = 0;
+    if (Refusal refused = Integer(*version, std::string(kVersionKey), number)) return refused;
+    if (number > kSetupFileVersion)
+        return Refused(Kind::NewerVersion, std::string(kVersionKey), *version);
+    if (number < 1) return Refused(Kind::NotAVersion, std::string(kVersionKey), *version);
+    if (Refusal refused = RefuseNewerKey(root, "", kClimbKey, number, kTyreAndClimbVersion))
+        return refused;
+    const Json* setupA = nullptr;
+    if (Refusal refused = Member(root, "", kSetupAKey, setupA)) return refused;
+    SetupAndFit a;
+    if (Refusal refused = ReadSetup(*setupA, std::string(kSetupAKey), number, a)) return refused;
     document.a = a.setup;
     document.fitA = a.fit;
     if (const auto found = root.find(kSetupBKey); found != root.end()) {
-        auto b = ReadSetup(*found, std::string(kSetupBKey), number);
+        SetupAndFit b;
+        if (Refusal refused = ReadSetup(*found, std::string(kSetupBKey), number, b)) return refused;
         document.b = b.setup;
         document.fitB = b.fit;
     }
     if (const auto climb = root.find(kClimbKey); climb != root.end())
-        document.climb = ReadClimb(*climb);
-    else
-        document.climb.reset();
-    return document;
+        return ReadClimb(*climb, document.climb.emplace());
+    document.climb.reset();
+    return std::nullopt;
 }
 
 WrittenJson FitJson(const FitInputs& fit) {
@@ -419,11 +487,9 @@ WrittenJson FitJson(const FitInputs& fit) {
 }  // namespace
 
 SetupFileResult ReadSetupFile(std::string_view bytes) {
-    try {
-        return {ReadDocument(bytes), std::nullopt};
-    } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.problem};
-    }
+    SetupDocument document;
+    if (Refusal refused = ReadDocument(bytes, document)) return {std::nullopt, std::move(refused)};
+    return {std::move(document), std::nullopt};
 }
 
 nlohmann::ordered_json SetupJson(const Setup& setup, const std::optional<FitInputs>& fit) {
