@@ -3,15 +3,13 @@
 #include "app/commands/commands.h"
 #include "app/commands/output.h"
 
-#include "core/gear/file/setup_file.h"
 #include "core/gear/file/table_export.h"
+#include "core/gear/file/table_json.h"
 #include "core/gear/table/figures.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/gear_table_model.h"
 #include "ui/gear/summary_line.h"
 #include "ui/gear/texts.h"
-
-#include <nlohmann/json.hpp>
 
 namespace velra::app {
 
@@ -55,55 +53,13 @@ std::string TableText(const GearTableModel& model, gear::SpeedUnit unit, char se
            ToUtf8(ui::gear::SummaryLine(model.Table().summary, unit, separator)) + '\n';
 }
 
-nlohmann::ordered_json Figure(Decimal figure) { return DecimalText(figure, kCommandLineSeparator); }
-
-nlohmann::ordered_json Figure(const std::optional<Decimal>& figure) {
-    return figure ? Figure(*figure) : nlohmann::ordered_json();
-}
-
-std::string TableJson(const gear::Setup& setup, const gear::GearTable& table) {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const gear::GearRow& row : table.rows) {
-        nlohmann::ordered_json gear;
-        gear["chainring"] = row.chainring;
-        gear["sprocket"] = row.sprocket;
-        // Counted from 1, as the window names a hub's gears.
-        if (row.hubGear) gear["hubGear"] = *row.hubGear + 1;
-        gear["ratio"] = Figure(row.shownRatio);
-        gear["gearInches"] = Figure(row.gearInches);
-        gear["developmentM"] = Figure(row.development);
-        gear["gainRatio"] = Figure(row.gainRatio);
-        gear["speed"] = Figure(row.speed);
-        gear["cadenceRpm"] = Figure(row.cadence);
-        gear["stepPercent"] = Figure(row.step);
-        gear["nearDuplicate"] = row.nearDuplicate;
-        gear["crossChained"] = row.crossChained;
-        rows.push_back(std::move(gear));
-    }
-    const gear::Summary& s = table.summary;
-    nlohmann::ordered_json summary;
-    summary["lowestGearInches"] = Figure(s.lowestGearInches);
-    summary["highestGearInches"] = Figure(s.highestGearInches);
-    summary["lowestSpeed"] = Figure(s.lowestSpeed);
-    summary["highestSpeed"] = Figure(s.highestSpeed);
-    summary["rangePercent"] = Figure(s.rangePercent);
-    summary["distinctGears"] = std::to_string(s.distinctGears);
-    summary["largestStepPercent"] = Figure(s.largestStep);
-
-    nlohmann::ordered_json answer;
-    answer["setup"] = gear::SetupJson(setup);
-    answer["rows"] = std::move(rows);
-    answer["summary"] = std::move(summary);
-    return answer.dump(2) + '\n';
-}
-
 }  // namespace
 
 std::string RunTable(const OptionValues& values, char separator) {
     const OutputFormat format = values.Named(Option::Format, kFormats).value_or(OutputFormat::Text);
     const gear::Setup setup = ReadSetup(values);
     const gear::GearTable table = gear::ComputeTable(setup);
-    if (format == OutputFormat::Json) return TableJson(setup, table);
+    if (format == OutputFormat::Json) return gear::TableJson(setup, table);
     GearTableModel model(separator);
     model.SetTable(table, setup.unit);
     if (format == OutputFormat::Text) return TableText(model, setup.unit, separator);

@@ -1,0 +1,17 @@
+#pragma once
+// The gear table of a set-up as JSON, for other programs: `velra table
+// --format json` prints it and the web page's module answers with it, so
+// both write the very same bytes.
+#include "core/gear/setup.h"
+#include "core/gear/table/figures.h"
+
+#include <string>
+
+namespace velra::gear {
+
+// The set-up as the set-up file holds it, every gear's figures as texts with
+// "." as the decimal point, and the summary; indented by two, ending in a
+// newline. The set-up must be valid and the table its own.
+std::string TableJson(const Setup& setup, const GearTable& table);
+
+}  // namespace velra::gear
