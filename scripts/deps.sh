@@ -16,6 +16,9 @@
 #   package  the .deb, its dependencies (dpkg-shlibdeps) and its checks,
 #            the manual pages formatted by man as a reader would see them
 #   bench  Google Benchmark and the X libraries of the first-frame tool
+#   web    the web page's module: clang, lld and LLVM's archiver 19 with
+#          libc++, libc++abi, the builtins and wasi-libc for wasm32-wasi
+#          (cmake/wasm32-wasi.cmake), and Node for its test
 set -euo pipefail
 
 declare -A groups=(
@@ -28,8 +31,10 @@ declare -A groups=(
           locales fontconfig clang libclang-rt-14-dev llvm gdb xclip poppler-utils"
   [package]="dpkg-dev file lintian appstream desktop-file-utils man-db"
   [bench]="libbenchmark-dev libx11-dev libxdamage-dev"
+  [web]="clang-19 lld-19 llvm-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32
+         libclang-rt-19-dev-wasm32 wasi-libc nodejs"
 )
-all_groups=(build run test package bench)
+all_groups=(build run test package bench web)
 
 list=false
 if [[ ${1:-} == --list ]]; then
