@@ -7,12 +7,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh build run test package
+scripts/deps.sh build run test package web
 # The cadence and the cell texts are tested in these locales, two of them
 # with a decimal comma; the command line is also tried in Japanese, and the
 # gear window's soak check in English.
 scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_US.UTF-8
 
+# The web page's module, which the web test checks against this build's
+# command line.
+cmake --preset wasm >/dev/null
+cmake --build --preset wasm
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j2 --timeout 300
