@@ -1,7 +1,9 @@
 // The fit panel's words, from the catalogue in the window's language: a file of
 // their own beside texts.cpp, which is long enough.
+#include "core/gear/wording/problems.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 
 namespace velra::ui::gear {
 
@@ -11,21 +13,6 @@ using velra::gear::FitField;
 
 QString FitValue(FitField field, int value, char separator) {
     return ToQString(velra::gear::FitValueText(field, value, separator));
-}
-
-QString ReadingOf(NumberProblem reading, int decimals) {
-    switch (reading) {
-        case NumberProblem::Empty:
-            return {};
-        case NumberProblem::NotANumber:
-            return decimals > 0 ? Tr("数として読めません") : Tr("整数として読めません");
-        case NumberProblem::TooManyDecimals:
-            return decimals > 0 ? TrCounted("小数は%n桁までです", decimals)
-                                : Tr("小数は入力できません");
-        case NumberProblem::TooLarge:
-            return Tr("桁が多すぎます");
-    }
-    return {};
 }
 
 QString UseText(velra::gear::DerailleurUse use) {
@@ -111,47 +98,13 @@ QString LinksText(int links) { return Tr("%1 リンク").arg(links); }
 }  // namespace
 
 QString FitProblemText(const velra::gear::FitProblem& problem, char separator) {
-    const QString min = FitValue(problem.field, problem.valid.min, separator);
-    const QString max = FitValue(problem.field, problem.valid.max, separator);
-    QString valid;
-    switch (problem.field) {
-        case FitField::Chainstay:
-            valid = Tr("チェーンステー長は%1～%2 mmの範囲で入力してください").arg(min, max);
-            break;
-        case FitField::LargestSprocketMax:
-            valid = Tr("最大スプロケットは%1～%2 Tの範囲で入力してください").arg(min, max);
-            break;
-        case FitField::Capacity:
-            valid = Tr("キャパシティは%1～%2 Tの範囲で入力してください").arg(min, max);
-            break;
-        case FitField::DerailleurClass:
-            valid = Tr("ディレイラーの種類は%1～%2番のどれかにしてください").arg(min, max);
-            break;
-        case FitField::FrontDifferenceMax:
-            valid = Tr("前の歯数差の上限は%1～%2 Tの範囲で入力してください").arg(min, max);
-            break;
-        case FitField::Ring:
-            valid = Tr("チェーンリングの歯数は%1～%2の範囲で入力してください").arg(min, max);
-            break;
-        case FitField::Sprocket:
-            valid = Tr("スプロケットの歯数は%1～%2の範囲で入力してください").arg(min, max);
-            break;
-        case FitField::RingCount:
-            valid = Tr("チェーンリングの数は%1～%2の範囲で入力してください").arg(min, max);
-            break;
-        case FitField::SprocketCount:
-            valid = Tr("スプロケットの数は%1～%2の範囲で入力してください").arg(min, max);
-            break;
-    }
-    const int decimals = problem.field == FitField::Chainstay ? velra::gear::kChainstayDecimals : 0;
-    return NumberProblemText(problem.reading, decimals, valid);
+    return ToQString(velra::gear::FitProblemText(problem, separator, WindowLanguage()));
 }
 
 QString NumberProblemText(std::optional<NumberProblem> reading, int decimals,
                           const QString& valid) {
-    const QString reason = reading ? ReadingOf(*reading, decimals) : QString();
-    if (reason.isEmpty()) return valid;
-    return Tr("%1。%2", "a reason, then what the field takes").arg(reason, valid);
+    return ToQString(
+        velra::gear::NumberProblemText(reading, decimals, ToUtf8(valid), WindowLanguage()));
 }
 
 QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur) {

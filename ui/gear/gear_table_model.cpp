@@ -1,5 +1,8 @@
 #include "ui/gear/gear_table_model.h"
+#include "core/gear/wording/table.h"
+#include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 
 #include <QBrush>
 #include <QColor>
@@ -11,66 +14,6 @@ namespace velra::ui::gear {
 namespace {
 
 using velra::gear::GearRow;
-
-// Titles carry their units ("%1" is the speed's); the ratio column says how
-// it is rounded.
-QString ColumnTitle(int column) {
-    switch (column) {
-        case GearTableModel::Chainring:
-            return Tr("チェーンリング (T)");
-        case GearTableModel::Sprocket:
-            return Tr("スプロケット (T)");
-        case GearTableModel::Ratio:
-            return Tr("ギア比");
-        case GearTableModel::GearInches:
-            return Tr("ギアインチ (in)");
-        case GearTableModel::Development:
-            return Tr("展開 (m)");
-        case GearTableModel::GainRatio:
-            return Tr("ゲインレシオ");
-        case GearTableModel::Speed:
-            return Tr("速度 (%1)");
-        case GearTableModel::Cadence:
-            return Tr("ケイデンス (rpm)");
-        case GearTableModel::Step:
-            return Tr("ステップ (%)");
-        case GearTableModel::ClimbCadence:
-            return Tr("登坂ケイデンス");
-        case GearTableModel::Marks:
-            return Tr("マーク");
-    }
-    return {};
-}
-
-QString ColumnTip(int column) {
-    switch (column) {
-        case GearTableModel::Chainring:
-            return Tr("チェーンリングの歯数");
-        case GearTableModel::Sprocket:
-            return Tr("スプロケットの歯数");
-        case GearTableModel::Ratio:
-            return Tr(
-                "チェーンリング ÷ スプロケット (内装変速ではそのギアの比を掛けた値)。小数第2"
-                "位に四捨五入して表示します。ほかの数値と並べ替えは丸める前の比によります。");
-        case GearTableModel::GearInches:
-            return Tr("ギア比 × 車輪の直径 (インチ)");
-        case GearTableModel::Development:
-            return Tr("クランク1回転で進む距離");
-        case GearTableModel::GainRatio:
-            return Tr("車輪の半径 ÷ クランク長 × ギア比");
-        case GearTableModel::Speed:
-            return Tr("設定したケイデンスでの速度");
-        case GearTableModel::Cadence:
-            return Tr("設定した速度に必要なケイデンス");
-        case GearTableModel::Step:
-            return Tr("同じチェーンリングで1段重いギアまでの差");
-        case GearTableModel::ClimbCadence:
-            return Tr("登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲");
-        case GearTableModel::Marks:
-            return Tr("重複: 2 % 以内に別のギアがある / クロス: たすき掛け");
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -105,42 +48,12 @@ int GearTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString GearTableModel::MarksText(const GearRow& row) {
-    QStringList marks;
-    if (row.nearDuplicate) marks << Tr("重複", "a row's mark");
-    if (row.crossChained) marks << Tr("クロス", "a row's mark");
-    return marks.join(QLatin1Char(' '));
+    return ToQString(velra::gear::MarksText(row, WindowLanguage()));
 }
 
 QString GearTableModel::DisplayText(const GearRow& row, int column) const {
-    switch (column) {
-        case Chainring:
-            return QString::number(row.chainring);
-        case Sprocket:
-            return QString::number(row.sprocket);
-        case Ratio:
-            return FigureText(row.shownRatio, separator_);
-        case GearInches:
-            return FigureText(row.gearInches, separator_);
-        case Development:
-            return FigureText(row.development, separator_);
-        case GainRatio:
-            return FigureText(row.gainRatio, separator_);
-        case Speed:
-            return FigureText(row.speed, separator_);
-        case Cadence:
-            return FigureText(row.cadence, separator_);
-        case Step:
-            return row.step ? FigureText(*row.step, separator_) : QString();
-        case Marks:
-            return MarksText(row);
-        case ClimbCadence: {
-            const auto* climb = ClimbOf(row);
-            if (!climb) return {};
-            return climb->inBand ? Tr("%1 帯内").arg(FigureText(climb->rpm, separator_))
-                                 : FigureText(climb->rpm, separator_);
-        }
-    }
-    return {};
+    return ToQString(velra::gear::CellText(row, static_cast<Column>(column), ClimbOf(row),
+                                           separator_, WindowLanguage()));
 }
 
 QVariant GearTableModel::SortValue(const GearRow& row, int column) const {
@@ -215,12 +128,11 @@ QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, in
     }
     if (section < 0 || section >= ColumnCount) return {};
     switch (role) {
-        case Qt::DisplayRole: {
-            const QString title = ColumnTitle(section);
-            return section == Speed ? title.arg(UnitText(unit_)) : title;
-        }
+        case Qt::DisplayRole:
+            return ToQString(
+                velra::gear::ColumnTitle(static_cast<Column>(section), unit_, WindowLanguage()));
         case Qt::ToolTipRole:
-            return ColumnTip(section);
+            return ToQString(velra::gear::ColumnTip(static_cast<Column>(section), WindowLanguage()));
         default:
             return {};
     }
