@@ -1,5 +1,5 @@
-// Why a set-up file was refused: a file of its own beside problems.cpp, as
-// a file can be wrong in more ways than a field.
+// Why a set-up file or a link was refused: a file of its own beside
+// problems.cpp, as a file can be wrong in more ways than a field.
 #include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/texts/words.h"
 #include "core/gear/wording/problems.h"
@@ -121,6 +121,31 @@ std::string SetupFileProblemText(const SetupFileProblem& problem, char separator
     if (problem.path.empty()) return reason;
     // One pass, so that a value holding "%1" stays as it is.
     return Format("%1 = %2: %3", {problem.path, problem.shownValue, reason});
+}
+
+std::string LinkProblemText(const LinkProblem& problem, char separator, Language language) {
+    using Kind = LinkProblem::Kind;
+    std::string reason;
+    switch (problem.kind) {
+        case Kind::TooLong:
+            reason = Counted("リンクが長すぎます（%n文字まで）", static_cast<int>(kMaxLinkLength),
+                             language);
+            break;
+        case Kind::NotALink:
+            reason = Word("このプログラムのリンクではありません", language);
+            break;
+        case Kind::NewerVersion:
+            reason = Format(Word("新しい版のリンクです（読めるのは版%1まで）", language),
+                            {std::to_string(kLinkVersion)});
+            break;
+        case Kind::InvalidSetup:
+            reason = Format(Word("セットアップ %1: %2", language),
+                            {std::string_view(&problem.side, 1),
+                             SetupProblemText(*problem.setup, separator, language)});
+            break;
+    }
+    return Format(Word("リンクを開けないため、最初のセットアップで開きました: %1", language),
+                  {reason});
 }
 
 }  // namespace velra::gear

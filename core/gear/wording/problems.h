@@ -9,6 +9,7 @@
 #include "core/gear/find/step_text.h"
 #include "core/gear/fit/problem.h"
 #include "core/gear/setup.h"
+#include "core/gear/state/link.h"
 #include "core/gear/table/lookup.h"
 #include "core/gear/texts/language.h"
 
@@ -40,6 +41,9 @@ std::string TyreSizeProblemText(const TyreSizeProblem& problem, Language languag
 // Why a set-up file was refused: its first problem, with where it is.
 std::string SetupFileProblemText(const SetupFileProblem& problem, char separator,
                                  Language language);
+
+// Why a link opened the starting set-ups instead of its own.
+std::string LinkProblemText(const LinkProblem& problem, char separator, Language language);
 
 // The message under a tooth list of the set-up form while its text is not
 // valid: its counts and how it is written; for the hub, that it takes one
