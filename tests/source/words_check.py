@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogue  # noqa: E402
 
 # The folders whose code looks words up.
-LOOKING_UP = ("core", "ui/gear", "app")
+LOOKING_UP = ("core", "ui/gear", "app", "web/module")
 # A wrapper passes on the text it was given under this name.
 PASSED_ON = "japanese"
 

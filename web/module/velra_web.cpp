@@ -2,6 +2,7 @@
 // call. Text crosses as UTF-8 in buffers of the module's own memory; every
 // answer is JSON, a refusal included, so that nothing but a value ever comes
 // back across.
+#include "web/module/page.h"
 #include "web/module/refusal_json.h"
 
 #include "core/gear/file/setup_file.h"
@@ -29,6 +30,16 @@ char* Answer(const std::string& text) {
     return buffer;
 }
 
+// The page's one session: a page shows one gear tool.
+velra::web::PageSession& Session() {
+    static velra::web::PageSession session;
+    return session;
+}
+
+std::string_view TextOf(const char* text, std::size_t length) {
+    return text == nullptr ? std::string_view() : std::string_view(text, length);
+}
+
 }  // namespace
 
 extern "C" {
@@ -47,12 +58,26 @@ __attribute__((export_name("velra_free"))) void velra_free(char* buffer) { std::
 // file's first problem (refusal_json.h). The answer is the caller's to free.
 __attribute__((export_name("velra_table"))) char* velra_table(const char* setup,
                                                               std::size_t length) {
-    const std::string_view text =
-        setup == nullptr ? std::string_view() : std::string_view(setup, length);
-    const velra::gear::SetupFileResult read = velra::gear::ReadSetupFile(text);
+    const velra::gear::SetupFileResult read = velra::gear::ReadSetupFile(TextOf(setup, length));
     if (!read.document) return Answer(velra::web::RefusalJson(*read.problem));
     const velra::gear::Setup& a = read.document->a;
     return Answer(velra::gear::TableJson(a, velra::gear::ComputeTable(a)));
 }
+
+// The page's session (web/module/page.h): started from {"language",
+// "separator", "fragment"}, acted on with one rider action at a time, each
+// answered with the whole view; and saved as a set-up file. Each answer is
+// the caller's to free.
+__attribute__((export_name("velra_start"))) char* velra_start(const char* request,
+                                                              std::size_t length) {
+    return Answer(Session().Start(TextOf(request, length)));
+}
+
+__attribute__((export_name("velra_act"))) char* velra_act(const char* request,
+                                                          std::size_t length) {
+    return Answer(Session().Act(TextOf(request, length)));
+}
+
+__attribute__((export_name("velra_save"))) char* velra_save() { return Answer(Session().Save()); }
 
 }  // extern "C"

@@ -113,7 +113,7 @@ constexpr Entry kWords[] = {
     {"保存されていた一覧から、使えない項目と数を超えた項目を除き、残りはそのまま使います: %1",
      "Entries of a kept list that were not valid, or beyond its count, were dropped; the others "
      "are used as they were: %1"},
-    {"リンクを開けないため、最初のセットアップで開きました: %1",
+    {"リンクを開けないため、最初の設定で開きました: %1",
      "The link could not be opened, so the starting set-ups are shown: %1"},
     {.japanese = "リンクが長すぎます（%n文字まで）",
      .english = "it is too long (at most %n character)",
@@ -121,7 +121,7 @@ constexpr Entry kWords[] = {
     {"このプログラムのリンクではありません", "it is not a link of this program"},
     {"新しい版のリンクです（読めるのは版%1まで）",
      "it was made by a newer version (this one reads up to version %1)"},
-    {"セットアップ %1: %2", "set-up %1: %2"},
+    {"設定 %1: %2", "set-up %1: %2"},
 };
 
 }  // namespace

@@ -184,6 +184,13 @@ constexpr Entry kWords[] = {
     {"単位:", "Unit:"},
     {"チェーンリングごとにまとめる", "Group by chainring"},
     {"並べ替え:", "Sort by:"},
+    // The web page's own.
+    {"リンクをコピー", "Copy link"},
+    {"リンクをコピーしました", "Link copied"},
+    {"リンクをコピーできません。アドレス欄からコピーしてください",
+     "The link could not be copied: copy it from the address bar"},
+    {"ページからの操作を読めません（変更はありません）",
+     "A request of the page could not be read; nothing was changed"},
 };
 
 }  // namespace

@@ -139,12 +139,12 @@ std::string LinkProblemText(const LinkProblem& problem, char separator, Language
                             {std::to_string(kLinkVersion)});
             break;
         case Kind::InvalidSetup:
-            reason = Format(Word("セットアップ %1: %2", language),
+            reason = Format(Word("設定 %1: %2", language),
                             {std::string_view(&problem.side, 1),
                              SetupProblemText(*problem.setup, separator, language)});
             break;
     }
-    return Format(Word("リンクを開けないため、最初のセットアップで開きました: %1", language),
+    return Format(Word("リンクを開けないため、最初の設定で開きました: %1", language),
                   {reason});
 }
 

@@ -136,7 +136,7 @@ TEST(Link, TheMessageSaysTheStartingSetUpsAreShownAndWhy) {
                                                   .kind = SetupProblem::Kind::OutOfRange,
                                                   .valid = {10, 250}}};
     EXPECT_EQ(LinkProblemText(crank, '.', Language::Japanese),
-              "リンクを開けないため、最初のセットアップで開きました: セットアップ B: "
+              "リンクを開けないため、最初の設定で開きました: 設定 B: "
               "ケイデンスは10～250 rpmの範囲で入力してください");
 }
 
