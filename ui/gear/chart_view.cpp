@@ -1,8 +1,10 @@
 #include "ui/gear/chart_view.h"
-#include "ui/common/utf8_text.h"
 
+#include "core/gear/wording/table.h"
+#include "ui/common/utf8_text.h"
 #include "ui/gear/chart_accessible.h"
 #include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,11 +32,11 @@ MarkColours ColoursFor(const QPalette& palette) {
 }
 
 QString AxisTitle(velra::gear::ChartAxis axis) {
-    return axis == velra::gear::ChartAxis::GearInches ? Tr("ギアインチ (in)") : Tr("ギア展開 (m)");
+    return ToQString(velra::gear::ChartAxisTitle(axis, WindowLanguage()));
 }
 
 QString SpeedTitle(velra::gear::SpeedUnit unit, int cadenceRpm) {
-    return Tr("速度 (%1, %2 rpm)").arg(UnitText(unit)).arg(cadenceRpm);
+    return ToQString(velra::gear::ChartSpeedTitle(unit, cadenceRpm, WindowLanguage()));
 }
 
 // A near-duplicate is a diamond, any other gear a circle; a cross-chained

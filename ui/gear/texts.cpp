@@ -50,9 +50,7 @@ QString GearName(const velra::gear::GearCadence& gear) {
 }
 
 QString ChartDotName(const velra::gear::ChartDot& dot) {
-    velra::gear::GearCadence gear{dot.chainring, dot.sprocket, dot.hubGear, {}, false};
-    return ToQString(dot.setupPrefix) + GearName(gear) + QLatin1Char(' ') +
-           ToQString(dot.figureText);
+    return ToQString(velra::gear::ChartDotName(dot, WindowLanguage()));
 }
 
 QString RangeDash() { return ToQString(velra::gear::RangeDash(WindowLanguage())); }

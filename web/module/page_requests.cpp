@@ -118,6 +118,11 @@ Request RequestOf(const json& request) {
     if (*type == "copyAToB") return gear::Action(gear::CopyAToB{});
     if (*type == "swap") return gear::Action(gear::SwapAAndB{});
     if (*type == "openFile") return OpenFileRequest(request);
+    if (*type == "pickChartAxis") {
+        const auto axis = PlaceOf(kChartAxisNames, StringAt(request, "axis"));
+        if (!axis) return Unreadable{};
+        return gear::Action(gear::PickChartAxis{static_cast<gear::ChartAxis>(*axis)});
+    }
 
     const auto side = SideAt(request);
     if (!side) return Unreadable{};

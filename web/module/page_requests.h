@@ -15,6 +15,8 @@ namespace velra::web {
 inline constexpr std::string_view kSetupTextNames[] = {"chainrings", "sprockets", "circumference",
                                                        "cadence", "speed"};
 inline constexpr std::string_view kUnitNames[] = {"kmh", "mph"};
+// By ChartAxis.
+inline constexpr std::string_view kChartAxisNames[] = {"gearInches", "development"};
 
 // A request the page did not write as the interface says.
 struct Unreadable {};

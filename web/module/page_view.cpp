@@ -203,6 +203,50 @@ Json Table(std::string_view caption, const gear::Setup& setup, const gear::GearT
     return shown;
 }
 
+Json Ticks(const std::vector<gear::ChartTick>& ticks) {
+    Json shown = Json::array();
+    for (const gear::ChartTick& tick : ticks) shown.push_back({{"x", tick.x}, {"label", tick.label}});
+    return shown;
+}
+
+Json Chart(const gear::ChartGeometry& chart, const gear::Setup& a, Language language) {
+    Json shown;
+    shown["title"] = Word("ギアのグラフ", language);
+    shown["description"] = Word("各ギアの位置。同じ内容はギア表にあります", language);
+    shown["axisTitle"] = gear::ChartAxisTitle(chart.axis, language);
+    shown["speedTitle"] = gear::ChartSpeedTitle(a.unit, a.cadenceRpm, language);
+    Json axes = Json::array();
+    for (const gear::ChartAxis axis : {gear::ChartAxis::GearInches, gear::ChartAxis::Development})
+        axes.push_back(Option(kChartAxisNames[static_cast<std::size_t>(axis)],
+                              std::string(axis == gear::ChartAxis::GearInches
+                                              ? Word("ギアインチ", language)
+                                              : Word("ギア展開", language))));
+    shown["axisPicker"] = Picker("chartAxis", Word("グラフの横軸", language),
+                                 kChartAxisNames[static_cast<std::size_t>(chart.axis)], std::move(axes));
+    shown["legend"] = {{"cross", Word("クロス", "the chart's legend", language)},
+                       {"duplicate", Word("重複", "the chart's legend", language)}};
+    shown["ticks"] = Ticks(chart.ticks);
+    shown["speedTicks"] = Ticks(chart.speedTicks);
+    Json lanes = Json::array();
+    for (const gear::ChartLane& lane : chart.lanes) lanes.push_back({{"y", lane.y}, {"label", lane.label}});
+    shown["lanes"] = std::move(lanes);
+    Json dots = Json::array();
+    for (const gear::ChartDot& dot : chart.dots)
+        dots.push_back({{"x", dot.x},
+                        {"lane", dot.lane},
+                        {"table", dot.setupIndex},
+                        {"row", dot.row},
+                        {"cross", dot.crossChained},
+                        {"duplicate", dot.nearDuplicate},
+                        {"name", gear::ChartDotName(dot, language)}});
+    shown["dots"] = std::move(dots);
+    Json joins = Json::array();
+    for (const gear::ChartJoin& join : chart.joins) joins.push_back({join.from, join.to});
+    shown["joins"] = std::move(joins);
+    shown["targetX"] = chart.targetX ? Json(*chart.targetX) : Json();
+    return shown;
+}
+
 }  // namespace
 
 std::string PlainLabel(std::string_view label) {
@@ -245,6 +289,7 @@ std::string PageViewJson(const gear::State& state, Language language,
     if (view.tableB)
         tables.push_back(Table("B", *state.b.valid, *view.tableB, {}, separator, language));
     answer["tables"] = std::move(tables);
+    answer["chart"] = view.chart ? Chart(*view.chart, *state.a.valid, language) : Json();
     return answer.dump();
 }
 

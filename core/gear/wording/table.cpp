@@ -156,4 +156,19 @@ std::string SummaryLine(const Summary& summary, SpeedUnit unit, char separator,
     return line;
 }
 
+std::string ChartAxisTitle(ChartAxis axis, Language language) {
+    return std::string(axis == ChartAxis::GearInches ? Word("ギアインチ (in)", language)
+                                                     : Word("ギア展開 (m)", language));
+}
+
+std::string ChartSpeedTitle(SpeedUnit unit, int cadenceRpm, Language language) {
+    return Format(Word("速度 (%1, %2 rpm)", language),
+                  {UnitSymbol(unit), std::to_string(cadenceRpm)});
+}
+
+std::string ChartDotName(const ChartDot& dot, Language language) {
+    return dot.setupPrefix + GearNameOf(dot.chainring, dot.sprocket, dot.hubGear, language) + ' ' +
+           dot.figureText;
+}
+
 }  // namespace velra::gear

@@ -3,6 +3,7 @@
 // and tips, each cell's text, a gear's name and the summary line. The
 // window's model, its printed pages and the web page show these texts.
 #include "core/common/decimal.h"
+#include "core/gear/chart/chart.h"
 #include "core/gear/climb/report.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/columns.h"
@@ -37,5 +38,13 @@ std::string SignedText(Decimal figure, char separator);
 // distinct gears and the largest step.
 std::string SummaryLine(const Summary& summary, SpeedUnit unit, char separator,
                         Language language);
+
+// The chart's axes: "ギアインチ (in)", and the speed at the set-up's cadence
+// on the same positions, "速度 (km/h, 90 rpm)".
+std::string ChartAxisTitle(ChartAxis axis, Language language);
+std::string ChartSpeedTitle(SpeedUnit unit, int cadenceRpm, Language language);
+
+// A chart dot as a screen reader says it: "B 40×18 3速 2.45 m", "50×17 76.6 in".
+std::string ChartDotName(const ChartDot& dot, Language language);
 
 }  // namespace velra::gear

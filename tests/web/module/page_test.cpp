@@ -117,6 +117,7 @@ TEST(PageSession, WhatIsNoRequestChangesNothingAndSaysSo) {
         R"({"type": "openFile"})",
         R"({"type": "launch"})",
         R"({"type": "swap", "type": "copyAToB"})",
+        R"({"type": "pickChartAxis", "axis": "speed"})",
     };
     for (const std::string& request : requests) {
         const json view = json::parse(session.Act(request));
@@ -150,6 +151,31 @@ TEST(PageSession, AFileSavedOpensAsTheSameSetUpsAndABadFileIsNamedWithItsProblem
     Act(other, {{"type", "editSetupText"}, {"side", "a"}, {"field", "cadence"}, {"text", "fast"}});
     EXPECT_EQ(json::parse(other.Save()),
               json({{"refused", "Cannot save while a field is invalid"}}));
+}
+
+TEST(PageSession, TheChartHasADotPerGearNamedAsTheTableNamesItOnTheAxisChosen) {
+    PageSession session;
+    json view = Start(session, "en", ".");
+    const json& chart = view["chart"];
+    ASSERT_TRUE(chart.is_object());
+    EXPECT_EQ(chart["axisTitle"], "Gear inches (in)");
+    EXPECT_EQ(chart["speedTitle"], "Speed (km/h, 90 rpm)");
+    ASSERT_EQ(chart["lanes"].size(), 2u);
+    EXPECT_EQ(chart["lanes"][0]["label"], "50T");
+    ASSERT_EQ(chart["dots"].size(), 20u);
+    // Ten sprockets a ring, joined one after the other.
+    EXPECT_EQ(chart["joins"].size(), 18u);
+    const auto nameOf = [](const json& shown, int row) {
+        for (const json& dot : shown["chart"]["dots"])
+            if (dot["table"] == 0 && dot["row"] == row) return dot["name"].get<std::string>();
+        return std::string("no dot");
+    };
+    // Row 0 is 34×28: 34 ÷ 28 × 2096 mm ÷ π ÷ 25.4 mm = 31.896 in; × 2.096 m = 2.545 m.
+    EXPECT_EQ(nameOf(view, 0), "34×28 31.9 in");
+    view = Act(session, {{"type", "pickChartAxis"}, {"axis", "development"}});
+    EXPECT_EQ(view["chart"]["axisTitle"], "Development (m)");
+    EXPECT_EQ(nameOf(view, 0), "34×28 2.55 m");
+    EXPECT_EQ(view["chart"]["axisPicker"]["selected"], "development");
 }
 
 TEST(PageSession, AWindowsWordLosesItsMnemonicAndColonOnThePage) {
