@@ -1,11 +1,10 @@
 #include "ui/gear/gear_sort_proxy.h"
 
-#include "ui/gear/gear_table_model.h"
-
 namespace velra::ui::gear {
 
-GearSortProxy::GearSortProxy(QObject* parent) : QSortFilterProxyModel(parent) {
-    setSortRole(GearTableModel::SortRole);
+GearSortProxy::GearSortProxy(GearTableModel& table, QObject* parent)
+    : QSortFilterProxyModel(parent), table_(table) {
+    setSourceModel(&table);
     // Equal values keep the ladder order of the source rows.
     setDynamicSortFilter(true);
 }
@@ -28,14 +27,7 @@ QVariant GearSortProxy::headerData(int section, Qt::Orientation orientation, int
 }
 
 bool GearSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    if (grouped_) {
-        const QModelIndex leftRing = left.siblingAtColumn(GearTableModel::Chainring);
-        const QModelIndex rightRing = right.siblingAtColumn(GearTableModel::Chainring);
-        const int a = leftRing.data(sortRole()).toInt();
-        const int b = rightRing.data(sortRole()).toInt();
-        if (a != b) return a < b;
-    }
-    return QSortFilterProxyModel::lessThan(left, right);
+    return table_.RowBefore(left.row(), right.row(), left.column(), grouped_);
 }
 
 }  // namespace velra::ui::gear

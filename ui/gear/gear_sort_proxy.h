@@ -1,6 +1,9 @@
 #pragma once
-// Sorting of the gear table: by any column's numeric value, optionally
-// grouped by chainring first (smallest ring first in ascending order).
+// Sorting of the gear table by the core's rule: by any column's value,
+// optionally grouped by chainring first (smallest ring first in ascending
+// order).
+#include "ui/gear/gear_table_model.h"
+
 #include <QSortFilterProxyModel>
 
 namespace velra::ui::gear {
@@ -8,7 +11,8 @@ namespace velra::ui::gear {
 class GearSortProxy : public QSortFilterProxyModel {
     Q_OBJECT
   public:
-    explicit GearSortProxy(QObject* parent = nullptr);
+    // Orders `table`'s rows, which it takes as its source.
+    explicit GearSortProxy(GearTableModel& table, QObject* parent = nullptr);
 
     void SetGroupedByChainring(bool grouped);
     bool GroupedByChainring() const { return grouped_; }
@@ -23,6 +27,7 @@ class GearSortProxy : public QSortFilterProxyModel {
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
   private:
+    const GearTableModel& table_;
     bool grouped_ = false;
 };
 

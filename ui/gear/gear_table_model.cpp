@@ -1,4 +1,5 @@
 #include "ui/gear/gear_table_model.h"
+#include "core/gear/view/order.h"
 #include "core/gear/wording/table.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
@@ -56,37 +57,11 @@ QString GearTableModel::DisplayText(const GearRow& row, int column) const {
                                            separator_, WindowLanguage()));
 }
 
-QVariant GearTableModel::SortValue(const GearRow& row, int column) const {
-    switch (column) {
-        case Chainring:
-            return row.chainring;
-        case Sprocket:
-            return row.sprocket;
-        case Ratio:
-            // The exact ratio: two gears shown alike still sort apart.
-            return row.ratio;
-        case GearInches:
-            return row.gearInches.value();
-        case Development:
-            return row.development.value();
-        case GainRatio:
-            return row.gainRatio.value();
-        case Speed:
-            return row.speed.value();
-        case Cadence:
-            return row.cadence.value();
-        case Step:
-            // The hardest gear of a ring has no step; it sorts before all others.
-            return row.step ? row.step->value() : -1.0;
-        case Marks:
-            return DisplayText(row, column);
-        case ClimbCadence: {
-            // Rows without a cadence sort before all others.
-            const auto* climb = ClimbOf(row);
-            return climb ? climb->rpm.value() : -1.0;
-        }
-    }
-    return {};
+bool GearTableModel::RowBefore(int left, int right, int column, bool groupedByChainring) const {
+    const GearRow& a = table_.rows[static_cast<std::size_t>(left)];
+    const GearRow& b = table_.rows[static_cast<std::size_t>(right)];
+    return velra::gear::RowBefore(a, ClimbOf(a), b, ClimbOf(b), static_cast<Column>(column),
+                                  groupedByChainring);
 }
 
 const velra::gear::GearCadence* GearTableModel::ClimbOf(const GearRow& row) const {
@@ -105,8 +80,6 @@ QVariant GearTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return DisplayText(row, index.column());
-        case SortRole:
-            return SortValue(row, index.column());
         case HighlightRole:
             return Highlighted(index.row());
         case Qt::TextAlignmentRole:

@@ -1,7 +1,7 @@
 #pragma once
 // The gear table as an item model: one row per gear of the core's table, in
-// the core's ladder order. Display texts come from the core's figures; the
-// sort role gives each cell's numeric value so that a proxy sorts by number.
+// the core's ladder order. Display texts come from the core's figures, and a
+// proxy orders the rows by the core's rule (RowBefore).
 #include "core/gear/climb/report.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/columns.h"
@@ -19,10 +19,8 @@ class GearTableModel : public QAbstractTableModel {
     // The core's columns, numbered as the view numbers them.
     using Column = velra::gear::TableColumns::Column;
     using enum velra::gear::TableColumns::Column;
-    // The cell's value as a number (text for the marks), for sorting.
-    static constexpr int SortRole = Qt::UserRole;
     // True for the gears that the reverse look-up found.
-    static constexpr int HighlightRole = Qt::UserRole + 1;
+    static constexpr int HighlightRole = Qt::UserRole;
 
     // Every figure takes `separator`, the window's decimal separator, which
     // is the main window's: both windows write their numbers alike.
@@ -36,6 +34,9 @@ class GearTableModel : public QAbstractTableModel {
     const velra::gear::GearTable& Table() const { return table_; }
     // The marks column's text of `row`, of this table or another.
     static QString MarksText(const velra::gear::GearRow& row);
+    // Whether row `left` comes before row `right` in ascending order of
+    // `column`, grouped by chainring first when asked.
+    bool RowBefore(int left, int right, int column, bool groupedByChainring) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -44,7 +45,6 @@ class GearTableModel : public QAbstractTableModel {
 
   private:
     QString DisplayText(const velra::gear::GearRow& row, int column) const;
-    QVariant SortValue(const velra::gear::GearRow& row, int column) const;
     bool Highlighted(int row) const;
     const velra::gear::GearCadence* ClimbOf(const velra::gear::GearRow& row) const;
 

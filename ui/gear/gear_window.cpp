@@ -55,12 +55,12 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     : QMainWindow(mainWindow.owner, Qt::Window),
       mainWindowDrivetrain_(mainWindow.drivetrain),
       separator_(mainWindow.decimalSeparator),
-      model_(separator_) {
+      model_(separator_),
+      proxy_(model_) {
     UseLanguageOfLocale();
     setObjectName(QStringLiteral("GearWindow"));
     // The title names the open file: the File menu sets it (BuildMenus).
     setFont(mainWindow.font);
-    proxy_.setSourceModel(&model_);
 
     // The window's parts together are taller than a 768-pixel screen once
     // the comparison is shown: they scroll, and the window stays on screen.

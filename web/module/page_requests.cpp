@@ -118,6 +118,17 @@ Request RequestOf(const json& request) {
     if (*type == "copyAToB") return gear::Action(gear::CopyAToB{});
     if (*type == "swap") return gear::Action(gear::SwapAAndB{});
     if (*type == "openFile") return OpenFileRequest(request);
+    if (*type == "orderTable") {
+        const auto column = IntegerAt(request, "column");
+        const auto descending = BoolAt(request, "descending");
+        const auto grouped = BoolAt(request, "grouped");
+        if (!column || !descending || !grouped || *column < gear::kSortColumns.min ||
+            *column > gear::kSortColumns.max)
+            return Unreadable{};
+        return gear::Action(gear::OrderTable{{.groupedByChainring = *grouped,
+                                              .column = static_cast<int>(*column),
+                                              .descending = *descending}});
+    }
     if (*type == "pickChartAxis") {
         const auto axis = PlaceOf(kChartAxisNames, StringAt(request, "axis"));
         if (!axis) return Unreadable{};

@@ -5,6 +5,7 @@
 #include "core/gear/setup_text.h"
 #include "core/gear/state/link.h"
 #include "core/gear/texts/words.h"
+#include "core/gear/view/order.h"
 #include "core/gear/view/view.h"
 #include "core/gear/wording/problems.h"
 #include "core/gear/wording/table.h"
@@ -37,6 +38,11 @@ Json Words(Language language) {
     words["shareFailed"] = Word("リンクをコピーできません。アドレス欄からコピーしてください", language);
     words["table"] = Word("ギア表", language);
     words["summary"] = Word("まとめ", language);
+    words["sortColumn"] = Word("並べ替える列", language);
+    words["sortOrder"] = Word("並べ替えの向き", language);
+    words["ascending"] = Word("昇順", language);
+    words["descending"] = Word("降順", language);
+    words["grouped"] = Word("チェーンリングごとにまとめる", language);
     return words;
 }
 
@@ -172,7 +178,8 @@ Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::
 }
 
 Json Table(std::string_view caption, const gear::Setup& setup, const gear::GearTable& table,
-           const std::vector<gear::GearCadence>& climb, char separator, Language language) {
+           const std::vector<gear::GearCadence>& climb, const gear::TableOrder& order,
+           char separator, Language language) {
     using Column = gear::TableColumns::Column;
     Json shown;
     shown["caption"] = caption;
@@ -185,7 +192,8 @@ Json Table(std::string_view caption, const gear::Setup& setup, const gear::GearT
     }
     shown["columns"] = std::move(columns);
     Json rows = Json::array();
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    for (const std::size_t r : gear::OrderedRows(table, climb, static_cast<Column>(order.column),
+                                                 order.descending, order.groupedByChainring)) {
         const gear::GearRow& row = table.rows[r];
         const gear::GearCadence* cadence = r < climb.size() ? &climb[r] : nullptr;
         Json cells = Json::array();
@@ -284,10 +292,14 @@ std::string PageViewJson(const gear::State& state, Language language,
                                     Form(state.b, view.formB, gear::Side::B, separator, language)});
     Json tables = Json::array();
     if (state.a.valid)
-        tables.push_back(Table("A", *state.a.valid, view.tableA, view.climb.gears, separator,
-                               language));
+        tables.push_back(Table("A", *state.a.valid, view.tableA, view.climb.gears, state.order,
+                               separator, language));
     if (view.tableB)
-        tables.push_back(Table("B", *state.b.valid, *view.tableB, {}, separator, language));
+        tables.push_back(
+            Table("B", *state.b.valid, *view.tableB, {}, state.order, separator, language));
+    answer["order"] = {{"column", state.order.column},
+                       {"descending", state.order.descending},
+                       {"grouped", state.order.groupedByChainring}};
     answer["tables"] = std::move(tables);
     answer["chart"] = view.chart ? Chart(*view.chart, *state.a.valid, language) : Json();
     return answer.dump();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "web/module/page.h"
 #include "web/module/page_view.h"
@@ -118,6 +119,8 @@ TEST(PageSession, WhatIsNoRequestChangesNothingAndSaysSo) {
         R"({"type": "launch"})",
         R"({"type": "swap", "type": "copyAToB"})",
         R"({"type": "pickChartAxis", "axis": "speed"})",
+        R"({"type": "orderTable", "column": 11, "descending": false, "grouped": false})",
+        R"({"type": "orderTable", "column": 2, "descending": 1, "grouped": false})",
     };
     for (const std::string& request : requests) {
         const json view = json::parse(session.Act(request));
@@ -176,6 +179,26 @@ TEST(PageSession, TheChartHasADotPerGearNamedAsTheTableNamesItOnTheAxisChosen) {
     EXPECT_EQ(view["chart"]["axisTitle"], "Development (m)");
     EXPECT_EQ(nameOf(view, 0), "34×28 2.55 m");
     EXPECT_EQ(view["chart"]["axisPicker"]["selected"], "development");
+}
+
+TEST(PageSession, TheTablesComeInTheOrderChosen) {
+    PageSession session;
+    Start(session, "en", ".");
+    Act(session, {{"type", "editSetupText"}, {"side", "a"}, {"field", "sprockets"}, {"text", "11-13-15"}});
+    const auto gears = [](const json& view) {
+        std::vector<std::string> names;
+        for (const json& row : view["tables"][0]["rows"]) names.push_back(row["name"]);
+        return names;
+    };
+    // 50÷11 4.55, 50÷13 3.85, 50÷15 3.33, 34÷11 3.09, 34÷13 2.62, 34÷15 2.27.
+    json view = Act(session, {{"type", "orderTable"}, {"column", 2}, {"descending", true}, {"grouped", false}});
+    EXPECT_EQ(gears(view), (std::vector<std::string>{"50×11", "50×13", "50×15", "34×11", "34×13", "34×15"}));
+    view = Act(session, {{"type", "orderTable"}, {"column", 1}, {"descending", false}, {"grouped", true}});
+    EXPECT_EQ(gears(view), (std::vector<std::string>{"34×11", "34×13", "34×15", "50×11", "50×13", "50×15"}));
+    EXPECT_EQ(view["order"], json({{"column", 1}, {"descending", false}, {"grouped", true}}));
+    // Equal sprockets keep the ladder's order, lightest first, either way.
+    view = Act(session, {{"type", "orderTable"}, {"column", 1}, {"descending", true}, {"grouped", false}});
+    EXPECT_EQ(gears(view), (std::vector<std::string>{"34×15", "50×15", "34×13", "50×13", "34×11", "50×11"}));
 }
 
 TEST(PageSession, AWindowsWordLosesItsMnemonicAndColonOnThePage) {
