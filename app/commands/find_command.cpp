@@ -223,10 +223,8 @@ ordered_json InputsJson(const gear::FindInputs& in, const OptionValues& values) 
         if (in.derailleur->largestSprocketMax)
             echo["derailleurLargestSprocket"] = *in.derailleur->largestSprocketMax;
     }
-    if (const std::string* tyre = values.Text(Option::Tyre)) {
-        const auto size = std::get<gear::TyreSize>(gear::ParseIsoSize(*tyre));
-        echo["tyre"] = gear::IsoSize(gear::TyreOfSize(size.widthMm, size.bsdMm));
-    }
+    if (const auto size = values.Tyre())
+        echo["tyre"] = gear::IsoSize(gear::TyreOfSize(size->widthMm, size->bsdMm));
     echo["circumferenceMm"] = in.circumferenceMm;
     echo["crankTenthMm"] = in.crankTenthMm;
     if (in.chainstayTenthMm) echo["chainstayTenthMm"] = *in.chainstayTenthMm;

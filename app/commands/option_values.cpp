@@ -268,7 +268,7 @@ std::optional<int> OptionValues::WholeNumberOrAny(Option option, IntRange valid)
 std::optional<gear::TyreSize> OptionValues::Tyre() const {
     const std::string* text = Text(Option::Tyre);
     if (text == nullptr) return std::nullopt;
-    const auto size = gear::ParseIsoSize(*text);
+    const auto size = gear::ReadTyreText(*text);
     if (const auto* problem = std::get_if<gear::TyreSizeProblem>(&size))
         Refuse(Option::Tyre, ui::gear::TyreSizeProblemText(*problem));
     return std::get<gear::TyreSize>(size);

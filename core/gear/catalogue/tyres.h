@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace velra::gear {
 
@@ -52,14 +53,17 @@ struct TyreSizeProblem {
         NotASize,         // not width-BSD in ASCII digits around one '-'
         WidthOutOfRange,  // `widths` holds the valid range
         BsdNotStandard,   // `bsds` holds the valid diameters
+        AmbiguousName,    // a trade name of several listed sizes: `candidates`
     };
     Kind kind;
     IntRange widths{};
     std::span<const int> bsds{};
+    std::vector<TyreSize> candidates{};
 
     // The same problem: the same kind and the same valid values.
     friend bool operator==(const TyreSizeProblem& a, const TyreSizeProblem& b) {
-        return a.kind == b.kind && a.widths == b.widths && std::ranges::equal(a.bsds, b.bsds);
+        return a.kind == b.kind && a.widths == b.widths && std::ranges::equal(a.bsds, b.bsds) &&
+               a.candidates == b.candidates;
     }
 };
 
@@ -68,5 +72,19 @@ struct TyreSizeProblem {
 // "37 - 622" and full-width digits are not. The width is checked before the
 // BSD; a size on a standard BSD is accepted whether listed or not.
 std::variant<TyreSize, TyreSizeProblem> ParseIsoSize(std::string_view text);
+
+// The listed sizes whose trade names `text` writes as riders do: "700x28C",
+// "700×35c", "29x2.4", "650Bx47", "28x1 5/8 x1 3/8". "×" or "x" between the
+// parts, any case, spaces around the parts, and zeros after a decimal's
+// first place do not matter; a decimal is not a fraction ("26x1.00" is not
+// "26x1"). A name with a range ("29×1.90-2.00") is also written by either
+// end. Sizes in the list's order; none for a text that names no size.
+std::vector<TyreSize> SizesOfTradeName(std::string_view text);
+
+// What a rider types into a tyre box: an ISO size, or a trade name of one
+// listed size. A trade name of several is refused with them all, so that
+// no size is picked silently; a text that is neither is refused as
+// ParseIsoSize refuses it.
+std::variant<TyreSize, TyreSizeProblem> ReadTyreText(std::string_view text);
 
 }  // namespace velra::gear

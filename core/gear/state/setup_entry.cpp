@@ -198,7 +198,7 @@ void PickTyre(SetupEntry& entry, const TyreSize& size, char separator) {
 }
 
 void TypeTyre(SetupEntry& entry, const std::string& text, char separator) {
-    const auto read = ParseIsoSize(text);
+    const auto read = ReadTyreText(text);
     if (const auto* size = std::get_if<TyreSize>(&read)) return PickTyre(entry, *size, separator);
     entry.tyreTyped = text;
 }

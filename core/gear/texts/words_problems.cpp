@@ -119,6 +119,8 @@ constexpr Entry kWords[] = {
      .english = "it is too long (at most %n character)",
      .englishPlural = "it is too long (at most %n characters)"},
     {"このプログラムのリンクではありません", "it is not a link of this program"},
+    {"この呼び名は %1 のどれかのサイズです。幅-ビード径で入力してください",
+     "This name stands for more than one size: %1. Enter the width-BSD size"},
     {"新しい版のリンクです（読めるのは版%1まで）",
      "it was made by a newer version (this one reads up to version %1)"},
     {"設定 %1: %2", "set-up %1: %2"},

@@ -49,7 +49,7 @@ SetupFormView FormView(const SetupEntry& entry, char separator) {
                      read.cadence.problem, read.speed.problem};
     view.hubMisfit = forms::HubMisfit(entry, read);
     if (entry.tyreTyped) {
-        const auto size = ParseIsoSize(*entry.tyreTyped);
+        const auto size = ReadTyreText(*entry.tyreTyped);
         if (const auto* problem = std::get_if<TyreSizeProblem>(&size)) view.tyreProblem = *problem;
     }
     view.stale = !forms::CurrentSetup(entry, separator).has_value();

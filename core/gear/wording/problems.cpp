@@ -230,6 +230,16 @@ std::string TyreSizeProblemText(const TyreSizeProblem& problem, Language languag
             }
             return Format(Word("ビード径は %1 mm のどれかにしてください", language), {diameters});
         }
+        case Kind::AmbiguousName: {
+            std::string sizes;
+            for (const TyreSize& size : problem.candidates) {
+                if (!sizes.empty()) sizes += ", ";
+                sizes += std::to_string(size.widthMm) + '-' + std::to_string(size.bsdMm);
+            }
+            return Format(Word("この呼び名は %1 のどれかのサイズです。幅-ビード径で入力してください",
+                               language),
+                          {sizes});
+        }
     }
     return {};
 }

@@ -98,6 +98,11 @@ TEST(TableCommand, CompactDoubleWithATyreSummary) {
                            "--tyre", "28-622", "--format", "json"}));
     EXPECT_EQ(answer["setup"]["tyre"], "28-622");
     EXPECT_EQ(answer["setup"]["circumferenceMm"], 2130);
+    // The size by its trade name is the same size.
+    EXPECT_EQ(Answer(RunCommand(GearCommand::Table, {"--rings", "50-34", "--sprockets",
+                                                     "11-12-13-14-15-17-19-21-24-27-30-34",
+                                                     "--tyre", "700x28C", "--format", "json"})),
+              answer);
     EXPECT_EQ(answer["rows"].size(), 24u);
     const json& summary = answer["summary"];
     EXPECT_EQ(summary["lowestGearInches"], "26.7");

@@ -145,6 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                     kTable,
                     {SETUP, "--tyre", "28x622"},
                     "velra table: --tyre '28x622': Type the size as width-BSD, e.g. 37-622"},
+        RefusalCase{"TyreNameOfTwoSizes",
+                    kTable,
+                    {SETUP, "--tyre", "700x35C"},
+                    "velra table: --tyre '700x35C': This name stands for more than one size: "
+                    "35-622, 37-622. Enter the width-BSD size"},
         RefusalCase{"TyreAndCircumference",
                     kTable,
                     {SETUP, "--tyre", "28-622", "--circumference", "2100"},

@@ -201,6 +201,20 @@ TEST(PageSession, TheTablesComeInTheOrderChosen) {
     EXPECT_EQ(gears(view), (std::vector<std::string>{"34×15", "50×15", "34×13", "50×13", "34×11", "50×11"}));
 }
 
+TEST(PageSession, ATyreTypedByItsNameTakesItsSizeOrListsTheSizesItMayBe) {
+    PageSession session;
+    Start(session, "en", ".");
+    json view = Act(session, {{"type", "typeTyre"}, {"side", "a"}, {"text", "700x28C"}});
+    // 28-622: round(π × (622 + 2 × 28)) = round(2130.04) = 2130 mm.
+    EXPECT_EQ(Field(view, 0, "circumference")["text"], "2130");
+    EXPECT_EQ(view["setups"][0]["tyreText"]["problem"], nullptr);
+    view = Act(session, {{"type", "typeTyre"}, {"side", "a"}, {"text", "700x35C"}});
+    EXPECT_EQ(view["setups"][0]["tyreText"]["text"], "700x35C");
+    EXPECT_EQ(view["setups"][0]["tyreText"]["problem"],
+              "This name stands for more than one size: 35-622, 37-622. Enter the width-BSD size");
+    EXPECT_EQ(Field(view, 0, "circumference")["text"], "2130");
+}
+
 TEST(PageSession, AWindowsWordLosesItsMnemonicAndColonOnThePage) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"チェーンリング(&C) (T):", "チェーンリング (T)"},
