@@ -169,7 +169,7 @@ Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::
     form["pickers"] = std::move(pickers);
 
     Json tyreText;
-    tyreText["label"] = Plain(Word("タイヤ(&Y):", language));
+    tyreText["label"] = Word("タイヤサイズを入力 (例: 37-622, 700x28C)", language);
     tyreText["text"] = entry.tyreTyped.value_or("");
     tyreText["problem"] =
         view.tyreProblem ? Json(gear::TyreSizeProblemText(*view.tyreProblem, language)) : Json();

@@ -186,6 +186,7 @@ constexpr Entry kWords[] = {
     {"並べ替え:", "Sort by:"},
     // The web page's own.
     {"リンクをコピー", "Copy link"},
+    {"タイヤサイズを入力 (例: 37-622, 700x28C)", "Type a tyre size (e.g. 37-622, 700x28C)"},
     {"リンクをコピーしました", "Link copied"},
     {"リンクをコピーできません。アドレス欄からコピーしてください",
      "The link could not be copied: copy it from the address bar"},
