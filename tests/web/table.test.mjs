@@ -148,7 +148,7 @@ function generated(count) {
 }
 
 test('the module answers every set-up as the desktop does, byte for byte', async () => {
-  const setups = [...handPicked, ...generated(400)];
+  const setups = [...handPicked, ...generated(1000)];
   const differing = [];
   await eachTwoAtATime(setups, async (a) => {
     const text = setupFile(a);
