@@ -16,9 +16,11 @@
 #   package  the .deb, its dependencies (dpkg-shlibdeps) and its checks,
 #            the manual pages formatted by man as a reader would see them
 #   bench  Google Benchmark and the X libraries of the first-frame tool
-#   web    the web page's module: clang, lld and LLVM's archiver 19 with
-#          libc++, libc++abi, the builtins and wasi-libc for wasm32-wasi
-#          (cmake/wasm32-wasi.cmake), and Node for its test
+#   web    the web page: its module's build (CMake, Ninja, clang, lld and
+#          LLVM's archiver 19 with libc++, libc++abi, the builtins and
+#          wasi-libc for wasm32-wasi, cmake/wasm32-wasi.cmake), Node for its
+#          tests, the server and the screenshots, and Chromium with a
+#          Japanese face for the browser test
 set -euo pipefail
 
 declare -A groups=(
@@ -32,7 +34,8 @@ declare -A groups=(
   [package]="dpkg-dev file lintian appstream desktop-file-utils man-db"
   [bench]="libbenchmark-dev libx11-dev libxdamage-dev"
   [web]="clang-19 lld-19 llvm-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32
-         libclang-rt-19-dev-wasm32 wasi-libc nodejs"
+         libclang-rt-19-dev-wasm32 wasi-libc cmake ninja-build nodejs
+         chromium fonts-ipafont-gothic"
 )
 all_groups=(build run test package bench web)
 

@@ -13,10 +13,11 @@ scripts/deps.sh build run test package web
 # gear window's soak check in English.
 scripts/locales.sh C ja_JP.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 en_US.UTF-8
 
-# The web page's module, which the web test checks against this build's
-# command line.
+# The web page's module, which the web tests check against this build's
+# command line, and the browser test's tools, as the lockfile pins them.
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm
+npm ci --prefix tests/web --no-audit --no-fund
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j2 --timeout 300
