@@ -159,11 +159,16 @@ class SetupForm {
 }
 
 // A gear table as a real table: a column header for each figure with its
-// explanation as a tooltip, each gear's name as its row's header.
-function tableElement(table, labelId) {
+// explanation as a tooltip, the column the rows are ordered by marked so,
+// each gear's name as its row's header.
+function tableElement(table, labelId, order) {
   const head = element('tr', {}, [
     element('td'),
-    ...table.columns.map((column) => element('th', { scope: 'col', title: column.tip, textContent: column.title })),
+    ...table.columns.map((column, i) => {
+      const header = element('th', { scope: 'col', title: column.tip, textContent: column.title });
+      if (i === order.column) header.setAttribute('aria-sort', order.descending ? 'descending' : 'ascending');
+      return header;
+    }),
   ]);
   const rows = table.rows.map((row) => {
     const classes = [row.cross ? 'cross' : '', row.duplicate ? 'duplicate' : ''].filter((name) => name);
@@ -177,6 +182,39 @@ function tableElement(table, labelId) {
   return made;
 }
 
+// The tables' order: a column, its direction, and whether the gears are
+// grouped by chainring first. Each change sends the whole order.
+class OrderBar {
+  constructor(send) {
+    this.column = document.getElementById('order-column');
+    this.direction = document.getElementById('order-direction');
+    this.grouped = document.getElementById('order-grouped');
+    const sendOrder = () => send({
+      type: 'orderTable', column: this.column.selectedIndex,
+      descending: this.direction.value === 'descending', grouped: this.grouped.checked,
+    });
+    for (const control of [this.column, this.direction, this.grouped]) control.addEventListener('change', sendOrder);
+  }
+
+  update(view, table) {
+    const texts = {
+      'order-column-label': view.words.sortColumn, 'order-direction-label': view.words.sortOrder,
+      'order-ascending': view.words.ascending, 'order-descending': view.words.descending,
+      'order-grouped-label': view.words.grouped,
+    };
+    for (const [id, text] of Object.entries(texts)) document.getElementById(id).textContent = text;
+    document.getElementById('order').hidden = table === undefined;
+    if (table === undefined) return;
+    const titles = table.columns.map((column) => column.title);
+    const shown = [...this.column.options].map((option) => option.textContent);
+    if (titles.length !== shown.length || titles.some((title, i) => title !== shown[i]))
+      this.column.replaceChildren(...titles.map((title, i) => element('option', { value: String(i), textContent: title })));
+    this.column.selectedIndex = view.order.column;
+    this.direction.value = view.order.descending ? 'descending' : 'ascending';
+    this.grouped.checked = view.order.grouped;
+  }
+}
+
 // Everything of the view that the page shows, but the page-level message
 // (the page adds its own there).
 export class Renderer {
@@ -184,6 +222,7 @@ export class Renderer {
     this.forms = ['a', 'b'].map((side) =>
       new SetupForm(side, document.getElementById(`setup-${side}-fields`),
         document.getElementById(`setup-${side}-notes`), send));
+    this.order = new OrderBar(send);
   }
 
   render(view) {
@@ -202,6 +241,7 @@ export class Renderer {
     document.getElementById('setup-b').hidden = !view.comparing;
     view.setups.forEach((form, i) => this.forms[i].update(form));
 
+    this.order.update(view, view.tables[0]);
     // Each table goes to its set-up's place, named by its set-up's letter: A
     // has none before it first holds a valid set-up, while B may.
     for (const side of ['a', 'b']) {
@@ -210,7 +250,7 @@ export class Renderer {
       part.hidden = table === undefined;
       if (table === undefined) continue;
       document.getElementById(`table-${side}-title`).textContent = `${words.table} ${table.caption}`;
-      document.getElementById(`table-${side}-box`).replaceChildren(tableElement(table, `table-${side}-title`));
+      document.getElementById(`table-${side}-box`).replaceChildren(tableElement(table, `table-${side}-title`, view.order));
       document.getElementById(`table-${side}-summary`).textContent = table.summary;
     }
   }

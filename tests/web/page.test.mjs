@@ -231,6 +231,29 @@ test('a rider session: its figures, its link in a fresh profile, and the last st
   await context.close();
 });
 
+test('the tables are ordered by the column chosen, and grouped by chainring', async () => {
+  const { context, page, faults } = await open();
+  await page.check('#compare');
+  const before = { a: await shownTable(page, 'a'), b: await shownTable(page, 'b') };
+  const sorted = (rows) => rows.map((row) => row.join(' ')).sort();
+  // The second column is the sprocket's teeth.
+  await page.selectOption('#order-column', { index: 1 });
+  await page.selectOption('#order-direction', 'descending');
+  for (const side of ['a', 'b']) {
+    const table = await shownTable(page, side);
+    const teeth = table.rows.map((row) => Number(row[2]));
+    assert.deepEqual(teeth, [...teeth].sort((x, y) => y - x), `${side}: largest sprocket first`);
+    assert.deepEqual(sorted(table.rows), sorted(before[side].rows), `${side}: the same gears`);
+    assert.equal(await page.locator(`#table-${side}-box th[aria-sort="descending"]`).textContent(), table.columns[1]);
+  }
+  await page.check('#order-grouped');
+  const rings = (await shownTable(page, 'a')).rows.map((row) => row[1]);
+  const runs = rings.filter((ring, i) => i === 0 || ring !== rings[i - 1]);
+  assert.equal(runs.length, new Set(rings).size, 'each chainring\'s gears together');
+  assert.deepEqual(faults, []);
+  await context.close();
+});
+
 test('a refused text stays in its field with the reason beside it', async (t) => {
   for (const [field, text] of [['chainrings', '50 x9'], ['sprockets', '11 13 abc'], ['cadence', '9000']]) {
     await t.test(field, async () => {
