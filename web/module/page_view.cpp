@@ -106,6 +106,10 @@ Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::
     Json form;
     form["side"] = side == gear::Side::A ? "a" : "b";
     form["name"] = side == gear::Side::A ? "A" : "B";
+    // The figures shown are the last valid set-up's while a field is refused.
+    form["stale"] = view.stale && entry.valid
+                        ? Json(Word("入力に誤りがあるため、数値は最後の正しい設定のものです", language))
+                        : Json();
     form["hubMisfit"] =
         view.hubMisfit ? Json(gear::SetupFieldMessage(gear::SetupField::HubRatios, language)) : Json();
 
@@ -177,12 +181,15 @@ Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::
     return form;
 }
 
-Json Table(std::string_view caption, const gear::Setup& setup, const gear::GearTable& table,
+Json Table(gear::Side side, const gear::Setup& setup, const gear::GearTable& table,
            const std::vector<gear::GearCadence>& climb, const gear::TableOrder& order,
            char separator, Language language) {
     using Column = gear::TableColumns::Column;
+    const std::string_view name = side == gear::Side::A ? "A" : "B";
     Json shown;
-    shown["caption"] = caption;
+    shown["side"] = side == gear::Side::A ? "a" : "b";
+    shown["caption"] = name;
+    shown["title"] = std::string(Word("ギア表", language)) + ' ' + std::string(name);
     Json columns = Json::array();
     for (int c = 0; c < gear::TableColumns::ColumnCount; ++c) {
         Json column;
@@ -200,6 +207,8 @@ Json Table(std::string_view caption, const gear::Setup& setup, const gear::GearT
         for (int c = 0; c < gear::TableColumns::ColumnCount; ++c)
             cells.push_back(gear::CellText(row, static_cast<Column>(c), cadence, separator, language));
         Json shownRow;
+        // Its place in the ladder, by which the chart's dots name their gear.
+        shownRow["place"] = r;
         shownRow["name"] = gear::GearName(row, language);
         shownRow["cells"] = std::move(cells);
         shownRow["cross"] = row.crossChained;
@@ -292,11 +301,11 @@ std::string PageViewJson(const gear::State& state, Language language,
                                     Form(state.b, view.formB, gear::Side::B, separator, language)});
     Json tables = Json::array();
     if (state.a.valid)
-        tables.push_back(Table("A", *state.a.valid, view.tableA, view.climb.gears, state.order,
+        tables.push_back(Table(gear::Side::A, *state.a.valid, view.tableA, view.climb.gears, state.order,
                                separator, language));
     if (view.tableB)
         tables.push_back(
-            Table("B", *state.b.valid, *view.tableB, {}, state.order, separator, language));
+            Table(gear::Side::B, *state.b.valid, *view.tableB, {}, state.order, separator, language));
     answer["order"] = {{"column", state.order.column},
                        {"descending", state.order.descending},
                        {"grouped", state.order.groupedByChainring}};

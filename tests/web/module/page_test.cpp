@@ -69,6 +69,9 @@ TEST(PageSession, ARefusedTextStaysInItsFieldWithTheReasonAndTheFiguresStay) {
               "Enter 1 to 3 rings of 10 to 80 teeth each (e.g. 50-34)");
     EXPECT_EQ(view["tables"], before["tables"]);
     EXPECT_EQ(view["fragment"], kDefaultLink);
+    EXPECT_EQ(before["setups"][0]["stale"], nullptr);
+    EXPECT_EQ(view["setups"][0]["stale"],
+              "A field is refused: the figures are those of the last valid set-up");
 }
 
 TEST(PageSession, ALinkOpensBothSetUpsComparedAndABadOneTheStartWithOneMessage) {
