@@ -44,6 +44,7 @@ std::string PageSession::Start(std::string_view request) {
     language_ = language == "ja" ? gear::Language::Japanese : gear::Language::English;
     const auto separator = read ? StringOf(*read, "separator") : std::nullopt;
     state_ = gear::InitialState(separator == "," ? ',' : '.');
+    lists_ = ListsOf(state_.separator, language_);
     message_.reset();
     if (!read) {
         message_ = Unread(language_);
@@ -84,7 +85,7 @@ std::string PageSession::Save() const {
 }
 
 std::string PageSession::Answer() {
-    std::string view = PageViewJson(state_, language_, message_);
+    std::string view = PageViewJson(state_, language_, lists_, message_);
     message_.reset();
     return view;
 }

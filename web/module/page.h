@@ -9,6 +9,7 @@
 // crosses to the page.
 #include "core/gear/state/state.h"
 #include "core/gear/texts/language.h"
+#include "web/module/page_view.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ private:
 
     gear::State state_ = gear::InitialState('.');
     gear::Language language_ = gear::Language::Japanese;
+    PageLists lists_ = ListsOf(state_.separator, language_);
     // Said once, with the next view.
     std::optional<std::string> message_;
 };

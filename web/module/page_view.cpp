@@ -77,13 +77,13 @@ std::string MillimetreText(int circumferenceMm, char separator) {
     return gear::SetupValueText(gear::SetupField::Circumference, circumferenceMm, separator);
 }
 
-Json TyrePicker(const gear::SetupEntry& entry, int circumferenceMm, char separator,
-                Language language) {
-    const auto tyres = gear::Tyres();
-    const auto caption = [&](const gear::Tyre& tyre) {
-        return gear::Format(Word("%1   %2 mm", language),
-                            {gear::Label(tyre), MillimetreText(gear::Circumference(tyre), separator)});
-    };
+std::string TyreCaption(const gear::Tyre& tyre, char separator, Language language) {
+    return gear::Format(Word("%1   %2 mm", language),
+                        {gear::Label(tyre), MillimetreText(gear::Circumference(tyre), separator)});
+}
+
+Json TyrePicker(const gear::SetupEntry& entry, int circumferenceMm, const Json& tyres,
+                char separator, Language language) {
     // The first entry says what the wheel is when no listed tyre is: a
     // typed roll-out, or a size of the rider's own.
     std::string first = gear::Format(Word("(周長を直接入力: %1 mm)", language),
@@ -91,18 +91,18 @@ Json TyrePicker(const gear::SetupEntry& entry, int circumferenceMm, char separat
     Json selected;
     if (entry.tyre) {
         if (const gear::Tyre* listed = gear::FindTyre(entry.tyre->widthMm, entry.tyre->bsdMm))
-            selected = static_cast<std::size_t>(listed - tyres.data());
+            selected = static_cast<std::size_t>(listed - gear::Tyres().data());
         else
-            first = caption(gear::TyreOfSize(entry.tyre->widthMm, entry.tyre->bsdMm));
+            first = TyreCaption(gear::TyreOfSize(entry.tyre->widthMm, entry.tyre->bsdMm), separator,
+                                language);
     }
     Json options = Json::array({Option(Json(), first)});
-    for (std::size_t i = 0; i < tyres.size(); ++i) options.push_back(Option(i, caption(tyres[i])));
+    options.insert(options.end(), tyres.begin(), tyres.end());
     return Picker("tyre", Word("タイヤサイズ", language), selected, std::move(options));
 }
 
 Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::Side side,
-          char separator, Language language) {
-    const std::string dash = gear::RangeDash(language);
+          const PageLists& lists, char separator, Language language) {
     Json form;
     form["side"] = side == gear::Side::A ? "a" : "b";
     form["name"] = side == gear::Side::A ? "A" : "B";
@@ -139,37 +139,17 @@ Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::
     }
     form["fields"] = std::move(fields);
 
-    const std::string none(Word("(カタログから選ぶ)", language));
     const int circumference = entry.valid ? entry.valid->circumferenceMm : gear::Setup{}.circumferenceMm;
     Json pickers = Json::array();
     pickers.push_back(Picker("crankset", Plain(Word("クランクセット:", language)), Place(entry.crankset),
-                             CatalogueOptions(
-                                 gear::Cranksets(),
-                                 [](const gear::Crankset& c) { return gear::EntryText(c); }, none)));
+                             lists.cranksets));
     pickers.push_back(Picker("cassette", Plain(Word("カセット:", language)), Place(entry.cassette),
-                             CatalogueOptions(
-                                 gear::Cassettes(),
-                                 [&dash](const gear::Cassette& c) { return gear::EntryText(c, dash); },
-                                 none)));
-    pickers.push_back(TyrePicker(entry, circumference, separator, language));
-    Json cranks = Json::array();
-    for (int tenths = gear::kCrankTenthMm.min; tenths <= gear::kCrankTenthMm.max;
-         tenths += gear::kCrankStepTenthMm)
-        cranks.push_back(Option(tenths, DecimalText({tenths, 1}, separator)));
-    pickers.push_back(
-        Picker("crank", Word("クランク長 (mm)", language), entry.crankTenthMm, std::move(cranks)));
-    pickers.push_back(Picker(
-        "hub", Word("内装変速ハブ", language), Place(entry.hub),
-        CatalogueOptions(
-            gear::Hubs(),
-            [separator, &dash](const gear::Hub& h) { return gear::EntryText(h, separator, dash); },
-            std::string(Word("(なし)", language)))));
-    Json units = Json::array();
-    for (const gear::SpeedUnit unit : {gear::SpeedUnit::Kmh, gear::SpeedUnit::Mph})
-        units.push_back(
-            Option(kUnitNames[unit == gear::SpeedUnit::Kmh ? 0 : 1], gear::UnitSymbol(unit)));
+                             lists.cassettes));
+    pickers.push_back(TyrePicker(entry, circumference, lists.tyres, separator, language));
+    pickers.push_back(Picker("crank", Word("クランク長 (mm)", language), entry.crankTenthMm, lists.cranks));
+    pickers.push_back(Picker("hub", Word("内装変速ハブ", language), Place(entry.hub), lists.hubs));
     pickers.push_back(Picker("unit", Word("速度の単位", language),
-                             kUnitNames[entry.unit == gear::SpeedUnit::Kmh ? 0 : 1], std::move(units)));
+                             kUnitNames[entry.unit == gear::SpeedUnit::Kmh ? 0 : 1], lists.units));
     form["pickers"] = std::move(pickers);
 
     Json tyreText;
@@ -266,6 +246,33 @@ Json Chart(const gear::ChartGeometry& chart, const gear::Setup& a, Language lang
 
 }  // namespace
 
+PageLists ListsOf(char separator, Language language) {
+    const std::string none(Word("(カタログから選ぶ)", language));
+    const std::string dash = gear::RangeDash(language);
+    PageLists lists;
+    lists.cranksets = CatalogueOptions(
+        gear::Cranksets(), [](const gear::Crankset& c) { return gear::EntryText(c); }, none);
+    lists.cassettes = CatalogueOptions(
+        gear::Cassettes(), [&dash](const gear::Cassette& c) { return gear::EntryText(c, dash); }, none);
+    lists.tyres = Json::array();
+    const auto tyres = gear::Tyres();
+    for (std::size_t i = 0; i < tyres.size(); ++i)
+        lists.tyres.push_back(Option(i, TyreCaption(tyres[i], separator, language)));
+    lists.cranks = Json::array();
+    for (int tenths = gear::kCrankTenthMm.min; tenths <= gear::kCrankTenthMm.max;
+         tenths += gear::kCrankStepTenthMm)
+        lists.cranks.push_back(Option(tenths, DecimalText({tenths, 1}, separator)));
+    lists.hubs = CatalogueOptions(
+        gear::Hubs(),
+        [separator, &dash](const gear::Hub& h) { return gear::EntryText(h, separator, dash); },
+        std::string(Word("(なし)", language)));
+    lists.units = Json::array();
+    for (const gear::SpeedUnit unit : {gear::SpeedUnit::Kmh, gear::SpeedUnit::Mph})
+        lists.units.push_back(
+            Option(kUnitNames[unit == gear::SpeedUnit::Kmh ? 0 : 1], gear::UnitSymbol(unit)));
+    return lists;
+}
+
 std::string PlainLabel(std::string_view label) {
     std::string plain;
     for (std::size_t i = 0; i < label.size(); ++i) {
@@ -285,7 +292,7 @@ std::string PlainLabel(std::string_view label) {
     return plain;
 }
 
-std::string PageViewJson(const gear::State& state, Language language,
+std::string PageViewJson(const gear::State& state, Language language, const PageLists& lists,
                          const std::optional<std::string>& message) {
     const gear::View view = gear::ComputeView(state);
     const char separator = state.separator;
@@ -297,8 +304,9 @@ std::string PageViewJson(const gear::State& state, Language language,
     answer["fragment"] =
         gear::LinkOf(a, state.comparing && state.b.valid ? state.b.valid : std::nullopt);
     answer["comparing"] = state.comparing;
-    answer["setups"] = Json::array({Form(state.a, view.formA, gear::Side::A, separator, language),
-                                    Form(state.b, view.formB, gear::Side::B, separator, language)});
+    answer["setups"] =
+        Json::array({Form(state.a, view.formA, gear::Side::A, lists, separator, language),
+                     Form(state.b, view.formB, gear::Side::B, lists, separator, language)});
     Json tables = Json::array();
     if (state.a.valid)
         tables.push_back(Table(gear::Side::A, *state.a.valid, view.tableA, view.climb.gears, state.order,

@@ -6,12 +6,21 @@
 #include "core/gear/state/state.h"
 #include "core/gear/texts/language.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 namespace velra::web {
 
-std::string PageViewJson(const gear::State& state, gear::Language language,
+// The catalogue lists of a form, in a language and with a decimal mark:
+// the same in every view of a session, so written once for it (a list's
+// labels take long to write, the cassettes' most).
+struct PageLists {
+    nlohmann::ordered_json cranksets, cassettes, tyres, cranks, hubs, units;
+};
+PageLists ListsOf(char separator, gear::Language language);
+
+std::string PageViewJson(const gear::State& state, gear::Language language, const PageLists& lists,
                          const std::optional<std::string>& message);
 
 // A word of the window without its keyboard mnemonic and closing colon,
