@@ -3,6 +3,7 @@
 // worked out for it, written with the window's decimal separator; in the
 // list of the nearest, what each misses and by how much.
 #include "core/gear/find/find.h"
+#include "core/gear/wording/find_rows.h"
 
 #include <QAbstractTableModel>
 
@@ -13,20 +14,8 @@ namespace velra::ui::gear {
 class FindRowsModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    enum Column {
-        Drivetrain,
-        ClimbCadence,
-        TopSpeed,
-        Range,
-        LargestStep,
-        MeanStep,
-        DistinctGears,
-        Capacity,
-        ChainLinks,
-        Derailleur,
-        Misses,
-        ColumnCount
-    };
+    using Column = velra::gear::FoundColumns::Column;
+    using enum velra::gear::FoundColumns::Column;
 
     explicit FindRowsModel(char separator) : separator_(separator) {}
 

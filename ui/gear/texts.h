@@ -16,6 +16,7 @@
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
+#include "core/gear/wording/fit.h"
 #include "ui/common/safe_file.h"
 
 #include <QString>
@@ -95,34 +96,16 @@ QString FitProblemText(const velra::gear::FitProblem& problem, char separator);
 // …"; `valid` alone when nothing was typed or there is no reading problem.
 // The command line words its own whole numbers with it.
 QString NumberProblemText(std::optional<NumberProblem> reading, int decimals, const QString& valid);
-// A derailleur class as its list names it: "11速 ロード 2×、ミディアムケージ:
-// スプロケット ≤ 34 T、キャパシティ 39 T", "スプロケット 50～52 T" for a
-// class that works down to a largest sprocket only, and "（目安）" for
-// typical figures.
+// The fit's words as core/gear/wording/fit.h writes them, in the window's
+// language: a derailleur class as its list names it, the names of the
+// figures and the verdict on a limit, the figures of a set-up a line each or
+// in one line named `name` ("A"), and A and B side by side.
 QString DerailleurClassCaption(const velra::gear::DerailleurClass& derailleur);
-// The names the fit panel gives its figures ("チェーン（公式）") and its
-// verdict on a limit ("収まる", "2 T 超過"), which the command line's fit
-// table also labels its rows and words its results with.
-enum class FitItem {
-    WrapChain,
-    FormulaChain,
-    ShortestChain,
-    CapacityNeeded,
-    Capacity,
-    LargestSprocket,
-    FrontDifference,
-    SkidPatches,
-};
+using velra::gear::FitItem;
 QString FitItemName(FitItem item);
 QString FitVerdict(const velra::gear::LimitCheck& check);
-// The figures of one set-up, a line each, in the panel's order: the chain by
-// the wrap and by the formula or the snug single-speed chain, the
-// derailleur's checks, the skid patches.
 QStringList FitFigureLines(const velra::gear::FitFigures& figures, char separator);
-// The figures in one line named `name` ("A"), as a printed page lists it
-// under the set-up.
 QString FitLine(const QString& name, const velra::gear::FitFigures& figures, char separator);
-// A and B side by side: the chain's links and the capacity needed.
 QStringList FitComparisonLines(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b);
 
 // Why a file could not be saved, exported or opened, as the end of a

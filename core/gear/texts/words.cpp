@@ -95,4 +95,13 @@ std::string Format(std::string_view pattern, std::initializer_list<std::string_v
     return filled;
 }
 
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) joined += separator;
+        joined += parts[i];
+    }
+    return joined;
+}
+
 }  // namespace velra::gear

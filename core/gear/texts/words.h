@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velra::gear {
 
@@ -25,5 +26,9 @@ std::string Counted(std::string_view japanese, std::string_view note, int count,
 // text given that holds "%2" stays as it is. A "%" before anything else
 // (a percent sign) is kept.
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> texts);
+
+// `parts` one after another with `separator` between them: a list of names
+// joined with the language's "、", a line's parts with " / ".
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator);
 
 }  // namespace velra::gear
