@@ -8,10 +8,11 @@
 // misses and the lines over it, a set-up field's, a fit input's, the largest
 // step's or a climbing input's range, why a typed number is not read, a
 // climb not pedalled, a tyre size, a set-up file's problem, a file that
-// cannot be read) is taken from the window's own texts, translated with its
-// catalogue, so that a fact is worded once. Japanese when the terminal
+// cannot be read) is taken from the core's wording in the same language,
+// so that a fact is worded once. Japanese when the terminal
 // speaks it, English otherwise, as for --help.
 #include "app/commands/options.h"
+#include "core/gear/texts/language.h"
 
 #include <array>
 #include <cstddef>
@@ -19,6 +20,8 @@
 namespace velra::app {
 
 struct CommandTexts {
+    // The language of these texts, in which the core words the rest.
+    gear::Language language;
     // Each command's first help lines, by GearCommand.
     std::array<const char*, 3> usage;
     const char* optionsHeading;
@@ -82,6 +85,7 @@ struct CommandTexts {
 };
 
 inline constexpr CommandTexts kEnglishCommandTexts{
+    .language = gear::Language::English,
     .usage =
         {
             "Usage: velra table --rings LIST --sprockets LIST [OPTION]...\n"
@@ -194,6 +198,7 @@ inline constexpr CommandTexts kEnglishCommandTexts{
 };
 
 inline constexpr CommandTexts kJapaneseCommandTexts{
+    .language = gear::Language::Japanese,
     .usage =
         {
             "使い方: velra table --rings リスト --sprockets リスト [オプション]...\n"

@@ -7,11 +7,11 @@
 #include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/file/setup_file.h"
+#include "core/gear/file/table_json.h"
 #include "core/gear/find/find.h"
+#include "core/gear/wording/find.h"
+#include "core/gear/wording/find_rows.h"
 #include "ui/common/utf8_text.h"
-#include "ui/gear/find_panel.h"
-#include "ui/gear/find_rows_model.h"
-#include "ui/gear/texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +23,6 @@ namespace {
 
 using nlohmann::ordered_json;
 using ui::ToQString;
-using ui::ToUtf8;
 
 // The option of each climbing input, in ClimbField order.
 Option ClimbOption(gear::ClimbField field) {
@@ -77,18 +76,12 @@ gear::FindInputs ReadInputs(const OptionValues& values) {
     // not pedalled at the power given.
     if (const auto problem = gear::Validate(in))
         values.Refuse(Option::Power,
-                      ToQString(values.Texts().noPedalling).arg(ui::gear::NoPedallingText()));
+                      ToQString(values.Texts().noPedalling)
+                          .arg(ToQString(gear::NoPedallingText(values.Texts().language))));
     return in;
 }
 
-// "2× 50-34 / 12s 11～34", "42×18 / 8s 0.527～1.615": the caption the
-// window's find list writes. Two cassettes of one label differ in their
-// steps; json gives every tooth besides.
-std::string Caption(const gear::FoundDrivetrain& found, char separator) {
-    return ToUtf8(ui::gear::FindRowsModel::Caption(found, separator));
-}
-
-using ui::gear::FindRowsModel;
+using gear::FoundColumns;
 
 // A figure a drivetrain lacks: a hub's steps, a hub's capacity and rear
 // derailleur, the chain without a chainstay. Text shows the list's "—"
@@ -97,15 +90,15 @@ using ui::gear::FindRowsModel;
 bool Lacks(const gear::FoundDrivetrain& found, int column) {
     const gear::ShownFigures& f = found.figures;
     switch (column) {
-        case FindRowsModel::Derailleur:
+        case FoundColumns::Derailleur:
             return found.hub != nullptr;
-        case FindRowsModel::LargestStep:
+        case FoundColumns::LargestStep:
             return !f.largestStep;
-        case FindRowsModel::MeanStep:
+        case FoundColumns::MeanStep:
             return !f.meanStep;
-        case FindRowsModel::Capacity:
+        case FoundColumns::Capacity:
             return !f.capacityNeeded;
-        case FindRowsModel::ChainLinks:
+        case FoundColumns::ChainLinks:
             return !f.chainLinks;
         default:
             return false;
@@ -113,26 +106,25 @@ bool Lacks(const gear::FoundDrivetrain& found, int column) {
 }
 
 // The window's find list as a sheet: its headings and its cells, misses
-// and all, from its own model; the misses' column only for the nearest, as
-// no drivetrain that qualifies misses anything.
-Sheet FindSheet(const gear::FindResult& result, gear::SpeedUnit unit, char separator, bool blanks) {
-    FindRowsModel model(separator);
-    model.SetDrivetrains(result.drivetrains, unit);
-    const int columns = result.nearest ? FindRowsModel::ColumnCount : FindRowsModel::Misses;
+// and all, in the list's own words; the misses' column only for the
+// nearest, as no drivetrain that qualifies misses anything.
+Sheet FindSheet(const gear::FindResult& result, gear::SpeedUnit unit, char separator, bool blanks,
+                gear::Language language) {
+    const int columns = result.nearest ? FoundColumns::ColumnCount : FoundColumns::Misses;
     Sheet sheet;
     for (int c = 0; c < columns; ++c) {
-        sheet.headings.push_back(
-            ToUtf8(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
-        sheet.wordColumns.push_back(c == FindRowsModel::Drivetrain ||
-                                    c == FindRowsModel::Derailleur || c == FindRowsModel::Misses);
+        const auto column = static_cast<FoundColumns::Column>(c);
+        sheet.headings.push_back(gear::FoundColumnTitle(column, unit, language));
+        sheet.wordColumns.push_back(c == FoundColumns::Drivetrain ||
+                                    c == FoundColumns::Derailleur || c == FoundColumns::Misses);
     }
-    for (int r = 0; r < model.rowCount(); ++r) {
-        const gear::FoundDrivetrain& found = model.At(r);
+    for (const gear::FoundDrivetrain& found : result.drivetrains) {
         std::vector<std::string> row;
         for (int c = 0; c < columns; ++c)
             row.push_back(blanks && Lacks(found, c)
                               ? std::string()
-                              : ToUtf8(model.index(r, c).data(Qt::DisplayRole).toString()));
+                              : gear::FoundCellText(found, static_cast<FoundColumns::Column>(c),
+                                                    unit, separator, language));
         sheet.rows.push_back(std::move(row));
     }
     return sheet;
@@ -140,9 +132,10 @@ Sheet FindSheet(const gear::FindResult& result, gear::SpeedUnit unit, char separ
 
 // The find panel's two lines over its list: what was found, and how it is
 // ranked or why these are listed.
-std::string HeadLines(const gear::FindResult& result, gear::SpeedUnit unit, char separator) {
-    return ToUtf8(ui::gear::FindPanel::CountsText(result, unit, separator)) + '\n' +
-           ToUtf8(ui::gear::FindPanel::RankingText(result)) + '\n';
+std::string HeadLines(const gear::FindResult& result, gear::SpeedUnit unit, char separator,
+                      gear::Language language) {
+    return gear::FindCountsText(result, unit, separator, language) + '\n' +
+           gear::FindRankingText(result, language) + '\n';
 }
 
 // The constraints as JSON names them, in FindConstraint order.
@@ -183,12 +176,6 @@ ordered_json UncoveredJson(const gear::Uncovered& uncovered) {
         json["figure"] = std::to_string(uncovered.figure);
     }
     return json;
-}
-
-ordered_json Figure(Decimal figure) { return DecimalText(figure, kCommandLineSeparator); }
-
-ordered_json Figure(const std::optional<Decimal>& figure) {
-    return figure ? Figure(*figure) : ordered_json();
 }
 
 ordered_json Count(const std::optional<int>& count) {
@@ -238,39 +225,39 @@ std::string FindJson(const gear::FindInputs& in, const gear::FindResult& result,
     for (const gear::FoundDrivetrain& found : result.drivetrains) {
         const gear::ShownFigures& f = found.figures;
         ordered_json each;
-        each["caption"] = Caption(found, kCommandLineSeparator);
+        each["caption"] = gear::DrivetrainCaption(found, kCommandLineSeparator);
         each["chainrings"] = found.setup.chainrings;
         each["sprockets"] = found.setup.sprockets;
         if (found.hub) each["hubRatioMilli"] = found.setup.hubRatioMilli;
         if (!found.hub) each["derailleurClass"] = ClassKey(found.derailleurClass);
         if (found.uncovered) each["uncovered"] = UncoveredJson(*found.uncovered);
-        each["climbCadenceRpm"] = Figure(f.climbCadence);
-        each["topSpeed"] = Figure(f.topSpeed);
-        each["rangePercent"] = Figure(f.rangePercent);
-        each["largestStepPercent"] = Figure(f.largestStep);
-        each["meanStepPercent"] = Figure(f.meanStep);
+        each["climbCadenceRpm"] = gear::FigureJson(f.climbCadence);
+        each["topSpeed"] = gear::FigureJson(f.topSpeed);
+        each["rangePercent"] = gear::FigureJson(f.rangePercent);
+        each["largestStepPercent"] = gear::FigureJson(f.largestStep);
+        each["meanStepPercent"] = gear::FigureJson(f.meanStep);
         each["distinctGears"] = std::to_string(f.distinctGears);
         each["capacityNeeded"] = Count(f.capacityNeeded);
         each["chainLinks"] = Count(f.chainLinks);
-        each["excessRangePercent"] = Figure(found.excessRangePercent);
+        each["excessRangePercent"] = gear::FigureJson(found.excessRangePercent);
         each["teeth"] = std::to_string(found.teeth);
         if (result.nearest) {
             ordered_json misses = ordered_json::array();
             for (const gear::Shortfall& miss : found.shortfalls)
                 misses.push_back(
                     {{"constraint", kConstraintKeys[static_cast<std::size_t>(miss.constraint)]},
-                     {"value", Figure(miss.value)},
-                     {"limit", Figure(WithoutTrailingZeros(miss.limit))},
-                     {"by", Figure(WithoutTrailingZeros(miss.by))}});
+                     {"value", gear::FigureJson(miss.value)},
+                     {"limit", gear::FigureJson(WithoutTrailingZeros(miss.limit))},
+                     {"by", gear::FigureJson(WithoutTrailingZeros(miss.by))}});
             each["shortfalls"] = std::move(misses);
-            each["distancePercent"] = Figure(found.distancePercent);
+            each["distancePercent"] = gear::FigureJson(found.distancePercent);
         }
         drivetrains.push_back(std::move(each));
     }
     ordered_json answer;
     answer["inputs"] = InputsJson(in, values);
-    answer["climbSpeed"] = Figure(result.climbSpeed);
-    answer["neededRangePercent"] = Figure(result.neededRangePercent);
+    answer["climbSpeed"] = gear::FigureJson(result.climbSpeed);
+    answer["neededRangePercent"] = gear::FigureJson(result.neededRangePercent);
     answer["candidates"] = std::to_string(result.candidates);
     answer["untaken"] = std::to_string(result.untaken);
     answer["untakenListed"] = result.untakenListed;
@@ -286,15 +273,16 @@ std::string RunFind(const OptionValues& values, char separator) {
     const OutputFormat format = values.Named(Option::Format, kFormats).value_or(OutputFormat::Text);
     const gear::FindInputs inputs = ReadInputs(values);
     const gear::FindResult result = gear::FindDrivetrains(inputs);
+    const gear::Language language = values.Texts().language;
     switch (format) {
         case OutputFormat::Json:
             return FindJson(inputs, result, values);
         case OutputFormat::Text:
-            return HeadLines(result, inputs.unit, separator) + '\n' +
-                   AlignedText(FindSheet(result, inputs.unit, separator, false));
+            return HeadLines(result, inputs.unit, separator, language) + '\n' +
+                   AlignedText(FindSheet(result, inputs.unit, separator, false, language));
         default:
-            return DelimitedSheet(FindSheet(result, inputs.unit, kCommandLineSeparator, true),
-                                  format);
+            return DelimitedSheet(
+                FindSheet(result, inputs.unit, kCommandLineSeparator, true, language), format);
     }
 }
 

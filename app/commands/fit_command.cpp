@@ -9,9 +9,10 @@
 #include "app/commands/output.h"
 
 #include "core/gear/file/setup_file.h"
+#include "core/gear/file/table_json.h"
 #include "core/gear/fit/figures.h"
+#include "core/gear/wording/fit.h"
 #include "ui/common/utf8_text.h"
-#include "ui/gear/texts.h"
 
 #include <QString>
 
@@ -68,12 +69,12 @@ Decimal AxleMoveMm(const gear::SingleSpeedChain& chain) { return {chain.axleMove
 // figure, and each limit judged in its words ("fits", "over by 2 t"); the
 // figure, its unit and the limit in columns of their own.
 Sheet FitSheet(const gear::FitFigures& figures, const CommandTexts& texts, char separator) {
-    using ui::gear::FitItem;
-    const auto name = [](FitItem item) { return ui::ToUtf8(ui::gear::FitItemName(item)); };
+    using gear::FitItem;
+    const auto name = [&texts](FitItem item) { return gear::FitItemName(item, texts.language); };
     const auto checked = [&](FitItem item, const gear::LimitCheck& check) {
         return std::vector<std::string>{name(item), Number(check.needed), texts.teeth,
                                         Number(check.limit),
-                                        ui::ToUtf8(ui::gear::FitVerdict(check))};
+                                        gear::FitVerdict(check, texts.language)};
     };
     Sheet sheet{{texts.fitItem, texts.fitValue, "", texts.fitLimit, texts.fitResult},
                 {},
@@ -122,14 +123,13 @@ std::string FitJson(const gear::Setup& setup, const gear::FitInputs& inputs,
                     const gear::FitFigures& figures) {
     ordered_json answer;
     answer["setup"] = gear::SetupJson(setup, inputs);
-    answer["chainstayMm"] =
-        DecimalText(WithoutTrailingZeros({inputs.chainstayTenthMm, 1}), kCommandLineSeparator);
+    answer["chainstayMm"] = gear::FigureJson(WithoutTrailingZeros({inputs.chainstayTenthMm, 1}));
     ordered_json chain;
     if (const auto& wrap = figures.wrap) chain["wrapLinks"] = Number(wrap->links);
     if (const auto& formula = figures.formula) chain["formulaLinks"] = Number(formula->links);
     if (const auto& single = figures.singleSpeed) {
         chain["singleSpeedLinks"] = Number(single->links);
-        chain["axleMoveBackMm"] = DecimalText(AxleMoveMm(*single), kCommandLineSeparator);
+        chain["axleMoveBackMm"] = gear::FigureJson(AxleMoveMm(*single));
     }
     answer["chain"] = std::move(chain);
     if (figures.capacityNeeded) {

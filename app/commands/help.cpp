@@ -11,8 +11,8 @@
 #include "core/gear/find/find.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/setup_text.h"
+#include "core/gear/wording/fit.h"
 #include "ui/common/utf8_text.h"
-#include "ui/gear/texts.h"
 
 namespace velra::app {
 
@@ -110,12 +110,13 @@ QString OptionLine(const QString& option, const QString& description) {
 }
 
 // The classes --derailleur takes, each by its key and its caption.
-QString ClassList() {
+QString ClassList(gear::Language language) {
     QString list;
     for (const gear::DerailleurClass& each : gear::DerailleurClasses())
         if (each.Rates())
             list += QStringLiteral("  %1  %2\n")
-                        .arg(ToQString(each.key), ui::gear::DerailleurClassCaption(each));
+                        .arg(ToQString(each.key),
+                             ToQString(gear::DerailleurClassCaption(each, language)));
     return list;
 }
 
@@ -150,7 +151,8 @@ QString HelpText(GearCommand command, const CommandTexts& texts) {
     help += OptionLine(QStringLiteral("-h, --help"), ToQString(texts.helpOption));
     help += QLatin1Char('\n') + ToQString(texts.decimalMark);
     if (command == GearCommand::Find)
-        return help + QLatin1Char('\n') + ToQString(texts.classesHeading) + ClassList();
+        return help + QLatin1Char('\n') + ToQString(texts.classesHeading) +
+               ClassList(texts.language);
     return help + ToQString(texts.fileNote) + QLatin1Char('\n') + ToQString(texts.hubsHeading) +
            HubList();
 }

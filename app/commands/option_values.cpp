@@ -7,8 +7,8 @@
 #include "core/gear/fit/inputs.h"
 #include "core/gear/setup_text.h"
 #include "core/gear/teeth_list.h"
+#include "core/gear/wording/problems.h"
 #include "ui/common/utf8_text.h"
-#include "ui/gear/texts.h"
 
 namespace velra::app {
 
@@ -18,6 +18,7 @@ using gear::IntRange;
 using gear::SetupField;
 using gear::SpeedUnit;
 using ui::ToQString;
+using ui::ToUtf8;
 
 // A value from the command line, shown short, escaped and on one line.
 QString Shown(std::string_view text) { return ToQString(Preview(text)); }
@@ -103,24 +104,27 @@ std::string_view ExampleClassKey() {
 QString AcceptedBy(Option option, const CommandTexts& texts, SpeedUnit unit) {
     if (const auto field = SetupFieldOf(option)) {
         if (*field == SetupField::Chainrings || *field == SetupField::Sprockets)
-            return ui::gear::SetupFieldMessage(*field);
-        return ui::gear::SetupProblemText(RangeProblem(*field, unit), kCommandLineSeparator);
+            return ToQString(gear::SetupFieldMessage(*field, texts.language));
+        return ToQString(gear::SetupProblemText(RangeProblem(*field, unit), kCommandLineSeparator,
+                                                texts.language));
     }
     // As the fit panel's fields say their ranges.
     if (const auto field = FitFieldOf(option))
-        return ui::gear::FitProblemText({.field = *field, .valid = gear::FitFieldRange(*field)},
-                                        kCommandLineSeparator);
+        return ToQString(
+            gear::FitProblemText({.field = *field, .valid = gear::FitFieldRange(*field)},
+                                 kCommandLineSeparator, texts.language));
     if (option >= Option::Gradient && option <= Option::HeadWind) {
         const auto field = static_cast<gear::ClimbField>(static_cast<int>(option) -
                                                          static_cast<int>(Option::Gradient));
-        return ui::gear::ClimbProblemText({field, gear::ClimbProblem::Kind::OutOfRange},
-                                          kCommandLineSeparator);
+        return ToQString(gear::ClimbProblemText({field, gear::ClimbProblem::Kind::OutOfRange},
+                                                kCommandLineSeparator, texts.language));
     }
     const QString accepted = ToQString(texts.accepted);
     const QString any = ToQString(texts.listSeparator) + ToQString(kAny);
     switch (option) {
         case Option::Tyre:
-            return ui::gear::TyreSizeProblemText({gear::TyreSizeProblem::Kind::NotASize});
+            return ToQString(
+                gear::TyreSizeProblemText({gear::TyreSizeProblem::Kind::NotASize}, texts.language));
         case Option::Hub:
             return ToQString(texts.hubAccepted)
                 .arg(1)
@@ -141,7 +145,8 @@ QString AcceptedBy(Option option, const CommandTexts& texts, SpeedUnit unit) {
         case Option::Drive:
             return accepted.arg(NamesText(texts, kDrives));
         case Option::MaxStep:
-            return ui::gear::MaxStepProblemText({.outOfRange = true}, kCommandLineSeparator);
+            return ToQString(gear::MaxStepProblemText({.outOfRange = true}, kCommandLineSeparator,
+                                                      texts.language));
         case Option::DerailleurClass:
             return ToQString(texts.classAccepted).arg(ToQString(ExampleClassKey()));
         case Option::Limit:
@@ -204,12 +209,14 @@ std::optional<int> OptionValues::SetupValue(Option option, SetupField field, Spe
         // the range's own sentence does.
         gear::SetupProblem problem = *read.problem;
         problem.step = RangeProblem(field, unit).step;
-        Refuse(option, ui::gear::SetupProblemText(problem, kCommandLineSeparator));
+        Refuse(option,
+               ToQString(gear::SetupProblemText(problem, kCommandLineSeparator, texts_.language)));
     }
     if ((read.value - gear::ValueRange(field).min) % RangeProblem(field, unit).step != 0) {
         gear::SetupProblem offStep = RangeProblem(field, unit);
         offStep.kind = gear::SetupProblem::Kind::OffStep;
-        Refuse(option, ui::gear::SetupProblemText(offStep, kCommandLineSeparator));
+        Refuse(option,
+               ToQString(gear::SetupProblemText(offStep, kCommandLineSeparator, texts_.language)));
     }
     return read.value;
 }
@@ -222,7 +229,8 @@ std::optional<double> OptionValues::ClimbValue(Option option, gear::ClimbField f
     const gear::ClimbFieldValue read =
         gear::ReadClimbField(field, *text, kCommandLineSeparator, gear::UnitSystem::Metric);
     if (read.problem)
-        Refuse(option, ui::gear::ClimbProblemText(*read.problem, kCommandLineSeparator));
+        Refuse(option, ToQString(gear::ClimbProblemText(*read.problem, kCommandLineSeparator,
+                                                        texts_.language)));
     return read.value;
 }
 
@@ -232,7 +240,8 @@ std::optional<int> OptionValues::FitValue(Option option) const {
     const gear::FitFieldValue read =
         gear::ReadFitField(*FitFieldOf(option), *text, kCommandLineSeparator);
     if (read.problem)
-        Refuse(option, ui::gear::FitProblemText(*read.problem, kCommandLineSeparator));
+        Refuse(option, ToQString(gear::FitProblemText(*read.problem, kCommandLineSeparator,
+                                                      texts_.language)));
     return read.value;
 }
 
@@ -241,7 +250,8 @@ std::optional<int> OptionValues::MaxStep() const {
     if (text == nullptr) return std::nullopt;
     const gear::MaxStepValue read = gear::ReadMaxStep(*text, kCommandLineSeparator);
     if (!read.Valid())
-        Refuse(Option::MaxStep, ui::gear::MaxStepProblemText(read, kCommandLineSeparator));
+        Refuse(Option::MaxStep,
+               ToQString(gear::MaxStepProblemText(read, kCommandLineSeparator, texts_.language)));
     return read.tenthPercent;
 }
 
@@ -253,8 +263,9 @@ std::optional<int> OptionValues::WholeNumber(Option option, IntRange valid) cons
     // range, as the fit panel's fields take it.
     if (read.problem || read.value.scaled < valid.min || read.value.scaled > valid.max) {
         const auto reading = read.problem == NumberProblem::TooLarge ? std::nullopt : read.problem;
-        Refuse(option,
-               ui::gear::NumberProblemText(reading, 0, AcceptedBy(option, texts_, SpeedUnit::Kmh)));
+        Refuse(option, ToQString(gear::NumberProblemText(
+                           reading, 0, ToUtf8(AcceptedBy(option, texts_, SpeedUnit::Kmh)),
+                           texts_.language)));
     }
     return static_cast<int>(read.value.scaled);
 }
@@ -270,7 +281,7 @@ std::optional<gear::TyreSize> OptionValues::Tyre() const {
     if (text == nullptr) return std::nullopt;
     const auto size = gear::ReadTyreText(*text);
     if (const auto* problem = std::get_if<gear::TyreSizeProblem>(&size))
-        Refuse(Option::Tyre, ui::gear::TyreSizeProblemText(*problem));
+        Refuse(Option::Tyre, ToQString(gear::TyreSizeProblemText(*problem, texts_.language)));
     return std::get<gear::TyreSize>(size);
 }
 

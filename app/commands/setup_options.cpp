@@ -4,6 +4,7 @@
 
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/file/setup_file.h"
+#include "core/gear/wording/problems.h"
 #include "ui/common/file_names.h"
 #include "ui/common/safe_file.h"
 #include "ui/common/utf8_text.h"
@@ -27,7 +28,8 @@ SetupAndFit SetupOfFile(const OptionValues& values, const std::string& name) {
     const gear::SetupFileResult file = gear::ReadSetupFile(std::get<std::string>(read));
     if (!file.document)
         values.Refuse(Option::File,
-                      ui::gear::SetupFileProblemText(*file.problem, kCommandLineSeparator));
+                      ui::ToQString(gear::SetupFileProblemText(*file.problem, kCommandLineSeparator,
+                                                               values.Texts().language)));
     return {file.document->a, file.document->fitA};
 }
 
@@ -90,7 +92,8 @@ SetupAndFit ReadSetupAndFit(const OptionValues& values) {
         values.SetupValue(Option::Speed, SetupField::Speed, setup.unit).value_or(setup.speedMilli);
     if (const auto problem = gear::Validate(setup))
         values.Refuse(OptionOf(*problem, values),
-                      ui::gear::SetupProblemText(*problem, kCommandLineSeparator));
+                      ui::ToQString(gear::SetupProblemText(*problem, kCommandLineSeparator,
+                                                           values.Texts().language)));
     return read;
 }
 

@@ -11,11 +11,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Figure(Decimal figure) { return DecimalText(figure, kExportSeparator); }
-
-Json Figure(const std::optional<Decimal>& figure) { return figure ? Figure(*figure) : Json(); }
-
 }  // namespace
+
+Json FigureJson(Decimal figure) { return DecimalText(figure, kExportSeparator); }
+
+Json FigureJson(const std::optional<Decimal>& figure) {
+    return figure ? FigureJson(*figure) : Json();
+}
 
 std::string TableJson(const Setup& setup, const GearTable& table) {
     Json rows = Json::array();
@@ -25,26 +27,26 @@ std::string TableJson(const Setup& setup, const GearTable& table) {
         gear["sprocket"] = row.sprocket;
         // Counted from 1, as the window names a hub's gears.
         if (row.hubGear) gear["hubGear"] = *row.hubGear + 1;
-        gear["ratio"] = Figure(row.shownRatio);
-        gear["gearInches"] = Figure(row.gearInches);
-        gear["developmentM"] = Figure(row.development);
-        gear["gainRatio"] = Figure(row.gainRatio);
-        gear["speed"] = Figure(row.speed);
-        gear["cadenceRpm"] = Figure(row.cadence);
-        gear["stepPercent"] = Figure(row.step);
+        gear["ratio"] = FigureJson(row.shownRatio);
+        gear["gearInches"] = FigureJson(row.gearInches);
+        gear["developmentM"] = FigureJson(row.development);
+        gear["gainRatio"] = FigureJson(row.gainRatio);
+        gear["speed"] = FigureJson(row.speed);
+        gear["cadenceRpm"] = FigureJson(row.cadence);
+        gear["stepPercent"] = FigureJson(row.step);
         gear["nearDuplicate"] = row.nearDuplicate;
         gear["crossChained"] = row.crossChained;
         rows.push_back(std::move(gear));
     }
     const Summary& s = table.summary;
     Json summary;
-    summary["lowestGearInches"] = Figure(s.lowestGearInches);
-    summary["highestGearInches"] = Figure(s.highestGearInches);
-    summary["lowestSpeed"] = Figure(s.lowestSpeed);
-    summary["highestSpeed"] = Figure(s.highestSpeed);
-    summary["rangePercent"] = Figure(s.rangePercent);
+    summary["lowestGearInches"] = FigureJson(s.lowestGearInches);
+    summary["highestGearInches"] = FigureJson(s.highestGearInches);
+    summary["lowestSpeed"] = FigureJson(s.lowestSpeed);
+    summary["highestSpeed"] = FigureJson(s.highestSpeed);
+    summary["rangePercent"] = FigureJson(s.rangePercent);
     summary["distinctGears"] = std::to_string(s.distinctGears);
-    summary["largestStepPercent"] = Figure(s.largestStep);
+    summary["largestStepPercent"] = FigureJson(s.largestStep);
 
     Json answer;
     answer["setup"] = SetupJson(setup);

@@ -2,9 +2,13 @@
 // The gear table of a set-up as JSON, for other programs: `velra table
 // --format json` prints it and the web page's module answers with it, so
 // both write the very same bytes.
+#include "core/common/decimal.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/figures.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
 #include <string>
 
 namespace velra::gear {
@@ -13,5 +17,11 @@ namespace velra::gear {
 // "." as the decimal point, and the summary; indented by two, ending in a
 // newline. The set-up must be valid and the table its own.
 std::string TableJson(const Setup& setup, const GearTable& table);
+
+// A figure as the JSON answers write it: a text as the core rounded it, with
+// "." as the decimal point, so that no reader's floating point changes it;
+// null for a figure there is none of.
+nlohmann::ordered_json FigureJson(Decimal figure);
+nlohmann::ordered_json FigureJson(const std::optional<Decimal>& figure);
 
 }  // namespace velra::gear
