@@ -1,8 +1,10 @@
 // Puts the module's view into the page: the set-up forms, the gear tables
-// and their summaries. Every text comes from the view, already in the page's
-// language and number format; nothing here computes a figure. Text goes in
-// only as textContent or a property, never as markup, so a text that looks
-// like markup stays text.
+// and their summaries, and the chart linked to them. Every text comes from
+// the view, already in the page's language and number format; nothing here
+// computes a figure. Text goes in only as textContent or a property, never
+// as markup, so a text that looks like markup stays text.
+
+import { Chart } from './chart.js';
 
 // Where each of a form's controls sits, as the window lays them out: a
 // catalogue list before what it fills in. Keyed by the view's field and
@@ -160,8 +162,9 @@ class SetupForm {
 
 // A gear table as a real table: a column header for each figure with its
 // explanation as a tooltip, the column the rows are ordered by marked so,
-// each gear's name as its row's header.
-function tableElement(table, labelId, order) {
+// each gear's name as its row's header. `link` is given each row with its
+// place in the ladder, by which the chart names it.
+function tableElement(table, labelId, order, link) {
   const head = element('tr', {}, [
     element('td'),
     ...table.columns.map((column, i) => {
@@ -172,10 +175,15 @@ function tableElement(table, labelId, order) {
   ]);
   const rows = table.rows.map((row) => {
     const classes = [row.cross ? 'cross' : '', row.duplicate ? 'duplicate' : ''].filter((name) => name);
-    return element('tr', { className: classes.join(' ') }, [
-      element('th', { scope: 'row', textContent: row.name }),
+    // The row's header takes focus from a tap or a click, so that a touch
+    // lights the row's dot as a pointer does; the tab order stays the
+    // table box's alone.
+    const shown = element('tr', { className: classes.join(' ') }, [
+      element('th', { scope: 'row', textContent: row.name, tabIndex: -1 }),
       ...row.cells.map((text) => element('td', { textContent: text })),
     ]);
+    link(shown, row.place);
+    return shown;
   });
   const made = element('table', {}, [element('thead', {}, [head]), element('tbody', {}, rows)]);
   made.setAttribute('aria-labelledby', labelId);
@@ -223,6 +231,7 @@ export class Renderer {
       new SetupForm(side, document.getElementById(`setup-${side}-fields`),
         document.getElementById(`setup-${side}-notes`), send));
     this.order = new OrderBar(send);
+    this.chart = new Chart(send);
   }
 
   render(view) {
@@ -242,16 +251,23 @@ export class Renderer {
     view.setups.forEach((form, i) => this.forms[i].update(form));
 
     this.order.update(view, view.tables[0]);
-    // Each table goes to its set-up's place, named by its set-up's letter: A
-    // has none before it first holds a valid set-up, while B may.
+    // Each table goes to its set-up's place: A has none before it first
+    // holds a valid set-up, while B may.
+    this.chart.unlinkRows();
     for (const side of ['a', 'b']) {
-      const table = view.tables.find((shown) => shown.caption.toLowerCase() === side);
+      const index = view.tables.findIndex((shown) => shown.side === side);
       const part = document.getElementById(`table-${side}`);
-      part.hidden = table === undefined;
-      if (table === undefined) continue;
-      document.getElementById(`table-${side}-title`).textContent = `${words.table} ${table.caption}`;
-      document.getElementById(`table-${side}-box`).replaceChildren(tableElement(table, `table-${side}-title`, view.order));
+      part.hidden = index < 0;
+      if (index < 0) continue;
+      const table = view.tables[index];
+      document.getElementById(`table-${side}-title`).textContent = table.title;
+      // While a field of its form is refused, the table is the last valid
+      // set-up's, and says so above its figures too.
+      document.getElementById(`table-${side}-stale`).textContent = view.setups.find((form) => form.side === side)?.stale ?? '';
+      const link = (row, place) => this.chart.link(index, row, place);
+      document.getElementById(`table-${side}-box`).replaceChildren(tableElement(table, `table-${side}-title`, view.order, link));
       document.getElementById(`table-${side}-summary`).textContent = table.summary;
     }
+    this.chart.render(view.chart);
   }
 }

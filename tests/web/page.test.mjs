@@ -254,6 +254,63 @@ test('the tables are ordered by the column chosen, and grouped by chainring', as
   await context.close();
 });
 
+// The chart's dots as the page draws them: the table each belongs to by
+// its colour's class, its name, and whether it is lit.
+function shownDots(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#chart-box .dots .dot')].map((dot) => ({
+    table: dot.classList.contains('b') ? 'b' : 'a',
+    name: dot.querySelector('title').textContent,
+    lit: dot.classList.contains('lit'),
+  })));
+}
+
+test('the chart has a dot for each gear of each table, named as its row, and each lights the other', async () => {
+  const { context, page, faults } = await open();
+  await openFile(page, setupFile({ chainrings: [50, 34], sprockets: [11, 13, 15, 17, 19, 21, 24, 28] }));
+  await page.check('#compare');
+  await page.fill('#b-field-chainrings', '46 30');
+  // Rows shown in another order than the ladder's, the one the dots name.
+  await page.selectOption('#order-column', { index: 1 });
+  await page.selectOption('#order-direction', 'descending');
+  assert.equal(await page.locator('#chart-svg-title').textContent(), await page.locator('#chart-title').textContent());
+  assert.notEqual(await page.locator('#chart-svg-description').textContent(), '');
+
+  // A dot's name is its set-up's letter (there being two), its row's gear
+  // and the figure on the axis with its unit: 50×17 on a 2,096 mm roll-out is
+  // 50/17 × 2096/(π × 25.4) = 77.26 gear inches, and 50/17 × 2.096 = 6.16 m.
+  const inches = (await shownTable(page, 'a')).columns.findIndex((title) => title.endsWith('(in)'));
+  const dots = await shownDots(page);
+  for (const side of ['a', 'b']) {
+    const table = await shownTable(page, side);
+    const names = table.rows.map((row) => `${side.toUpperCase()} ${row[0]} ${row[inches + 1]} in`);
+    assert.deepEqual(dots.filter((dot) => dot.table === side).map((dot) => dot.name).sort(), names.sort(), `${side}: one dot per row`);
+  }
+  assert.ok(dots.some((dot) => dot.name === 'A 50×17 77.3 in'), 'figured by hand');
+
+  // Pointing at a row lights its dot alone; pointing at a dot lights its row.
+  for (const [side, row] of [['a', 1], ['a', 14], ['b', 3]]) {
+    const header = page.locator(`#table-${side}-box tbody tr:nth-child(${row}) th`);
+    await header.hover();
+    const lit = (await shownDots(page)).filter((dot) => dot.lit);
+    assert.equal(lit.length, 1, `${side} row ${row}: one dot lit`);
+    assert.equal(lit[0].table, side);
+    assert.ok(lit[0].name.startsWith(`${side.toUpperCase()} ${await header.textContent()} `), `${side} row ${row}: ${lit[0].name}`);
+  }
+  await page.locator('#chart-box .dots .dot.a title').filter({ hasText: /^A 50×17 / }).locator('..').hover();
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('tr.lit th')].map((cell) => cell.textContent)), ['50×17']);
+
+  // The other axis: its title, and the dots named by development.
+  const axisTitle = () => page.locator('#chart-box .axis-title').first().textContent();
+  const before = await axisTitle();
+  await page.selectOption('#chart-axis', { index: 1 });
+  assert.notEqual(await axisTitle(), before);
+  assert.ok((await shownDots(page)).some((dot) => dot.name === 'A 50×17 6.16 m'), 'figured by hand');
+  await page.selectOption('#chart-axis', { index: 0 });
+  assert.equal(await axisTitle(), before);
+  assert.deepEqual(faults, []);
+  await context.close();
+});
+
 test('a refused text stays in its field with the reason beside it', async (t) => {
   for (const [field, text] of [['chainrings', '50 x9'], ['sprockets', '11 13 abc'], ['cadence', '9000']]) {
     await t.test(field, async () => {
@@ -334,6 +391,7 @@ test('axe-core finds no violation, in light and dark, on a phone and a laptop', 
         await page.emulateMedia({ colorScheme });
         await page.check('#compare');
         await page.fill('#b-field-chainrings', '50 x');
+        await page.locator('#chart-box svg').waitFor();
         await page.evaluate(axeSource);
         const violations = await page.evaluate(async () =>
           (await window.axe.run(document)).violations.map((violation) =>
