@@ -6,8 +6,10 @@
 import { act, load, save, start } from './loader.js';
 import { Renderer } from './render.js';
 
-// The browser's storage key of the last set-up, as its link fragment.
+// The browser's storage keys: of the last set-up, as its link fragment, and
+// of the fragment last put in the address.
 const kStoredFragment = 'velra.fragment';
+const kStoredAddress = 'velra.address';
 
 // Japanese for a browser whose first language is Japanese, else English.
 function language() {
@@ -21,20 +23,32 @@ function separator() {
 }
 
 // Storage may be switched off or full; the page works without it.
-function stored() {
+function stored(key) {
   try {
-    return localStorage.getItem(kStoredFragment);
+    return localStorage.getItem(key);
   } catch {
     return null;
   }
 }
 
-function keep(fragment) {
+function keep(key, fragment) {
   try {
-    localStorage.setItem(kStoredFragment, fragment);
+    localStorage.setItem(key, fragment);
   } catch {
     // Not kept: the link still holds the set-up.
   }
+}
+
+// The set-up to open: a link's, unless the address is the one this page
+// last wrote, whose storage may hold a newer set-up (typed just before the
+// page was reloaded, while the address was still to follow); without a
+// link, the last one kept.
+function fragmentToOpen() {
+  const address = location.hash.slice(1);
+  const latest = stored(kStoredFragment);
+  if (address === '') return latest ?? '';
+  if (latest !== null && address === stored(kStoredAddress)) return latest;
+  return address;
 }
 
 const message = document.getElementById('message');
@@ -44,12 +58,38 @@ let current = null;
 // name of the set-up file's kind (the browser may ask for another).
 let fileName = 'velra.velragear';
 
+// The browser's storage follows the set-ups at once; the address at most
+// every kAddressPause ms while the rider types, as the browser takes far
+// longer to replace an address than the module and the page take to answer
+// a keystroke. Whatever is pending is written before the link is shared or
+// the page is left.
+const kAddressPause = 250;
+let pendingFragment = null;
+let addressWritten = -Infinity;
+
+function writeAddress() {
+  if (pendingFragment === null) return;
+  history.replaceState(null, '', `#${pendingFragment}`);
+  keep(kStoredAddress, pendingFragment);
+  pendingFragment = null;
+  addressWritten = performance.now();
+}
+
+function followAddress(fragment) {
+  const waiting = pendingFragment !== null;
+  pendingFragment = fragment;
+  if (waiting) return;
+  const pause = addressWritten + kAddressPause - performance.now();
+  if (pause <= 0) writeAddress();
+  else setTimeout(writeAddress, pause);
+}
+
 function show(view) {
   current = view;
   renderer.render(view);
   message.textContent = view.message ?? '';
-  history.replaceState(null, '', `#${view.fragment}`);
-  keep(view.fragment);
+  keep(kStoredFragment, view.fragment);
+  followAddress(view.fragment);
 }
 
 function send(action) {
@@ -69,6 +109,7 @@ function download(text) {
 }
 
 async function share() {
+  writeAddress();
   try {
     await navigator.clipboard.writeText(location.href);
     message.textContent = current.words.shareDone;
@@ -97,6 +138,7 @@ function wire() {
     else message.textContent = saved.refused;
   });
   document.getElementById('share').addEventListener('click', share);
+  window.addEventListener('pagehide', writeAddress);
   document.getElementById('compare').addEventListener('change', (event) =>
     send({ type: 'setComparing', comparing: event.target.checked }));
   document.getElementById('copy-a-to-b').addEventListener('click', () => send({ type: 'copyAToB' }));
@@ -117,8 +159,7 @@ async function main() {
     return;
   }
   renderer = new Renderer(send);
-  const fragment = location.hash ? location.hash.slice(1) : stored() ?? '';
-  show(start({ language: language(), separator: separator(), fragment }));
+  show(start({ language: language(), separator: separator(), fragment: fragmentToOpen() }));
   wire();
   document.getElementById('tools').hidden = false;
   document.getElementById('main').hidden = false;

@@ -82,9 +82,14 @@ export class Chart {
       const option = this.options[this.axis.selectedIndex];
       if (option) send({ type: 'pickChartAxis', axis: option.value });
     });
-    // Drawn again at the new width, so that its text keeps its size.
-    new ResizeObserver(() => {
-      if (this.chart && this.box.clientWidth !== this.width) this.draw();
+    // Drawn again at the new width, so that its text keeps its size. The
+    // width is the observer's: reading it from the box while drawing would
+    // lay the page out again in the middle of every update.
+    new ResizeObserver(([entry]) => {
+      const width = Math.round(entry.contentRect.width);
+      if (width === this.width) return;
+      this.width = width;
+      if (this.chart) this.draw();
     }).observe(this.box);
   }
 
@@ -113,10 +118,15 @@ export class Chart {
   // focusing a row lights its dot, pointing at a dot lights its row. A row
   // is named by its table's index in the view and its place in the ladder,
   // as the dots name it.
+  // A row shown again for another gear keeps its listeners, which look its
+  // gear up when they are called.
   link(tableIndex, rowElement, place) {
     const key = `${tableIndex}:${place}`;
     this.rows.set(key, rowElement);
-    const light = (on) => this.dots.get(key)?.classList.toggle('lit', on);
+    const linked = rowElement.dataset.gear !== undefined;
+    rowElement.dataset.gear = key;
+    if (linked) return;
+    const light = (on) => this.dots.get(rowElement.dataset.gear)?.classList.toggle('lit', on);
     rowElement.addEventListener('pointerenter', () => light(true));
     rowElement.addEventListener('pointerleave', () => light(false));
     rowElement.addEventListener('focusin', () => light(true));
@@ -130,8 +140,9 @@ export class Chart {
 
   draw() {
     const chart = this.chart;
-    const width = Math.max(kNarrowest, this.box.clientWidth);
-    this.width = this.box.clientWidth;
+    // Until the observer has measured the box, it is measured once here.
+    if (this.width === 0) this.width = this.box.clientWidth;
+    const width = Math.max(kNarrowest, this.width);
     const plotWidth = width - kLeft - kRight;
     const plotHeight = Math.max(1, chart.lanes.length) * kLaneHeight;
     const height = kTop + plotHeight + kBottom;

@@ -160,34 +160,64 @@ class SetupForm {
   }
 }
 
-// A gear table as a real table: a column header for each figure with its
-// explanation as a tooltip, the column the rows are ordered by marked so,
-// each gear's name as its row's header. `link` is given each row with its
-// place in the ladder, by which the chart names it.
-function tableElement(table, labelId, order, link) {
-  const head = element('tr', {}, [
-    element('td'),
-    ...table.columns.map((column, i) => {
-      const header = element('th', { scope: 'col', title: column.tip, textContent: column.title });
-      if (i === order.column) header.setAttribute('aria-sort', order.descending ? 'descending' : 'ascending');
-      return header;
-    }),
-  ]);
-  const rows = table.rows.map((row) => {
-    const classes = [row.cross ? 'cross' : '', row.duplicate ? 'duplicate' : ''].filter((name) => name);
-    // The row's header takes focus from a tap or a click, so that a touch
-    // lights the row's dot as a pointer does; the tab order stays the
-    // table box's alone.
-    const shown = element('tr', { className: classes.join(' ') }, [
-      element('th', { scope: 'row', textContent: row.name, tabIndex: -1 }),
-      ...row.cells.map((text) => element('td', { textContent: text })),
-    ]);
-    link(shown, row.place);
-    return shown;
-  });
-  const made = element('table', {}, [element('thead', {}, [head]), element('tbody', {}, rows)]);
+// A gear table as a real table, named by its heading; updateTable fills it.
+function tableElement(labelId) {
+  const made = element('table');
   made.setAttribute('aria-labelledby', labelId);
   return made;
+}
+
+function setText(node, text) {
+  if (node.textContent !== text) node.textContent = text;
+}
+
+// Shows `table` in `shown`, a table element, changing only what differs: a
+// column header for each figure with its explanation as a tooltip, the
+// column the rows are ordered by marked so, each gear's name as its row's
+// header. A keystroke changes a few figures, and rebuilding every row would
+// lay the page out anew. `link` is given each row with its place in the
+// ladder, by which the chart names it.
+function updateTable(shown, table, order, link) {
+  let head = shown.tHead;
+  if (!head) {
+    head = shown.createTHead();
+    head.insertRow().append(element('td'));
+  }
+  const headRow = head.rows[0];
+  table.columns.forEach((column, i) => {
+    let header = headRow.cells[i + 1];
+    if (!header) {
+      header = element('th', { scope: 'col' });
+      headRow.append(header);
+    }
+    setText(header, column.title);
+    if (header.title !== column.tip) header.title = column.tip;
+    if (i === order.column) header.setAttribute('aria-sort', order.descending ? 'descending' : 'ascending');
+    else header.removeAttribute('aria-sort');
+  });
+  while (headRow.cells.length > table.columns.length + 1) headRow.lastChild.remove();
+
+  const body = shown.tBodies[0] ?? shown.createTBody();
+  table.rows.forEach((row, r) => {
+    let shownRow = body.rows[r];
+    if (!shownRow) {
+      // The row's header takes focus from a tap or a click, so that a touch
+      // lights the row's dot as a pointer does; the tab order stays the
+      // table box's alone.
+      shownRow = element('tr', {}, [element('th', { scope: 'row', tabIndex: -1 })]);
+      body.append(shownRow);
+    }
+    const classes = [row.cross ? 'cross' : '', row.duplicate ? 'duplicate' : ''].filter((name) => name).join(' ');
+    if (shownRow.className !== classes) shownRow.className = classes;
+    setText(shownRow.cells[0], row.name);
+    row.cells.forEach((text, c) => {
+      const cell = shownRow.cells[c + 1] ?? shownRow.appendChild(element('td'));
+      setText(cell, text);
+    });
+    while (shownRow.cells.length > row.cells.length + 1) shownRow.lastChild.remove();
+    link(shownRow, row.place);
+  });
+  while (body.rows.length > table.rows.length) body.lastChild.remove();
 }
 
 // The tables' order: a column, its direction, and whether the gears are
@@ -265,7 +295,9 @@ export class Renderer {
       // set-up's, and says so above its figures too.
       document.getElementById(`table-${side}-stale`).textContent = view.setups.find((form) => form.side === side)?.stale ?? '';
       const link = (row, place) => this.chart.link(index, row, place);
-      document.getElementById(`table-${side}-box`).replaceChildren(tableElement(table, `table-${side}-title`, view.order, link));
+      const box = document.getElementById(`table-${side}-box`);
+      if (!box.firstElementChild) box.append(tableElement(`table-${side}-title`));
+      updateTable(box.firstElementChild, table, view.order, link);
       document.getElementById(`table-${side}-summary`).textContent = table.summary;
     }
     this.chart.render(view.chart);

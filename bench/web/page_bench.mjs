@@ -7,7 +7,9 @@
 //    blank page of the same server, its first frame;
 // 2. a keystroke in a set-up field of a 3 × 13 set-up compared with another
 //    3 × 13 (both tables and the chart shown), from the input event to the
-//    next frame, beside the module's own answer to the same action (the
+//    page laid out anew with its answer (the handler, then style and layout
+//    forced at once, so that the wait for the display's next frame is not
+//    counted), beside the module's own answer to the same action (the
 //    reference: what the page adds to it is the ratio), and both again with
 //    the CPU slowed four times through the DevTools protocol;
 // 3. the module's size, raw and gzipped.
@@ -96,7 +98,7 @@ async function keystrokes(slowdown) {
       const start = performance.now();
       field.value = text;
       field.dispatchEvent(new Event('input', { bubbles: true }));
-      await frame();
+      document.getElementById('table-b-box').getBoundingClientRect();
       page.push(performance.now() - start);
       // The module alone, for the same change back and forth.
       const before = performance.now();
@@ -116,7 +118,7 @@ try {
   const wasm = await readFile(path.join(site, 'velra.wasm'));
   console.log('== The web page in Chromium (medians)');
   console.log(`first table painted      ${figure(first.page)} ms   blank page ${figure(first.reference)} ms   ratio ${(first.page / first.reference).toFixed(2)}`);
-  console.log(`keystroke to next frame  ${figure(normal.page)} ms   module alone ${figure(normal.module)} ms   ratio ${(normal.page / normal.module).toFixed(2)}`);
+  console.log(`keystroke to laid out    ${figure(normal.page)} ms   module alone ${figure(normal.module)} ms   ratio ${(normal.page / normal.module).toFixed(2)}`);
   console.log(`the same, CPU 4x slower  ${figure(slowed.page)} ms   module alone ${figure(slowed.module)} ms   ratio ${(slowed.page / slowed.module).toFixed(2)}`);
   console.log(`module                   ${(wasm.length / 1024).toFixed(0)} kB raw, ${(gzipSync(wasm, { level: 9 }).length / 1024).toFixed(0)} kB gzip -9`);
 } finally {
