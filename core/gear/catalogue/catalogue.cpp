@@ -50,11 +50,17 @@ std::string SequenceText(const Hub& h, char separator) {
 
 std::string EntryText(const Cassette& c, std::string_view rangeDash) {
     const std::string label = Label(c, rangeDash);
-    // Two cassettes of one range differ in their steps, which tell them apart.
+    // Two cassettes of one range differ in their steps, which tell them
+    // apart. A label is its speeds and its end sprockets: compared as
+    // numbers, the whole list is not written out for each entry.
+    const auto last = [](const Cassette& cassette) {
+        return cassette.teeth[static_cast<std::size_t>(cassette.speeds - 1)];
+    };
     const auto cassettes = Cassettes();
-    const auto sharing =
-        std::count_if(cassettes.begin(), cassettes.end(),
-                      [&](const Cassette& other) { return Label(other, rangeDash) == label; });
+    const auto sharing = std::count_if(cassettes.begin(), cassettes.end(), [&](const Cassette& other) {
+        return other.speeds == c.speeds && other.teeth.front() == c.teeth.front() &&
+               last(other) == last(c);
+    });
     return sharing > 1 ? label + " (" + SequenceText(c) + ")" : label;
 }
 
