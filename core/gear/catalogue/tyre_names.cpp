@@ -42,9 +42,17 @@ std::string PartText(std::string_view part) {
 
 // The parts of a name between its "×" (or "x"), each as PartText writes it.
 std::vector<std::string> Parts(std::string_view name) {
-    std::string text = HalfWidth(name);
-    for (std::size_t at = text.find(kTimes); at != std::string::npos; at = text.find(kTimes, at))
-        text.replace(at, kTimes.size(), "x");
+    const std::string halfWidth = HalfWidth(name);
+    const std::string_view typed = halfWidth;
+    std::string text;
+    for (std::size_t i = 0; i < typed.size();) {
+        if (typed.substr(i).starts_with(kTimes)) {
+            text += 'x';
+            i += kTimes.size();
+        } else {
+            text += typed[i++];
+        }
+    }
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {

@@ -59,9 +59,14 @@ std::string ValueReason(const SetupFileProblem& problem, char separator, Languag
                           {std::to_string(kSetupFileVersion)});
         case Kind::NotAVersion:
             return std::string(Word("版の番号ではありません", language));
-        case Kind::VersionOutOfRange:
-            return Format(Word("範囲外です（%1）", language),
-                          {"1" + RangeDash(language) + std::to_string(kSetupFileVersion)});
+        case Kind::VersionOutOfRange: {
+            // Appended rather than added to a literal, which GCC 12 at -O3
+            // mistakes for an overlapping copy.
+            std::string versions(1, '1');
+            versions += RangeDash(language);
+            versions += std::to_string(kSetupFileVersion);
+            return Format(Word("範囲外です（%1）", language), {versions});
+        }
         case Kind::UnknownKey:
             return std::string(Word("知らない項目です", language));
         case Kind::NotAnInteger:
