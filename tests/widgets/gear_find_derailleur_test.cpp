@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -246,6 +247,49 @@ TEST_F(FindDerailleurTest, FiltersNoClassTakesListNothingAndSayWhy) {
         << Line("findCounts").toStdString();
     EXPECT_EQ(Line("findRanking"),
               u"この指定の組み合わせには、合うリアディレイラーの種類がありません。"_s);
+}
+
+// The switch, pressed with the keyboard, lists the triples with 12 speeds
+// that no class takes (the data has no 12-speed class for three rings),
+// each marked with what no class covers: the three rings, or before them
+// the uses of parts no 12-speed class is made for; pressed again, they are
+// left out again. The choice is kept with the others.
+TEST_F(FindDerailleurTest, TheSwitchListsWhatNoClassTakesMarkedWithWhatNoneCovers) {
+    velra::gear::FindChoices choices = Doubles(70);
+    choices.rings = 3;
+    choices.speeds = 12;
+    SetChoices(choices);
+    SetContext(Climb(6), velra::gear::Setup{});
+    WaitForSearch(panel);
+    ASSERT_EQ(Model().rowCount(), 0);
+    auto* any = panel.findChild<QCheckBox*>(u"findAnyCombination"_s);
+    ASSERT_NE(any, nullptr);
+    EXPECT_FALSE(any->isChecked());
+    EXPECT_FALSE(any->text().isEmpty());
+
+    any->setFocus();
+    QTest::keyClick(any, Qt::Key_Space);
+    WaitForSearch(panel);
+    EXPECT_TRUE(any->isChecked());
+    EXPECT_TRUE(Choices().anyCombination);
+    ASSERT_TRUE(panel.ShownInputs().has_value());
+    EXPECT_TRUE(panel.ShownInputs()->anyCombination);
+    ASSERT_GT(Model().rowCount(), 0);
+    EXPECT_TRUE(Line("findCounts").contains(u"印を付けて示します"_s))
+        << Line("findCounts").toStdString();
+    for (int row = 0; row < Model().rowCount(); ++row) {
+        SCOPED_TRACE(Cell(row, FindRowsModel::Drivetrain).toStdString());
+        EXPECT_EQ(Model().At(row).setup.chainrings.size(), 3u);
+        const QString mark = Cell(row, FindRowsModel::Derailleur);
+        EXPECT_TRUE(mark == u"チェーンリング 3 枚に合う種類なし"_s ||
+                    (mark.startsWith(u"用途（"_s) && mark.endsWith(u"）に合う種類なし"_s)))
+            << mark.toStdString();
+    }
+
+    QTest::keyClick(any, Qt::Key_Space);
+    WaitForSearch(panel);
+    EXPECT_FALSE(Choices().anyCombination);
+    EXPECT_EQ(Model().rowCount(), 0);
 }
 
 // The line over the list counts the combinations no class takes, left out

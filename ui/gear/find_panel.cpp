@@ -8,6 +8,7 @@
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -138,6 +139,16 @@ void FindPanel::BuildChoices(QGridLayout* grid) {
     // The list shows whole captions; the closed box need not be as wide.
     derailleur_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     derailleur_->setMinimumContentsLength(16);
+    // Off by default: a list of drivetrains that cannot be built would be
+    // taken at its word. Each row it adds says what no class covers.
+    anyCombination_ = new QCheckBox(Tr("合うリアディレイラーの種類がない組み合わせも表示"), this);
+    anyCombination_->setObjectName(QStringLiteral("findAnyCombination"));
+    grid->addWidget(anyCombination_, ControlRow(9), kCaptionColumn, 1, -1);
+    // Clicked, not toggled: only the rider's click acts, never the panel
+    // showing the state.
+    connect(anyCombination_, &QCheckBox::clicked, this, [this](bool on) {
+        emit Acted(velra::gear::PickFindAnyCombination{on});
+    });
     grid->setColumnStretch(kEditColumn, 1);
 }
 
@@ -240,6 +251,7 @@ void FindPanel::ShowFields(const velra::gear::FindEntry& entry,
     Choose(*use_, entry.use ? std::optional(static_cast<int>(*entry.use)) : std::nullopt);
     Choose(*drive_, static_cast<int>(entry.drive));
     Choose(*derailleur_, entry.derailleurClass);
+    anyCombination_->setChecked(entry.anyCombination);
     fields_[static_cast<std::size_t>(FindText::TopSpeed)].caption->setText(
         Tr("最高速(&2) (%1):").arg(UnitText(entry.unit)));
 }

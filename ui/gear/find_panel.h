@@ -23,6 +23,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -103,6 +104,7 @@ class FindPanel : public QWidget {
     QComboBox* use_ = nullptr;
     QComboBox* drive_ = nullptr;
     QComboBox* derailleur_ = nullptr;
+    QCheckBox* anyCombination_ = nullptr;
     QLabel* counts_ = nullptr;
     QLabel* ranking_ = nullptr;
     QTableView* rows_ = nullptr;

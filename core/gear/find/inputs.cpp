@@ -66,6 +66,7 @@ FindInputs InputsOf(const FindChoices& choices) {
     inputs.drive = choices.drive;
     inputs.maxStepTenthPercent = choices.maxStepTenthPercent;
     inputs.derailleurClass = choices.derailleurClass;
+    inputs.anyCombination = choices.anyCombination;
     return inputs;
 }
 

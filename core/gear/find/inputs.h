@@ -91,6 +91,8 @@ struct FindChoices {
     // The derailleur class by its place in DerailleurClasses(), kept by its
     // key; none for no class.
     std::optional<int> derailleurClass;
+    // Also list the drivetrains no derailleur class takes.
+    bool anyCombination = false;
 
     friend bool operator==(const FindChoices&, const FindChoices&) = default;
 };

@@ -523,6 +523,9 @@ constexpr SettingKey kFindKeys[] = {
      [](const KeptSettings& s) {
          return s.find.derailleurClass ? ClassKeyText(*s.find.derailleurClass) : std::string();
      }},
+    {"find", "anyCombination", SettingsPart::Find,
+     [](std::string_view text, KeptSettings& s) { return ReadFlag(text, s.find.anyCombination); },
+     [](const KeptSettings& s) { return FlagText(s.find.anyCombination); }},
 };
 
 // The look-up's kinds and the chart's axes in their lists' order.

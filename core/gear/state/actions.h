@@ -126,6 +126,10 @@ struct PickFindDrive {
 struct PickFindDerailleur {
     std::optional<int> derailleurClass;
 };
+// Whether drivetrains no derailleur class takes are listed too.
+struct PickFindAnyCombination {
+    bool anyCombination;
+};
 
 // The look-up and the view.
 struct EditTarget {
@@ -155,7 +159,7 @@ using Action =
                  PickCrank, PickUnit, PickHub, ImportDrivetrain, SetComparing, CopyAToB,
                  SwapAAndB, TakeFoundGears, EditClimbText, PickPosition, PickSurface, EditFitText,
                  PickDerailleur, EditFindText, PickFindRings, PickFindSpeeds, PickFindUse,
-                 PickFindDrive, PickFindDerailleur, EditTarget, PickTargetKind, OrderTable,
+                 PickFindDrive, PickFindDerailleur, PickFindAnyCombination, EditTarget, PickTargetKind, OrderTable,
                  ShowChart, PickChartAxis, OpenDocument>;
 
 State Apply(const State& state, const Action& action);

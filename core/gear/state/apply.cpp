@@ -139,6 +139,10 @@ State Apply(const State& state, const Action& action) {
                 next.find.derailleurClass = a.derailleurClass;
                 forms::ReadFindChoices(next.find, sep);
             },
+            [&](const PickFindAnyCombination& a) {
+                next.find.anyCombination = a.anyCombination;
+                forms::ReadFindChoices(next.find, sep);
+            },
             [&](const EditTarget& a) { forms::EditTarget(next.target, a.text, sep); },
             [&](const PickTargetKind& a) { forms::PickTargetKind(next.target, a.kind); },
             [&](const OrderTable& a) {

@@ -223,6 +223,7 @@ void ShowFindChoices(FindEntry& entry, const FindChoices& choices, SpeedUnit uni
     entry.use = choices.use;
     entry.drive = choices.drive;
     entry.derailleurClass = choices.derailleurClass;
+    entry.anyCombination = choices.anyCombination;
 }
 
 FindReadings Read(const FindEntry& entry, char separator) {
@@ -249,7 +250,8 @@ void ReadFindChoices(FindEntry& entry, char separator) {
                    .use = entry.use,
                    .drive = entry.drive,
                    .maxStepTenthPercent = read.maxStep.tenthPercent,
-                   .derailleurClass = entry.derailleurClass};
+                   .derailleurClass = entry.derailleurClass,
+                   .anyCombination = entry.anyCombination};
 }
 
 void EditFindText(FindEntry& entry, FindText field, std::string text, char separator) {

@@ -147,6 +147,7 @@ struct FindEntry {
     DriveKind drive = DriveKind::Any;
     // By its place in DerailleurClasses(); none for any.
     std::optional<int> derailleurClass;
+    bool anyCombination = false;
     // The last valid choices.
     FindChoices valid;
 

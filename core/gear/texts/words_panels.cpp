@@ -145,6 +145,8 @@ constexpr Entry kWords[] = {
     {"外装変速", "Derailleur"},
     {"リアディレイラー(&9):", "&9 Rear derailleur:"},
     {"リアディレイラーの種類", "Rear derailleur class"},
+    {"合うリアディレイラーの種類がない組み合わせも表示",
+     "Also list combinations no rear derailleur class takes"},
     {"探した結果", "Search result"},
     {"並び順", "Ranking"},
     {"候補(&0):", "&0 Candidates:"},

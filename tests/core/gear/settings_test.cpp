@@ -103,6 +103,7 @@ SettingsTexts AllKept() {
         {"find/drive", "derailleur"},
         {"find/maxStepTenthPercent", "155"},
         {"find/derailleurClass", "9s-mtb-2x-3x-medium-cap37"},
+        {"find/anyCombination", "true"},
         {"view/sortColumn", "4"},
         {"view/sortOrder", "1"},
         {"view/groupedByChainring", "true"},
@@ -141,7 +142,8 @@ KeptSettings AllKeptRead() {
                  .use = Use::Gravel,
                  .drive = DriveKind::Derailleur,
                  .maxStepTenthPercent = 155,
-                 .derailleurClass = 7};
+                 .derailleurClass = 7,
+                 .anyCombination = true};
     kept.view.sortColumn = 4;
     kept.view.sortDescending = true;
     kept.view.groupedByChainring = true;
@@ -174,7 +176,7 @@ TEST(GearSettings, NothingKeptIsHowTheWindowStarts) {
     EXPECT_EQ(find.topSpeedMilli, 55000);
     EXPECT_EQ(find.topCadenceRpm, 110);
     EXPECT_FALSE(find.rings || find.speeds || find.use || find.maxStepTenthPercent ||
-                 find.derailleurClass);
+                 find.derailleurClass || find.anyCombination);
     EXPECT_EQ(find.drive, DriveKind::Any);
     const KeptView& view = read.settings.view;
     EXPECT_EQ(view.sortColumn, 2) << "the ladder: by ratio";
@@ -435,6 +437,8 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
     {"find/maxStepTenthPercent", "15.5", Kind::OffStep,
      [](KeptSettings& s) { s.find.maxStepTenthPercent.reset(); }},
+    {"find/anyCombination", "1", Kind::NotAValue,
+     [](KeptSettings& s) { s.find.anyCombination = false; }},
     {"find/derailleurClass", "32", Kind::OutOfRange,
      [](KeptSettings& s) { s.find.derailleurClass.reset(); }},
     {"find/derailleurClass", "x", Kind::NotAValue,
