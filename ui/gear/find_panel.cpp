@@ -146,9 +146,8 @@ void FindPanel::BuildChoices(QGridLayout* grid) {
     grid->addWidget(anyCombination_, ControlRow(9), kCaptionColumn, 1, -1);
     // Clicked, not toggled: only the rider's click acts, never the panel
     // showing the state.
-    connect(anyCombination_, &QCheckBox::clicked, this, [this](bool on) {
-        emit Acted(velra::gear::PickFindAnyCombination{on});
-    });
+    connect(anyCombination_, &QCheckBox::clicked, this,
+            [this](bool on) { emit Acted(velra::gear::PickFindAnyCombination{on}); });
     grid->setColumnStretch(kEditColumn, 1);
 }
 

@@ -9,11 +9,11 @@
 // line over it says why.
 #include "core/gear/climb/inputs.h"
 #include "core/gear/find/find.h"
-#include "core/gear/state/actions.h"
-#include "core/gear/view/view.h"
 #include "core/gear/settings/settings.h"
 #include "core/gear/setup.h"
 #include "core/gear/setup_text.h"
+#include "core/gear/state/actions.h"
+#include "core/gear/view/view.h"
 #include "ui/common/column_sizer.h"
 #include "ui/gear/find_rows_model.h"
 #include "ui/gear/find_search.h"

@@ -156,11 +156,11 @@ struct OpenDocument {
 
 using Action =
     std::variant<EditSetupText, FinishSprockets, PickCrankset, PickCassette, PickTyre, TypeTyre,
-                 PickCrank, PickUnit, PickHub, ImportDrivetrain, SetComparing, CopyAToB,
-                 SwapAAndB, TakeFoundGears, EditClimbText, PickPosition, PickSurface, EditFitText,
+                 PickCrank, PickUnit, PickHub, ImportDrivetrain, SetComparing, CopyAToB, SwapAAndB,
+                 TakeFoundGears, EditClimbText, PickPosition, PickSurface, EditFitText,
                  PickDerailleur, EditFindText, PickFindRings, PickFindSpeeds, PickFindUse,
-                 PickFindDrive, PickFindDerailleur, PickFindAnyCombination, EditTarget, PickTargetKind, OrderTable,
-                 ShowChart, PickChartAxis, OpenDocument>;
+                 PickFindDrive, PickFindDerailleur, PickFindAnyCombination, EditTarget,
+                 PickTargetKind, OrderTable, ShowChart, PickChartAxis, OpenDocument>;
 
 State Apply(const State& state, const Action& action);
 

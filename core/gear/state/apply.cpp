@@ -38,7 +38,8 @@ void SwapOf(State& state) {
 void TakeFound(State& state, Side side, const Setup& found) {
     if (!state.a.valid) return;
     const Setup& a = *state.a.valid;
-    if (side == Side::A) return forms::ShowSetup(state.a, WithFoundGears(a, found, a), state.separator);
+    if (side == Side::A)
+        return forms::ShowSetup(state.a, WithFoundGears(a, found, a), state.separator);
     // B as its form holds it, or A's when the form holds no set-up, as
     // copying A into B gives.
     const Setup target = forms::CurrentSetup(state.b, state.separator).value_or(a);
@@ -90,11 +91,17 @@ State Apply(const State& state, const Action& action) {
                 forms::EditSetupText(EntryOf(next, a.side), a.field, a.text, sep);
             },
             [&](const FinishSprockets& a) { forms::SortSprockets(EntryOf(next, a.side), sep); },
-            [&](const PickCrankset& a) { forms::PickCrankset(EntryOf(next, a.side), a.entry, sep); },
-            [&](const PickCassette& a) { forms::PickCassette(EntryOf(next, a.side), a.entry, sep); },
+            [&](const PickCrankset& a) {
+                forms::PickCrankset(EntryOf(next, a.side), a.entry, sep);
+            },
+            [&](const PickCassette& a) {
+                forms::PickCassette(EntryOf(next, a.side), a.entry, sep);
+            },
             [&](const PickTyre& a) { forms::PickTyre(EntryOf(next, a.side), a.size, sep); },
             [&](const TypeTyre& a) { forms::TypeTyre(EntryOf(next, a.side), a.text, sep); },
-            [&](const PickCrank& a) { forms::PickCrank(EntryOf(next, a.side), a.crankTenthMm, sep); },
+            [&](const PickCrank& a) {
+                forms::PickCrank(EntryOf(next, a.side), a.crankTenthMm, sep);
+            },
             [&](const PickUnit& a) { forms::PickUnit(EntryOf(next, a.side), a.unit, sep); },
             [&](const PickHub& a) { forms::PickHub(EntryOf(next, a.side), a.hub, sep); },
             [&](const ImportDrivetrain& a) {
@@ -111,8 +118,12 @@ State Apply(const State& state, const Action& action) {
             [&](const PickSurface& a) {
                 forms::PickClimbValue(next.climb, ClimbField::Crr, CrrOf(a.surface), sep);
             },
-            [&](const EditFitText& a) { forms::EditFitText(EntryOf(next, a.side).fit, a.field, a.text, sep); },
-            [&](const PickDerailleur& a) { forms::PickDerailleur(EntryOf(next, a.side).fit, a.entry, sep); },
+            [&](const EditFitText& a) {
+                forms::EditFitText(EntryOf(next, a.side).fit, a.field, a.text, sep);
+            },
+            [&](const PickDerailleur& a) {
+                forms::PickDerailleur(EntryOf(next, a.side).fit, a.entry, sep);
+            },
             [&](const EditFindText& a) { forms::EditFindText(next.find, a.field, a.text, sep); },
             [&](const PickFindRings& a) {
                 if (a.rings && !kFindRingCount.contains(*a.rings)) return;
