@@ -86,10 +86,16 @@ def expect_equal(what, actual, expected):
 def read_comparison(frame):
     table = find(frame, R.ROLE_TABLE, lambda a: a.name == "比較表", "the comparison table")
     expected = expected_rows()
+
+    def gear_cells(row):
+        # Column 2 is B's cadence on the climb, a figure of the climbing
+        # model that the widget and core tests check.
+        return [text for column, text in enumerate(cells(table, row)) if column != 2]
+
     wait_until("a row per gear of B", lambda: table.queryTable().nRows == len(expected))
-    wait_until("the comparison's first row", lambda: cells(table, 0) == expected[0])
+    wait_until("the comparison's first row", lambda: gear_cells(0) == expected[0])
     for row in (0, len(expected) // 2, len(expected) - 1):
-        expect_equal(f"comparison row {row}", cells(table, row), expected[row])
+        expect_equal(f"comparison row {row}", gear_cells(row), expected[row])
     summary = find(frame, R.ROLE_TABLE, lambda a: a.name == "比較のまとめ", "the comparison summary")
     low_a, low_b = inches(ladder(A)[0], A[2]), inches(ladder(B)[0], B[2])
     difference = round_half_away(Fraction(low_b) - Fraction(low_a), 1)

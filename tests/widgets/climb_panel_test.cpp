@@ -90,7 +90,8 @@ class ClimbPanelTest : public ::testing::Test {
 
     void ShowReport() {
         panel.ShowReport(
-            velra::gear::ComputeClimb(Inputs(), Gears(34, {11, 17, 25, 32}), 2100, unit), unit);
+            velra::gear::ComputeClimb(Inputs(), Gears(34, {11, 17, 25, 32}), 2100, unit), unit,
+            std::nullopt, unit);
     }
     // The inputs the panel's figures are for.
     const ClimbInputs& Inputs() { return harness.State().climb.valid; }
@@ -336,7 +337,7 @@ TEST_F(ClimbPanelTest, TheAnswerNamesTheHubGear) {
         SetInputs(inputs);
         panel.ShowReport(velra::gear::ComputeClimb(inputs, velra::gear::ComputeTable(setup).rows,
                                                    circumferenceMm, unit),
-                         unit);
+                         unit, std::nullopt, unit);
     };
     showHub(ClimbInputs{}, 42, 16, 2187, {527, 644, 748, 851, 1000, 1223, 1419, 1615});
     EXPECT_EQ(Text(u"答え"_s), u"42×16 1速 が最適: 73.9 rpm"_s);
@@ -463,7 +464,7 @@ TEST(ClimbPanelEnglish, ShowsTheEnglishTextsUnderAnEnglishLocale) {
         harness.Show();
         panel.ShowReport(velra::gear::ComputeClimb(inputs, Gears(34, {11, 17, 25, 32}), 2100,
                                                    velra::gear::SpeedUnit::Kmh),
-                         velra::gear::SpeedUnit::Kmh);
+                         velra::gear::SpeedUnit::Kmh, std::nullopt, velra::gear::SpeedUnit::Kmh);
         EXPECT_EQ(Named<QLineEdit>(panel, u"Gradient"_s)->accessibleName(), u"Gradient (%)"_s);
         const auto labels = panel.findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {

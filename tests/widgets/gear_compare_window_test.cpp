@@ -3,6 +3,8 @@
 // both set-ups kept in a file.
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/chart_view.h"
+#include "ui/gear/climb_panel.h"
+#include "ui/gear/compare_models.h"
 #include "ui/gear/setup_file_menu.h"
 #include "ui/gear/texts.h"
 
@@ -49,6 +51,16 @@ class GearCompareTest : public GearWindowTest {
             texts.push_back(model->index(row, column).data().toString());
         return texts;
     }
+    // A row of the comparison table without B's climbing cadence, which
+    // has tests of its own.
+    std::vector<QString> GearsRow(int row) {
+        std::vector<QString> texts = Row("compareTable", row);
+        texts.erase(texts.begin() + ui::gear::CompareGearsModel::ClimbB);
+        return texts;
+    }
+    QString ClimbOfB(int row) {
+        return Row("compareTable", row).at(ui::gear::CompareGearsModel::ClimbB);
+    }
 };
 
 TEST_F(GearCompareTest, ComparesBWithA) {
@@ -61,13 +73,13 @@ TEST_F(GearCompareTest, ComparesBWithA) {
     // 40/14 → 75.0, nearest 50/17: 680/700 − 1 = −2.9 %;
     // 40/12 → 87.6, nearest 50/14: 560/600 − 1 = −6.7 %;
     // 40/10 → 105.1, nearest 50/14: 4 ÷ 3.5714 − 1 = +12.0 %.
-    EXPECT_EQ(Row("compareTable", 0),
+    EXPECT_EQ(GearsRow(0),
               (std::vector<QString>{S("40×17"), S("61.8"), S("34×14"), S("63.8"), S("-3.1")}));
-    EXPECT_EQ(Row("compareTable", 1),
+    EXPECT_EQ(GearsRow(1),
               (std::vector<QString>{S("40×14"), S("75.0"), S("50×17"), S("77.3"), S("-2.9")}));
-    EXPECT_EQ(Row("compareTable", 2),
+    EXPECT_EQ(GearsRow(2),
               (std::vector<QString>{S("40×12"), S("87.6"), S("50×14"), S("93.8"), S("-6.7")}));
-    EXPECT_EQ(Row("compareTable", 3),
+    EXPECT_EQ(GearsRow(3),
               (std::vector<QString>{S("40×10"), S("105.1"), S("50×14"), S("93.8"), S("+12.0")}));
     // Lowest 52.5 and 61.8; highest 119.4 and 105.1; range 4.5455 ÷ 2 = 227 %
     // and 17 ÷ 10 = 170 %; six and four distinct gears; largest steps 3/11 =
@@ -136,7 +148,9 @@ TEST_F(GearCompareTest, WindowFitsItsScreen) {
 TEST_F(GearCompareTest, SummaryShowsEveryLine) {
     auto* summary = Child<QTableView>("compareSummary");
     const int last = summary->model()->rowCount() - 1;
-    ASSERT_EQ(last, 5);  // lowest, highest, range, distinct, largest step, mean step
+    // Lowest, highest, range, distinct, largest step, mean step, and the
+    // easiest gear's cadence on the climb.
+    ASSERT_EQ(last, 6);
     EXPECT_GE(summary->rowViewportPosition(0), 0);
     EXPECT_LE(summary->rowViewportPosition(last) + summary->rowHeight(last),
               summary->viewport()->height());
@@ -190,6 +204,53 @@ TEST_F(GearCompareTest, CopiesAToBAndSwaps) {
     EXPECT_EQ(Edit("chainrings")->text(), S("40"));
     EXPECT_EQ(EditB("chainrings")->text(), S("50-34"));
     EXPECT_EQ(Cell(0, ui::gear::GearTableModel::Chainring), S("40"));
+}
+
+// B climbs the climbing panel's climb with the same rider: a copy of A turns
+// each gear as A's table says, and the easiest gears turn alike; B's answer
+// stands under A's, each named. An easier B turns its easiest gear faster.
+TEST_F(GearCompareTest, BClimbsTheSameClimbBesideA) {
+    using Column = ui::gear::GearTableModel::Column;
+    QTest::mouseClick(Child<QPushButton>("copyAToB"), Qt::LeftButton);
+    const int rows = Table()->model()->rowCount();
+    ASSERT_EQ(Child<QTableView>("compareTable")->model()->rowCount(), rows);
+    for (int row = 0; row < rows; ++row) {
+        EXPECT_FALSE(ClimbOfB(row).isEmpty()) << row;
+        EXPECT_EQ(ClimbOfB(row), Cell(row, Column::ClimbCadence)) << row;
+    }
+    EXPECT_EQ(Child<QTableView>("compareTable")
+                  ->model()
+                  ->headerData(ui::gear::CompareGearsModel::ClimbB, Qt::Horizontal)
+                  .toString(),
+              S("B 登坂ケイデンス"));
+    // The easiest gear, 34 × 17, first on A's ladder.
+    const std::vector<QString> cadence = Row("compareSummary", 6);
+    EXPECT_EQ(cadence.at(0), Cell(0, Column::ClimbCadence).section(u' ', 0, 0));
+    EXPECT_EQ(cadence.at(1), cadence.at(0));
+    EXPECT_EQ(cadence.at(2), S("0.0"));
+
+    auto* panel = Window()->findChild<ui::gear::ClimbPanel*>();
+    ASSERT_NE(panel, nullptr);
+    auto* answerB = panel->findChild<QLabel*>(QStringLiteral("climbAnswerB"));
+    ASSERT_NE(answerB, nullptr);
+    EXPECT_FALSE(answerB->isHidden());
+    const QString prefixB = S("セットアップ B：");
+    ASSERT_TRUE(answerB->text().startsWith(prefixB)) << answerB->text().toStdString();
+    QString answerA;
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        if (label != answerB && label->text().startsWith(S("セットアップ A：")))
+            answerA = label->text();
+    EXPECT_EQ(answerA.mid(prefixB.size()), answerB->text().mid(prefixB.size()));
+
+    // B with a 30 ring on the same sprockets: its easiest gear, 30 × 17,
+    // turns 34 ÷ 30 as fast as A's 34 × 17 at the same speed.
+    TypeB("chainrings", S("30"));
+    const std::vector<QString> easier = Row("compareSummary", 6);
+    EXPECT_NEAR(easier.at(1).toDouble(), easier.at(0).toDouble() * 34 / 30, 0.15);
+
+    // Without the comparison only A's answer stands, unnamed.
+    Window()->findChild<QAction*>(QStringLiteral("showCompare"))->trigger();
+    EXPECT_TRUE(answerB->isHidden());
 }
 
 TEST_F(GearCompareTest, BothSetupsKeptInAFile) {

@@ -7,6 +7,7 @@
 #include "tests/widgets/gear_window_fixture.h"
 #include "ui/gear/chart_view.h"
 #include "ui/gear/climb_panel.h"
+#include "ui/gear/compare_models.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/setup_form.h"
 
@@ -288,7 +289,12 @@ TEST_P(GearWindowInLocale, EveryFigureShowsTheLocalesSeparator) {
     // B's 40/17 against A's 34/14 (see the compare test).
     auto* compared = Child<QTableView>("compareTable")->model();
     EXPECT_EQ(compared->index(0, 1).data().toString(), L("61.8"));
-    EXPECT_EQ(compared->index(0, 4).data().toString(), L("-3.1"));
+    using CompareColumn = ui::gear::CompareGearsModel::Column;
+    EXPECT_EQ(compared->index(0, CompareColumn::Difference).data().toString(), L("-3.1"));
+    EXPECT_TRUE(compared->index(0, CompareColumn::ClimbB)
+                    .data()
+                    .toString()
+                    .contains(QLatin1Char(GetParam().separator)));
     EXPECT_EQ(Child<QTableView>("compareSummary")->model()->index(4, 0).data().toString(),
               L("27.3"));
     EXPECT_EQ(ClimbEdit(S("CdA"))->text(), L("0.32"));

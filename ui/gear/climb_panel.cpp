@@ -173,8 +173,14 @@ void ClimbPanel::BuildFigures() {
     answer_->setAccessibleDescription(Tr("答え"));
     answer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     speed_->setTextInteractionFlags(answer_->textInteractionFlags());
+    answerB_ = new WrappedLabel(this);
+    answerB_->setObjectName(QStringLiteral("climbAnswerB"));
+    answerB_->setAccessibleDescription(Tr("B の答え"));
+    answerB_->setTextInteractionFlags(answer_->textInteractionFlags());
+    answerB_->hide();
     box->addWidget(speed_);
     box->addWidget(answer_);
+    box->addWidget(answerB_);
 
     // The table's cells are made once; a refresh only changes their texts.
     gradients_ = new QTableWidget(velra::gear::kGradientTableRows, kGradientColumns, this);
@@ -246,9 +252,19 @@ void ClimbPanel::Show(const velra::gear::ClimbEntry& entry,
     }
 }
 
-void ClimbPanel::ShowReport(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit) {
+void ClimbPanel::ShowReport(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit,
+                            const std::optional<velra::gear::ClimbReport>& reportB,
+                            velra::gear::SpeedUnit unitB) {
     speed_->setText(SpeedText(report, unit));
-    answer_->setText(AnswerText(report, unit));
+    // While comparing each answer names its set-up; the climb, and so the
+    // speed, is the same rider's for both.
+    answer_->setText(
+        reportB ? Tr("セットアップ %1：%2").arg(QStringLiteral("A"), AnswerText(report, unit))
+                : AnswerText(report, unit));
+    answerB_->setText(
+        reportB ? Tr("セットアップ %1：%2").arg(QStringLiteral("B"), AnswerText(*reportB, unitB))
+                : QString());
+    answerB_->setVisible(reportB.has_value());
 
     gradients_->horizontalHeaderItem(kSpeedColumn)->setText(Tr("速度 (%1)").arg(UnitText(unit)));
     for (int r = 0; r < velra::gear::kGradientTableRows; ++r) {

@@ -5,10 +5,10 @@
 // as actions and computes nothing; the core reads the typed inputs, in
 // metric or imperial units, into SI.
 #include "core/gear/climb/report.h"
-#include "core/gear/state/actions.h"
-#include "core/gear/view/view.h"
 #include "core/gear/setup.h"
+#include "core/gear/state/actions.h"
 #include "core/gear/table/figures.h"
+#include "core/gear/view/view.h"
 
 #include <QWidget>
 
@@ -33,9 +33,12 @@ class ClimbPanel : public QWidget {
     // separator; a point is read as well.
     explicit ClimbPanel(char separator, QWidget* parent = nullptr);
 
-    // The core's report for the inputs and the window's gears, its speeds
-    // in `unit`.
-    void ShowReport(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit);
+    // The core's report for the inputs and set-up A's gears, its speeds in
+    // `unit`; while comparing, the report for B's gears in `unitB` as well,
+    // its answer under A's.
+    void ShowReport(const velra::gear::ClimbReport& report, velra::gear::SpeedUnit unit,
+                    const std::optional<velra::gear::ClimbReport>& reportB,
+                    velra::gear::SpeedUnit unitB);
     // The inputs as the state holds them, in their units, and what is wrong
     // with each.
     void Show(const velra::gear::ClimbEntry& entry, const velra::gear::ClimbFormView& view);
@@ -83,6 +86,7 @@ class ClimbPanel : public QWidget {
     QComboBox* surface_ = nullptr;
     QLabel* speed_ = nullptr;
     QLabel* answer_ = nullptr;
+    QLabel* answerB_ = nullptr;
     QTableWidget* gradients_ = nullptr;
     char separator_;
 };

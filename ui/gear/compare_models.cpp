@@ -1,6 +1,9 @@
 #include "ui/gear/compare_models.h"
 
+#include "core/gear/wording/table.h"
+#include "ui/common/utf8_text.h"
 #include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 
 namespace velra::ui::gear {
 
@@ -25,6 +28,8 @@ QString QuantityName(velra::gear::CompareQuantity quantity) {
             return Tr("最大ステップ (%)");
         case CompareQuantity::MeanStep:
             return Tr("平均ステップ (%)");
+        case CompareQuantity::EasiestClimbCadence:
+            return Tr("登坂で最も軽いギア (rpm)");
     }
     return {};
 }
@@ -32,11 +37,13 @@ QString QuantityName(velra::gear::CompareQuantity quantity) {
 }  // namespace
 
 void CompareGearsModel::SetComparison(velra::gear::GearTable a, velra::gear::GearTable b,
-                                      std::vector<velra::gear::GearMatch> matches) {
+                                      std::vector<velra::gear::GearMatch> matches,
+                                      std::vector<velra::gear::GearCadence> climbB) {
     beginResetModel();
     a_ = std::move(a);
     b_ = std::move(b);
     matches_ = std::move(matches);
+    climbB_ = std::move(climbB);
     endResetModel();
 }
 
@@ -71,6 +78,12 @@ QVariant CompareGearsModel::data(const QModelIndex& index, int role) const {
             return GearName(b);
         case GearInchesB:
             return FigureText(b.gearInches, separator_);
+        case ClimbB: {
+            const auto rowB = static_cast<std::size_t>(match.rowB);
+            return ToQString(velra::gear::CellText(b, velra::gear::TableColumns::ClimbCadence,
+                                                   rowB < climbB_.size() ? &climbB_[rowB] : nullptr,
+                                                   separator_, WindowLanguage()));
+        }
         case NearestA:
             return GearName(a);
         case GearInchesA:
@@ -89,6 +102,8 @@ QVariant CompareGearsModel::headerData(int section, Qt::Orientation orientation,
             return Tr("B のギア");
         case GearInchesB:
             return Tr("B (in)");
+        case ClimbB:
+            return Tr("B 登坂ケイデンス");
         case NearestA:
             return Tr("近い A のギア");
         case GearInchesA:
@@ -100,14 +115,16 @@ QVariant CompareGearsModel::headerData(int section, Qt::Orientation orientation,
 }
 
 void CompareSummaryModel::SetSummary(
-    const std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>& lines) {
+    const std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>& lines,
+    const velra::gear::CompareLine& climb) {
     beginResetModel();
-    lines_ = lines;
+    lines_.assign(lines.begin(), lines.end());
+    lines_.push_back(climb);
     endResetModel();
 }
 
 int CompareSummaryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !lines_ ? 0 : static_cast<int>(lines_->size());
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
 
 int CompareSummaryModel::columnCount(const QModelIndex& parent) const {
@@ -119,7 +136,7 @@ QVariant CompareSummaryModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
-    const velra::gear::CompareLine& line = (*lines_)[static_cast<std::size_t>(index.row())];
+    const velra::gear::CompareLine& line = lines_[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
         case A:
             return Text(line.a, separator_);
@@ -134,8 +151,7 @@ QVariant CompareSummaryModel::data(const QModelIndex& index, int role) const {
 QVariant CompareSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical)
-        return lines_ ? QuantityName((*lines_)[static_cast<std::size_t>(section)].quantity)
-                      : QVariant();
+        return QuantityName(lines_.at(static_cast<std::size_t>(section)).quantity);
     switch (section) {
         case A:
             return QStringLiteral("A");

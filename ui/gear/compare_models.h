@@ -3,6 +3,7 @@
 // comparison: one row per gear of B with the nearest gear of A, and the
 // summary of both with their differences; figures with the window's decimal
 // separator.
+#include "core/gear/climb/report.h"
 #include "core/gear/table/compare.h"
 
 #include <QAbstractTableModel>
@@ -16,12 +17,15 @@ namespace velra::ui::gear {
 class CompareGearsModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    enum Column { GearB, GearInchesB, NearestA, GearInchesA, Difference, ColumnCount };
+    enum Column { GearB, GearInchesB, ClimbB, NearestA, GearInchesA, Difference, ColumnCount };
 
     explicit CompareGearsModel(char separator) : separator_(separator) {}
 
+    // `climbB`: each of B's gears' cadence on the climb, in B's table's
+    // order; empty where the climb is not pedalled.
     void SetComparison(velra::gear::GearTable a, velra::gear::GearTable b,
-                       std::vector<velra::gear::GearMatch> matches);
+                       std::vector<velra::gear::GearMatch> matches,
+                       std::vector<velra::gear::GearCadence> climbB);
 
     // The row of B's table that a comparison row stands for, and back.
     int RowOfB(int row) const;
@@ -37,6 +41,7 @@ class CompareGearsModel : public QAbstractTableModel {
     velra::gear::GearTable a_;
     velra::gear::GearTable b_;
     std::vector<velra::gear::GearMatch> matches_;
+    std::vector<velra::gear::GearCadence> climbB_;
 };
 
 class CompareSummaryModel : public QAbstractTableModel {
@@ -46,8 +51,10 @@ class CompareSummaryModel : public QAbstractTableModel {
 
     explicit CompareSummaryModel(char separator) : separator_(separator) {}
 
+    // The tables' lines, then the climb's.
     void SetSummary(
-        const std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>& lines);
+        const std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>& lines,
+        const velra::gear::CompareLine& climb);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -56,8 +63,8 @@ class CompareSummaryModel : public QAbstractTableModel {
 
   private:
     char separator_;
-    // None until the first comparison: the table is empty then.
-    std::optional<std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>> lines_;
+    // Empty until the first comparison.
+    std::vector<velra::gear::CompareLine> lines_;
 };
 
 }  // namespace velra::ui::gear

@@ -78,7 +78,7 @@ ComparePanel::ComparePanel(char separator, QWidget* parent)
     // squeezed into a scrolling box by the gears' table.
     summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary_->setFixedHeight(summary_->horizontalHeader()->sizeHint().height() +
-                             static_cast<int>(velra::gear::kCompareQuantityCount) *
+                             (static_cast<int>(velra::gear::kCompareQuantityCount) + 1) *
                                  summary_->verticalHeader()->defaultSectionSize() +
                              2 * summary_->frameWidth());
 
@@ -122,9 +122,12 @@ void ComparePanel::SelectGearOfB(int rowB) {
 }
 
 void ComparePanel::ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,
-                                  velra::gear::Comparison comparison) {
-    summaryModel_.SetSummary(comparison.summary);
-    gearsModel_.SetComparison(std::move(a), std::move(b), std::move(comparison.matches));
+                                  velra::gear::Comparison comparison,
+                                  std::vector<velra::gear::GearCadence> climbB,
+                                  const velra::gear::CompareLine& climbCadence) {
+    summaryModel_.SetSummary(comparison.summary, climbCadence);
+    gearsModel_.SetComparison(std::move(a), std::move(b), std::move(comparison.matches),
+                              std::move(climbB));
     gearsColumns_->SizeToContents();
     summaryColumns_->SizeToContents();
 }

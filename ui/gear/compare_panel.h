@@ -26,8 +26,12 @@ class ComparePanel : public QWidget {
     explicit ComparePanel(char separator, QWidget* parent = nullptr);
 
     SetupForm& FormB() { return *formB_; }
+    // With B's gears' cadences on the climb (empty where it is not pedalled)
+    // and each set-up's easiest gear's cadence on it.
     void ShowComparison(velra::gear::GearTable a, velra::gear::GearTable b,
-                        velra::gear::Comparison comparison);
+                        velra::gear::Comparison comparison,
+                        std::vector<velra::gear::GearCadence> climbB,
+                        const velra::gear::CompareLine& climbCadence);
     // The chain's links and the capacity needed, A beside B.
     void ShowFit(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b);
     // Selects the comparison's row of B's gear `rowB` (a row of B's table).

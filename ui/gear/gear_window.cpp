@@ -296,13 +296,14 @@ void GearWindow::Render(const std::optional<velra::gear::State>& before) {
 
     if (changed(&View::tableA) || unitChanged) ShowTable(s);
     sorting_->Show(s.order);
-    if (changed(&View::tableA) || changed(&View::climb) || unitChanged) {
-        climb_->ShowReport(view_.climb, unit);
+    if (changed(&View::tableA) || changed(&View::climb) || changed(&View::climbB) || unitChanged) {
+        climb_->ShowReport(view_.climb, unit, view_.climbB,
+                           s.b.valid ? s.b.valid->unit : velra::gear::Setup{}.unit);
         if (s.a.valid) model_.SetClimb(view_.climb.gears);
     }
     if (changed(&View::tableA) || changed(&View::nearest)) ShowNearest();
-    if (changed(&View::comparison) || changed(&View::tableB) || changed(&View::fitA) ||
-        changed(&View::fitB) || comparingChanged)
+    if (changed(&View::comparison) || changed(&View::tableB) || changed(&View::climbB) ||
+        changed(&View::fitA) || changed(&View::fitB) || comparingChanged)
         ShowComparison();
     if (changed(&View::chart) || unitChanged) ShowChart();
     if (comparingChanged && before) KeepPartsWide();
@@ -375,7 +376,9 @@ void GearWindow::ShowChart() {
 }
 
 void GearWindow::ShowComparison() {
-    if (view_.comparison) compare_->ShowComparison(view_.tableA, *view_.tableB, *view_.comparison);
+    if (view_.comparison && view_.climbB && view_.climbCadence)
+        compare_->ShowComparison(view_.tableA, *view_.tableB, *view_.comparison,
+                                 view_.climbB->gears, *view_.climbCadence);
     if (view_.fitA && view_.fitB) compare_->ShowFit(*view_.fitA, *view_.fitB);
 }
 

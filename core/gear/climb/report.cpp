@@ -104,6 +104,7 @@ ClimbReport ComputeClimb(const ClimbInputs& inputs, std::span<const GearRow> gea
     report.answer = Answer(inputs, report.speed, gears, report.gears, circumferenceMm);
 
     const std::optional<std::size_t> easiest = EasiestGear(gears);
+    if (easiest && !report.gears.empty()) report.easiestRpm = report.gears[*easiest].rpm;
     for (int percent = kGradientTableFirst; percent <= kGradientTableLast;
          percent += kGradientTableStep) {
         const ClimbSpeed speed = SpeedForPower(WithGradientPercent(ride, percent), inputs.powerW);

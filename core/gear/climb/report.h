@@ -77,6 +77,9 @@ struct ClimbReport {
     std::vector<GearCadence> gears;
     // Empty only when pedalling with no gears given.
     std::optional<ClimbAnswer> answer;
+    // The cadence in the easiest gear (the lowest ratio) on the climb; none
+    // unless pedalling with gears given.
+    std::optional<Decimal> easiestRpm;
     std::vector<GradientRow> gradients;
 
     friend bool operator==(const ClimbReport&, const ClimbReport&) = default;

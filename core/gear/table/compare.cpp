@@ -25,15 +25,15 @@ Distance DistanceOf(const Setup& setup, const GearRow& row) {
     return {row.ratioNumerator * setup.circumferenceMm, row.ratioDenominator};
 }
 
-CompareLine Line(CompareQuantity quantity, std::optional<Decimal> a, std::optional<Decimal> b) {
+Decimal Count(int n) { return {n, 0}; }
+
+}  // namespace
+
+CompareLine LineOf(CompareQuantity quantity, std::optional<Decimal> a, std::optional<Decimal> b) {
     CompareLine line{quantity, a, b, std::nullopt};
     if (a && b) line.difference = Decimal{b->scaled - a->scaled, a->decimals};
     return line;
 }
-
-Decimal Count(int n) { return {n, 0}; }
-
-}  // namespace
 
 std::optional<Decimal> MeanStep(const GearTable& table) {
     // Each ring's gears from the hardest: the table's steps are between
@@ -80,12 +80,12 @@ Comparison Compare(const Setup& a, const GearTable& tableA, const Setup& b,
     const Summary& sa = tableA.summary;
     const Summary& sb = tableB.summary;
     comparison.summary = {
-        Line(CompareQuantity::LowestGearInches, sa.lowestGearInches, sb.lowestGearInches),
-        Line(CompareQuantity::HighestGearInches, sa.highestGearInches, sb.highestGearInches),
-        Line(CompareQuantity::RangePercent, sa.rangePercent, sb.rangePercent),
-        Line(CompareQuantity::DistinctGears, Count(sa.distinctGears), Count(sb.distinctGears)),
-        Line(CompareQuantity::LargestStep, sa.largestStep, sb.largestStep),
-        Line(CompareQuantity::MeanStep, MeanStep(tableA), MeanStep(tableB)),
+        LineOf(CompareQuantity::LowestGearInches, sa.lowestGearInches, sb.lowestGearInches),
+        LineOf(CompareQuantity::HighestGearInches, sa.highestGearInches, sb.highestGearInches),
+        LineOf(CompareQuantity::RangePercent, sa.rangePercent, sb.rangePercent),
+        LineOf(CompareQuantity::DistinctGears, Count(sa.distinctGears), Count(sb.distinctGears)),
+        LineOf(CompareQuantity::LargestStep, sa.largestStep, sb.largestStep),
+        LineOf(CompareQuantity::MeanStep, MeanStep(tableA), MeanStep(tableB)),
     };
     return comparison;
 }

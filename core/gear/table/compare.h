@@ -28,7 +28,12 @@ enum class CompareQuantity : std::uint8_t {
     DistinctGears,
     LargestStep,
     MeanStep,
+    // The cadence of each set-up's easiest gear on the climbing panel's
+    // climb: a figure of the climb, not of the tables, so the view adds it
+    // (View::climbCadence) and Compare does not.
+    EasiestClimbCadence,
 };
+// The quantities Compare gives, each a figure of the two tables.
 inline constexpr std::size_t kCompareQuantityCount = 6;
 
 struct CompareLine {
@@ -48,6 +53,9 @@ struct Comparison {
 
     friend bool operator==(const Comparison&, const Comparison&) = default;
 };
+
+// A line of the comparison: b − a of the figures as shown, where both are.
+CompareLine LineOf(CompareQuantity quantity, std::optional<Decimal> a, std::optional<Decimal> b);
 
 // The mean of the table's steps, each unrounded, 1 decimal; none when no
 // gear has a step.

@@ -30,6 +30,12 @@ View ComputeView(const ViewInputs& inputs) {
                                   inputs.separator, inputs.target);
     }
     view.climb = ComputeClimb(inputs.climb, view.tableA.rows, wheel.circumferenceMm, wheel.unit);
+    if (inputs.a && inputs.b) {
+        view.climbB = ComputeClimb(inputs.climb, view.tableB->rows, inputs.b->circumferenceMm,
+                                   inputs.b->unit);
+        view.climbCadence = LineOf(CompareQuantity::EasiestClimbCadence, view.climb.easiestRpm,
+                                   view.climbB->easiestRpm);
+    }
     return view;
 }
 
@@ -79,8 +85,12 @@ auto PresetOf(const Presets& presets, double value, Value member, Key key)
 
 FindFormView FindView(const State& state) {
     const forms::FindReadings read = forms::Read(state.find, state.separator);
-    FindFormView view{read.lowestCadence.problem, read.topSpeed.problem, read.topCadence.problem,
-                      read.maxStep, std::nullopt, std::nullopt};
+    FindFormView view{read.lowestCadence.problem,
+                      read.topSpeed.problem,
+                      read.topCadence.problem,
+                      read.maxStep,
+                      std::nullopt,
+                      std::nullopt};
     if (!state.a.valid) return view;
     FindInputs inputs = InputsOf(state.find.valid);
     inputs.climb = state.climb.valid;

@@ -102,6 +102,10 @@ struct View {
     // For A's gears, in its ladder order, at A's wheel and unit; without
     // set-up A for no gears at a default set-up's wheel and unit.
     ClimbReport climb;
+    // While comparing: the same rider on the same climb in B's gears, at B's
+    // wheel and unit, and each set-up's easiest-gear cadence on the climb.
+    std::optional<ClimbReport> climbB;
+    std::optional<CompareLine> climbCadence;
     // The fit figures of A, and of B with set-up B.
     std::optional<FitFigures> fitA;
     std::optional<FitFigures> fitB;

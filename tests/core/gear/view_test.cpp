@@ -2,6 +2,8 @@
 // out for the right set-up, and only where there is something to show.
 #include "core/gear/view/view.h"
 
+#include "tests/core/gear/climb_speeds.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,6 +104,67 @@ TEST(GearView, TheClimbIsForAsGearsAtItsWheelAndUnit) {
     const View larger = ComputeView(inputs);
     EXPECT_NEAR(larger.climb.gears[0].rpm.value(), mph.climb.gears[0].rpm.value() * 2096 / 2200,
                 0.1);
+}
+
+// The rider holds 5 m/s on 4 % whatever the gears; each set-up turns its
+// own gears at that speed: 60000 × 5 ÷ (C × ring ÷ sprocket) rpm.
+TEST(GearView, WhileComparingBClimbsTheSameClimbInItsOwnGears) {
+    ViewInputs inputs;
+    inputs.climb = {.gradientPercent = 4, .powerW = test::kWattsFor5On4};
+    gear::Setup a;
+    a.chainrings = {34};
+    a.sprockets = {11, 17, 25, 32};
+    a.circumferenceMm = 2100;
+    inputs.a = a;
+    EXPECT_FALSE(ComputeView(inputs).climbB.has_value()) << "B only while comparing";
+    EXPECT_FALSE(ComputeView(inputs).climbCadence.has_value());
+
+    // B a copy of A: the same figures, and no difference.
+    inputs.b = a;
+    const View copy = ComputeView(inputs);
+    ASSERT_TRUE(copy.climbB.has_value());
+    EXPECT_EQ(*copy.climbB, copy.climb);
+    ASSERT_TRUE(copy.climbCadence.has_value());
+    EXPECT_EQ(copy.climbCadence->quantity, CompareQuantity::EasiestClimbCadence);
+    // 34 × 32: 300000 ÷ (2100 × 34 ÷ 32) = 134.45 rpm.
+    EXPECT_EQ(copy.climbCadence->a, (Decimal{1345, 1}));
+    EXPECT_EQ(copy.climbCadence->b, (Decimal{1345, 1}));
+    EXPECT_EQ(copy.climbCadence->difference, (Decimal{0, 1}));
+
+    // B: 40-30 on 12-16-20, 2096 mm, in mph. Its gears turn
+    // 40×12 42.94, 40×16 57.25, 40×20 71.56, 30×12 57.25, 30×16 76.34 and
+    // 30×20 95.42 rpm; 76.34 lies closest to the band's middle, 85.
+    inputs.b = TwoRings();
+    inputs.b->unit = SpeedUnit::Mph;
+    const View other = ComputeView(inputs);
+    ASSERT_TRUE(other.climbB.has_value());
+    // 5 m/s = 18 km/h = 18 ÷ 1.609344 = 11.18 mph.
+    EXPECT_EQ(other.climbB->speedInUnit, (Decimal{112, 1}));
+    EXPECT_EQ(other.climb.speedInUnit, (Decimal{180, 1}));
+    ASSERT_EQ(other.climbB->gears.size(), 6u);
+    ASSERT_TRUE(other.climbB->answer.has_value());
+    EXPECT_EQ(other.climbB->answer->kind, ClimbAnswer::Kind::BestGear);
+    const GearCadence& best =
+        other.climbB->gears.at(static_cast<std::size_t>(other.climbB->answer->gear));
+    EXPECT_EQ(best.chainring, 30);
+    EXPECT_EQ(best.sprocket, 16);
+    EXPECT_EQ(best.rpm, (Decimal{763, 1}));
+    // 30 × 20: 300000 ÷ 3144 = 95.42 rpm, 39.1 fewer than A's easiest.
+    EXPECT_EQ(other.climbCadence->a, (Decimal{1345, 1}));
+    EXPECT_EQ(other.climbCadence->b, (Decimal{954, 1}));
+    EXPECT_EQ(other.climbCadence->difference, (Decimal{-391, 1}));
+}
+
+// Standing still on the climb, no gear has a cadence: the line has no
+// figures rather than zeros.
+TEST(GearView, NoCadenceToCompareWhereTheClimbIsNotPedalled) {
+    ViewInputs inputs;
+    inputs.climb = {.gradientPercent = 10, .powerW = 0};
+    inputs.a = OneRing();
+    inputs.b = TwoRings();
+    const View view = ComputeView(inputs);
+    ASSERT_TRUE(view.climbCadence.has_value());
+    EXPECT_FALSE(view.climbCadence->a || view.climbCadence->b || view.climbCadence->difference);
 }
 
 }  // namespace
