@@ -253,6 +253,30 @@ TEST_F(GearCompareTest, BClimbsTheSameClimbBesideA) {
     EXPECT_TRUE(answerB->isHidden());
 }
 
+// A refused field of B: the comparison keeps B's last valid figures, greyed
+// under a note naming that set-up, until the field is put right.
+TEST_F(GearCompareTest, ARefusedFieldOfBSaysTheComparisonIsItsLastValidSetUps) {
+    TypeB("chainrings", S("40"));
+    TypeB("sprockets", S("10-12-14-17"));
+    TypeB("cadence", S("90"));
+    auto* note = Child<QLabel>("compareStale");
+    EXPECT_TRUE(note->isHidden());
+    const std::vector<QString> before = Row("compareTable", 0);
+    TypeB("cadence", S("99999999999"));
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().startsWith(
+        S("入力に誤りがあるため、数値は最後の正しい設定のものです — B: チェーンリング 40 / "
+          "スプロケット 10-12-14-17 / ")))
+        << note->text().toStdString();
+    EXPECT_EQ(Row("compareTable", 0), before);
+    EXPECT_TRUE(
+        Child<QTableView>("compareTable")->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+    TypeB("cadence", S("90"));
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_FALSE(
+        Child<QTableView>("compareTable")->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+}
+
 TEST_F(GearCompareTest, BothSetupsKeptInAFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("two.velragear"));

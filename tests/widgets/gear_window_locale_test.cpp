@@ -84,7 +84,8 @@ class GearWindowInLocale : public GearWindowTest, public ::testing::WithParamInt
         std::vector<QString> shown;
         for (int c = 0; c < Column::ColumnCount; ++c)
             for (const QString& text : ColumnTexts(c)) shown.push_back(text);
-        shown.push_back(Child<QLabel>("summary")->text());
+        // The summary's figures: a refused text puts a note above them.
+        shown.push_back(Child<QLabel>("summary")->text().section(QLatin1Char('\n'), -1));
         shown.push_back(Child<QLabel>("nearest")->text());
         for (auto* label : Climb()->findChildren<QLabel*>()) shown.push_back(label->text());
         return shown;

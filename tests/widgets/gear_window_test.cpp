@@ -7,14 +7,17 @@
 #include "ui/main_window/spin_field.h"
 
 #include <QAccessible>
+#include <QBrush>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -185,7 +188,10 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     EXPECT_EQ(Edit(bad.field)->accessibleDescription(), label->text());
     for (int c = 0; c < Column::ColumnCount; ++c)
         EXPECT_EQ(ColumnTexts(c), before[static_cast<std::size_t>(c)]) << "column " << c;
-    EXPECT_EQ(Child<QLabel>("summary")->text(), summary);
+    // The same figures, under a note that they are the last valid set-up's.
+    const QString summaryAfter = Child<QLabel>("summary")->text();
+    EXPECT_EQ(summaryAfter.section(QLatin1Char('\n'), -1), summary);
+    EXPECT_TRUE(summaryAfter.startsWith(S("入力に誤りがあるため"))) << summaryAfter.toStdString();
     std::vector<QString> choicesAfter;
     for (QComboBox* list : Window()->findChildren<QComboBox*>())
         choicesAfter.push_back(list->currentText());
@@ -195,6 +201,7 @@ TEST_P(GearWindowBadInput, ShowsTheValidRangeAndKeepsTheLastFigures) {
     // message away.
     Type(bad.field, S(bad.valid));
     EXPECT_TRUE(SaysNothing(*label));
+    EXPECT_EQ(Child<QLabel>("summary")->text(), summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,6 +226,57 @@ TEST_F(GearWindowTest, KeystrokesAreKeptAndABadListIsMarked) {
     EXPECT_EQ(Edit("chainrings")->text(), S("50x34"));
     EXPECT_TRUE(Child<QLabel>("chainringsMessage")->isVisible());
     EXPECT_EQ(ColumnTexts(Column::Ratio), ratios);
+}
+
+// Figures that stay while a field is refused never look current: each text a
+// rider might type by mistake greys the table, and the summary says first
+// that its figures are the last valid set-up's, naming it. Typed key by key,
+// that set-up is the one of the last valid keystroke: 99 rpm on the way to
+// "99999999999", one ring of 52 on the way to "52/36". A valid text brings
+// the figures back to current.
+TEST_F(GearWindowTest, WhileAFieldIsRefusedTheFiguresSayTheyAreTheLastValidSetUps) {
+    Open();
+    Type("chainrings", S("50-34"));
+    Type("sprockets", S("11-14-17"));
+    Type("circumference", S("2096"));
+    Type("cadence", S("90"));
+    const QString current = Child<QLabel>("summary")->text();
+    ASSERT_FALSE(current.isEmpty());
+    const QVariant currentInk = Table()->model()->index(0, Column::Ratio).data(Qt::ForegroundRole);
+    EXPECT_FALSE(currentInk.isValid());
+    struct Mistake {
+        const char* field;
+        const char* text;
+        const char* named;
+    };
+    const QString note = S("入力に誤りがあるため、数値は最後の正しい設定のものです — A: ");
+    for (const Mistake& m :
+         {Mistake{"cadence", "99999999999",
+                  "チェーンリング 50-34 / スプロケット 11-14-17 / 周長 2096 mm / クランク 170.0 mm "
+                  "/ 99 rpm / 30 km/h"},
+          Mistake{"chainrings", "52/36",
+                  "チェーンリング 52 / スプロケット 11-14-17 / 周長 2096 mm / クランク 170.0 mm "
+                  "/ 90 rpm / 30 km/h"},
+          Mistake{"circumference", "2096.5",
+                  "チェーンリング 50-34 / スプロケット 11-14-17 / 周長 2096 mm / クランク 170.0 mm "
+                  "/ 90 rpm / 30 km/h"}}) {
+        SCOPED_TRACE(m.text);
+        Type(m.field, S(m.text));
+        const QStringList lines = Child<QLabel>("summary")->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], note + S(m.named));
+        EXPECT_TRUE(lines[1].startsWith(S("最も軽いギア "))) << lines[1].toStdString();
+        const QVariant ink = Table()->model()->index(0, Column::Ratio).data(Qt::ForegroundRole);
+        ASSERT_TRUE(ink.isValid());
+        EXPECT_EQ(ink.value<QBrush>().color(),
+                  QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        // Put right: current again.
+        Type(m.field, S(std::string_view(m.field) == "chainrings"      ? "50-34"
+                        : std::string_view(m.field) == "circumference" ? "2096"
+                                                                       : "90"));
+        EXPECT_EQ(Child<QLabel>("summary")->text(), current);
+        EXPECT_FALSE(Table()->model()->index(0, Column::Ratio).data(Qt::ForegroundRole).isValid());
+    }
 }
 
 TEST_F(GearWindowTest, CataloguesFillTheFieldsAndTypedTeethAreRecognised) {

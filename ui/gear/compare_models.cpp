@@ -5,6 +5,10 @@
 #include "ui/gear/texts.h"
 #include "ui/gear/translation.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace velra::ui::gear {
 
 namespace {
@@ -47,6 +51,12 @@ void CompareGearsModel::SetComparison(velra::gear::GearTable a, velra::gear::Gea
     endResetModel();
 }
 
+void CompareGearsModel::SetStale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 int CompareGearsModel::RowOfB(int row) const {
     return matches_[static_cast<std::size_t>(row)].rowB;
 }
@@ -69,6 +79,8 @@ QVariant CompareGearsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole && stale_)
+        return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
     if (role != Qt::DisplayRole) return {};
     const velra::gear::GearMatch& match = matches_[static_cast<std::size_t>(index.row())];
     const velra::gear::GearRow& b = b_.rows[static_cast<std::size_t>(match.rowB)];

@@ -27,6 +27,8 @@ class CompareGearsModel : public QAbstractTableModel {
                        std::vector<velra::gear::GearMatch> matches,
                        std::vector<velra::gear::GearCadence> climbB);
 
+    // B's figures are its last valid set-up's: drawn greyed.
+    void SetStale(bool stale);
     // The row of B's table that a comparison row stands for, and back.
     int RowOfB(int row) const;
     int RowFor(int rowB) const;
@@ -42,6 +44,7 @@ class CompareGearsModel : public QAbstractTableModel {
     velra::gear::GearTable b_;
     std::vector<velra::gear::GearMatch> matches_;
     std::vector<velra::gear::GearCadence> climbB_;
+    bool stale_ = false;
 };
 
 class CompareSummaryModel : public QAbstractTableModel {

@@ -2,6 +2,7 @@
 
 #include "core/gear/table/compare.h"
 #include "ui/common/one_line_delegate.h"
+#include "ui/common/wrapped_label.h"
 #include "ui/gear/setup_form.h"
 #include "ui/gear/texts.h"
 
@@ -97,7 +98,12 @@ ComparePanel::ComparePanel(char separator, QWidget* parent)
     // Read out by its text; the description says what it is.
     fit_->setAccessibleDescription(Tr("取り付けの比較"));
     fit_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    stale_ = new WrappedLabel(this);
+    stale_->setObjectName(QStringLiteral("compareStale"));
+    stale_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    stale_->hide();
     auto* tables = new QVBoxLayout;
+    tables->addWidget(stale_);
     tables->addWidget(gears_, 1);
     tables->addWidget(summary_);
     tables->addWidget(fit_);
@@ -130,6 +136,12 @@ void ComparePanel::ShowComparison(velra::gear::GearTable a, velra::gear::GearTab
                               std::move(climbB));
     gearsColumns_->SizeToContents();
     summaryColumns_->SizeToContents();
+}
+
+void ComparePanel::ShowStale(const QString& note) {
+    stale_->setText(note);
+    stale_->setVisible(!note.isEmpty());
+    gearsModel_.SetStale(!note.isEmpty());
 }
 
 void ComparePanel::ShowFit(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b) {

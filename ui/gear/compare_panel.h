@@ -34,6 +34,9 @@ class ComparePanel : public QWidget {
                         const velra::gear::CompareLine& climbCadence);
     // The chain's links and the capacity needed, A beside B.
     void ShowFit(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b);
+    // `note` above B's figures while B's form holds a refused field, which
+    // greys them; empty otherwise.
+    void ShowStale(const QString& note);
     // Selects the comparison's row of B's gear `rowB` (a row of B's table).
     void SelectGearOfB(int rowB);
 
@@ -50,6 +53,7 @@ class ComparePanel : public QWidget {
     std::optional<velra::ui::ColumnSizer> gearsColumns_;
     std::optional<velra::ui::ColumnSizer> summaryColumns_;
     QLabel* fit_ = nullptr;
+    QLabel* stale_ = nullptr;
     CompareGearsModel gearsModel_;
     CompareSummaryModel summaryModel_;
 };

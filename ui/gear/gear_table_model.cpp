@@ -7,6 +7,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -38,6 +40,12 @@ void GearTableModel::SetClimb(std::vector<velra::gear::GearCadence> cadences) {
     climb_ = std::move(cadences);
     if (rowCount() > 0)
         emit dataChanged(index(0, ClimbCadence), index(rowCount() - 1, ClimbCadence));
+}
+
+void GearTableModel::SetStale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 int GearTableModel::rowCount(const QModelIndex& parent) const {
@@ -88,7 +96,10 @@ QVariant GearTableModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole:
             return Highlighted(index.row()) ? QVariant(QBrush(QColor(255, 226, 122))) : QVariant();
         case Qt::ForegroundRole:
-            return Highlighted(index.row()) ? QVariant(QBrush(Qt::black)) : QVariant();
+            if (Highlighted(index.row())) return QBrush(Qt::black);
+            if (stale_)
+                return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
+            return {};
         default:
             return {};
     }
@@ -105,7 +116,8 @@ QVariant GearTableModel::headerData(int section, Qt::Orientation orientation, in
             return ToQString(
                 velra::gear::ColumnTitle(static_cast<Column>(section), unit_, WindowLanguage()));
         case Qt::ToolTipRole:
-            return ToQString(velra::gear::ColumnTip(static_cast<Column>(section), WindowLanguage()));
+            return ToQString(
+                velra::gear::ColumnTip(static_cast<Column>(section), WindowLanguage()));
         default:
             return {};
     }

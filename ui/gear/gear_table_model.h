@@ -31,6 +31,9 @@ class GearTableModel : public QAbstractTableModel {
     // Each row's cadence at the climbing speed, in the rows' order; empty
     // when the rider is not pedalling. A new table clears it.
     void SetClimb(std::vector<velra::gear::GearCadence> cadences);
+    // The table is the last valid set-up's while a field is refused: its
+    // figures are drawn greyed, so that they never look current.
+    void SetStale(bool stale);
     const velra::gear::GearTable& Table() const { return table_; }
     // The marks column's text of `row`, of this table or another.
     static QString MarksText(const velra::gear::GearRow& row);
@@ -53,6 +56,7 @@ class GearTableModel : public QAbstractTableModel {
     velra::gear::SpeedUnit unit_ = velra::gear::SpeedUnit::Kmh;
     std::vector<int> highlighted_;
     std::vector<velra::gear::GearCadence> climb_;
+    bool stale_ = false;
 };
 
 }  // namespace velra::ui::gear

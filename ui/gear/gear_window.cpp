@@ -2,6 +2,7 @@
 #include "ui/common/utf8_text.h"
 
 #include "core/gear/state/persist.h"
+#include "core/gear/wording/table.h"
 
 #include "ui/common/event_guard.h"
 #include "ui/common/one_line_delegate.h"
@@ -295,6 +296,7 @@ void GearWindow::Render(const std::optional<velra::gear::State>& before) {
     chartAxis_->setCurrentIndex(chartAxis_->findData(static_cast<int>(s.chartAxis)));
 
     if (changed(&View::tableA) || unitChanged) ShowTable(s);
+    if (changed(&View::tableA) || changed(&View::formA) || unitChanged) ShowSummary(s);
     sorting_->Show(s.order);
     if (changed(&View::tableA) || changed(&View::climb) || changed(&View::climbB) || unitChanged) {
         climb_->ShowReport(view_.climb, unit, view_.climbB,
@@ -305,6 +307,11 @@ void GearWindow::Render(const std::optional<velra::gear::State>& before) {
     if (changed(&View::comparison) || changed(&View::tableB) || changed(&View::climbB) ||
         changed(&View::fitA) || changed(&View::fitB) || comparingChanged)
         ShowComparison();
+    if (changed(&View::formB) || comparingChanged)
+        compare_->ShowStale(
+            s.comparing && view_.formB.stale && s.b.valid
+                ? ToQString(velra::gear::StaleNote("B", *s.b.valid, separator_, WindowLanguage()))
+                : QString());
     if (changed(&View::chart) || unitChanged) ShowChart();
     if (comparingChanged && before) KeepPartsWide();
     SettleLayouts(*this);
@@ -316,7 +323,20 @@ void GearWindow::ShowTable(const velra::gear::State& state) {
     model_.SetTable(view_.tableA, setup.unit);
     sorting_->RefreshColumnNames();
     SizeColumns();
-    summary_->setText(SummaryLine(view_.tableA.summary, setup.unit, separator_));
+}
+
+void GearWindow::ShowSummary(const velra::gear::State& state) {
+    if (!state.a.valid) return;
+    const velra::gear::Setup& setup = *state.a.valid;
+    const QString line = SummaryLine(view_.tableA.summary, setup.unit, separator_);
+    const bool stale = view_.formA.stale;
+    model_.SetStale(stale);
+    // The note comes first: a screen reader and a glance take it before the
+    // figures it qualifies.
+    summary_->setText(
+        stale ? ToQString(velra::gear::StaleNote("A", setup, separator_, WindowLanguage())) +
+                    QLatin1Char('\n') + line
+              : line);
 }
 
 void GearWindow::Keep(const velra::gear::State& before) {

@@ -8,8 +8,8 @@
 // with.
 #include "core/gear/file/setup_file.h"
 #include "core/gear/setup.h"
-#include "core/gear/table/figures.h"
 #include "core/gear/state/actions.h"
+#include "core/gear/table/figures.h"
 #include "core/gear/view/view.h"
 #include "ui/common/column_sizer.h"
 #include "ui/gear/gear_settings.h"
@@ -79,6 +79,9 @@ class GearWindow : public QMainWindow {
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
     void ShowComparison();
+    // The summary line under the table, after a note while set-up A's form
+    // holds a refused field.
+    void ShowSummary(const velra::gear::State& state);
     void KeepPartsWide();
     // Writes the parts of the settings that changed since `before`, and
     // marks the document edited when a part of it changed.

@@ -68,16 +68,7 @@ QString TeethText(const std::vector<int>& teeth) {
 }
 
 QString SetupLine(const QString& name, const velra::gear::Setup& setup, char separator) {
-    using velra::gear::SetupField;
-    // The crank as its list shows it, with its one decimal.
-    return Tr("%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / "
-              "%6 rpm / %7 %8")
-        .arg(name, TeethText(setup.chainrings), TeethText(setup.sprockets))
-        .arg(setup.circumferenceMm)
-        .arg(FigureText({setup.crankTenthMm, 1}, separator))
-        .arg(setup.cadenceRpm)
-        .arg(ToQString(velra::gear::SetupValueText(SetupField::Speed, setup.speedMilli, separator)),
-             UnitText(setup.unit));
+    return ToQString(velra::gear::SetupLine(ToUtf8(name), setup, separator, WindowLanguage()));
 }
 
 QString SetupProblemText(const velra::gear::SetupProblem& problem, char separator) {
@@ -137,10 +128,12 @@ QString FileProblemText(const velra::ui::FileProblem& problem) {
 
 QString PrintProblemText(velra::gear::PrintProblem problem) {
     if (problem == velra::gear::PrintProblem::TableDoesNotFit)
-        return Tr("印刷しませんでした: 余白の内側に表の1行が収まりません。"
-                  "余白を小さくするか、大きい用紙を選んでください。");
-    return Tr("印刷しませんでした: 余白の内側にグラフが収まりません。"
-              "余白を小さくするか、大きい用紙を選んでください。");
+        return Tr(
+            "印刷しませんでした: 余白の内側に表の1行が収まりません。"
+            "余白を小さくするか、大きい用紙を選んでください。");
+    return Tr(
+        "印刷しませんでした: 余白の内側にグラフが収まりません。"
+        "余白を小さくするか、大きい用紙を選んでください。");
 }
 
 QString SettingsUnreadableText(const QString& path, const velra::ui::FileProblem& problem) {
@@ -168,7 +161,8 @@ QString ReplacedSettingsText(const std::vector<velra::gear::ReplacedSetting>& re
     QStringList sentences;
     if (!reset.isEmpty())
         sentences << TrCounted(
-                         "保存されていた設定のうち %n 項目は使える値でなかったため、初期値に戻しました: %1",
+                         "保存されていた設定のうち %n "
+                         "項目は使える値でなかったため、初期値に戻しました: %1",
                          static_cast<int>(reset.size()))
                          .arg(reset.join(QStringLiteral(", ")));
     if (!lists.isEmpty())

@@ -35,7 +35,8 @@ Json Words(Language language) {
     words["save"] = Plain(Word("保存(&S)", language));
     words["share"] = Word("リンクをコピー", language);
     words["shareDone"] = Word("リンクをコピーしました", language);
-    words["shareFailed"] = Word("リンクをコピーできません。アドレス欄からコピーしてください", language);
+    words["shareFailed"] =
+        Word("リンクをコピーできません。アドレス欄からコピーしてください", language);
     words["table"] = Word("ギア表", language);
     words["summary"] = Word("まとめ", language);
     words["sortColumn"] = Word("並べ替える列", language);
@@ -108,10 +109,12 @@ Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::
     form["name"] = side == gear::Side::A ? "A" : "B";
     // The figures shown are the last valid set-up's while a field is refused.
     form["stale"] = view.stale && entry.valid
-                        ? Json(Word("入力に誤りがあるため、数値は最後の正しい設定のものです", language))
+                        ? Json(gear::StaleNote(side == gear::Side::A ? "A" : "B", *entry.valid,
+                                               separator, language))
                         : Json();
-    form["hubMisfit"] =
-        view.hubMisfit ? Json(gear::SetupFieldMessage(gear::SetupField::HubRatios, language)) : Json();
+    form["hubMisfit"] = view.hubMisfit
+                            ? Json(gear::SetupFieldMessage(gear::SetupField::HubRatios, language))
+                            : Json();
 
     const std::string labels[] = {
         Plain(Word("チェーンリング(&C) (T):", language)),
@@ -126,7 +129,8 @@ Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::
         std::string problem;
         if (const auto& found = view.problems[i]) {
             // A tooth list says how it is written; a number what it takes.
-            const bool list = field == gear::SetupText::Chainrings || field == gear::SetupText::Sprockets;
+            const bool list =
+                field == gear::SetupText::Chainrings || field == gear::SetupText::Sprockets;
             problem = list ? gear::SetupFieldMessage(found->field, language)
                            : gear::SetupProblemText(*found, separator, language);
         }
@@ -139,14 +143,16 @@ Json Form(const gear::SetupEntry& entry, const gear::SetupFormView& view, gear::
     }
     form["fields"] = std::move(fields);
 
-    const int circumference = entry.valid ? entry.valid->circumferenceMm : gear::Setup{}.circumferenceMm;
+    const int circumference =
+        entry.valid ? entry.valid->circumferenceMm : gear::Setup{}.circumferenceMm;
     Json pickers = Json::array();
-    pickers.push_back(Picker("crankset", Plain(Word("クランクセット:", language)), Place(entry.crankset),
-                             lists.cranksets));
+    pickers.push_back(Picker("crankset", Plain(Word("クランクセット:", language)),
+                             Place(entry.crankset), lists.cranksets));
     pickers.push_back(Picker("cassette", Plain(Word("カセット:", language)), Place(entry.cassette),
                              lists.cassettes));
     pickers.push_back(TyrePicker(entry, circumference, lists.tyres, separator, language));
-    pickers.push_back(Picker("crank", Word("クランク長 (mm)", language), entry.crankTenthMm, lists.cranks));
+    pickers.push_back(
+        Picker("crank", Word("クランク長 (mm)", language), entry.crankTenthMm, lists.cranks));
     pickers.push_back(Picker("hub", Word("内装変速ハブ", language), Place(entry.hub), lists.hubs));
     pickers.push_back(Picker("unit", Word("速度の単位", language),
                              kUnitNames[entry.unit == gear::SpeedUnit::Kmh ? 0 : 1], lists.units));
@@ -185,7 +191,8 @@ Json Table(gear::Side side, const gear::Setup& setup, const gear::GearTable& tab
         const gear::GearCadence* cadence = r < climb.size() ? &climb[r] : nullptr;
         Json cells = Json::array();
         for (int c = 0; c < gear::TableColumns::ColumnCount; ++c)
-            cells.push_back(gear::CellText(row, static_cast<Column>(c), cadence, separator, language));
+            cells.push_back(
+                gear::CellText(row, static_cast<Column>(c), cadence, separator, language));
         Json shownRow;
         // Its place in the ladder, by which the chart's dots name their gear.
         shownRow["place"] = r;
@@ -202,7 +209,8 @@ Json Table(gear::Side side, const gear::Setup& setup, const gear::GearTable& tab
 
 Json Ticks(const std::vector<gear::ChartTick>& ticks) {
     Json shown = Json::array();
-    for (const gear::ChartTick& tick : ticks) shown.push_back({{"x", tick.x}, {"label", tick.label}});
+    for (const gear::ChartTick& tick : ticks)
+        shown.push_back({{"x", tick.x}, {"label", tick.label}});
     return shown;
 }
 
@@ -214,18 +222,20 @@ Json Chart(const gear::ChartGeometry& chart, const gear::Setup& a, Language lang
     shown["speedTitle"] = gear::ChartSpeedTitle(a.unit, a.cadenceRpm, language);
     Json axes = Json::array();
     for (const gear::ChartAxis axis : {gear::ChartAxis::GearInches, gear::ChartAxis::Development})
-        axes.push_back(Option(kChartAxisNames[static_cast<std::size_t>(axis)],
-                              std::string(axis == gear::ChartAxis::GearInches
-                                              ? Word("ギアインチ", language)
-                                              : Word("ギア展開", language))));
-    shown["axisPicker"] = Picker("chartAxis", Word("グラフの横軸", language),
-                                 kChartAxisNames[static_cast<std::size_t>(chart.axis)], std::move(axes));
+        axes.push_back(
+            Option(kChartAxisNames[static_cast<std::size_t>(axis)],
+                   std::string(axis == gear::ChartAxis::GearInches ? Word("ギアインチ", language)
+                                                                   : Word("ギア展開", language))));
+    shown["axisPicker"] =
+        Picker("chartAxis", Word("グラフの横軸", language),
+               kChartAxisNames[static_cast<std::size_t>(chart.axis)], std::move(axes));
     shown["legend"] = {{"cross", Word("クロス", "the chart's legend", language)},
                        {"duplicate", Word("重複", "the chart's legend", language)}};
     shown["ticks"] = Ticks(chart.ticks);
     shown["speedTicks"] = Ticks(chart.speedTicks);
     Json lanes = Json::array();
-    for (const gear::ChartLane& lane : chart.lanes) lanes.push_back({{"y", lane.y}, {"label", lane.label}});
+    for (const gear::ChartLane& lane : chart.lanes)
+        lanes.push_back({{"y", lane.y}, {"label", lane.label}});
     shown["lanes"] = std::move(lanes);
     Json dots = Json::array();
     for (const gear::ChartDot& dot : chart.dots)
@@ -253,7 +263,8 @@ PageLists ListsOf(char separator, Language language) {
     lists.cranksets = CatalogueOptions(
         gear::Cranksets(), [](const gear::Crankset& c) { return gear::EntryText(c); }, none);
     lists.cassettes = CatalogueOptions(
-        gear::Cassettes(), [&dash](const gear::Cassette& c) { return gear::EntryText(c, dash); }, none);
+        gear::Cassettes(), [&dash](const gear::Cassette& c) { return gear::EntryText(c, dash); },
+        none);
     lists.tyres = Json::array();
     const auto tyres = gear::Tyres();
     for (std::size_t i = 0; i < tyres.size(); ++i)
@@ -309,11 +320,11 @@ std::string PageViewJson(const gear::State& state, Language language, const Page
                      Form(state.b, view.formB, gear::Side::B, lists, separator, language)});
     Json tables = Json::array();
     if (state.a.valid)
-        tables.push_back(Table(gear::Side::A, *state.a.valid, view.tableA, view.climb.gears, state.order,
-                               separator, language));
+        tables.push_back(Table(gear::Side::A, *state.a.valid, view.tableA, view.climb.gears,
+                               state.order, separator, language));
     if (view.tableB)
-        tables.push_back(
-            Table(gear::Side::B, *state.b.valid, *view.tableB, {}, state.order, separator, language));
+        tables.push_back(Table(gear::Side::B, *state.b.valid, *view.tableB, {}, state.order,
+                               separator, language));
     answer["order"] = {{"column", state.order.column},
                        {"descending", state.order.descending},
                        {"grouped", state.order.groupedByChainring}};

@@ -186,8 +186,8 @@ constexpr Entry kWords[] = {
     {"並べ替え:", "Sort by:"},
     // The web page's own.
     {"リンクをコピー", "Copy link"},
-    {"入力に誤りがあるため、数値は最後の正しい設定のものです",
-     "A field is refused: the figures are those of the last valid set-up"},
+    {"入力に誤りがあるため、数値は最後の正しい設定のものです — %1",
+     "A field is refused: the figures are those of the last valid set-up — %1"},
     {"タイヤサイズを入力 (例: 37-622, 700x28C)", "Type a tyre size (e.g. 37-622, 700x28C)"},
     {"リンクをコピーしました", "Link copied"},
     {"リンクをコピーできません。アドレス欄からコピーしてください",

@@ -1,5 +1,7 @@
 #include "core/gear/wording/table.h"
 
+#include "core/gear/setup_text.h"
+#include "core/gear/teeth_list.h"
 #include "core/gear/texts/words.h"
 #include "core/gear/wording/problems.h"
 
@@ -44,8 +46,10 @@ std::string ColumnTip(TableColumns::Column column, Language language) {
         case Sprocket:
             return std::string(Word("スプロケットの歯数", language));
         case Ratio:
-            return std::string(Word("チェーンリング ÷ スプロケット (内装変速ではそのギアの比を掛けた値)。小数第2"
-                "位に四捨五入して表示します。ほかの数値と並べ替えは丸める前の比によります。", language));
+            return std::string(
+                Word("チェーンリング ÷ スプロケット (内装変速ではそのギアの比を掛けた値)。小数第2"
+                     "位に四捨五入して表示します。ほかの数値と並べ替えは丸める前の比によります。",
+                     language));
         case GearInches:
             return std::string(Word("ギア比 × 車輪の直径 (インチ)", language));
         case Development:
@@ -59,9 +63,12 @@ std::string ColumnTip(TableColumns::Column column, Language language) {
         case Step:
             return std::string(Word("同じチェーンリングで1段重いギアまでの差", language));
         case ClimbCadence:
-            return std::string(Word("登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲", language));
+            return std::string(
+                Word("登坂の条件で出る速度でのケイデンス (rpm)。帯内: 快適なケイデンスの範囲",
+                     language));
         case Marks:
-            return std::string(Word("重複: 2 % 以内に別のギアがある / クロス: たすき掛け", language));
+            return std::string(
+                Word("重複: 2 % 以内に別のギアがある / クロス: たすき掛け", language));
         case ColumnCount:
             break;
     }
@@ -70,8 +77,7 @@ std::string ColumnTip(TableColumns::Column column, Language language) {
 
 namespace {
 
-std::string GearNameOf(int chainring, int sprocket, std::optional<int> hubGear,
-                       Language language) {
+std::string GearNameOf(int chainring, int sprocket, std::optional<int> hubGear, Language language) {
     std::string teeth = std::to_string(chainring) + "×" + std::to_string(sprocket);
     // A hub's gears share their teeth; the hub gear tells them apart.
     if (!hubGear) return teeth;
@@ -139,8 +145,7 @@ std::string SignedText(Decimal figure, char separator) {
     return figure.scaled > 0 ? '+' + text : text;
 }
 
-std::string SummaryLine(const Summary& summary, SpeedUnit unit, char separator,
-                        Language language) {
+std::string SummaryLine(const Summary& summary, SpeedUnit unit, char separator, Language language) {
     const std::string unitText = UnitSymbol(unit);
     const auto figure = [separator](Decimal d) { return DecimalText(d, separator); };
     // The count of distinct gears takes the language's plural forms.
@@ -154,6 +159,25 @@ std::string SummaryLine(const Summary& summary, SpeedUnit unit, char separator,
     if (summary.largestStep)
         line += Format(Word(" / 最大ステップ %1 %", language), {figure(*summary.largestStep)});
     return line;
+}
+
+std::string SetupLine(std::string_view name, const Setup& setup, char separator,
+                      Language language) {
+    // The crank as its list shows it, with its one decimal.
+    return Format(
+        Word("%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / %6 rpm / %7 "
+             "%8",
+             language),
+        {name, TeethText(setup.chainrings), TeethText(setup.sprockets),
+         std::to_string(setup.circumferenceMm), DecimalText({setup.crankTenthMm, 1}, separator),
+         std::to_string(setup.cadenceRpm),
+         SetupValueText(SetupField::Speed, setup.speedMilli, separator), UnitSymbol(setup.unit)});
+}
+
+std::string StaleNote(std::string_view name, const Setup& lastValid, char separator,
+                      Language language) {
+    return Format(Word("入力に誤りがあるため、数値は最後の正しい設定のものです — %1", language),
+                  {SetupLine(name, lastValid, separator, language)});
 }
 
 std::string ChartAxisTitle(ChartAxis axis, Language language) {

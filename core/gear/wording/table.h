@@ -36,8 +36,16 @@ std::string SignedText(Decimal figure, char separator);
 
 // The table's summary in one line: lowest and highest gear, range,
 // distinct gears and the largest step.
-std::string SummaryLine(const Summary& summary, SpeedUnit unit, char separator,
-                        Language language);
+std::string SummaryLine(const Summary& summary, SpeedUnit unit, char separator, Language language);
+
+// A set-up in one line, named: "A: チェーンリング 50-34 / スプロケット
+// 11-…-28 / 周長 2096 mm / クランク 170.0 mm / 90 rpm / 30 km/h".
+std::string SetupLine(std::string_view name, const Setup& setup, char separator, Language language);
+
+// What stands above figures while a field of their set-up is refused: that
+// they are the last valid set-up's, and which set-up that is.
+std::string StaleNote(std::string_view name, const Setup& lastValid, char separator,
+                      Language language);
 
 // The chart's axes: "ギアインチ (in)", and the speed at the set-up's cadence
 // on the same positions, "速度 (km/h, 90 rpm)".

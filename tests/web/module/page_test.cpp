@@ -60,18 +60,20 @@ TEST(PageSession, StartsInTheLanguageAndMarkGivenWithTheStartingSetUp) {
 TEST(PageSession, ARefusedTextStaysInItsFieldWithTheReasonAndTheFiguresStay) {
     PageSession session;
     const json before = Start(session, "en", ".");
-    const json view = Act(session, {{"type", "editSetupText"},
-                                    {"side", "a"},
-                                    {"field", "chainrings"},
-                                    {"text", "50-34-x"}});
+    const json view = Act(
+        session,
+        {{"type", "editSetupText"}, {"side", "a"}, {"field", "chainrings"}, {"text", "50-34-x"}});
     EXPECT_EQ(Field(view, 0, "chainrings")["text"], "50-34-x");
     EXPECT_EQ(Field(view, 0, "chainrings")["problem"],
               "Enter 1 to 3 rings of 10 to 80 teeth each (e.g. 50-34)");
     EXPECT_EQ(view["tables"], before["tables"]);
     EXPECT_EQ(view["fragment"], kDefaultLink);
     EXPECT_EQ(before["setups"][0]["stale"], nullptr);
+    // The note names the set-up the figures are for.
     EXPECT_EQ(view["setups"][0]["stale"],
-              "A field is refused: the figures are those of the last valid set-up");
+              "A field is refused: the figures are those of the last valid set-up — A: chainrings "
+              "50-34 / sprockets 11-12-13-14-15-17-19-21-24-28 / circumference 2096 mm / crank "
+              "170.0 mm / 90 rpm / 30 km/h");
 }
 
 TEST(PageSession, ALinkOpensBothSetUpsComparedAndABadOneTheStartWithOneMessage) {
@@ -138,13 +140,15 @@ TEST(PageSession, AFileSavedOpensAsTheSameSetUpsAndABadFileIsNamedWithItsProblem
     PageSession session;
     Start(session, "en", ".");
     Act(session, {{"type", "setComparing"}, {"comparing", true}});
-    Act(session, {{"type", "editSetupText"}, {"side", "b"}, {"field", "sprockets"}, {"text", "12-25"}});
+    Act(session,
+        {{"type", "editSetupText"}, {"side", "b"}, {"field", "sprockets"}, {"text", "12-25"}});
     const json saved = json::parse(session.Save());
     ASSERT_TRUE(saved.contains("text"));
 
     PageSession other;
     Start(other, "en", ".");
-    json view = Act(other, {{"type", "openFile"}, {"name", "mine.velragear"}, {"text", saved["text"]}});
+    json view =
+        Act(other, {{"type", "openFile"}, {"name", "mine.velragear"}, {"text", saved["text"]}});
     EXPECT_EQ(view["message"], nullptr);
     EXPECT_EQ(view["comparing"], true);
     EXPECT_EQ(view["tables"][1]["rows"].size(), 4u);  // 2 rings × 2 sprockets
@@ -187,21 +191,28 @@ TEST(PageSession, TheChartHasADotPerGearNamedAsTheTableNamesItOnTheAxisChosen) {
 TEST(PageSession, TheTablesComeInTheOrderChosen) {
     PageSession session;
     Start(session, "en", ".");
-    Act(session, {{"type", "editSetupText"}, {"side", "a"}, {"field", "sprockets"}, {"text", "11-13-15"}});
+    Act(session,
+        {{"type", "editSetupText"}, {"side", "a"}, {"field", "sprockets"}, {"text", "11-13-15"}});
     const auto gears = [](const json& view) {
         std::vector<std::string> names;
         for (const json& row : view["tables"][0]["rows"]) names.push_back(row["name"]);
         return names;
     };
     // 50÷11 4.55, 50÷13 3.85, 50÷15 3.33, 34÷11 3.09, 34÷13 2.62, 34÷15 2.27.
-    json view = Act(session, {{"type", "orderTable"}, {"column", 2}, {"descending", true}, {"grouped", false}});
-    EXPECT_EQ(gears(view), (std::vector<std::string>{"50×11", "50×13", "50×15", "34×11", "34×13", "34×15"}));
-    view = Act(session, {{"type", "orderTable"}, {"column", 1}, {"descending", false}, {"grouped", true}});
-    EXPECT_EQ(gears(view), (std::vector<std::string>{"34×11", "34×13", "34×15", "50×11", "50×13", "50×15"}));
+    json view = Act(
+        session, {{"type", "orderTable"}, {"column", 2}, {"descending", true}, {"grouped", false}});
+    EXPECT_EQ(gears(view),
+              (std::vector<std::string>{"50×11", "50×13", "50×15", "34×11", "34×13", "34×15"}));
+    view = Act(session,
+               {{"type", "orderTable"}, {"column", 1}, {"descending", false}, {"grouped", true}});
+    EXPECT_EQ(gears(view),
+              (std::vector<std::string>{"34×11", "34×13", "34×15", "50×11", "50×13", "50×15"}));
     EXPECT_EQ(view["order"], json({{"column", 1}, {"descending", false}, {"grouped", true}}));
     // Equal sprockets keep the ladder's order, lightest first, either way.
-    view = Act(session, {{"type", "orderTable"}, {"column", 1}, {"descending", true}, {"grouped", false}});
-    EXPECT_EQ(gears(view), (std::vector<std::string>{"34×15", "50×15", "34×13", "50×13", "34×11", "50×11"}));
+    view = Act(session,
+               {{"type", "orderTable"}, {"column", 1}, {"descending", true}, {"grouped", false}});
+    EXPECT_EQ(gears(view),
+              (std::vector<std::string>{"34×15", "50×15", "34×13", "50×13", "34×11", "50×11"}));
 }
 
 TEST(PageSession, ATyreTypedByItsNameTakesItsSizeOrListsTheSizesItMayBe) {
