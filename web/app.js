@@ -6,10 +6,12 @@
 import { act, load, save, start } from './loader.js';
 import { Renderer } from './render.js';
 
-// The browser's storage keys: of the last set-up, as its link fragment, and
-// of the fragment last put in the address.
-const kStoredFragment = 'velra.fragment';
-const kStoredAddress = 'velra.address';
+// The browser's storage key: the last set-up, as its link fragment, and the
+// fragment last put in the address, kept together in one item so that a
+// page reloaded at once never reads one of them newer than the other.
+const kStored = 'velra.kept';
+// Where the first version of the page kept the last set-up alone.
+const kStoredBefore = 'velra.fragment';
 
 // Japanese for a browser whose first language is Japanese, else English.
 function language() {
@@ -22,18 +24,24 @@ function separator() {
   return new Intl.NumberFormat(navigator.language).format(1.5).includes(',') ? ',' : '.';
 }
 
-// Storage may be switched off or full; the page works without it.
-function stored(key) {
+// Storage may be switched off, full or written by something else; the page
+// works without it and takes nothing from it but two strings.
+function stored() {
   try {
-    return localStorage.getItem(key);
+    const kept = JSON.parse(localStorage.getItem(kStored));
+    if (kept && typeof kept.fragment === 'string' && typeof kept.address === 'string') return kept;
+    const before = localStorage.getItem(kStoredBefore);
+    return before === null ? null : { fragment: before, address: '' };
   } catch {
     return null;
   }
 }
 
-function keep(key, fragment) {
+const kept = { fragment: '', address: '' };
+
+function keep() {
   try {
-    localStorage.setItem(key, fragment);
+    localStorage.setItem(kStored, JSON.stringify(kept));
   } catch {
     // Not kept: the link still holds the set-up.
   }
@@ -45,9 +53,10 @@ function keep(key, fragment) {
 // link, the last one kept.
 function fragmentToOpen() {
   const address = location.hash.slice(1);
-  const latest = stored(kStoredFragment);
-  if (address === '') return latest ?? '';
-  if (latest !== null && address === stored(kStoredAddress)) return latest;
+  const latest = stored();
+  if (latest !== null) kept.address = latest.address;
+  if (address === '') return latest?.fragment ?? '';
+  if (latest !== null && address === latest.address) return latest.fragment;
   return address;
 }
 
@@ -70,7 +79,8 @@ let addressWritten = -Infinity;
 function writeAddress() {
   if (pendingFragment === null) return;
   history.replaceState(null, '', `#${pendingFragment}`);
-  keep(kStoredAddress, pendingFragment);
+  kept.address = pendingFragment;
+  keep();
   pendingFragment = null;
   addressWritten = performance.now();
 }
@@ -88,7 +98,8 @@ function show(view) {
   current = view;
   renderer.render(view);
   message.textContent = view.message ?? '';
-  keep(kStoredFragment, view.fragment);
+  kept.fragment = view.fragment;
+  keep();
   followAddress(view.fragment);
 }
 
