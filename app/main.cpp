@@ -97,8 +97,12 @@ int main(int argc, char* argv[]) {
         velra::app::ReadCommandLine(ArgumentsOf(argc, argv), texts);
     if (commandLine.gearCommand)
         commandLine = RunGearCommand(argc, argv, *commandLine.gearCommand, texts);
-    // Only an answer is printed on standard output, and the program ends with it.
-    if (!commandLine.standardOutput.isEmpty()) return Answer(commandLine.standardOutput, texts);
+    // Only an answer is printed on standard output, and the program ends with
+    // it; a note on the answer goes to standard error first.
+    if (!commandLine.standardOutput.isEmpty()) {
+        if (!commandLine.standardError.isEmpty()) Report(commandLine.standardError);
+        return Answer(commandLine.standardOutput, texts);
+    }
     Report(commandLine.standardError);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     if (!velra::app::DisplayReachable()) {

@@ -24,6 +24,10 @@ inline gear::Setup ReadSetup(const OptionValues& values) { return ReadSetupAndFi
 // `separator`: the locale's decimal mark, which text output shows as the
 // window does; the other formats are for programs and keep ".".
 std::string RunTable(const OptionValues& values, char separator);
+// What the rider should know of a table's set-up beside its answer (two
+// sprockets far apart, most likely meant as a cassette's range), as a line
+// for standard error; empty when there is nothing to say.
+std::string TableNote(const OptionValues& values);
 std::string RunFit(const OptionValues& values, char separator);
 std::string RunFind(const OptionValues& values, char separator);
 

@@ -86,7 +86,10 @@ CommandLineOutcome RunGearCommand(GearCommand command, const QStringList& argume
     if (given.help) return {0, HelpText(command, texts), {}};
     try {
         const OptionValues values(command, std::move(given), texts);
-        return {0, AnswerText(Answer(command, values, separator)), {}};
+        const std::string answer = Answer(command, values, separator);
+        const QString note =
+            command == GearCommand::Table ? ToQString(TableNote(values)) : QString();
+        return {0, AnswerText(answer), note};
     } catch (const UsageError& refused) {
         return {kUsageError, {}, refused.line};
     }

@@ -7,6 +7,8 @@
 #include "core/gear/file/table_json.h"
 #include "core/gear/table/columns.h"
 #include "core/gear/table/figures.h"
+#include "core/gear/view/view.h"
+#include "core/gear/wording/problems.h"
 #include "core/gear/wording/table.h"
 
 namespace velra::app {
@@ -58,6 +60,15 @@ std::string RunTable(const OptionValues& values, char separator) {
     if (format == OutputFormat::Json) return gear::TableJson(setup, table);
     if (format == OutputFormat::Text) return TableText(table, setup.unit, separator, language);
     return DelimitedSheet(ExportSheet(table, setup.unit, gear::kExportSeparator, language), format);
+}
+
+std::string TableNote(const OptionValues& values) {
+    const gear::Setup setup = ReadSetup(values);
+    const auto note = gear::TwoSprocketsNoteOf(setup.sprockets);
+    if (!note) return {};
+    return gear::TwoSprocketsText(note->smallest, note->largest, note->stepPercent, note->cassettes,
+                                  values.Texts().language) +
+           '\n';
 }
 
 }  // namespace velra::app

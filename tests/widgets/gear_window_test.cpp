@@ -279,6 +279,35 @@ TEST_F(GearWindowTest, WhileAFieldIsRefusedTheFiguresSayTheyAreTheLastValidSetUp
     }
 }
 
+// "11-34" is two sprockets, and the table shows two; the field says so under
+// it, untinted, with the step and the catalogue's cassettes of that range.
+// Two sprockets a rider may mean say nothing.
+TEST_F(GearWindowTest, TwoSprocketsFarApartAreSaidToBeTwoWithTheCassettesOfThatRange) {
+    Open();
+    Type("chainrings", S("50-34"));
+    Type("sprockets", S("11-34"));
+    EXPECT_EQ(Table()->model()->rowCount(), 4);
+    auto* message = Child<QLabel>("sprocketsMessage");
+    EXPECT_FALSE(message->isHidden());
+    const QString text = message->text();
+    EXPECT_TRUE(
+        text.startsWith(S("11 T と 34 T の 2 枚のスプロケットとして計算しています"
+                          "（ステップ 209 %）。カタログの 11～34 のカセット: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(S("9s 11～34"))) << text.toStdString();
+    EXPECT_EQ(text.count(S("、")), 6) << text.toStdString();
+    EXPECT_EQ(Edit("sprockets")->accessibleDescription(), text);
+    // Not tinted as a refused field: the text reads.
+    EXPECT_NE(Edit("sprockets")->palette().color(QPalette::Base), QColor(0xff, 0xe4, 0xe4));
+
+    Type("sprockets", S("16-18"));
+    QWidget* other = Edit("cadence");
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(message->isHidden() || message->text().isEmpty());
+    EXPECT_TRUE(Edit("sprockets")->accessibleDescription().isEmpty());
+}
+
 TEST_F(GearWindowTest, CataloguesFillTheFieldsAndTypedTeethAreRecognised) {
     Open();
     auto* tyres = Child<QComboBox>("tyres");

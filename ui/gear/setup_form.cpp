@@ -2,10 +2,12 @@
 
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/state/entries.h"
+#include "core/gear/wording/problems.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/catalogue_lists.h"
 #include "ui/gear/problem_look.h"
 #include "ui/gear/texts.h"
+#include "ui/gear/translation.h"
 #include "ui/gear/tyre_box.h"
 
 #include <QComboBox>
@@ -83,13 +85,14 @@ Captions CaptionsOf(SetupSide side) {
 
 }  // namespace
 
-void SetupForm::ShowValidity(const Field& field, const QString& problem) {
-    field.edit->setAccessibleDescription(problem);
+void SetupForm::ShowValidity(const Field& field, const QString& problem, const QString& note) {
+    const QString said = problem.isEmpty() ? note : problem;
+    field.edit->setAccessibleDescription(said);
     LookLikeProblem(field.edit, !problem.isEmpty());
     QLabel& message = *field.message;
-    if (!problem.isEmpty()) {
+    if (!said.isEmpty()) {
         message.setMinimumHeight(0);
-        message.setText(problem);
+        message.setText(said);
         message.show();
     } else if (!message.isHidden() && field.edit->hasFocus()) {
         // Mended while the rider is typing in it: the message goes, and its
@@ -276,7 +279,13 @@ void SetupForm::Show(const velra::gear::SetupEntry& entry, const velra::gear::Se
             message = SetupFieldMessage(problem->field);
         else if (problem)
             message = SetupProblemText(*problem, separator_);
-        ShowValidity(fields_[i], message);
+        QString note;
+        if (i == static_cast<std::size_t>(SetupText::Sprockets) && view.twoSprockets) {
+            const TwoSprocketsNote& two = *view.twoSprockets;
+            note = ToQString(TwoSprocketsText(two.smallest, two.largest, two.stepPercent,
+                                              two.cassettes, WindowLanguage()));
+        }
+        ShowValidity(fields_[i], message, note);
     }
     SelectEntry(*cranksets_, entry.crankset);
     SelectEntry(*cassettes_, entry.cassette);

@@ -56,13 +56,14 @@ class SetupForm : public QWidget {
 
     // Marks a field and its message as its text is valid (no problem) or
     // not; a screen reader says the message with the field.
-    static void ShowValidity(const Field& field, const QString& problem);
+    // `problem` under a refused field, which is tinted; else `note`, what
+    // the rider should know of a text that reads, under it untinted.
+    static void ShowValidity(const Field& field, const QString& problem, const QString& note = {});
 
     // The field's message runs under the row to the form's edge, or over
     // `messageColumns` columns where the choice beside it has a message too.
     Field AddField(QGridLayout* grid, int row, velra::gear::SetupText text, const QString& name,
-                   const QString& caption, const QString& accessibleName,
-                   int messageColumns = -1);
+                   const QString& caption, const QString& accessibleName, int messageColumns = -1);
     QComboBox* AddCombo(QGridLayout* grid, int row, int column, const QString& name,
                         const QString& caption, const QString& accessibleName);
     void FillCatalogues();

@@ -21,6 +21,14 @@ constexpr Entry kWords[] = {
     {"%1: チェーンリング %2 / スプロケット %3 / 周長 %4 mm / クランク %5 mm / %6 rpm / %7 %8",
      "%1: chainrings %2 / sprockets %3 / circumference %4 mm / crank %5 mm / %6 rpm / %7 %8"},
     {"正の数を入力してください", "Enter a positive number"},
+    {"%1 T と %2 T の 2 枚のスプロケットとして計算しています（ステップ %3 %）。"
+     "カセットなら、すべての歯数を「-」でつないで入力してください。",
+     "Read as two sprockets, %1 T and %2 T (a %3 % step). For a cassette, type every "
+     "sprocket, joined by \"-\"."},
+    {"%1 T と %2 T の 2 枚のスプロケットとして計算しています（ステップ %3 %）。"
+     "カタログの %1%4%2 のカセット: %5",
+     "Read as two sprockets, %1 T and %2 T (a %3 % step). The catalogue's cassettes of "
+     "%1%4%2: %5"},
     {"%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)",
      "Enter %1 to %2 rings of %3 to %4 teeth each (e.g. 50-34)"},
     {"%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)",

@@ -1,8 +1,10 @@
 #include "core/gear/view/view.h"
 
+#include "core/gear/catalogue/catalogue.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/state/entries.h"
 
+#include <algorithm>
 #include <span>
 #include <variant>
 
@@ -39,6 +41,22 @@ View ComputeView(const ViewInputs& inputs) {
     return view;
 }
 
+std::optional<TwoSprocketsNote> TwoSprocketsNoteOf(std::span<const int> sprockets) {
+    if (sprockets.size() != 2) return std::nullopt;
+    const auto [smallest, largest] = std::minmax(sprockets[0], sprockets[1]);
+    if (smallest <= 0 || (largest - smallest) * 100 < kRangeLikeStepPercent * smallest)
+        return std::nullopt;
+    TwoSprocketsNote note{
+        smallest, largest, ExactDecimal((largest - smallest) * 100, smallest, 0), {}};
+    const auto cassettes = Cassettes();
+    for (std::size_t i = 0; i < cassettes.size(); ++i) {
+        const Cassette& c = cassettes[i];
+        if (c.teeth[0] == smallest && c.teeth[static_cast<std::size_t>(c.speeds) - 1] == largest)
+            note.cassettes.push_back(i);
+    }
+    return note;
+}
+
 namespace {
 
 std::optional<SetupProblem> ListProblem(const std::optional<std::vector<int>>& list,
@@ -54,6 +72,7 @@ SetupFormView FormView(const SetupEntry& entry, char separator) {
                      ListProblem(read.sprockets, SetupField::Sprockets), read.circumference.problem,
                      read.cadence.problem, read.speed.problem};
     view.hubMisfit = forms::HubMisfit(entry, read);
+    if (read.sprockets) view.twoSprockets = TwoSprocketsNoteOf(*read.sprockets);
     if (entry.tyreTyped) {
         const auto size = ReadTyreText(*entry.tyreTyped);
         if (const auto* problem = std::get_if<TyreSizeProblem>(&size)) view.tyreProblem = *problem;

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velra::gear {
@@ -39,6 +40,30 @@ struct ViewInputs {
     char separator = '.';
 };
 
+// Two typed sprockets so far apart that the rider most likely wrote a
+// cassette's range ("11-34"): the table reads them as they are, two
+// sprockets, and the form says so and names the catalogue's cassettes of
+// that range, by their places in Cassettes().
+struct TwoSprocketsNote {
+    int smallest = 0;
+    int largest = 0;
+    // (largest ÷ smallest − 1) × 100, whole.
+    Decimal stepPercent;
+    std::vector<std::size_t> cassettes;
+
+    friend bool operator==(const TwoSprocketsNote&, const TwoSprocketsNote&) = default;
+};
+
+// Two sprockets whose step is at least this many per cent are taken for a
+// range: 50 % is more than any two neighbouring sprockets of the catalogue
+// differ by (its widest step, 42 to 52 or 10 to 12, is 24 % or 20 %), and
+// less than any cassette's range.
+inline constexpr int kRangeLikeStepPercent = 50;
+
+// The note for a sprocket list, none unless it is two sprockets that far
+// apart.
+std::optional<TwoSprocketsNote> TwoSprocketsNoteOf(std::span<const int> sprockets);
+
 // What a set-up form shows beside its fields.
 struct SetupFormView {
     // Each typed field's problem, none for a valid text. A tooth list that
@@ -46,6 +71,7 @@ struct SetupFormView {
     std::array<std::optional<SetupProblem>, kSetupTextCount> problems{};
     // A hub is chosen, and a tooth list has more than one count.
     bool hubMisfit = false;
+    std::optional<TwoSprocketsNote> twoSprockets{};
     // Text in the tyre box that is no size, and why.
     std::optional<TyreSizeProblem> tyreProblem{};
     // The form holds no valid set-up now: the figures shown for it are its

@@ -1,5 +1,6 @@
 #include "core/gear/wording/problems.h"
 
+#include "core/gear/catalogue/catalogue.h"
 #include "core/gear/climb/field_units.h"
 #include "core/gear/find/inputs.h"
 #include "core/gear/fit/inputs.h"
@@ -7,6 +8,7 @@
 #include "core/gear/texts/words.h"
 
 #include <string>
+#include <vector>
 
 namespace velra::gear {
 
@@ -68,23 +70,29 @@ std::string RangeText(const SetupProblem& problem, char separator, Language lang
     const std::string max = SetupValueText(problem.field, problem.valid.max, separator);
     switch (problem.field) {
         case SetupField::Chainrings:
-            return Format(Word("チェーンリングの歯数は%1～%2の範囲で入力してください", language), {min, max});
+            return Format(Word("チェーンリングの歯数は%1～%2の範囲で入力してください", language),
+                          {min, max});
         case SetupField::Sprockets:
-            return Format(Word("スプロケットの歯数は%1～%2の範囲で入力してください", language), {min, max});
+            return Format(Word("スプロケットの歯数は%1～%2の範囲で入力してください", language),
+                          {min, max});
         case SetupField::Circumference:
             if (problem.kind == SetupProblem::Kind::NotTheTyres)
                 return Format(Word("タイヤサイズの周長 %1 mm と違います", language), {min, max});
             return Format(Word("周長は%1～%2 mmの範囲で入力してください", language), {min, max});
         case SetupField::Crank:
-            return Format(Word("クランク長は%1～%2 mm（%3 mm刻み）の範囲で入力してください", language),
-                          {min, max, SetupValueText(problem.field, problem.step, separator)});
+            return Format(
+                Word("クランク長は%1～%2 mm（%3 mm刻み）の範囲で入力してください", language),
+                {min, max, SetupValueText(problem.field, problem.step, separator)});
         case SetupField::Cadence:
-            return Format(Word("ケイデンスは%1～%2 rpmの範囲で入力してください", language), {min, max});
+            return Format(Word("ケイデンスは%1～%2 rpmの範囲で入力してください", language),
+                          {min, max});
         case SetupField::Speed:
             return Format(Word("速度は%1～%2 %3の範囲で入力してください", language),
                           {min, max, UnitSymbol(problem.unit)});
         case SetupField::HubRatios:
-            return Format(Word("内装変速のギア比は%1～%2の範囲で入力してください（小さい順）", language), {min, max});
+            return Format(
+                Word("内装変速のギア比は%1～%2の範囲で入力してください（小さい順）", language),
+                {min, max});
     }
     return {};
 }
@@ -121,10 +129,9 @@ std::string SetupProblemText(const SetupProblem& problem, char separator, Langua
         case Kind::Count:
             return CountText(problem, language);
         case Kind::OneForAHub:
-            return std::string(
-                problem.field == SetupField::Chainrings
-                    ? Word("内装変速ではチェーンリングを1枚にしてください", language)
-                    : Word("内装変速ではスプロケットを1枚にしてください", language));
+            return std::string(problem.field == SetupField::Chainrings
+                                   ? Word("内装変速ではチェーンリングを1枚にしてください", language)
+                                   : Word("内装変速ではスプロケットを1枚にしてください", language));
         case Kind::OutOfRange:
         case Kind::OffStep:
         case Kind::NotAscending:
@@ -163,31 +170,40 @@ std::string FitProblemText(const FitProblem& problem, char separator, Language l
     std::string valid;
     switch (problem.field) {
         case FitField::Chainstay:
-            valid = Format(Word("チェーンステー長は%1～%2 mmの範囲で入力してください", language), {min, max});
+            valid = Format(Word("チェーンステー長は%1～%2 mmの範囲で入力してください", language),
+                           {min, max});
             break;
         case FitField::LargestSprocketMax:
-            valid = Format(Word("最大スプロケットは%1～%2 Tの範囲で入力してください", language), {min, max});
+            valid = Format(Word("最大スプロケットは%1～%2 Tの範囲で入力してください", language),
+                           {min, max});
             break;
         case FitField::Capacity:
-            valid = Format(Word("キャパシティは%1～%2 Tの範囲で入力してください", language), {min, max});
+            valid = Format(Word("キャパシティは%1～%2 Tの範囲で入力してください", language),
+                           {min, max});
             break;
         case FitField::DerailleurClass:
-            valid = Format(Word("ディレイラーの種類は%1～%2番のどれかにしてください", language), {min, max});
+            valid = Format(Word("ディレイラーの種類は%1～%2番のどれかにしてください", language),
+                           {min, max});
             break;
         case FitField::FrontDifferenceMax:
-            valid = Format(Word("前の歯数差の上限は%1～%2 Tの範囲で入力してください", language), {min, max});
+            valid = Format(Word("前の歯数差の上限は%1～%2 Tの範囲で入力してください", language),
+                           {min, max});
             break;
         case FitField::Ring:
-            valid = Format(Word("チェーンリングの歯数は%1～%2の範囲で入力してください", language), {min, max});
+            valid = Format(Word("チェーンリングの歯数は%1～%2の範囲で入力してください", language),
+                           {min, max});
             break;
         case FitField::Sprocket:
-            valid = Format(Word("スプロケットの歯数は%1～%2の範囲で入力してください", language), {min, max});
+            valid = Format(Word("スプロケットの歯数は%1～%2の範囲で入力してください", language),
+                           {min, max});
             break;
         case FitField::RingCount:
-            valid = Format(Word("チェーンリングの数は%1～%2の範囲で入力してください", language), {min, max});
+            valid = Format(Word("チェーンリングの数は%1～%2の範囲で入力してください", language),
+                           {min, max});
             break;
         case FitField::SprocketCount:
-            valid = Format(Word("スプロケットの数は%1～%2の範囲で入力してください", language), {min, max});
+            valid = Format(Word("スプロケットの数は%1～%2の範囲で入力してください", language),
+                           {min, max});
             break;
     }
     const int decimals = problem.field == FitField::Chainstay ? kChainstayDecimals : 0;
@@ -236,9 +252,10 @@ std::string TyreSizeProblemText(const TyreSizeProblem& problem, Language languag
                 if (!sizes.empty()) sizes += ", ";
                 sizes += std::to_string(size.widthMm) + '-' + std::to_string(size.bsdMm);
             }
-            return Format(Word("この呼び名は %1 のどれかのサイズです。幅-ビード径で入力してください",
-                               language),
-                          {sizes});
+            return Format(
+                Word("この呼び名は %1 のどれかのサイズです。幅-ビード径で入力してください",
+                     language),
+                {sizes});
         }
     }
     return {};
@@ -246,17 +263,17 @@ std::string TyreSizeProblemText(const TyreSizeProblem& problem, Language languag
 
 std::string SetupFieldMessage(SetupField field, Language language) {
     const auto counts = [](std::string_view pattern, IntRange count, IntRange teeth) {
-        return Format(pattern,
-                      {std::to_string(count.min), std::to_string(count.max),
-                       std::to_string(teeth.min), std::to_string(teeth.max)});
+        return Format(pattern, {std::to_string(count.min), std::to_string(count.max),
+                                std::to_string(teeth.min), std::to_string(teeth.max)});
     };
     switch (field) {
         case SetupField::Chainrings:
-            return counts(Word("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)", language), kChainringCount,
-                          kChainringTeeth);
+            return counts(Word("%1～%2 枚、各 %3～%4 T で入力してください (例: 50-34)", language),
+                          kChainringCount, kChainringTeeth);
         case SetupField::Sprockets:
-            return counts(Word("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)", language),
-                          kSprocketCount, kSprocketTeeth);
+            return counts(
+                Word("%1～%2 枚、各 %3～%4 T で入力してください (例: 11-12-13)", language),
+                kSprocketCount, kSprocketTeeth);
         case SetupField::HubRatios:
             return std::string(
                 Word("内装変速ではチェーンリングとスプロケットを1枚ずつにしてください", language));
@@ -267,6 +284,26 @@ std::string SetupFieldMessage(SetupField field, Language language) {
             break;
     }
     return {};
+}
+
+std::string TwoSprocketsText(int smallest, int largest, Decimal stepPercent,
+                             std::span<const std::size_t> cassettes, Language language) {
+    const std::string low = std::to_string(smallest);
+    const std::string high = std::to_string(largest);
+    const std::string step = DecimalText(stepPercent, '.');
+    if (cassettes.empty())
+        return Format(
+            Word("%1 T と %2 T の 2 枚のスプロケットとして計算しています（ステップ %3 %）。"
+                 "カセットなら、すべての歯数を「-」でつないで入力してください。",
+                 language),
+            {low, high, step});
+    std::vector<std::string> names;
+    for (const std::size_t place : cassettes)
+        names.push_back(EntryText(Cassettes()[place], RangeDash(language)));
+    return Format(Word("%1 T と %2 T の 2 枚のスプロケットとして計算しています（ステップ %3 %）。"
+                       "カタログの %1%4%2 のカセット: %5",
+                       language),
+                  {low, high, step, RangeDash(language), Joined(names, Word("、", language))});
 }
 
 }  // namespace velra::gear

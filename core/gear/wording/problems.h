@@ -13,7 +13,9 @@
 #include "core/gear/table/lookup.h"
 #include "core/gear/texts/language.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace velra::gear {
@@ -38,6 +40,13 @@ std::string TargetProblemText(const TargetProblem& problem, char separator, Lang
 // Empty for a valid largest step.
 std::string MaxStepProblemText(const MaxStepValue& value, char separator, Language language);
 std::string TyreSizeProblemText(const TyreSizeProblem& problem, Language language);
+
+// What a sprocket field of two sprockets far apart says: that the table reads
+// them as two sprockets, with their step, and which of the catalogue's
+// cassettes (by their places in Cassettes()) have that range, or how to type
+// a cassette when none has.
+std::string TwoSprocketsText(int smallest, int largest, Decimal stepPercent,
+                             std::span<const std::size_t> cassettes, Language language);
 // Why a set-up file was refused: its first problem, with where it is.
 std::string SetupFileProblemText(const SetupFileProblem& problem, char separator,
                                  Language language);

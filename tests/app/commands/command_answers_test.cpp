@@ -153,6 +153,35 @@ TEST(TableCommand, TextInJapaneseHasTheWindowsJapaneseHeadings) {
     EXPECT_NE(ran.out.find("2.76"), std::string::npos) << ran.out;
 }
 
+// "--sprockets 11-34" is two sprockets: the table has two gears per ring,
+// and standard error says so, with the step (23 ÷ 11 = 209 %) and the
+// catalogue's cassettes of 11 to 34, in the command's language and in every
+// format. Sprockets a rider may mean say nothing.
+TEST(TableCommand, TwoSprocketsFarApartAreSaidToBeTwo) {
+    for (const char* format : {"text", "json", "csv"}) {
+        SCOPED_TRACE(format);
+        const Ran en = RunCommand(GearCommand::Table,
+                                  {"--rings", "50", "--sprockets", "11-34", "--format", format});
+        ASSERT_EQ(en.status, 0) << en.err;
+        EXPECT_EQ(
+            en.err.rfind("Read as two sprockets, 11 T and 34 T (a 209 % step). The catalogue's "
+                         "cassettes of 11–34: ",
+                         0),
+            0u)
+            << en.err;
+        EXPECT_NE(en.err.find("9s 11–34"), std::string::npos) << en.err;
+        EXPECT_EQ(en.err.back(), '\n');
+    }
+    const Ran ja = RunCommand(GearCommand::Table, {"--rings", "50", "--sprockets", "11-34"}, true);
+    EXPECT_EQ(ja.err.rfind(
+                  "11 T と 34 T の 2 枚のスプロケットとして計算しています（ステップ 209 %）。", 0),
+              0u)
+        << ja.err;
+    const Ran close = RunCommand(GearCommand::Table, {"--rings", "50", "--sprockets", "16-18"});
+    ASSERT_EQ(close.status, 0) << close.err;
+    EXPECT_EQ(close.err, "");
+}
+
 TEST(TableCommand, DelimitedAsTheWindowExportsWithAPointWhateverTheLocale) {
     const Ran tsv = RunCommand(
         GearCommand::Table, {"--rings", "47", "--sprockets", "17", "--format", "tsv"}, false, ',');

@@ -2,11 +2,15 @@
 // out for the right set-up, and only where there is something to show.
 #include "core/gear/view/view.h"
 
+#include "core/gear/catalogue/catalogue.h"
 #include "tests/core/gear/climb_speeds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace velra::gear {
 namespace {
@@ -153,6 +157,41 @@ TEST(GearView, WhileComparingBClimbsTheSameClimbInItsOwnGears) {
     EXPECT_EQ(other.climbCadence->a, (Decimal{1345, 1}));
     EXPECT_EQ(other.climbCadence->b, (Decimal{954, 1}));
     EXPECT_EQ(other.climbCadence->difference, (Decimal{-391, 1}));
+}
+
+// Two sprockets this far apart read as a cassette's range: the note gives
+// their step and the catalogue's cassettes of that range, counted by hand
+// in cassettes.tsv (11 to 34: two 12-speed, one 11-, one 10-, one 9- and two
+// 8-speed; none from 13 to 45).
+TEST(TwoSprocketsNote, ForTwoSprocketsAtLeastHalfAgainApart) {
+    struct Case {
+        std::vector<int> sprockets;
+        std::optional<int> stepPercent;
+        std::size_t cassettes;
+    };
+    const Case cases[] = {
+        {{11, 34}, 209, 7},           // 23 ÷ 11 = 2.0909
+        {{34, 11}, 209, 7},           // in either order
+        {{12, 18}, 50, 0},            // 6 ÷ 12, just at the line
+        {{13, 45}, 246, 0},           // 32 ÷ 13 = 2.4615
+        {{11, 16}, std::nullopt, 0},  // 45 %: two sprockets a rider may mean
+        {{16, 18}, std::nullopt, 0}, {{11, 12, 34}, std::nullopt, 0}, {{34}, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.sprockets));
+        const auto note = TwoSprocketsNoteOf(c.sprockets);
+        ASSERT_EQ(note.has_value(), c.stepPercent.has_value());
+        if (!note) continue;
+        EXPECT_EQ(note->stepPercent, (Decimal{*c.stepPercent, 0}));
+        EXPECT_EQ(note->smallest, std::min(c.sprockets[0], c.sprockets[1]));
+        EXPECT_EQ(note->largest, std::max(c.sprockets[0], c.sprockets[1]));
+        EXPECT_EQ(note->cassettes.size(), c.cassettes);
+        for (const std::size_t place : note->cassettes) {
+            const Cassette& cassette = Cassettes()[place];
+            EXPECT_EQ(cassette.teeth[0], note->smallest);
+            EXPECT_EQ(cassette.teeth[static_cast<std::size_t>(cassette.speeds) - 1], note->largest);
+        }
+    }
 }
 
 // Standing still on the climb, no gear has a cadence: the line has no
