@@ -214,6 +214,40 @@ TEST_F(GearFilesTest, NewAsksAboutSetUpsThatWereNeverSaved) {
     EXPECT_EQ(Edit("cadence")->text(), S("90"));
 }
 
+// A window as it opened, with the set-ups it keeps or takes from the main
+// window, has nothing of the rider's to lose: New asks nothing, as closing
+// asks nothing; once a field is changed, New asks.
+class GearFilesUntouchedTest : public GearFilesTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(files_.isValid());
+        QLocale::setDefault(WindowLocale());
+        GearWindowTest::SetUp();
+        Open();
+    }
+};
+
+TEST_F(GearFilesUntouchedTest, OnlyAChangedWindowIsAskedAboutBeforeNew) {
+    QAction* fileNew = Window()->findChild<QAction*>(QStringLiteral("fileNew"));
+    ASSERT_NE(Edit("cadence")->text(), S("95"));
+    // Not a new document's set-ups: the main window's.
+    ASSERT_NE(Edit("chainrings")->text(), S("50-34"));
+    ASSERT_FALSE(Window()->isWindowModified());
+    // An unannounced box would fail the test.
+    fileNew->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(PendingModals(), 0);
+    // New did replace the set-ups: a new document's are 50-34 at 90 rpm.
+    EXPECT_EQ(Edit("chainrings")->text(), S("50-34"));
+    QString question;
+
+    Type("cadence", S("95"));
+    AnswerBox(&question, QMessageBox::Cancel);
+    fileNew->trigger();
+    EXPECT_EQ(question, S("保存していない設定を保存しますか?"));
+    EXPECT_EQ(Edit("cadence")->text(), S("95"));
+}
+
 TEST_F(GearFilesTest, FailedSaveIsReported) {
     QString message;
     AnswerBox(&message);

@@ -155,6 +155,7 @@ GearWindow::GearWindow(const MainWindowLink& mainWindow)
     RestoreGeometry(kept.geometry);
     NoteReplacedSettings(kept.read.replaced);
     Render(std::nullopt);
+    files_->StartUntitled();
     WireEvents();
     KeepPartsWide();
 }

@@ -46,13 +46,13 @@ ChangedFileAnswer AskAboutChange(QWidget* window, FileChange change, const QStri
     switch (change) {
         case FileChange::Changed:
             text = Tr("%1 は、開いた後（または保存した後）にほかのプログラムによって"
-                             "変更されています。上書きすると、その変更は失われます。")
+                      "変更されています。上書きすると、その変更は失われます。")
                        .arg(name);
             overwrite = Tr("上書き保存(&O)");
             break;
         case FileChange::Missing:
             text = Tr("%1 は、開いた後（または保存した後）に削除されたか、"
-                             "名前が変わっています。")
+                      "名前が変わっています。")
                        .arg(name);
             overwrite = Tr("この名前で保存(&S)");
             break;
@@ -60,7 +60,7 @@ ChangedFileAnswer AskAboutChange(QWidget* window, FileChange change, const QStri
         case FileChange::None:
             // A folder or the like cannot be written over: only another name.
             text = Tr("%1 のあった場所に、ファイルではないもの（フォルダーなど）が"
-                             "あります。")
+                      "あります。")
                        .arg(name);
             break;
     }
@@ -103,8 +103,7 @@ SetupFileMenu::SetupFileMenu(QWidget* window, QMenuBar* bar, GearSettings& setti
     add(Tr("新規(&N)"), "fileNew", QKeySequence::New, &SetupFileMenu::New);
     add(Tr("開く(&O)..."), "fileOpen", QKeySequence::Open, &SetupFileMenu::ChooseAndOpen);
     add(Tr("保存(&S)"), "fileSave", QKeySequence::Save, &SetupFileMenu::Save);
-    add(Tr("名前を付けて保存(&A)..."), "fileSaveAs", QKeySequence::SaveAs,
-        &SetupFileMenu::SaveAs);
+    add(Tr("名前を付けて保存(&A)..."), "fileSaveAs", QKeySequence::SaveAs, &SetupFileMenu::SaveAs);
     recent_ = file->addMenu(Tr("最近使ったファイル(&R)"));
     recent_->setObjectName(QStringLiteral("recentFiles"));
     connect(recent_, &QMenu::aboutToShow, this, &SetupFileMenu::FillRecent);
@@ -136,18 +135,21 @@ void SetupFileMenu::ShowTitle() {
 
 bool SetupFileMenu::MaySetAside() {
     if (!HasUnsavedChanges()) return true;
-    const auto answer =
-        AskToSave(window_, WindowTitle(),
-                  Tr("%1 への変更を保存しますか?").arg(ShownFileNameOf(path_)));
+    const auto answer = AskToSave(window_, WindowTitle(),
+                                  Tr("%1 への変更を保存しますか?").arg(ShownFileNameOf(path_)));
     if (answer == QMessageBox::Cancel) return false;
     return answer == QMessageBox::Discard || Save();
 }
 
+void SetupFileMenu::StartUntitled() {
+    if (path_.empty()) saved_ = current_();
+}
+
 bool SetupFileMenu::MayReplace() {
     if (!path_.empty()) return MaySetAside();
-    if (current_() == velra::gear::SetupDocument{}) return true;
-    const auto answer =
-        AskToSave(window_, WindowTitle(), Tr("保存していない設定を保存しますか?"));
+    const auto current = current_();
+    if (current == saved_ || current == velra::gear::SetupDocument{}) return true;
+    const auto answer = AskToSave(window_, WindowTitle(), Tr("保存していない設定を保存しますか?"));
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::Discard) return true;
     return SaveAs();
@@ -158,7 +160,7 @@ void SetupFileMenu::New() {
     show_(velra::gear::SetupDocument{});
     path_.clear();
     stamp_.reset();
-    saved_.reset();
+    saved_ = current_();
     ShowTitle();
 }
 
@@ -182,16 +184,16 @@ bool SetupFileMenu::OpenPath(const std::string& path) {
     // window would otherwise wait for a writer, or read until memory ran out.
     auto bytes = ReadFileStamped(path, velra::gear::kSetupFileMaxBytes);
     if (const auto* problem = std::get_if<FileProblem>(&bytes)) {
-        ShowWarning(ToUtf8(
-            Tr("%1 を開けません: %2").arg(ShownPath(path), FileProblemText(*problem))));
+        ShowWarning(
+            ToUtf8(Tr("%1 を開けません: %2").arg(ShownPath(path), FileProblemText(*problem))));
         return false;
     }
     const StampedBytes& stamped = std::get<StampedBytes>(bytes);
     const velra::gear::SetupFileResult read = velra::gear::ReadSetupFile(stamped.bytes);
     if (!read.document) {
-        ShowWarning(ToUtf8(Tr("%1 は読み込めません。\n%2")
-                               .arg(ShownFileNameOf(path),
-                                    SetupFileProblemText(*read.problem, separator_))));
+        ShowWarning(ToUtf8(
+            Tr("%1 は読み込めません。\n%2")
+                .arg(ShownFileNameOf(path), SetupFileProblemText(*read.problem, separator_))));
         return false;
     }
     show_(*read.document);
@@ -247,8 +249,8 @@ bool SetupFileMenu::SaveToPath(const std::string& path) {
     const std::string text = velra::gear::WriteSetupFile(*document);
     FileStamp written;
     if (const auto problem = WriteFileSafely(path, text, &written)) {
-        ShowWarning(ToUtf8(
-            Tr("%1 に保存できません: %2").arg(ShownPath(path), FileProblemText(*problem))));
+        ShowWarning(
+            ToUtf8(Tr("%1 に保存できません: %2").arg(ShownPath(path), FileProblemText(*problem))));
         return false;
     }
     path_ = path;

@@ -60,12 +60,16 @@ class SetupFileMenu : public QObject {
     bool MaySetAside();
     // The open file's name as the toolkit holds it; empty when none is open.
     QString CurrentPath() const;
+    // The window shows what it starts with (its kept or imported set-ups):
+    // with no file open, only changes made since are the rider's to lose.
+    void StartUntitled();
 
   private:
     // Before New or Open replaces the window's set-ups: as MaySetAside, and
-    // with no file open, set-ups other than a new document's are work that
-    // was never saved, so the rider is asked too. (Closing the window loses
-    // nothing of them: the window keeps its set-up in its settings.)
+    // with no file open, set-ups changed since the window started or was
+    // made new are work that was never saved, so the rider is asked too; an
+    // untouched window is not. (Closing the window loses nothing of them:
+    // the window keeps its set-up in its settings.)
     bool MayReplace();
     void ChooseAndOpen();
     bool SaveAs();
@@ -86,7 +90,8 @@ class SetupFileMenu : public QObject {
     std::function<void(const velra::gear::SetupDocument&)> show_;
     QMenu* recent_ = nullptr;
     // The open file's bytes, its stamp and the window's document as last
-    // shown from it or saved to it; empty while no file is open.
+    // shown from it or saved to it; while no file is open, no path or stamp,
+    // and the document the window started with or was made new with.
     std::string path_;
     std::optional<FileStamp> stamp_;
     std::optional<velra::gear::SetupDocument> saved_;
