@@ -144,6 +144,33 @@ TEST_F(GearWindowFitTest, ADerailleurClassShowsFitsOrOverBy) {
     EXPECT_EQ(Figures(A()), figures);
 }
 
+// The greyed limit fields show the limits that apply: a class's (the
+// derailleur data's 11-speed road medium cage, 34 T and 39 T; 10-speed, 32 T
+// and 35 T), nothing without a derailleur; the rider's own typed figures come
+// back with the rider's own derailleur.
+TEST_F(GearWindowFitTest, TheGreyedLimitsShowTheFiguresThatApply) {
+    OpenCompact();
+    const int typed = 1 + static_cast<int>(gear::DerailleurClasses().size());
+    Choose(A(), typed);
+    TypeInto(A(), "largestSprocketMax", u"36"_s);
+    TypeInto(A(), "capacity", u"41"_s);
+    struct Shown {
+        int entry;
+        const char16_t* sprocket;
+        const char16_t* capacity;
+    };
+    for (const Shown& s :
+         {Shown{EntryOf(11, gear::DerailleurUse::Road, gear::Cage::Medium), u"34", u"39"},
+          Shown{EntryOf(10, gear::DerailleurUse::Road, gear::Cage::Medium), u"32", u"35"},
+          Shown{0, u"", u""}, Shown{typed, u"36", u"41"}}) {
+        SCOPED_TRACE(s.entry);
+        Choose(A(), s.entry);
+        EXPECT_EQ(FieldOf(A(), "largestSprocketMax")->text(), QString::fromUtf16(s.sprocket));
+        EXPECT_EQ(FieldOf(A(), "capacity")->text(), QString::fromUtf16(s.capacity));
+    }
+    EXPECT_TRUE(FieldOf(A(), "capacity")->isEnabled());
+}
+
 TEST_F(GearWindowFitTest, SetUpBInTheComparison) {
     OpenCompact();
     TypeInto(A(), "chainstay", u"415"_s);

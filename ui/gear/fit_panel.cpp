@@ -118,7 +118,7 @@ FitColumn::Field FitColumn::AddField(FitText text, const QString& objectName,
 void FitColumn::Show(const velra::gear::FitEntry& entry, const velra::gear::FitFormView& view,
                      const std::optional<velra::gear::FitFigures>& figures) {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const QString text = ToQString(entry.texts[i]);
+        const QString text = ToQString(view.shown[i]);
         if (fields_[i].edit->text() != text) fields_[i].edit->setText(text);
         ShowProblem(fields_[i], view.problems[i]);
     }

@@ -1,6 +1,7 @@
 #include "core/gear/view/view.h"
 
 #include "core/gear/catalogue/catalogue.h"
+#include "core/gear/catalogue/derailleurs.h"
 #include "core/gear/catalogue/tyres.h"
 #include "core/gear/state/entries.h"
 
@@ -91,6 +92,22 @@ FitFormView FitView(const FitEntry& entry, char separator) {
     if (read.capacity)
         view.problems[static_cast<std::size_t>(FitText::Capacity)] = read.capacity->problem;
     view.typedLimits = entry.derailleur.kind == DerailleurEntry::Kind::Typed;
+    view.shown = entry.texts;
+    if (!view.typedLimits) {
+        std::string& sprocket = view.shown[static_cast<std::size_t>(FitText::LargestSprocket)];
+        std::string& capacity = view.shown[static_cast<std::size_t>(FitText::Capacity)];
+        sprocket.clear();
+        capacity.clear();
+        if (entry.derailleur.kind == DerailleurEntry::Kind::Class) {
+            const DerailleurClass& c =
+                DerailleurClasses()[static_cast<std::size_t>(entry.derailleur.classIndex)];
+            if (const auto& most = c.largestSprocketMax)
+                sprocket = most->min == most->max
+                               ? std::to_string(most->max)
+                               : std::to_string(most->min) + '-' + std::to_string(most->max);
+            if (c.capacity) capacity = std::to_string(*c.capacity);
+        }
+    }
     return view;
 }
 

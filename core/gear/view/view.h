@@ -85,6 +85,12 @@ struct FitFormView {
     std::array<std::optional<FitProblem>, kFitTextCount> problems{};
     // Only a typed derailleur takes the typed limits.
     bool typedLimits = false;
+    // What each field shows: its text, but for the limits when the rider's
+    // own derailleur is not chosen, which show the figures that apply: a
+    // class's largest sprocket ("52", "26-28") and capacity, and none
+    // without a derailleur. The texts typed stay in the state for when the
+    // rider's own is chosen again.
+    std::array<std::string, kFitTextCount> shown{};
 
     friend bool operator==(const FitFormView&, const FitFormView&) = default;
 };
