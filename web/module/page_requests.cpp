@@ -82,9 +82,11 @@ Request PickRequest(const json& request, gear::Side side) {
     }
     if (picker == "crank") {
         const auto tenths = IntegerAt(request, "value");
-        if (!tenths || *tenths < gear::kCrankTenthMm.min || *tenths > gear::kCrankTenthMm.max)
+        // Only the list's lengths: one off its step would be left as it was
+        // without a word.
+        if (!tenths || *tenths < gear::kCrankTenthMm.min || *tenths > gear::kCrankTenthMm.max ||
+            !gear::OnCrankStep(static_cast<int>(*tenths)))
             return Unreadable{};
-        // Apply leaves a length off the list's step as it was.
         return gear::Action(gear::PickCrank{side, static_cast<int>(*tenths)});
     }
     if (picker == "unit") {

@@ -117,6 +117,8 @@ TEST(PageSession, WhatIsNoRequestChangesNothingAndSaysSo) {
         R"({"type": "pick", "side": "a", "picker": "crankset", "value": -1})",
         R"({"type": "pick", "side": "a", "picker": "crank", "value": "1700"})",
         R"({"type": "pick", "side": "a", "picker": "crank", "value": 99999999999999})",
+        // 171 mm: within the range, off its 2.5 mm step.
+        R"({"type": "pick", "side": "a", "picker": "crank", "value": 1710})",
         R"({"type": "pick", "side": "a", "picker": "tyre", "value": null})",
         R"({"type": "pick", "side": "a", "picker": "unit", "value": "knots"})",
         R"({"type": "setComparing", "comparing": "yes"})",
