@@ -1,5 +1,6 @@
 #include "ui/gear/chart_view.h"
 
+#include "core/gear/wording/bands.h"
 #include "core/gear/wording/table.h"
 #include "ui/common/utf8_text.h"
 #include "ui/gear/chart_accessible.h"
@@ -35,6 +36,12 @@ QString AxisTitle(velra::gear::ChartAxis axis) {
     return ToQString(velra::gear::ChartAxisTitle(axis, WindowLanguage()));
 }
 
+QString AxisTitle(const velra::gear::ChartGeometry& chart) {
+    if (chart.mode == velra::gear::ChartMode::CadenceBands)
+        return ToQString(velra::gear::BandAxisTitle(chart.speedUnit, chart.band, WindowLanguage()));
+    return AxisTitle(chart.axis);
+}
+
 QString SpeedTitle(velra::gear::SpeedUnit unit, int cadenceRpm) {
     return ToQString(velra::gear::ChartSpeedTitle(unit, cadenceRpm, WindowLanguage()));
 }
@@ -54,6 +61,21 @@ QPainterPath DotShape(QPointF centre, double radius, bool nearDuplicate) {
         path.addEllipse(centre, radius, radius);
     }
     return path;
+}
+
+// A bar takes its mark from the dot's: a near-duplicate is hatched, a
+// cross-chained gear hollow, so that grey print tells them apart too.
+void PaintBar(QPainter& painter, const QRectF& bar, bool nearDuplicate, bool crossChained,
+              const MarkColours& colours, const QColor& base) {
+    const QColor colour = crossChained    ? colours.crossChained
+                          : nearDuplicate ? colours.nearDuplicate
+                                          : colours.plain;
+    const double pen = std::min(bar.height() * 0.2, 2.0);
+    painter.setPen(QPen(colour, pen));
+    painter.setBrush(crossChained    ? QBrush(base)
+                     : nearDuplicate ? QBrush(colour, Qt::BDiagPattern)
+                                     : QBrush(colour));
+    painter.drawRect(bar.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
 }
 
 void PaintDot(QPainter& painter, QPointF centre, double radius, bool nearDuplicate,
@@ -111,9 +133,11 @@ ChartView::~ChartView() { ForgetDotInterfaces(); }
 void ChartView::SetChart(velra::gear::ChartGeometry chart, velra::gear::SpeedUnit unit,
                          int cadenceRpm) {
     ForgetDotInterfaces();
-    // The chart's size hints follow its number of lanes alone; asking the
-    // window's layouts again for every new set-up would lay it out twice.
-    const bool lanesChanged = chart.lanes.size() != chart_.lanes.size();
+    // The chart's size hints follow its number of lanes, and of bars, alone;
+    // asking the window's layouts again for every new set-up would lay it
+    // out twice.
+    const bool lanesChanged =
+        chart.lanes.size() != chart_.lanes.size() || chart.bars.size() != chart_.bars.size();
     chart_ = std::move(chart);
     unit_ = unit;
     cadenceRpm_ = cadenceRpm;
@@ -136,12 +160,20 @@ void ChartView::SetHighlightedRows(std::vector<int> rows) {
 
 QSize ChartView::sizeHint() const {
     const int line = fontMetrics().height();
+    // A bar chart gives each gear a row of its own.
+    if (Bands())
+        return {40 * line,
+                static_cast<int>((6 + 0.9 * static_cast<double>(chart_.bars.size())) * line)};
     return {40 * line, static_cast<int>(chart_.lanes.size() + 4) * 2 * line};
 }
 
 QSize ChartView::minimumSizeHint() const {
-    // Room for both axes and every lane's label without overlap.
+    // Room for both axes and every lane's label without overlap; for bars,
+    // rows a little over half a line high.
     const int line = fontMetrics().height();
+    if (Bands())
+        return {20 * line,
+                static_cast<int>((5 + 0.6 * static_cast<double>(chart_.bars.size())) * line)};
     const auto lanes = static_cast<double>(std::max<std::size_t>(chart_.lanes.size(), 2));
     return {20 * line, static_cast<int>((5 + 1.6 * lanes) * line)};
 }
@@ -164,11 +196,20 @@ QRectF ChartView::PlotRect(QSizeF size) const {
 
 QPointF ChartView::DotCentre(int dot, const QRectF& plot) const {
     const velra::gear::ChartDot& d = chart_.dots[static_cast<std::size_t>(dot)];
-    const velra::gear::ChartLane& lane = chart_.lanes[static_cast<std::size_t>(d.lane)];
-    return {plot.left() + d.x * plot.width(), plot.top() + lane.y * plot.height()};
+    const double y = Bands() ? chart_.bars[static_cast<std::size_t>(dot)].y
+                             : chart_.lanes[static_cast<std::size_t>(d.lane)].y;
+    return {plot.left() + d.x * plot.width(), plot.top() + y * plot.height()};
+}
+
+QRectF ChartView::BarRect(int dot, const QRectF& plot) const {
+    const velra::gear::ChartBar& bar = chart_.bars[static_cast<std::size_t>(dot)];
+    const double height = bar.height * plot.height();
+    return {plot.left() + bar.xFrom * plot.width(), plot.top() + bar.y * plot.height() - height / 2,
+            (bar.xTo - bar.xFrom) * plot.width(), height};
 }
 
 QRectF ChartView::DotRect(int dot) const {
+    if (Bands()) return BarRect(dot, PlotRect(size()));
     const QPointF centre = DotCentre(dot, PlotRect(size()));
     const double r = DotRadius() * 1.3;
     return {centre.x() - r, centre.y() - r, 2 * r, 2 * r};
@@ -176,6 +217,12 @@ QRectF ChartView::DotRect(int dot) const {
 
 int ChartView::DotAt(QPointF position) const {
     const QRectF plot = PlotRect(size());
+    if (Bands()) {
+        // Bars have rows of their own; a thin one is hit a little around it.
+        for (int dot = 0; dot < static_cast<int>(chart_.bars.size()); ++dot)
+            if (BarRect(dot, plot).adjusted(-2, -2, 2, 2).contains(position)) return dot;
+        return -1;
+    }
     const double reach = DotRadius() + 4;
     int nearest = -1;
     double nearestDistance = reach;
@@ -268,15 +315,16 @@ void ChartView::Render(QPainter& painter, QSizeF size, Dots dots) const {
                          Qt::AlignHCenter | Qt::AlignBottom, ToQString(tick.label));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.3, plot.width(), line),
-                     Qt::AlignHCenter | Qt::AlignTop, AxisTitle(chart_.axis));
-    painter.drawText(QRectF(plot.left(), 0, plot.width(), line), Qt::AlignHCenter | Qt::AlignTop,
-                     SpeedTitle(unit_, cadenceRpm_));
+                     Qt::AlignHCenter | Qt::AlignTop, AxisTitle(chart_));
+    if (!Bands())
+        painter.drawText(QRectF(plot.left(), 0, plot.width(), line),
+                         Qt::AlignHCenter | Qt::AlignTop, SpeedTitle(unit_, cadenceRpm_));
 
     // Lanes with their labels.
     for (const velra::gear::ChartLane& lane : chart_.lanes) {
         const double y = plot.top() + lane.y * plot.height();
         painter.setPen(QPen(grid, 1, Qt::DotLine));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        if (!Bands()) painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(text);
         painter.drawText(QRectF(0, y - line / 2, plot.left() - line * 0.5, line),
                          Qt::AlignRight | Qt::AlignVCenter, ToQString(lane.label));
@@ -288,6 +336,41 @@ void ChartView::Render(QPainter& painter, QSizeF size, Dots dots) const {
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
 
+    const double radius = DotRadius();
+    if (Bands())
+        PaintBars(painter, plot);
+    else
+        PaintDots(painter, plot, drawDot);
+
+    // The legend names the marks by their shapes and fills, for print and
+    // for riders who do not tell the colours apart.
+    const double legendY = plot.bottom() + line * 1.8;
+    double x = plot.right();
+    const std::pair<QString, std::pair<bool, bool>> legend[] = {
+        {Tr("クロス", "the chart's legend"), {false, true}},
+        {Tr("重複", "the chart's legend"), {true, false}}};
+    for (const auto& [caption, marks] : legend) {
+        const double width = metrics.horizontalAdvance(caption);
+        x -= width;
+        painter.setPen(text);
+        painter.drawText(QRectF(x, legendY - line / 2, width, line), Qt::AlignVCenter, caption);
+        if (Bands()) {
+            x -= line * 1.6 + 4;
+            PaintBar(painter, QRectF(x, legendY - line * 0.3, line * 1.6, line * 0.6), marks.first,
+                     marks.second, colours, base);
+        } else {
+            x -= radius * 2 + 4;
+            drawDot(QPointF(x + radius, legendY), radius, marks.first, marks.second);
+        }
+        x -= line;
+    }
+    painter.restore();
+}
+
+template <class DrawDot>
+void ChartView::PaintDots(QPainter& painter, const QRectF& plot, const DrawDot& drawDot) const {
+    const QPalette& pal = palette();
+    const QColor text = pal.color(QPalette::Text);
     QColor join = text;
     join.setAlphaF(0.45F);
     painter.setPen(QPen(join, 1.5));
@@ -299,34 +382,37 @@ void ChartView::Render(QPainter& painter, QSizeF size, Dots dots) const {
         const velra::gear::ChartDot& d = chart_.dots[static_cast<std::size_t>(dot)];
         const QPointF centre = DotCentre(dot, plot);
         drawDot(centre, radius, d.nearDuplicate, d.crossChained);
-        const bool found = d.setupIndex == 0 && std::find(highlighted_.begin(), highlighted_.end(),
-                                                          d.row) != highlighted_.end();
-        const bool selected = selected_ == ChartGear{d.setupIndex, d.row};
-        if (found || selected) {
+        if (const auto pen = RingPen(d)) {
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(selected ? QPen(pal.color(QPalette::Highlight), 2.5)
-                                    : QPen(text, 1.2, Qt::DotLine));
+            painter.setPen(*pen);
             painter.drawEllipse(centre, radius + 4, radius + 4);
         }
     }
+}
 
-    // The legend names the marks by their shapes, for print and for riders
-    // who do not tell the colours apart.
-    const double legendY = plot.bottom() + line * 1.8;
-    double x = plot.right();
-    const std::pair<QString, std::pair<bool, bool>> legend[] = {
-        {Tr("クロス", "the chart's legend"), {false, true}},
-        {Tr("重複", "the chart's legend"), {true, false}}};
-    for (const auto& [caption, marks] : legend) {
-        const double width = metrics.horizontalAdvance(caption);
-        x -= width;
-        painter.setPen(text);
-        painter.drawText(QRectF(x, legendY - line / 2, width, line), Qt::AlignVCenter, caption);
-        x -= radius * 2 + 4;
-        drawDot(QPointF(x + radius, legendY), radius, marks.first, marks.second);
-        x -= line;
+std::optional<QPen> ChartView::RingPen(const velra::gear::ChartDot& dot) const {
+    if (selected_ == ChartGear{dot.setupIndex, dot.row})
+        return QPen(palette().color(QPalette::Highlight), 2.5);
+    const bool found = dot.setupIndex == 0 && std::find(highlighted_.begin(), highlighted_.end(),
+                                                        dot.row) != highlighted_.end();
+    if (found) return QPen(palette().color(QPalette::Text), 1.2, Qt::DotLine);
+    return std::nullopt;
+}
+
+void ChartView::PaintBars(QPainter& painter, const QRectF& plot) const {
+    const QPalette& pal = palette();
+    const QColor base = pal.color(QPalette::Base);
+    const MarkColours colours = ColoursFor(pal);
+    for (int dot = 0; dot < static_cast<int>(chart_.dots.size()); ++dot) {
+        const velra::gear::ChartDot& d = chart_.dots[static_cast<std::size_t>(dot)];
+        const QRectF bar = BarRect(dot, plot);
+        PaintBar(painter, bar, d.nearDuplicate, d.crossChained, colours, base);
+        if (const auto pen = RingPen(d)) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(*pen);
+            painter.drawRect(bar.adjusted(-3, -3, 3, 3));
+        }
     }
-    painter.restore();
 }
 
 QAccessibleInterface* ChartView::DotInterface(int dot) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The gear chart: paints the core's chart geometry, one lane per chainring
-// and one dot per gear, and reports a click on a dot. It computes nothing:
+// and one dot per gear, or a bar per gear in cadence-band mode, and reports
+// a click on a dot or bar. It computes nothing:
 // every position comes with the geometry. Each dot is an accessible child
 // named by the geometry ("50×17 76.6 in"); the table is the chart's text
 // alternative.
@@ -8,6 +9,7 @@
 #include "core/gear/setup.h"
 
 #include <QAccessible>
+#include <QPen>
 #include <QWidget>
 
 #include <optional>
@@ -38,7 +40,7 @@ class ChartView : public QWidget {
 
     const velra::gear::ChartGeometry& Chart() const { return chart_; }
     std::optional<ChartGear> Selected() const { return selected_; }
-    // The dot's rectangle in the widget's coordinates.
+    // The dot's rectangle, or its bar's, in the widget's coordinates.
     QRectF DotRect(int dot) const;
     QAccessibleInterface* DotInterface(int dot) const;
     int DotAt(QPointF position) const;
@@ -63,6 +65,14 @@ class ChartView : public QWidget {
     void Render(QPainter& painter, QSizeF size, Dots dots) const;
     QRectF PlotRect(QSizeF size) const;
     QPointF DotCentre(int dot, const QRectF& plot) const;
+    bool Bands() const { return chart_.mode == velra::gear::ChartMode::CadenceBands; }
+    QRectF BarRect(int dot, const QRectF& plot) const;
+    void PaintBars(QPainter& painter, const QRectF& plot) const;
+    // How a gear is ringed: selected, or one of the look-up's; none for
+    // neither.
+    std::optional<QPen> RingPen(const velra::gear::ChartDot& dot) const;
+    template <class DrawDot>
+    void PaintDots(QPainter& painter, const QRectF& plot, const DrawDot& drawDot) const;
     double DotRadius() const;
     void ForgetDotInterfaces();
 

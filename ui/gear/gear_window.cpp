@@ -2,6 +2,7 @@
 #include "ui/common/utf8_text.h"
 
 #include "core/gear/state/persist.h"
+#include "core/gear/wording/bands.h"
 #include "core/gear/wording/table.h"
 
 #include "ui/common/event_guard.h"
@@ -188,10 +189,27 @@ QWidget* GearWindow::BuildChartPane() {
     caption->setBuddy(chartAxis_);
     row->addWidget(caption);
     row->addWidget(chartAxis_);
+    auto* modeCaption = new QLabel(Tr("描き方:"), chartPane_);
+    chartMode_ = new QComboBox(chartPane_);
+    chartMode_->setObjectName(QStringLiteral("chartMode"));
+    chartMode_->setAccessibleName(Tr("グラフの描き方"));
+    chartMode_->addItem(Tr("ギアごとの点"), static_cast<int>(velra::gear::ChartMode::Dots));
+    chartMode_->addItem(Tr("ケイデンス帯"), static_cast<int>(velra::gear::ChartMode::CadenceBands));
+    modeCaption->setBuddy(chartMode_);
+    row->addSpacing(QFontMetrics(font()).height());
+    row->addWidget(modeCaption);
+    row->addWidget(chartMode_);
     row->addStretch(1);
     chart_ = new ChartView(chartPane_);
+    chartGaps_ = new velra::ui::WrappedLabel(chartPane_);
+    chartGaps_->setObjectName(QStringLiteral("chartGaps"));
+    chartGaps_->setWordWrap(true);
+    chartGaps_->setTextFormat(Qt::PlainText);
+    chartGaps_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    chartGaps_->hide();
     layout->addLayout(row);
     layout->addWidget(chart_, 1);
+    layout->addWidget(chartGaps_);
     chartPane_->hide();
     return chartPane_;
 }
@@ -235,6 +253,9 @@ void GearWindow::WireEvents() {
             [this](bool shown) { Act(velra::gear::ShowChart{shown}); });
     connect(chartAxis_, &QComboBox::activated, this, [this] {
         Act(PickChartAxis{static_cast<ChartAxis>(chartAxis_->currentData().toInt())});
+    });
+    connect(chartMode_, &QComboBox::activated, this, [this] {
+        Act(PickChartMode{static_cast<ChartMode>(chartMode_->currentData().toInt())});
     });
     connect(showCompare_, &QAction::toggled, this,
             [this](bool shown) { Act(SetComparing{shown}); });
@@ -295,6 +316,9 @@ void GearWindow::Render(const std::optional<velra::gear::State>& before) {
         }
     }
     chartAxis_->setCurrentIndex(chartAxis_->findData(static_cast<int>(s.chartAxis)));
+    chartMode_->setCurrentIndex(chartMode_->findData(static_cast<int>(s.chartMode)));
+    // Bars lie on a speed axis: the gear figure's axis has no say over them.
+    chartAxis_->setEnabled(s.chartMode == velra::gear::ChartMode::Dots);
 
     if (changed(&View::tableA) || unitChanged) ShowTable(s);
     if (changed(&View::tableA) || changed(&View::formA) || unitChanged) ShowSummary(s);
@@ -393,6 +417,12 @@ void GearWindow::ShowChart() {
     if (!view_.chart) return;
     // With a comparison, B is drawn below A on the same axis.
     chart_->SetChart(*view_.chart, state_.a.valid->unit, state_.a.valid->cadenceRpm);
+    QStringList gaps;
+    for (const std::string& text :
+         velra::gear::BandCoverageTexts(*view_.chart, separator_, WindowLanguage()))
+        gaps.append(ToQString(text));
+    chartGaps_->setText(gaps.join(QLatin1Char('\n')));
+    chartGaps_->setVisible(!gaps.isEmpty());
     ShowChartSelection();
 }
 

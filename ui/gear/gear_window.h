@@ -116,6 +116,9 @@ class GearWindow : public QMainWindow {
     QWidget* chartPane_ = nullptr;
     ChartView* chart_ = nullptr;
     QComboBox* chartAxis_ = nullptr;
+    QComboBox* chartMode_ = nullptr;
+    // What the cadence bands leave uncovered, under the chart.
+    QLabel* chartGaps_ = nullptr;
     QAction* showChart_ = nullptr;
     SetupFileMenu* files_ = nullptr;
     ExportMenu* exports_ = nullptr;

@@ -27,6 +27,10 @@ constexpr double kMargin = 1.04;
 constexpr double kMinSpan = 1.3;
 // Between the lanes of A and those of B, in lane heights.
 constexpr double kSetupGap = 0.5;
+// A band chart gives each gear a row of its own, as bars of one ring overlap:
+// between two lanes this much room, in rows, and a bar this part of its row.
+constexpr double kBandLaneGap = 0.6;
+constexpr double kBarHeight = 0.7;
 
 // A round value mantissa/10 × 10^exponent, exact as an integer and a count
 // of decimals.
@@ -68,6 +72,19 @@ std::pair<RoundValue, RoundValue> AxisEnds(double lo, double hi) {
         if (count <= kMaxTicks) break;
     }
     return ends;
+}
+
+// The axis ends around figures from `lo` to `hi`, with room around them and
+// at least kMinSpan wide.
+std::pair<RoundValue, RoundValue> RoomyAxisEnds(double lo, double hi) {
+    lo /= kMargin;
+    hi *= kMargin;
+    if (hi / lo < kMinSpan) {
+        const double centre = std::sqrt(lo * hi);
+        lo = centre / std::sqrt(kMinSpan);
+        hi = centre * std::sqrt(kMinSpan);
+    }
+    return AxisEnds(lo, hi);
 }
 
 // The round values within [lo, hi] of the densest ladder that gives at most
@@ -152,7 +169,120 @@ void AddJoins(ChartGeometry& chart, std::span<const ChartSetup> setups) {
     }
 }
 
+// Every gear's speeds across the band, in `unit`: speed = circumference ×
+// ratio × cadence × 60 ÷ (mm per km or per mile).
+SpeedSpan BandSpeeds(const Setup& setup, const GearRow& row, CadenceBand band, SpeedUnit unit) {
+    const double perRpm =
+        row.ratio * setup.circumferenceMm * kMinutesPerHour / static_cast<double>(MmPerUnit(unit));
+    return {perRpm * band.lowRpm, perRpm * band.highRpm};
+}
+
+std::string SpanText(SpeedSpan span, SpeedUnit unit, char separator) {
+    return DecimalText(RoundedDecimal(span.from, 1), separator) + "–" +
+           DecimalText(RoundedDecimal(span.to, 1), separator) + ' ' + std::string(UnitName(unit));
+}
+
+// The lanes of a band chart, each as tall as its gears' rows, and a bar per
+// gear, the fastest of a lane on top.
+void AddBandLanesAndBars(ChartGeometry& chart, std::span<const ChartSetup> setups,
+                         const std::vector<std::vector<SpeedSpan>>& speeds, char separator) {
+    double rows = 0;
+    for (const ChartSetup& s : setups)
+        rows += static_cast<double>(s.table->rows.size()) +
+                kBandLaneGap * static_cast<double>(s.setup->chainrings.size());
+    if (setups.size() > 1) rows += kBandLaneGap;
+    const double rowHeight = 1 / rows;
+    double top = 0;
+    for (std::size_t si = 0; si < setups.size(); ++si) {
+        const Setup& setup = *setups[si].setup;
+        const std::vector<GearRow>& gears = setups[si].table->rows;
+        const std::string prefix = SetupPrefix(setups.size(), si);
+        for (const int ring : RingsTopDown(setup)) {
+            std::vector<std::size_t> ofRing;
+            for (std::size_t r = 0; r < gears.size(); ++r)
+                if (gears[r].chainringIndex == ring) ofRing.push_back(r);
+            std::stable_sort(ofRing.begin(), ofRing.end(), [&](std::size_t a, std::size_t b) {
+                return speeds[si][a].from > speeds[si][b].from;
+            });
+            const double laneRows = static_cast<double>(ofRing.size()) + kBandLaneGap;
+            const int lane = static_cast<int>(chart.lanes.size());
+            chart.lanes.push_back(
+                {static_cast<int>(si), ring, top + laneRows * rowHeight / 2,
+                 prefix + std::to_string(setup.chainrings[static_cast<std::size_t>(ring)]) + "T"});
+            double rowTop = top + kBandLaneGap / 2 * rowHeight;
+            for (const std::size_t r : ofRing) {
+                const GearRow& row = gears[r];
+                const SpeedSpan span = speeds[si][r];
+                const ChartBar bar{ChartX(chart, span.from), ChartX(chart, span.to),
+                                   rowTop + rowHeight / 2, kBarHeight * rowHeight};
+                chart.dots.push_back({static_cast<int>(si), static_cast<int>(r), lane,
+                                      (bar.xFrom + bar.xTo) / 2, row.nearDuplicate,
+                                      row.crossChained, prefix, row.chainring, row.sprocket,
+                                      row.hubGear, SpanText(span, chart.speedUnit, separator)});
+                chart.bars.push_back(bar);
+                rowTop += rowHeight;
+            }
+            top += laneRows * rowHeight;
+        }
+        top += kBandLaneGap * rowHeight;
+    }
+}
+
 }  // namespace
+
+std::vector<SpeedSpan> SpeedGaps(std::vector<SpeedSpan> spans) {
+    std::sort(spans.begin(), spans.end(),
+              [](const SpeedSpan& a, const SpeedSpan& b) { return a.from < b.from; });
+    std::vector<SpeedSpan> gaps;
+    if (spans.empty()) return gaps;
+    double reached = spans.front().to;
+    for (const SpeedSpan& span : spans) {
+        if (span.from > reached) gaps.push_back({reached, span.from});
+        reached = std::max(reached, span.to);
+    }
+    return gaps;
+}
+
+ChartGeometry ComputeBandChart(std::span<const ChartSetup> setups, CadenceBand band, char separator,
+                               std::optional<ChartTarget> target) {
+    assert(!setups.empty() && setups.size() <= 2);
+    assert(0 < band.lowRpm && band.lowRpm < band.highRpm);
+    ChartGeometry chart;
+    chart.mode = ChartMode::CadenceBands;
+    chart.band = band;
+    chart.speedUnit = setups.front().setup->unit;
+
+    std::vector<std::vector<SpeedSpan>> speeds;
+    double lo = INFINITY;
+    double hi = 0;
+    for (std::size_t si = 0; si < setups.size(); ++si) {
+        speeds.emplace_back();
+        for (const GearRow& row : setups[si].table->rows)
+            speeds.back().push_back(BandSpeeds(*setups[si].setup, row, band, chart.speedUnit));
+        BandCoverage coverage{static_cast<int>(si), {INFINITY, 0}, SpeedGaps(speeds.back())};
+        for (const SpeedSpan& span : speeds.back()) {
+            coverage.covered.from = std::min(coverage.covered.from, span.from);
+            coverage.covered.to = std::max(coverage.covered.to, span.to);
+        }
+        lo = std::min(lo, coverage.covered.from);
+        hi = std::max(hi, coverage.covered.to);
+        chart.coverage.push_back(std::move(coverage));
+    }
+    const auto [minEnd, maxEnd] = RoomyAxisEnds(lo, hi);
+    chart.minValue = minEnd.value;
+    chart.maxValue = maxEnd.value;
+    for (const RoundValue& v : TicksWithin(chart.minValue, chart.maxValue))
+        chart.ticks.push_back({ChartX(chart, v.value), DecimalText(v.exact, separator)});
+
+    AddBandLanesAndBars(chart, setups, speeds, separator);
+
+    if (target && target->kind == TargetKind::Speed && target->value > 0 &&
+        std::isfinite(target->value)) {
+        const double x = ChartX(chart, target->value);
+        if (x >= 0 && x <= 1) chart.targetX = x;
+    }
+    return chart;
+}
 
 double ChartX(const ChartGeometry& chart, double value) {
     return std::log(value / chart.minValue) / std::log(chart.maxValue / chart.minValue);
@@ -174,14 +304,7 @@ ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups, c
             hi = std::max(hi, value);
         }
     }
-    lo /= kMargin;
-    hi *= kMargin;
-    if (hi / lo < kMinSpan) {
-        const double centre = std::sqrt(lo * hi);
-        lo = centre / std::sqrt(kMinSpan);
-        hi = centre * std::sqrt(kMinSpan);
-    }
-    const auto [minEnd, maxEnd] = AxisEnds(lo, hi);
+    const auto [minEnd, maxEnd] = RoomyAxisEnds(lo, hi);
     chart.minValue = minEnd.value;
     chart.maxValue = maxEnd.value;
     for (const RoundValue& v : TicksWithin(chart.minValue, chart.maxValue))

@@ -1,8 +1,10 @@
 #pragma once
 // The gear chart as plain data for a widget to paint: a logarithmic axis of
 // gear inches or development, a second axis of speed, one lane per chainring
-// and one dot per gear. Positions are normalised to the plot area, 0 to 1, so
-// the painter maps them to any pixel size or scale without rounding here.
+// and one dot per gear; or, in cadence-band mode, one bar per gear over the
+// speeds it gives between two cadences. Positions are normalised to the plot
+// area, 0 to 1, so the painter maps them to any pixel size or scale without
+// rounding here.
 #include "core/gear/table/figures.h"
 #include "core/gear/table/lookup.h"
 
@@ -15,6 +17,18 @@
 namespace velra::gear {
 
 enum class ChartAxis : std::uint8_t { GearInches, Development };
+
+// One dot per gear, or one bar per gear from its speed at the band's lower
+// cadence to its speed at the upper one.
+enum class ChartMode : std::uint8_t { Dots, CadenceBands };
+
+// The cadences a bar spans, in rpm; the lower below the upper.
+struct CadenceBand {
+    double lowRpm = 0;
+    double highRpm = 0;
+
+    friend bool operator==(const CadenceBand&, const CadenceBand&) = default;
+};
 
 // A set-up and its table, as computed by ComputeTable.
 struct ChartSetup {
@@ -72,18 +86,60 @@ struct ChartJoin {
     friend bool operator==(const ChartJoin&, const ChartJoin&) = default;
 };
 
+// A gear's speeds across the band, drawn as a bar: its dot's gear, at the
+// dot's index in ChartGeometry::dots.
+struct ChartBar {
+    double xFrom = 0;   // the speed at the band's lower cadence
+    double xTo = 0;     // the speed at its upper cadence
+    double y = 0;       // centre, within the dot's lane
+    double height = 0;  // in the plot's height, 0 to 1
+
+    friend bool operator==(const ChartBar&, const ChartBar&) = default;
+};
+
+// Speeds in the chart's speed unit.
+struct SpeedSpan {
+    double from = 0;
+    double to = 0;
+
+    friend bool operator==(const SpeedSpan&, const SpeedSpan&) = default;
+};
+
+// What a set-up's gears cover across the band: from its slowest gear's speed
+// at the lower cadence to its fastest gear's at the upper one, and the spans
+// within that no gear reaches, slowest first.
+struct BandCoverage {
+    int setupIndex = 0;
+    SpeedSpan covered;
+    std::vector<SpeedSpan> gaps;
+
+    friend bool operator==(const BandCoverage&, const BandCoverage&) = default;
+};
+
 struct ChartGeometry {
+    ChartMode mode = ChartMode::Dots;
+    // The axis of a dot chart; a band chart's axis is speed.
     ChartAxis axis = ChartAxis::GearInches;
     // The axis runs logarithmically from `minValue` (x = 0) to `maxValue`
-    // (x = 1), both round tick values, in inches or metres.
+    // (x = 1), both round tick values, in inches or metres; for a band chart
+    // in `speedUnit`.
     double minValue = 0;
     double maxValue = 0;
     std::vector<ChartTick> ticks;
-    // Speed at set-up A's cadence, in its unit, on the same positions.
+    // Speed at set-up A's cadence, in its unit, on the same positions; none
+    // on a band chart, whose own axis is speed.
     std::vector<ChartTick> speedTicks;
     std::vector<ChartLane> lanes;  // top to bottom
+    // On a band chart a dot sits at the middle of its bar (on the axis), so
+    // that naming, finding and selecting a gear work alike in both modes.
     std::vector<ChartDot> dots;
-    std::vector<ChartJoin> joins;
+    std::vector<ChartJoin> joins;  // none on a band chart
+    // A band chart's: one bar per dot, the band, its speed unit (set-up A's)
+    // and each set-up's coverage, A's first.
+    std::vector<ChartBar> bars;
+    CadenceBand band;
+    SpeedUnit speedUnit = SpeedUnit::Kmh;
+    std::vector<BandCoverage> coverage;
     std::optional<double> targetX;  // none without a target or outside the axis
 
     friend bool operator==(const ChartGeometry&, const ChartGeometry&) = default;
@@ -96,7 +152,20 @@ struct ChartGeometry {
 ChartGeometry ComputeChart(ChartAxis axis, std::span<const ChartSetup> setups, char separator,
                            std::optional<ChartTarget> target = std::nullopt);
 
-// x of `value` (inches or metres) on the chart's axis; outside 0..1 when
+// The band chart: the same lanes as ComputeChart's, a logarithmic axis of
+// speed in set-up A's unit (B's speeds, from B's wheel, converted to it),
+// one bar per gear, cross-chained gears included, and each set-up's
+// coverage. A target of speed is drawn; a gear figure has no place on a
+// speed axis without a cadence, so it is not. Dot names give the bar's
+// speeds: "23.1–30.2 km/h".
+ChartGeometry ComputeBandChart(std::span<const ChartSetup> setups, CadenceBand band, char separator,
+                               std::optional<ChartTarget> target = std::nullopt);
+
+// The spans within [lowest `from`, highest `to`] that none of `spans`
+// covers, slowest first; spans that touch leave no gap between them.
+std::vector<SpeedSpan> SpeedGaps(std::vector<SpeedSpan> spans);
+
+// x of `value` (inches or metres, or speed on a band chart) on the chart's axis; outside 0..1 when
 // the value is outside the axis.
 double ChartX(const ChartGeometry& chart, double value);
 

@@ -528,11 +528,13 @@ constexpr SettingKey kFindKeys[] = {
      [](const KeptSettings& s) { return FlagText(s.find.anyCombination); }},
 };
 
-// The look-up's kinds and the chart's axes in their lists' order.
+// The look-up's kinds and the chart's axes and modes in their lists' order.
 constexpr int kTargetKinds = 3;
 constexpr int kChartAxes = 2;
+constexpr int kChartModes = 2;
 static_assert(static_cast<int>(TargetKind::Development) == kTargetKinds - 1);
 static_assert(static_cast<int>(ChartAxis::Development) == kChartAxes - 1);
+static_assert(static_cast<int>(ChartMode::CadenceBands) == kChartModes - 1);
 
 constexpr SettingKey kViewAndFileKeys[] = {
     {"view", "sortColumn", SettingsPart::View,
@@ -567,6 +569,11 @@ constexpr SettingKey kViewAndFileKeys[] = {
          return ReadEnum(text, kChartAxes, s.view.chartAxis);
      },
      [](const KeptSettings& s) { return EnumText(s.view.chartAxis); }},
+    {"view", "chartMode", SettingsPart::View,
+     [](std::string_view text, KeptSettings& s) {
+         return ReadEnum(text, kChartModes, s.view.chartMode);
+     },
+     [](const KeptSettings& s) { return EnumText(s.view.chartMode); }},
     {"files", "recent", SettingsPart::RecentFiles,
      [](std::string_view text, KeptSettings& s) { return ReadRecentFiles(text, s.recentFiles); },
      [](const KeptSettings& s) { return RecentFilesText(s.recentFiles); }},

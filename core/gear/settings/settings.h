@@ -55,6 +55,7 @@ struct KeptView {
     // The chart shows until the rider hides it.
     bool chartShown = true;
     ChartAxis chartAxis = ChartAxis::GearInches;
+    ChartMode chartMode = ChartMode::Dots;
     int sortColumn = kLadderColumn;
     bool sortDescending = false;
 

@@ -147,6 +147,9 @@ struct ShowChart {
 struct PickChartAxis {
     ChartAxis axis;
 };
+struct PickChartMode {
+    ChartMode mode;
+};
 
 // A set-up document read from a file: its set-ups into the forms, compared
 // when it holds B, and the inputs it holds into their panels.
@@ -160,7 +163,7 @@ using Action =
                  TakeFoundGears, EditClimbText, PickPosition, PickSurface, EditFitText,
                  PickDerailleur, EditFindText, PickFindRings, PickFindSpeeds, PickFindUse,
                  PickFindDrive, PickFindDerailleur, PickFindAnyCombination, EditTarget,
-                 PickTargetKind, OrderTable, ShowChart, PickChartAxis, OpenDocument>;
+                 PickTargetKind, OrderTable, ShowChart, PickChartAxis, PickChartMode, OpenDocument>;
 
 State Apply(const State& state, const Action& action);
 

@@ -161,6 +161,7 @@ State Apply(const State& state, const Action& action) {
             },
             [&](const ShowChart& a) { next.chartShown = a.shown; },
             [&](const PickChartAxis& a) { next.chartAxis = a.axis; },
+            [&](const PickChartMode& a) { next.chartMode = a.mode; },
             [&](const OpenDocument& a) { OpenDocumentOf(next, a.document); },
         },
         action);

@@ -36,6 +36,7 @@ State StateFromSettings(const KeptSettings& kept, const std::optional<Drivetrain
     state.order = {kept.view.groupedByChainring, kept.view.sortColumn, kept.view.sortDescending};
     state.chartShown = kept.view.chartShown;
     state.chartAxis = kept.view.chartAxis;
+    state.chartMode = kept.view.chartMode;
     forms::FollowUnitOfA(state);
     return state;
 }
@@ -49,7 +50,7 @@ KeptSettings SettingsOf(const State& state) {
     kept.fitB = state.b.fit.valid;
     kept.find = state.find.valid;
     kept.view = {state.order.groupedByChainring, state.target.kind, state.chartShown,
-                 state.chartAxis, state.order.column, state.order.descending};
+                 state.chartAxis, state.chartMode, state.order.column, state.order.descending};
     return kept;
 }
 

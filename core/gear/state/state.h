@@ -193,6 +193,7 @@ struct State {
     TableOrder order;
     bool chartShown = true;
     ChartAxis chartAxis = ChartAxis::GearInches;
+    ChartMode chartMode = ChartMode::Dots;
 
     friend bool operator==(const State&, const State&) = default;
 };

@@ -29,8 +29,12 @@ View ComputeView(const ViewInputs& inputs) {
         const ChartSetup setups[] = {
             {&a, &view.tableA},
             {inputs.b ? &*inputs.b : nullptr, view.tableB ? &*view.tableB : nullptr}};
-        view.chart = ComputeChart(inputs.axis, std::span(setups).first(inputs.b ? 2 : 1),
-                                  inputs.separator, inputs.target);
+        const auto charted = std::span(setups).first(inputs.b ? 2 : 1);
+        view.chart = inputs.chartMode == ChartMode::CadenceBands
+                         ? ComputeBandChart(
+                               charted, {inputs.climb.cadenceLowRpm, inputs.climb.cadenceHighRpm},
+                               inputs.separator, inputs.target)
+                         : ComputeChart(inputs.axis, charted, inputs.separator, inputs.target);
     }
     view.climb = ComputeClimb(inputs.climb, view.tableA.rows, wheel.circumferenceMm, wheel.unit);
     if (inputs.a && inputs.b) {
@@ -152,6 +156,7 @@ View ComputeView(const State& state) {
     inputs.fitA = state.a.fit.valid;
     inputs.fitB = state.b.fit.valid;
     inputs.axis = state.chartAxis;
+    inputs.chartMode = state.chartMode;
     inputs.separator = state.separator;
     View view = ComputeView(inputs);
 

@@ -36,6 +36,8 @@ struct ViewInputs {
     FitInputs fitA;
     FitInputs fitB;
     ChartAxis axis = ChartAxis::GearInches;
+    // Bars span the climbing panel's cadence band (`climb`).
+    ChartMode chartMode = ChartMode::Dots;
     // The window's decimal separator, for the texts the view writes.
     char separator = '.';
 };

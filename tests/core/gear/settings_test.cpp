@@ -110,6 +110,7 @@ SettingsTexts AllKept() {
         {"view/targetKind", "2"},
         {"view/chartShown", "false"},
         {"view/chartAxis", "1"},
+        {"view/chartMode", "1"},
         {"files/recent", "/home/rider/climb.velragear\0/home/rider/road.velragear"s},
     };
 }
@@ -151,6 +152,7 @@ KeptSettings AllKeptRead() {
     // Hidden: the chart shows by default.
     kept.view.chartShown = false;
     kept.view.chartAxis = ChartAxis::Development;
+    kept.view.chartMode = ChartMode::CadenceBands;
     kept.recentFiles = {"/home/rider/climb.velragear", "/home/rider/road.velragear"};
     return kept;
 }
@@ -185,6 +187,7 @@ TEST(GearSettings, NothingKeptIsHowTheWindowStarts) {
     EXPECT_EQ(view.targetKind, TargetKind::Speed);
     EXPECT_TRUE(view.chartShown);
     EXPECT_EQ(view.chartAxis, ChartAxis::GearInches);
+    EXPECT_EQ(view.chartMode, ChartMode::Dots);
     EXPECT_TRUE(read.settings.recentFiles.empty());
     EXPECT_TRUE(read.replaced.empty());
 }
@@ -470,6 +473,10 @@ const BadValue kBadValues[] = {
      [](KeptSettings& s) { s.view.chartShown = true; }},
     {"view/chartAxis", "2", Kind::OutOfRange,
      [](KeptSettings& s) { s.view.chartAxis = ChartAxis::GearInches; }},
+    {"view/chartMode", "2", Kind::OutOfRange,
+     [](KeptSettings& s) { s.view.chartMode = ChartMode::Dots; }},
+    {"view/chartMode", "bands", Kind::NotAValue,
+     [](KeptSettings& s) { s.view.chartMode = ChartMode::Dots; }},
     {"files/recent", "climb.velragear", Kind::NotAValue,
      [](KeptSettings& s) { s.recentFiles.clear(); }},
 };

@@ -161,6 +161,7 @@ TEST(ComparisonState, TheSettingsKeepWhatTheNextWindowOpensWith) {
     state = Apply(state, PickUnit{Side::A, SpeedUnit::Mph});
     state = Apply(state, EditFindText{FindText::TopCadence, "100"});
     state = Apply(state, PickChartAxis{ChartAxis::Development});
+    state = Apply(state, PickChartMode{ChartMode::CadenceBands});
     state = Apply(state, OrderTable{{true, 6, true}});
     KeptSettings kept = SettingsOf(state);
     SettingsTexts texts;
@@ -178,6 +179,7 @@ TEST(ComparisonState, TheSettingsKeepWhatTheNextWindowOpensWith) {
     EXPECT_EQ(reopened.climb.units, UnitSystem::Imperial);
     EXPECT_EQ(reopened.order, state.order);
     EXPECT_EQ(reopened.chartAxis, ChartAxis::Development);
+    EXPECT_EQ(reopened.chartMode, ChartMode::CadenceBands);
     // The top speed was kept in mph and shows as it was.
     EXPECT_EQ(reopened.find.texts, state.find.texts);
 }
