@@ -187,7 +187,8 @@ QRectF ChartView::PlotRect(QSizeF size) const {
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(ToQString(lane.label)));
     const double line = metrics.height();
     const double left = labelWidth + line;
-    const double top = 2.4 * line;
+    // A band chart has no speed axis above: its own axis is speed.
+    const double top = (Bands() ? 1.0 : 2.4) * line;
     const double bottom = 2.6 * line;
     const double right = 1.5 * line;
     return {left, top, std::max(1.0, size.width() - left - right),
