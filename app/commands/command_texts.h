@@ -71,6 +71,8 @@ struct CommandTexts {
     // The climb is not pedalled at the power given. %1: why, as the find
     // panel says it.
     const char* noPedalling;
+    // A set-up the switch %2 does not apply to. %3: why, as the core words it.
+    const char* switchRefused;
 
     // The fit table's headings, the rows the fit panel words only inside
     // another line, and the units of its column.
@@ -139,6 +141,8 @@ inline constexpr CommandTexts kEnglishCommandTexts{
             "also list the combinations that no rear derailleur class takes, each marked with "
             "what no class covers",
             "most qualifying drivetrains listed",
+            "the shift pattern in place of the table: the gears in the order they are ridden, "
+            "easiest first, and the front shifts",
             "output",
         },
     .range = "%1 to %2",
@@ -187,6 +191,7 @@ inline constexpr CommandTexts kEnglishCommandTexts{
         "give %1 with it, since a derailleur is rated by both figures (unless the --file "
         "set-up holds a typed derailleur): %2",
     .noPedalling = "%1: accepted: a power that moves the rider uphill",
+    .switchRefused = "velra %1: %2: %3\n",
     .fitItem = "Item",
     .fitValue = "Value",
     .fitLimit = "Limit",
@@ -250,6 +255,7 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
             "リアディレイラーの種類 (キー)。その種類が取り付けられるものだけを探します",
             "どのリアディレイラーの種類にも合わない組み合わせも、合わない点を付けて表示します",
             "表示する、条件を満たすドライブトレインの最大数",
+            "表の代わりに変速パターン: 軽いほうから使う順のギアとフロント変速",
             "出力形式",
         },
     .range = "%1～%2",
@@ -299,6 +305,7 @@ inline constexpr CommandTexts kJapaneseCommandTexts{
         "%1 も一緒に指定してください。ディレイラーは両方の値で決まります (--file の設定に"
         "入力したディレイラーの値があれば片方だけでも可): %2",
     .noPedalling = "%1: 指定できる値: 登れる出力",
+    .switchRefused = "velra %1: %2: %3\n",
     .fitItem = "項目",
     .fitValue = "値",
     .fitLimit = "上限",

@@ -70,6 +70,7 @@ QString NoteOf(GearCommand command, Option option, const CommandTexts& texts) {
         case Option::DerailleurClass:
             return ToQString(texts.classDefault);
         case Option::AnyCombination:
+        case Option::Pattern:
             return {};
         case Option::Gradient:
         case Option::Power:

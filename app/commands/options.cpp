@@ -21,7 +21,7 @@ constexpr std::array kSetupOptions{
     Option::Rings, Option::Sprockets, Option::Tyre,  Option::Circumference, Option::Hub,
     Option::Crank, Option::Cadence,   Option::Speed, Option::Unit,          Option::File};
 
-constexpr auto kTableOptions = Joined(kSetupOptions, std::array{Option::Format});
+constexpr auto kTableOptions = Joined(kSetupOptions, std::array{Option::Pattern, Option::Format});
 constexpr auto kFitOptions =
     Joined(kSetupOptions, std::array{Option::Chainstay, Option::DerailleurCapacity,
                                      Option::DerailleurSprocket, Option::Format});

@@ -49,6 +49,8 @@ enum class Option : std::uint8_t {
     DerailleurClass,
     AnyCombination,
     Limit,
+    // The table's shift pattern in place of its gears.
+    Pattern,
     Format,
 };
 inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(Option::Format) + 1;
@@ -97,6 +99,7 @@ inline constexpr std::array<OptionWords, kOptionCount> kOptionWords{{
     {Option::DerailleurClass, "--derailleur", "CLASS"},
     {Option::AnyCombination, "--any-combination", ""},
     {Option::Limit, "--limit", "N"},
+    {Option::Pattern, "--pattern", ""},
     {Option::Format, "--format", "FORMAT"},
 }};
 

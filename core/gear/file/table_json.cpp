@@ -55,4 +55,29 @@ std::string TableJson(const Setup& setup, const GearTable& table) {
     return answer.dump(2) + '\n';
 }
 
+std::string PatternJson(const Setup& setup, const ShiftPattern& pattern) {
+    Json rungs = Json::array();
+    for (const PatternRung& rung : pattern.rungs) {
+        Json gear;
+        gear["chainring"] = rung.chainring;
+        gear["sprocket"] = rung.sprocket;
+        gear["ratio"] = FigureJson(rung.shownRatio);
+        gear["stepPercent"] = FigureJson(rung.step);
+        rungs.push_back(std::move(gear));
+    }
+    Json shifts = Json::array();
+    for (const FrontShift& shift : pattern.frontShifts) {
+        Json front;
+        front["fromRung"] = shift.fromRung;
+        front["toRung"] = shift.toRung;
+        front["rearShifts"] = shift.rearShifts;
+        shifts.push_back(std::move(front));
+    }
+    Json answer;
+    answer["setup"] = SetupJson(setup);
+    answer["rungs"] = std::move(rungs);
+    answer["frontShifts"] = std::move(shifts);
+    return answer.dump(2) + '\n';
+}
+
 }  // namespace velra::gear

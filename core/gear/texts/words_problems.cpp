@@ -132,6 +132,16 @@ constexpr Entry kWords[] = {
     {"新しい版のリンクです（読めるのは版%1まで）",
      "it was made by a newer version (this one reads up to version %1)"},
     {"設定 %1: %2", "set-up %1: %2"},
+    {"変速パターンは、チェーンリングが2枚か3枚の外装変速の設定にだけあります。この設定はチェーンリングが1枚です",
+     "A shift pattern is given only for a derailleur set-up with 2 or 3 chainrings; this set-up has "
+     "one chainring"},
+    {"変速パターンは、チェーンリングが2枚か3枚の外装変速の設定にだけあります。この設定は内装変速です",
+     "A shift pattern is given only for a derailleur set-up with 2 or 3 chainrings; this set-up has "
+     "an internal-gear hub"},
+    {"隣り合うチェーンリングの間に、リアを2段まで軽くしてより重いギアに移れるフロント変速がありません"
+     "（クロスのギアは使いません）",
+     "No front shift between adjacent chainrings reaches a harder gear with the rear at most two "
+     "sprockets easier (cross-chained gears are not ridden)"},
 };
 
 }  // namespace

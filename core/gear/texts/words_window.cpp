@@ -191,6 +191,12 @@ constexpr Entry kWords[] = {
     {"速度(&Z):", "Sp&eed:"},
     {"単位:", "Unit:"},
     {"チェーンリングごとにまとめる", "Group by chainring"},
+    {"変速パターン", "Shift pattern"},
+    {"フロント変速", "Front shift"},
+    {"%1→%2、リアはそのまま", "%1→%2, rear unchanged"},
+    {.japanese = "%1→%2、リアを %n 段軽く",
+     .english = "%1→%2, rear %n sprocket easier",
+     .englishPlural = "%1→%2, rear %n sprockets easier"},
     {"並べ替え:", "Sort by:"},
     // The web page's own.
     {"リンクをコピー", "Copy link"},

@@ -94,6 +94,10 @@ std::string GearName(const GearCadence& gear, Language language) {
     return GearNameOf(gear.chainring, gear.sprocket, gear.hubGear, language);
 }
 
+std::string GearName(const PatternRung& rung, Language language) {
+    return GearNameOf(rung.chainring, rung.sprocket, std::nullopt, language);
+}
+
 std::string MarksText(const GearRow& row, Language language) {
     std::string marks;
     const auto add = [&marks](std::string_view mark) {

@@ -5,6 +5,7 @@
 #include "core/common/decimal.h"
 #include "core/gear/chart/chart.h"
 #include "core/gear/climb/report.h"
+#include "core/gear/pattern/pattern.h"
 #include "core/gear/setup.h"
 #include "core/gear/table/columns.h"
 #include "core/gear/table/figures.h"
@@ -21,6 +22,7 @@ std::string ColumnTip(TableColumns::Column column, Language language);
 // "50×17" as riders write a gear; "40×18 3速" for a hub's third gear.
 std::string GearName(const GearRow& row, Language language);
 std::string GearName(const GearCadence& gear, Language language);
+std::string GearName(const PatternRung& rung, Language language);
 
 // "重複 クロス": a row's marks, empty for none.
 std::string MarksText(const GearRow& row, Language language);
