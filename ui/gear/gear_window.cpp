@@ -11,6 +11,7 @@
 #include "ui/common/steady_tab_widget.h"
 #include "ui/common/wrapped_label.h"
 #include "ui/gear/chart_view.h"
+#include "ui/gear/ladder_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/compare_panel.h"
 #include "ui/gear/export_menu.h"
@@ -207,8 +208,20 @@ QWidget* GearWindow::BuildChartPane() {
     chartGaps_->setTextFormat(Qt::PlainText);
     chartGaps_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     chartGaps_->hide();
+    // The shift pattern beside the chart, B's under A's while comparing.
+    auto* chartAndLadders = new QHBoxLayout;
+    chartAndLadders->addWidget(chart_, 1);
+    auto* ladders = new QVBoxLayout;
+    ladderA_ = new LadderView(separator_, chartPane_);
+    ladderA_->setObjectName(QStringLiteral("ladderA"));
+    ladderB_ = new LadderView(separator_, chartPane_);
+    ladderB_->setObjectName(QStringLiteral("ladderB"));
+    ladderB_->hide();
+    ladders->addWidget(ladderA_, 1);
+    ladders->addWidget(ladderB_, 1);
+    chartAndLadders->addLayout(ladders);
     layout->addLayout(row);
-    layout->addWidget(chart_, 1);
+    layout->addLayout(chartAndLadders, 1);
     layout->addWidget(chartGaps_);
     chartPane_->hide();
     return chartPane_;
@@ -338,6 +351,7 @@ void GearWindow::Render(const std::optional<velra::gear::State>& before) {
                 ? ToQString(velra::gear::StaleNote("B", *s.b.valid, separator_, WindowLanguage()))
                 : QString());
     if (changed(&View::chart) || unitChanged) ShowChart();
+    if (changed(&View::patternA) || changed(&View::patternB) || comparingChanged) ShowPatterns();
     if (comparingChanged && before) KeepPartsWide();
     SettleLayouts(*this);
 }
@@ -424,6 +438,17 @@ void GearWindow::ShowChart() {
     chartGaps_->setText(gaps.join(QLatin1Char('\n')));
     chartGaps_->setVisible(!gaps.isEmpty());
     ShowChartSelection();
+}
+
+void GearWindow::ShowPatterns() {
+    ladderB_->setVisible(view_.patternB.has_value());
+    if (!view_.patternA) return;
+    const QString title = Tr("変速パターン");
+    if (!view_.patternB) return ladderA_->ShowPattern(title, *view_.patternA);
+    // While comparing each ladder names its set-up.
+    const QString dash = QStringLiteral(" — ");
+    ladderA_->ShowPattern(title + dash + Tr("設定 A"), *view_.patternA);
+    ladderB_->ShowPattern(title + dash + Tr("設定 B"), *view_.patternB);
 }
 
 void GearWindow::ShowComparison() {

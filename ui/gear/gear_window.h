@@ -33,6 +33,7 @@ class QTableView;
 namespace velra::ui::gear {
 
 class ChartView;
+class LadderView;
 struct ChartGear;
 class ClimbPanel;
 class ComparePanel;
@@ -76,6 +77,7 @@ class GearWindow : public QMainWindow {
     void SizeColumns();
     void ShowNearest();
     void ShowChart();
+    void ShowPatterns();
     void ShowChartSelection();
     void SelectGear(const ChartGear& gear);
     void ShowComparison();
@@ -115,6 +117,8 @@ class GearWindow : public QMainWindow {
     QSplitter* tableChartSplit_ = nullptr;
     QWidget* chartPane_ = nullptr;
     ChartView* chart_ = nullptr;
+    LadderView* ladderA_ = nullptr;
+    LadderView* ladderB_ = nullptr;
     QComboBox* chartAxis_ = nullptr;
     QComboBox* chartMode_ = nullptr;
     // What the cadence bands leave uncovered, under the chart.

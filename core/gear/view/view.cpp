@@ -18,11 +18,13 @@ View ComputeView(const ViewInputs& inputs) {
     if (inputs.a) {
         const Setup& a = *inputs.a;
         view.tableA = ComputeTable(a);
+        view.patternA = ShiftPatternOf(a, view.tableA);
         view.fitA = FitFiguresOf(a, inputs.fitA);
         if (inputs.target)
             view.nearest = NearestGears(a, view.tableA, inputs.target->kind, inputs.target->value);
         if (inputs.b) {
             view.tableB = ComputeTable(*inputs.b);
+            view.patternB = ShiftPatternOf(*inputs.b, *view.tableB);
             view.comparison = Compare(a, view.tableA, *inputs.b, *view.tableB);
             view.fitB = FitFiguresOf(*inputs.b, inputs.fitB);
         }

@@ -10,6 +10,7 @@
 #include "core/gear/find/inputs.h"
 #include "core/gear/find/step_text.h"
 #include "core/gear/fit/figures.h"
+#include "core/gear/pattern/pattern.h"
 #include "core/gear/setup.h"
 #include "core/gear/state/state.h"
 #include "core/gear/table/compare.h"
@@ -133,6 +134,9 @@ struct View {
     // With set-up B: its table and the comparison with A.
     std::optional<GearTable> tableB;
     std::optional<Comparison> comparison;
+    // The shift pattern of A, and of B with set-up B, or why there is none.
+    std::optional<PatternOrRefusal> patternA;
+    std::optional<PatternOrRefusal> patternB;
     // For A's gears, in its ladder order, at A's wheel and unit; without
     // set-up A for no gears at a default set-up's wheel and unit.
     ClimbReport climb;

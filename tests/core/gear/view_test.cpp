@@ -87,6 +87,29 @@ TEST(GearView, SetUpBBringsItsTableTheComparisonAndItsLanes) {
     EXPECT_EQ(ComputeView(inputs).chart->axis, ChartAxis::Development);
 }
 
+// Each set-up's shift pattern, or why it has none. B, 40-30 on 12-16-20:
+// ⌈3/4⌉ = 1 cross-chained gear at each end, so 30 rides 20 and 16, 40 rides
+// 16 and 12; from 30 × 20 every move lands on 40 × 20, cross-chained, so the
+// rider shifts at 30 × 16 to 40 × 16 with the rear as it is.
+TEST(GearView, EachSetupCarriesItsShiftPattern) {
+    ViewInputs inputs;
+    inputs.a = OneRing();
+    const View alone = ComputeView(inputs);
+    ASSERT_TRUE(alone.patternA.has_value());
+    EXPECT_EQ(std::get<PatternRefusal>(*alone.patternA), PatternRefusal::OneRing);
+    EXPECT_FALSE(alone.patternB.has_value());
+
+    inputs.b = TwoRings();
+    const View compared = ComputeView(inputs);
+    ASSERT_TRUE(compared.patternB.has_value());
+    const auto& pattern = std::get<ShiftPattern>(*compared.patternB);
+    ASSERT_EQ(pattern.rungs.size(), 4u);
+    EXPECT_EQ(pattern.rungs[1].sprocket, 16);
+    EXPECT_EQ(pattern.rungs[2].chainring, 40);
+    EXPECT_EQ(pattern.rungs[2].sprocket, 16);
+    EXPECT_EQ(pattern.frontShifts, (std::vector<FrontShift>{{1, 2, 0}}));
+}
+
 TEST(GearView, TheClimbIsForAsGearsAtItsWheelAndUnit) {
     ViewInputs inputs;
     inputs.a = OneRing();
