@@ -124,7 +124,8 @@ def journey(velra, shots):
     keys(window, "alt+t", "3", "2")
     find(frame, R.ROLE_LABEL, lambda n: n.count("×") == 3, "the three nearest gears listed")
 
-    table = find(frame, R.ROLE_TABLE, lambda n: True, "the gear table")
+    # By its name: the shift pattern beside the chart is a table too.
+    table = find(frame, R.ROLE_TABLE, lambda n: n == "ギア表", "the gear table")
     t = table.queryTable()
     wait_until("a row per gear", lambda: t.nRows == len(CHAINRINGS) * len(sprockets))
     headers = [t.getColumnHeader(c).name for c in range(t.nColumns)]
