@@ -234,12 +234,11 @@ TEST_F(GearCompareTest, BClimbsTheSameClimbBesideA) {
     auto* answerB = panel->findChild<QLabel*>(QStringLiteral("climbAnswerB"));
     ASSERT_NE(answerB, nullptr);
     EXPECT_FALSE(answerB->isHidden());
-    const QString prefixB = S("セットアップ B：");
+    const QString prefixB = S("設定 B：");
     ASSERT_TRUE(answerB->text().startsWith(prefixB)) << answerB->text().toStdString();
     QString answerA;
     for (QLabel* label : panel->findChildren<QLabel*>())
-        if (label != answerB && label->text().startsWith(S("セットアップ A：")))
-            answerA = label->text();
+        if (label != answerB && label->text().startsWith(S("設定 A："))) answerA = label->text();
     EXPECT_EQ(answerA.mid(prefixB.size()), answerB->text().mid(prefixB.size()));
 
     // B with a 30 ring on the same sprockets: its easiest gear, 30 × 17,
@@ -271,7 +270,21 @@ TEST_F(GearCompareTest, ARefusedFieldOfBSaysTheComparisonIsItsLastValidSetUps) {
     EXPECT_EQ(Row("compareTable", 0), before);
     EXPECT_TRUE(
         Child<QTableView>("compareTable")->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(Child<QTableView>("compareSummary")
+                    ->model()
+                    ->index(0, 0)
+                    .data(Qt::ForegroundRole)
+                    .isValid());
     TypeB("cadence", S("90"));
+    EXPECT_TRUE(note->isHidden());
+    // A refused field of A: the nearest gears of A and the differences are
+    // A's last valid set-up's, and the comparison says so too.
+    Type("chainrings", S("50/34"));
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().startsWith(
+        S("入力に誤りがあるため、数値は最後の正しい設定のものです — A: チェーンリング 50 / ")))
+        << note->text().toStdString();
+    Type("chainrings", S("50-34"));
     EXPECT_TRUE(note->isHidden());
     EXPECT_FALSE(
         Child<QTableView>("compareTable")->model()->index(0, 0).data(Qt::ForegroundRole).isValid());

@@ -259,10 +259,10 @@ void ClimbPanel::ShowReport(const velra::gear::ClimbReport& report, velra::gear:
     // While comparing each answer names its set-up; the climb, and so the
     // speed, is the same rider's for both.
     answer_->setText(
-        reportB ? Tr("セットアップ %1：%2").arg(QStringLiteral("A"), AnswerText(report, unit))
+        reportB ? Tr("設定 %1：%2").arg(QStringLiteral("A"), AnswerText(report, unit))
                 : AnswerText(report, unit));
     answerB_->setText(
-        reportB ? Tr("セットアップ %1：%2").arg(QStringLiteral("B"), AnswerText(*reportB, unitB))
+        reportB ? Tr("設定 %1：%2").arg(QStringLiteral("B"), AnswerText(*reportB, unitB))
                 : QString());
     answerB_->setVisible(reportB.has_value());
 

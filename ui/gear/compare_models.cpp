@@ -135,6 +135,12 @@ void CompareSummaryModel::SetSummary(
     endResetModel();
 }
 
+void CompareSummaryModel::SetStale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 int CompareSummaryModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
@@ -147,6 +153,8 @@ QVariant CompareSummaryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole && stale_)
+        return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
     if (role != Qt::DisplayRole) return {};
     const velra::gear::CompareLine& line = lines_[static_cast<std::size_t>(index.row())];
     switch (index.column()) {

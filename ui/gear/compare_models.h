@@ -59,6 +59,9 @@ class CompareSummaryModel : public QAbstractTableModel {
         const std::array<velra::gear::CompareLine, velra::gear::kCompareQuantityCount>& lines,
         const velra::gear::CompareLine& climb);
 
+    // The figures are the last valid set-ups': drawn greyed.
+    void SetStale(bool stale);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -66,6 +69,7 @@ class CompareSummaryModel : public QAbstractTableModel {
 
   private:
     char separator_;
+    bool stale_ = false;
     // Empty until the first comparison.
     std::vector<velra::gear::CompareLine> lines_;
 };

@@ -142,6 +142,7 @@ void ComparePanel::ShowStale(const QString& note) {
     stale_->setText(note);
     stale_->setVisible(!note.isEmpty());
     gearsModel_.SetStale(!note.isEmpty());
+    summaryModel_.SetStale(!note.isEmpty());
 }
 
 void ComparePanel::ShowFit(const velra::gear::FitFigures& a, const velra::gear::FitFigures& b) {

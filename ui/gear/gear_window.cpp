@@ -11,13 +11,13 @@
 #include "ui/common/steady_tab_widget.h"
 #include "ui/common/wrapped_label.h"
 #include "ui/gear/chart_view.h"
-#include "ui/gear/ladder_view.h"
 #include "ui/gear/climb_panel.h"
 #include "ui/gear/compare_panel.h"
 #include "ui/gear/export_menu.h"
 #include "ui/gear/find_panel.h"
 #include "ui/gear/fit_panel.h"
 #include "ui/gear/gear_settings.h"
+#include "ui/gear/ladder_view.h"
 #include "ui/gear/lookup_panel.h"
 #include "ui/gear/setup_file_menu.h"
 #include "ui/gear/setup_form.h"
@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace velra::ui::gear {
@@ -204,6 +205,7 @@ QWidget* GearWindow::BuildChartPane() {
     chart_ = new ChartView(chartPane_);
     chartGaps_ = new velra::ui::WrappedLabel(chartPane_);
     chartGaps_->setObjectName(QStringLiteral("chartGaps"));
+    chartGaps_->setAccessibleDescription(Tr("ギアのない速度"));
     chartGaps_->setWordWrap(true);
     chartGaps_->setTextFormat(Qt::PlainText);
     chartGaps_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -345,11 +347,17 @@ void GearWindow::Render(const std::optional<velra::gear::State>& before) {
     if (changed(&View::comparison) || changed(&View::tableB) || changed(&View::climbB) ||
         changed(&View::fitA) || changed(&View::fitB) || comparingChanged)
         ShowComparison();
-    if (changed(&View::formB) || comparingChanged)
-        compare_->ShowStale(
-            s.comparing && view_.formB.stale && s.b.valid
-                ? ToQString(velra::gear::StaleNote("B", *s.b.valid, separator_, WindowLanguage()))
-                : QString());
+    if (changed(&View::formA) || changed(&View::formB) || comparingChanged) {
+        // The comparison is of both set-ups: a refused field of either makes
+        // it the last valid ones'.
+        QStringList notes;
+        for (const auto& [name, entry, form] :
+             {std::tuple{"A", &s.a, &view_.formA}, std::tuple{"B", &s.b, &view_.formB}})
+            if (s.comparing && form->stale && entry->valid)
+                notes << ToQString(
+                    velra::gear::StaleNote(name, *entry->valid, separator_, WindowLanguage()));
+        compare_->ShowStale(notes.join(QLatin1Char('\n')));
+    }
     if (changed(&View::chart) || unitChanged) ShowChart();
     if (changed(&View::patternA) || changed(&View::patternB) || comparingChanged) ShowPatterns();
     if (comparingChanged && before) KeepPartsWide();

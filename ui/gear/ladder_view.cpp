@@ -4,6 +4,7 @@
 #include "core/gear/wording/pattern.h"
 #include "core/gear/wording/table.h"
 #include "ui/common/utf8_text.h"
+#include "ui/gear/texts.h"
 #include "ui/gear/translation.h"
 
 #include <QHeaderView>
@@ -70,7 +71,7 @@ void LadderView::ShowRungs(const velra::gear::ShiftPattern& pattern) {
     const velra::gear::Language language = WindowLanguage();
     const velra::gear::SpeedUnit anyUnit = velra::gear::SpeedUnit::Kmh;  // no title here has one
     rungs_->setHorizontalHeaderLabels(
-        {QString(), ToQString(velra::gear::ColumnTitle(TableColumns::Ratio, anyUnit, language)),
+        {Tr("ギア"), ToQString(velra::gear::ColumnTitle(TableColumns::Ratio, anyUnit, language)),
          ToQString(velra::gear::ColumnTitle(TableColumns::Step, anyUnit, language)),
          ToQString(velra::gear::FrontShiftTitle(language))});
     rungs_->setRowCount(static_cast<int>(pattern.rungs.size()));

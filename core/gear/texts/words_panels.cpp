@@ -146,7 +146,7 @@ constexpr Entry kWords[] = {
     {"リアディレイラー(&9):", "&9 Rear derailleur:"},
     {"リアディレイラーの種類", "Rear derailleur class"},
     {"B の答え", "Answer for B"},
-    {"セットアップ %1：%2", "Set-up %1: %2"},
+    {"設定 %1：%2", "Set-up %1: %2"},
     {"登坂で最も軽いギア (rpm)", "Easiest gear on the climb (rpm)"},
     {"B 登坂ケイデンス", "B climbing cadence"},
     {"合うリアディレイラーの種類がない組み合わせも表示",

@@ -59,8 +59,8 @@ struct TwoSprocketsNote {
 
 // Two sprockets whose step is at least this many per cent are taken for a
 // range: 50 % is more than any two neighbouring sprockets of the catalogue
-// differ by (its widest step, 42 to 52 or 10 to 12, is 24 % or 20 %), and
-// less than any cassette's range.
+// differ by (its widest step, 24 to 34, is 41.7 %), and less than any
+// cassette's range (its narrowest, 15 to 25, is 66.7 %).
 inline constexpr int kRangeLikeStepPercent = 50;
 
 // The note for a sprocket list, none unless it is two sprockets that far

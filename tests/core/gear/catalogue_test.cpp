@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "core/gear/catalogue/catalogue.h"
+#include "core/gear/view/view.h"
 
 namespace velra::gear {
 namespace {
@@ -34,6 +35,19 @@ TEST(GearCatalogue, CassettesAscendWithinRange) {
         for (auto i = static_cast<std::size_t>(c.speeds); i < c.teeth.size(); ++i)
             EXPECT_EQ(c.teeth[i], 0) << label;
         EXPECT_TRUE(seen.insert(teeth).second) << label << " is listed twice";
+    }
+}
+
+// Two typed sprockets at least kRangeLikeStepPercent apart are said to be
+// most likely a cassette's range: no two neighbouring sprockets of a
+// cassette are that far apart, and every cassette's range is wider.
+TEST(GearCatalogue, NoNeighbouringStepReachesTheRangeLikeStepAndEveryRangeDoes) {
+    for (const Cassette& c : Cassettes()) {
+        SCOPED_TRACE(Label(c));
+        const auto speeds = static_cast<std::size_t>(c.speeds);
+        for (std::size_t i = 1; i < speeds; ++i)
+            EXPECT_LT((c.teeth[i] - c.teeth[i - 1]) * 100, kRangeLikeStepPercent * c.teeth[i - 1]);
+        EXPECT_GE((c.teeth[speeds - 1] - c.teeth[0]) * 100, kRangeLikeStepPercent * c.teeth[0]);
     }
 }
 
