@@ -202,7 +202,8 @@ def check_compare(words, separator, parts, gears):
         return "comparison not shown"
     inches_of_a = {gear_key(name): cells[3] for name, cells in gears}
     _headers, rows = table_of(table)
-    for _n, (gear_b, inches_b, gear_a, inches_a, difference) in rows:
+    # Column 2 is B's cadence on the climb, which the core and widget tests check.
+    for _n, (gear_b, inches_b, _climb_b, gear_a, inches_a, difference) in rows:
         if inches_of_a.get(gear_key(gear_a)) != inches_a:
             raise Failure(f"comparison row {gear_b}: A's {gear_a} shows {inches_a} in, "
                           f"the gear table {inches_of_a.get(gear_key(gear_a))}")

@@ -113,7 +113,7 @@ def say(words, japanese, *args, disambiguation=None):
 
 GEAR_COLUMNS = ["チェーンリング (T)", "スプロケット (T)", "ギア比", "ギアインチ (in)", "展開 (m)", "ゲインレシオ",
                 "速度 (%1)", "ケイデンス (rpm)", "ステップ (%)", "登坂ケイデンス", "マーク"]
-COMPARE_COLUMNS = ["B のギア", "B (in)", "近い A のギア", "A (in)", "差 (%)"]
+COMPARE_COLUMNS = ["B のギア", "B (in)", "B 登坂ケイデンス", "近い A のギア", "A (in)", "差 (%)"]
 FIND_COLUMNS = ["ドライブトレイン", "登坂の最も軽いギア (rpm)", "最高速 (%1)", "レンジ (%)", "最大ステップ (%)",
                 "平均ステップ (%)", "実質段数", "必要キャパシティ (T)", "チェーン (リンク)", "満たさない条件"]
 NEAREST = ("条件を満たすものがないため、最も近い %n 通りを近い順に示します。"
@@ -218,7 +218,7 @@ class Window:
                                                 "", cadence, ""]))
         gear_table = Table(words.tr("ギア表"), [say(words, c, "km/h") for c in GEAR_COLUMNS], gear_rows)
         compare = Table(words.tr(soak_panels.COMPARE_TABLE), [words.tr(c) for c in COMPARE_COLUMNS],
-                        [(str(n + 1), [gear_name(b), figure(inches_b), gear_name(a), figure(inches_a), figure(d)])
+                        [(str(n + 1), [gear_name(b), figure(inches_b), "", gear_name(a), figure(inches_a), figure(d)])
                          for n, (b, inches_b, a, inches_a, d) in enumerate(self.compare)],
                         showing=self.compare_shown)
         summary = Table(words.tr(soak_panels.COMPARE_SUMMARY), ["A", "B", words.tr("差 (B − A)")],
